@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vx {
+
+const char* engine_version();
+
+}  // namespace vx
