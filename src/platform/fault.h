@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx {
+
+// A run-time fault in game code (null reference, index out of range, division by zero). The
+// engine catches it around every callback it makes, logs an error and carries on, so what the
+// handler did before the fault stays done and the game goes on.
+class Fault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fault(const std::string& what);
+
+// Records a caught fault: an error line in the log and a count the scenario runner reads.
+void report_fault(std::string_view where, std::string_view what);
+
+struct FaultRecord {
+  std::string where;
+  std::string what;
+};
+const std::vector<FaultRecord>& faults();
+void clear_faults();
+
+// Runs fn, catching any fault or standard exception it throws. Returns false when it faulted.
+template <class Fn>
+bool guarded(std::string_view where, Fn&& fn) {
+  try {
+    std::forward<Fn>(fn)();
+    return true;
+  } catch (const std::exception& e) {
+    report_fault(where, e.what());
+  } catch (...) {
+    report_fault(where, "unknown exception");
+  }
+  return false;
+}
+
+template <class Container>
+auto& at(Container& c, long long index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= c.size())
+    fault("index " + std::to_string(index) + " out of range (size " + std::to_string(c.size()) +
+          ")");
+  return c[static_cast<std::size_t>(index)];
+}
+
+inline int checked_div(int a, int b) {
+  if (b == 0) fault("integer division by zero");
+  if (b == -1 && a == -2147483647 - 1) fault("integer division overflow");
+  return a / b;
+}
+
+}  // namespace vx
