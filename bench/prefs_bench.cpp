@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/prefs_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BenchFolder {
+ public:
+  BenchFolder()
+      : path_(fs::temp_directory_path() / ("vx-prefs-bench-" + std::to_string(getpid()) + "-" +
+                                           std::to_string(std::random_device{}()))) {
+    fs::create_directories(path_);
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  fs::path file() const { return path_ / "prefs.db"; }
+
+ private:
+  fs::path path_;
+};
+
+void BM_PrefsSetInt(benchmark::State& state) {
+  BenchFolder folder;
+  auto store = vx::PrefsStore::open(folder.file());
+  int value = 0;
+  for (auto _ : state) store->set_int("Level", ++value);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefsGetInt(benchmark::State& state) {
+  BenchFolder folder;
+  auto store = vx::PrefsStore::open(folder.file());
+  store->set_int("Level", 7);
+  for (auto _ : state) benchmark::DoNotOptimize(store->get_int("Level"));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
