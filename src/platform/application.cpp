@@ -88,7 +88,7 @@ void Application::open_url(std::string_view address) {
     return;
   }
   if (!allowed_address(address)) {
-    log::warning("open address refused (only http, https and market): " + std::string(address));
+    log::warning("open address refused (only http, https and market): " + Trace::quote(address));
     Trace::emit("url", "refuse " + Trace::quote(address));
     return;
   }
@@ -97,7 +97,7 @@ void Application::open_url(std::string_view address) {
   if (s.headless) return;
   std::vector<std::string> argv = opener_command(address);
   bool started = s.spawner ? s.spawner(argv) : spawn_detached(argv);
-  if (!started) log::error("cannot start the address opener for " + std::string(address));
+  if (!started) log::error("cannot start the address opener for " + Trace::quote(address));
 }
 
 void Application::vibrate() {
