@@ -15,7 +15,7 @@ namespace vx {
 namespace {
 
 struct State {
-  std::recursive_mutex mutex;  // a listener may log, and the log may be traced
+  std::recursive_mutex mutex;  // a listener may emit
   std::vector<std::pair<int, Trace::Listener>> listeners;
   int next_id = 1;
   std::atomic<std::thread::id> main_thread{};
@@ -56,14 +56,19 @@ std::string TraceEvent::line() const {
 void Trace::emit(std::string_view kind, std::string_view details) {
   State& s = state();
   TraceEvent event{stamp(s), std::string(kind), std::string(details)};
-  std::lock_guard lock(s.mutex);
-  for (auto& [id, listener] : s.listeners) {
-    try {
-      listener(event);
-    } catch (const std::exception& e) {
-      log::error(std::string("trace listener failed: ") + e.what());
+  std::string failure;
+  {
+    std::lock_guard lock(s.mutex);
+    for (auto& [id, listener] : s.listeners) {
+      try {
+        listener(event);
+      } catch (const std::exception& e) {
+        failure = e.what();
+      }
     }
   }
+  // Logged outside the lock: log sinks trace, so the log's lock must never be taken under ours.
+  if (!failure.empty()) log::error("trace listener failed: " + failure);
 }
 
 int Trace::add_listener(Listener listener) {

@@ -16,7 +16,8 @@ struct TraceEvent {
 };
 
 // The outside-event trace. Listeners run one at a time under the trace's lock, in the thread
-// that emitted; a listener may emit (it is told at once) but must not add or remove listeners.
+// that emitted. A listener may emit (the event reaches the listeners at once) but must not log,
+// since log sinks emit, nor add or remove listeners.
 class Trace {
  public:
   using Listener = std::function<void(const TraceEvent&)>;
