@@ -41,7 +41,7 @@ class AppStateNotifier {
 
 // What the stand-in answers when no presenter shows real panels (headless, or a desktop build
 // without one). Process-wide, so the answers outlive a restart of the game as the outside world
-// would.
+// would. Set and read on the main thread.
 struct AdAnswers {
   bool app_open_ready = true;
   bool interstitial_ready = true;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
@@ -46,6 +48,7 @@ struct ShareRequest {
     on_result = std::move(callback);
     return *this;
   }
+  // Hands the request over to the running share sheet; this one is left empty.
   void show();
 };
 
