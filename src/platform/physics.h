@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/bvh.h"
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "platform/geometry.h"
+#include "platform/rigidbody.h"
+
+namespace vx {
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  GameObject* game_object = nullptr;
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f, 1.0f, 0.0f};
+  float distance = 0;
+};
+
+// The physics of one engine: ray casts against the enabled colliders, rigid bodies moved at each
+// fixed step, and trigger contacts. Collider world bounds are kept in a tree that is rebuilt only
+// when a collider was added, removed or moved (checked lazily, before a query or a step).
+class Physics : public Module {
+ public:
+  static constexpr int kIgnoreRaycastLayer = 2;
+  static constexpr unsigned kAllLayers = 0xffffffffu;
+  static constexpr unsigned kDefaultMask = ~(1u << kIgnoreRaycastLayer);
+
+  Physics() = default;
+  ~Physics() override;
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  // The running engine's physics, or null when none is installed.
+  static Physics* current();
+
+  // Nearest hit of the ray within max_distance on a layer in mask. Trigger colliders are hit like
+  // any other. A ray that starts inside a box collider does not hit that box. False when nothing
+  // is hit or no physics is installed.
+  static bool raycast(const Ray& ray, float max_distance, RaycastHit& hit,
+                      unsigned mask = kDefaultMask);
+  bool cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) const;
+
+  glm::vec3 gravity() const { return gravity_; }
+  void set_gravity(const glm::vec3& g) { gravity_ = g; }
+  std::size_t collider_count() const { return colliders_.size(); }
+  // Registers the colliders and bodies of objects that were awake before physics was installed.
+  void adopt(World& world);
+
+  void on_phase(Phase phase) override;
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  void add(Collider& c);
+  void remove(Collider& c);
+  void add(Rigidbody& b);
+  void remove(Rigidbody& b);
+
+  // Brings the tree up to date with the colliders' current world bounds.
+  void sync() const;
+  void integrate_bodies(float dt);
+  void find_trigger_contacts();
+
+  using ContactKey = std::pair<std::uint64_t, std::uint64_t>;
+
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  mutable std::vector<Aabb> bounds_;  // parallel to colliders_
+  mutable Bvh tree_;
+  mutable bool structure_changed_ = true;
+  mutable std::uint64_t synced_pose_ = 0;
+  mutable std::uint64_t synced_tick_ = 0;
+  // Moves on every frame and fixed step, so that edited collider fields are seen at least then.
+  std::uint64_t tick_ = 1;
+  std::vector<ContactKey> contacts_;  // sorted
+  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+};
+
+// Adds the engine's physics, input-independent camera and pointer services.
+void register_physics_classes();
+// Physics, pointer events on colliders and the camera brains.
+void install_physics(Engine& engine);
+// install_input and install_physics together.
+void install_physics_input(Engine& engine);
+
+}  // namespace vx
