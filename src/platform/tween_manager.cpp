@@ -12,7 +12,10 @@
 namespace vx {
 namespace {
 std::uint32_t next_serial = 1;
-}
+// Frame times add up to a hair under a whole second; without this a 1 s tween would end a frame
+// late.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
 
 struct TweenManager::Record {
   std::uint32_t index = 0;
@@ -140,7 +143,7 @@ void TweenManager::update() {
 
 void TweenManager::advance(Record& r, double dt) {
   r.elapsed += dt;
-  if (r.elapsed < r.delay) return;
+  if (r.elapsed + kTimeEpsilon < r.delay) return;
   if (!r.started && !begin(r)) return;
   const double run = r.elapsed - r.delay;
   const double d = r.duration;
@@ -151,12 +154,12 @@ void TweenManager::advance(Record& r, double dt) {
       finish(r);
     return;
   }
-  if (r.loops >= 0 && run >= d * r.loops) {
+  if (r.loops >= 0 && run + kTimeEpsilon >= d * r.loops) {
     finish(r);
     return;
   }
-  const double runs = std::floor(run / d);
-  const float p = static_cast<float>((run - runs * d) / d);
+  const double runs = std::floor((run + kTimeEpsilon) / d);
+  const float p = static_cast<float>(std::clamp((run - runs * d) / d, 0.0, 1.0));
   const bool forward = r.loop_type == LoopType::Restart || std::fmod(runs, 2.0) == 0;
   apply(r, ease(r.ease, forward ? p : 1 - p));
 }
