@@ -165,23 +165,23 @@ void TweenManager::advance(Record& r, double dt) {
 }
 
 bool TweenManager::begin(Record& r) {
-  Transform& t = *r.transform;
+  Transform* t = r.transform;  // null for float tweens
   switch (r.kind) {
     case Kind::Move:
-      r.from = t.position();
+      r.from = t->position();
       break;
     case Kind::LocalMove:
-      r.from = t.local_position();
+      r.from = t->local_position();
       break;
     case Kind::Rotate:
-      r.from_q = t.rotation();
-      r.from = t.euler_angles();
+      r.from_q = t->rotation();
+      r.from = t->euler_angles();
       break;
     case Kind::Scale:
-      r.from = t.local_scale();
+      r.from = t->local_scale();
       break;
     case Kind::ScaleY:
-      r.from.x = t.local_scale().y;
+      r.from.x = t->local_scale().y;
       break;
     case Kind::Float:
       if (!guarded("tween start value", [&] { r.from.x = r.get(); })) {
