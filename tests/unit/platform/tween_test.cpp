@@ -66,6 +66,15 @@ TEST(EaseTest, KnownValuesAndExactEnds) {
   }
 }
 
+TEST(EaseTest, ScenesNameEveryCurve) {
+  const TypeDesc& type = type_of<Ease>();
+  EXPECT_EQ(type.name, "Ease");
+  ASSERT_EQ(type.enumerators.size(), static_cast<std::size_t>(Ease::InOutBounce) + 1);
+  EXPECT_STREQ(type.enum_name(static_cast<int>(Ease::OutQuad)), "OutQuad");
+  EXPECT_STREQ(type.enum_name(static_cast<int>(Ease::InOutElastic)), "InOutElastic");
+  EXPECT_STREQ(type.enum_name(static_cast<int>(Ease::InOutBounce)), "InOutBounce");
+}
+
 TEST(EaseTest, FamiliesAreMirrorImages) {
   // Each family is laid out In, Out, InOut; In(t) = 1 - Out(1 - t), InOut passes through 0.5.
   for (int in = static_cast<int>(Ease::InSine); in <= static_cast<int>(Ease::InBounce); in += 3) {
@@ -296,6 +305,24 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweens) {
   run_to(2);
   EXPECT_EQ(other.transform().local_position(), glm::vec3(299));
   EXPECT_EQ(engine.tweens().active_count(), 0u);
+}
+
+TEST_F(TweenTest, SetterMayKillItsOwnTween) {
+  float value = 0;
+  Tween t;
+  t = tween::to(
+          Ref<Object>(&object), [&] { return value; },
+          [&](float v) {
+            value = v;
+            if (v > 0.5f) t.kill();
+          },
+          1, 1)
+          .set_ease(Ease::Linear)
+          .on_complete([] { FAIL() << "a killed tween does not complete"; });
+  run_to(2);
+  EXPECT_GT(value, 0.5f);
+  EXPECT_LT(value, 0.6f);
+  EXPECT_FALSE(t.is_active());
 }
 
 TEST_F(TweenTest, ComponentPlaysPausesAndRestarts) {
