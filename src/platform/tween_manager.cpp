@@ -12,7 +12,10 @@
 namespace vx {
 namespace {
 std::uint32_t next_serial = 1;
-}
+// Frame times add up to a hair under a whole second; without this a 1 s tween would end a frame
+// late.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
 
 struct TweenManager::Record {
   std::uint32_t index = 0;
@@ -140,7 +143,7 @@ void TweenManager::update() {
 
 void TweenManager::advance(Record& r, double dt) {
   r.elapsed += dt;
-  if (r.elapsed < r.delay) return;
+  if (r.elapsed + kTimeEpsilon < r.delay) return;
   if (!r.started && !begin(r)) return;
   const double run = r.elapsed - r.delay;
   const double d = r.duration;
@@ -151,34 +154,34 @@ void TweenManager::advance(Record& r, double dt) {
       finish(r);
     return;
   }
-  if (r.loops >= 0 && run >= d * r.loops) {
+  if (r.loops >= 0 && run + kTimeEpsilon >= d * r.loops) {
     finish(r);
     return;
   }
-  const double runs = std::floor(run / d);
-  const float p = static_cast<float>((run - runs * d) / d);
+  const double runs = std::floor((run + kTimeEpsilon) / d);
+  const float p = static_cast<float>(std::clamp((run - runs * d) / d, 0.0, 1.0));
   const bool forward = r.loop_type == LoopType::Restart || std::fmod(runs, 2.0) == 0;
   apply(r, ease(r.ease, forward ? p : 1 - p));
 }
 
 bool TweenManager::begin(Record& r) {
-  Transform& t = *r.transform;
+  Transform* t = r.transform;  // null for float tweens
   switch (r.kind) {
     case Kind::Move:
-      r.from = t.position();
+      r.from = t->position();
       break;
     case Kind::LocalMove:
-      r.from = t.local_position();
+      r.from = t->local_position();
       break;
     case Kind::Rotate:
-      r.from_q = t.rotation();
-      r.from = t.euler_angles();
+      r.from_q = t->rotation();
+      r.from = t->euler_angles();
       break;
     case Kind::Scale:
-      r.from = t.local_scale();
+      r.from = t->local_scale();
       break;
     case Kind::ScaleY:
-      r.from.x = t.local_scale().y;
+      r.from.x = t->local_scale().y;
       break;
     case Kind::Float:
       if (!guarded("tween start value", [&] { r.from.x = r.get(); })) {
