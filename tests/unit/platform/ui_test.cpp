@@ -171,6 +171,13 @@ TEST_F(UiTest, TopMostBlockingElementWins) {
   GameObject& overlay = canvas("overlay", -1);
   Image& cover = image(overlay, "cover", {125, 125}, {50, 50});
   EXPECT_EQ(find_top_element({125, 125}), &back.game_object());
+  overlay.get_component<Canvas>()->sortingOrder = 0;
+  EXPECT_EQ(find_top_element({125, 125}), &cover.game_object()) << "equal orders: scene order";
+  overlay.transform().set_sibling_index(0);
+  EXPECT_EQ(find_top_element({125, 125}), &back.game_object());
+  overlay.get_component<Canvas>()->set_enabled(false);
+  EXPECT_EQ(find_top_element({150, 150}), &back.game_object()) << "a disabled canvas hides";
+  overlay.get_component<Canvas>()->set_enabled(true);
   overlay.get_component<Canvas>()->sortingOrder = 1;
   EXPECT_EQ(find_top_element({125, 125}), &cover.game_object());
   EXPECT_TRUE(ui.is_over_interface({125, 125}));
