@@ -1,8 +1,16 @@
 #include "platform/button.h"
 
 #include "platform/fault.h"
+#include "platform/game_object.h"
 
 namespace vx {
+namespace {
+// Handles, because a killed world drops its objects without OnDisable.
+std::vector<Ref<Button>>& enabled_list() {
+  static std::vector<Ref<Button>> list;
+  return list;
+}
+}  // namespace
 
 VX_DEFINE_CLASS(Button)
 void Button::describe(ClassBuilder<Button>& b) {
@@ -29,6 +37,21 @@ bool Button::click() {
   if (!can_click()) return false;
   press();
   return true;
+}
+
+void Button::OnEnable() { enabled_list().push_back(this); }
+
+void Button::OnDisable() {
+  std::erase_if(enabled_list(), [this](const Ref<Button>& r) { return !r || r.get() == this; });
+}
+
+std::vector<Button*> Button::enabled_buttons(const World& world) {
+  std::erase_if(enabled_list(), [](const Ref<Button>& r) { return !r; });
+  std::vector<Button*> out;
+  for (const Ref<Button>& r : enabled_list())
+    if (Button* b = r.get(); &b->game_object().world() == &world && b->is_active_and_enabled())
+      out.push_back(b);
+  return out;
 }
 
 }  // namespace vx

@@ -8,6 +8,8 @@
 
 namespace vx {
 
+class World;
+
 // Clicked by a press and release over it (see ui_module.h). The renderer multiplies the target
 // graphic's colour by tint(): normalColor, or disabledColor when not interactable.
 class Button : public Component {
@@ -30,6 +32,12 @@ class Button : public Component {
   bool click();
   bool can_click() const;
   Color tint() const { return interactable ? normalColor : disabledColor; }
+
+  // The world's enabled buttons on objects active in hierarchy, in no particular order.
+  static std::vector<Button*> enabled_buttons(const World& world);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void click_op() { click(); }

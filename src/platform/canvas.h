@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/component.h"
 
 namespace vx {
+
+class World;
 
 // The root of an interface tree: its rectangle is the whole screen. Authored sizes are in
 // reference pixels of a 1280×720 screen, scaled with the smaller side. Canvases draw in
@@ -26,6 +29,12 @@ class Canvas : public Component {
   }
   float scale_factor() const;
   bool is_root() const;
+
+  // The enabled root canvases of the world on objects active in hierarchy, in drawing order.
+  static std::vector<Canvas*> root_canvases(const World& world);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace vx

@@ -13,9 +13,8 @@ namespace vx {
 
 std::vector<UiDrawItem> build_ui_draw_list(const World& world) {
   std::unordered_map<const Image*, Color> tints;
-  for (Button* b : world.find_objects_of_type<Button>())
-    if (b->is_active_and_enabled())
-      if (const Image* target = b->targetGraphic.get()) tints[target] = b->tint();
+  for (Button* b : Button::enabled_buttons(world))
+    if (const Image* target = b->targetGraphic.get()) tints[target] = b->tint();
 
   std::vector<UiDrawItem> out;
   for_each_ui_element(world, [&](RectTransform& rt, const UiFrame& frame) {

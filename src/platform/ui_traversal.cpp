@@ -18,26 +18,17 @@ void visit(GameObject& o, const UiFrame& parent, const Visitor& fn) {
   if (!rt) return;
   const UiFrame frame = rt->layout_in(parent);
   fn(*rt, frame);
-  // The callback may reorder or add children; walk a snapshot of this frame's tree.
-  const std::vector<Transform*> children = o.transform().children();
-  for (Transform* child : children) visit(child->game_object(), frame, fn);
+  for (Transform* child : o.transform().children()) visit(child->game_object(), frame, fn);
 }
 
 }  // namespace
 
 void for_each_ui_element(const World& world, const Visitor& fn) {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : world.find_objects_of_type<Canvas>())
-    if (c->is_active_and_enabled() && c->is_root()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
-  for (Canvas* c : roots) {
+  for (Canvas* c : Canvas::root_canvases(world)) {
     const UiFrame screen{{{0.0f, 0.0f}, Screen::size()}, glm::vec2(c->scale_factor())};
     GameObject& o = c->game_object();
     if (RectTransform* rt = o.get_component<RectTransform>()) fn(*rt, screen);
-    const std::vector<Transform*> children = o.transform().children();
-    for (Transform* child : children) visit(child->game_object(), screen, fn);
+    for (Transform* child : o.transform().children()) visit(child->game_object(), screen, fn);
   }
 }
 

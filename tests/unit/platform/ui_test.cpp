@@ -171,6 +171,13 @@ TEST_F(UiTest, TopMostBlockingElementWins) {
   GameObject& overlay = canvas("overlay", -1);
   Image& cover = image(overlay, "cover", {125, 125}, {50, 50});
   EXPECT_EQ(find_top_element({125, 125}), &back.game_object());
+  overlay.get_component<Canvas>()->sortingOrder = 0;
+  EXPECT_EQ(find_top_element({125, 125}), &cover.game_object()) << "equal orders: scene order";
+  overlay.transform().set_sibling_index(0);
+  EXPECT_EQ(find_top_element({125, 125}), &back.game_object());
+  overlay.get_component<Canvas>()->set_enabled(false);
+  EXPECT_EQ(find_top_element({150, 150}), &back.game_object()) << "a disabled canvas hides";
+  overlay.get_component<Canvas>()->set_enabled(true);
   overlay.get_component<Canvas>()->sortingOrder = 1;
   EXPECT_EQ(find_top_element({125, 125}), &cover.game_object());
   EXPECT_TRUE(ui.is_over_interface({125, 125}));
@@ -234,6 +241,33 @@ TEST_F(UiTest, ClickPathReachesBoundOperationsWithTheirArguments) {
   EXPECT_EQ(target->calls.back(), "Later ends");
 }
 
+TEST_F(UiTest, BindingsAreDescribedForContentAndFollowTemplateCopies) {
+  const FieldDesc* on_click = Button::static_class().find_field("onClick");
+  ASSERT_TRUE(on_click);
+  ASSERT_EQ(on_click->type->kind, TypeKind::List);
+  const TypeDesc& binding = *on_click->type->element;
+  EXPECT_EQ(binding.name, "Binding");
+  for (const char* f : {"target", "operation", "argument", "intArgument", "floatArgument",
+                        "stringArgument", "objectArgument"})
+    EXPECT_TRUE(binding.find_field(f)) << f;
+  EXPECT_STREQ(binding.find_field("argument")->type->enum_name(4), "String");
+
+  // A template's button bound to a component inside it calls the copy's component.
+  GameObject& root = canvas();
+  Image& face = image(root, "face", {100, 100}, {50, 50});
+  auto& own = face.game_object().add_component<UiTarget>();
+  auto& button = face.game_object().add_component<Button>();
+  Binding b = bind("Hit");
+  b.target = &own;
+  button.onClick = {b, bind("Hit")};
+  GameObject& copy = engine.world().instantiate(face.game_object(), &root.transform());
+  copy.get_component<RectTransform>()->anchoredPosition = {300, 100};
+  EXPECT_TRUE(ui_click_at({300, 100}));
+  EXPECT_TRUE(own.calls.empty());
+  EXPECT_EQ(copy.get_component<UiTarget>()->calls, Calls{"Hit"});
+  EXPECT_EQ(target->calls, Calls{"Hit"}) << "a target outside the template is kept";
+}
+
 TEST_F(UiTest, ClickNeedsAnInteractableActiveButtonAndReleaseOverIt) {
   GameObject& root = canvas();
   Image& face = image(root, "face", {100, 100}, {100, 100});
@@ -282,6 +316,8 @@ TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
   slider.minValue = 0;
   slider.maxValue = 10;
   slider.onValueChanged = {bind("Volume"), bind("Hit")};
+  GameObject& fill = element(o, "fill", {0, 0}, {0, 0});
+  slider.fillRect = fill.get_component<RectTransform>();
   std::vector<float> seen;
   slider.add_listener([&](float v) { seen.push_back(v); });
 
@@ -303,6 +339,7 @@ TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
   EXPECT_EQ(seen, (std::vector<float>{4.5f, 0, 10, 7})) << "repeats do not notify";
   EXPECT_EQ(target->calls.front(), "Volume 4.500000") << "the value reaches an op taking one";
   EXPECT_EQ(target->calls[1], "Hit");
+  EXPECT_FLOAT_EQ(fill.get_component<RectTransform>()->anchorMax.x, 0.7f) << "fill follows";
 
   // Pressing along the slider sets the value from the pointer.
   slider.wholeNumbers = false;
