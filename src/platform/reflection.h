@@ -149,6 +149,7 @@ VX_LEAF_TYPE(std::string, String, "string")
 VX_LEAF_TYPE(glm::vec2, Vec2, "Vector2")
 VX_LEAF_TYPE(glm::vec3, Vec3, "Vector3")
 VX_LEAF_TYPE(Color, Color, "Color")
+VX_LEAF_TYPE(Flag, Bool, "bool")
 #undef VX_LEAF_TYPE
 
 template <class T>

@@ -19,6 +19,14 @@ struct Color {
   static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 
+// A bool that can live in a std::vector and be addressed (std::vector<bool> packs its bits).
+struct Flag {
+  bool value = false;
+  Flag() = default;
+  Flag(bool v) : value(v) {}
+  operator bool() const { return value; }
+};
+
 // A loosely typed value: arguments of operations called by name, and field values read or
 // written through the class descriptions.
 using Value = std::variant<std::monostate, bool, int, float, std::string, glm::vec2, glm::vec3,
