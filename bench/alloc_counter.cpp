@@ -11,6 +11,8 @@ namespace vx::bench {
 std::size_t allocations() { return count.load(std::memory_order_relaxed); }
 }  // namespace vx::bench
 
+// GCC sees the replaced new paired with free once inlined and warns; the pair is ours and matches.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   count.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;

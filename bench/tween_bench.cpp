@@ -1,28 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "alloc_counter.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/tween.h"
-
-// Every allocation of the benchmark binary is counted, so a frame can show it allocates nothing.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// GCC sees the replaced new paired with free once inlined and warns; the pair is ours and matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,12 +23,12 @@ void BM_TweenFrame(benchmark::State& state) {
   vx::Clock& clock = engine.clock();
   clock.begin_frame(vx::Engine::kHeadlessFrame);
   engine.tweens().update();  // the first frame takes the start values
-  const long long before = allocations.load();
+  const long long before = static_cast<long long>(vx::bench::allocations());
   for (auto _ : state) {
     clock.begin_frame(vx::Engine::kHeadlessFrame);
     engine.tweens().update();
   }
-  const long long allocated = allocations.load() - before;
+  const long long allocated = static_cast<long long>(vx::bench::allocations()) - before;
   state.SetItemsProcessed(state.iterations() * kTweens);
   state.counters["time_per_tween"] =
       benchmark::Counter(static_cast<double>(state.iterations() * kTweens),
