@@ -53,6 +53,10 @@ bool UiModule::pointer_down(int pointer_id, glm::vec2 position) {
   press.button = nearest<Button>(top);
   press.drag = nearest<DragArea>(top);
   press.slider = nearest<Slider>(top);
+  // A slider takes the drags made on it, as the nearer handler, from a drag area around it.
+  if (Slider* s = press.slider.get())
+    if (DragArea* d = press.drag.get(); d && s->transform().is_child_of(d->transform()))
+      press.drag.reset();
   press.press_position = press.last_position = position;
   presses_[pointer_id] = press;
   if (Slider* s = press.slider.get(); s && s->interactable) s->set_from_pointer(position);
