@@ -44,11 +44,16 @@ GameObject* find_top_element(glm::vec2 position) {
 }
 
 bool UiModule::pointer_down(int pointer_id, glm::vec2 position) {
-  GameObject* top = find_top_element(world_, position);
-  if (!top) {
-    presses_.erase(pointer_id);
-    return false;
+  // A press whose release never came (focus lost mid-drag) ends here, without a click.
+  if (auto it = presses_.find(pointer_id); it != presses_.end()) {
+    const Press stale = it->second;
+    presses_.erase(it);
+    if (DragArea* area = stale.drag.get(); area && stale.dragging)
+      area->deliver(DragPhase::End,
+                    {pointer_id, stale.last_position, {0, 0}, stale.press_position});
   }
+  GameObject* top = find_top_element(world_, position);
+  if (!top) return false;
   Press press;
   press.button = nearest<Button>(top);
   press.drag = nearest<DragArea>(top);
