@@ -44,15 +44,24 @@ GameObject* find_top_element(glm::vec2 position) {
 }
 
 bool UiModule::pointer_down(int pointer_id, glm::vec2 position) {
-  GameObject* top = find_top_element(world_, position);
-  if (!top) {
-    presses_.erase(pointer_id);
-    return false;
+  // A press whose release never came (focus lost mid-drag) ends here, without a click.
+  if (auto it = presses_.find(pointer_id); it != presses_.end()) {
+    const Press stale = it->second;
+    presses_.erase(it);
+    if (DragArea* area = stale.drag.get(); area && stale.dragging)
+      area->deliver(DragPhase::End,
+                    {pointer_id, stale.last_position, {0, 0}, stale.press_position});
   }
+  GameObject* top = find_top_element(world_, position);
+  if (!top) return false;
   Press press;
   press.button = nearest<Button>(top);
   press.drag = nearest<DragArea>(top);
   press.slider = nearest<Slider>(top);
+  // A slider takes the drags made on it, as the nearer handler, from a drag area around it.
+  if (Slider* s = press.slider.get())
+    if (DragArea* d = press.drag.get(); d && s->transform().is_child_of(d->transform()))
+      press.drag.reset();
   press.press_position = press.last_position = position;
   presses_[pointer_id] = press;
   if (Slider* s = press.slider.get(); s && s->interactable) s->set_from_pointer(position);

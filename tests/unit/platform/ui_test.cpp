@@ -373,6 +373,16 @@ TEST_F(UiTest, DragAreaBeginsPastThresholdAndCancelsTheClickInside) {
   ui.pointer_up(0, {670, 360});
   EXPECT_EQ(seen, (std::vector<std::string>{"0:15", "1:15", "1:10", "2:0"}));
   EXPECT_EQ(target->calls, Calls{"Hit"}) << "the knob's click was cancelled by the drag";
+
+  // A slider inside the area takes its own drags.
+  GameObject& bar = element(area_object, "bar", {200, 100}, {200, 20});
+  bar.add_component<Image>();
+  auto& slider = bar.add_component<Slider>();
+  ui.pointer_down(0, {150, 100});
+  ui.pointer_move(0, {250, 100}, {100, 0});
+  ui.pointer_up(0, {250, 100});
+  EXPECT_FLOAT_EQ(slider.value, 0.75f);
+  EXPECT_EQ(seen.size(), 4u) << "the area saw nothing of it";
 }
 
 TEST_F(UiTest, AnimatorPulsesScaleWhileItsBoolIsTrue) {
