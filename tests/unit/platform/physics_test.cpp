@@ -81,6 +81,8 @@ struct RayCase {
   float distance;
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.what; }
+
 class RaycastTable : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {
  public:
   static void nothing(PhysicsTest&, std::vector<Collider*>&) {}
