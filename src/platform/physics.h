@@ -96,7 +96,7 @@ class Physics : public Module {
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };
 
-// Adds the engine's physics, input-independent camera and pointer services.
+// Registers the collider, rigid body and camera component classes.
 void register_physics_classes();
 // Physics, pointer events on colliders and the camera brains.
 void install_physics(Engine& engine);
