@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -102,8 +103,9 @@ TEST_P(RaycastTable, NearestHit) {
   ASSERT_TRUE(got) << c.what;
   EXPECT_EQ(hit.game_object->name(), c.expect) << c.what;
   EXPECT_EQ(hit.collider->game_object().name(), c.expect) << c.what;
-  EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
-  EXPECT_NEAR(glm::distance(hit.point, c.origin + glm::vec3(0, 0, c.distance)), 0.0f, 1e-4f)
+  const float tolerance = 1e-4f * std::max(1.0f, c.distance);
+  EXPECT_NEAR(hit.distance, c.distance, tolerance) << c.what;
+  EXPECT_NEAR(glm::distance(hit.point, c.origin + glm::vec3(0, 0, c.distance)), 0.0f, tolerance)
       << c.what;
 }
 
@@ -164,6 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
                               Physics::kDefaultMask,
                               "mid",
                               9.5f},
+                      RayCase{"no distance limit",
+                              [](PhysicsTest&, auto& b) {
+                                b[0]->set_enabled(false);
+                                static_cast<BoxCollider*>(b[1])->size = {1, 1, 1e-3f};
+                              },
+                              {0, 0, -1e6f},
+                              std::numeric_limits<float>::infinity(),
+                              Physics::kDefaultMask,
+                              "mid",
+                              1e6f + 10.0f},
                       RayCase{"beyond the maximum distance",
                               RaycastTable::nothing,
                               {0, 0, 0},
