@@ -36,7 +36,10 @@ void InputState::on_phase(Phase phase) {
   std::vector<InputEvent> later;
   std::set<int> waiting_pointers;
   std::set<std::string, std::less<>> waiting_keys;
-  for (const InputEvent& e : queue_) {
+  // The router may push events while these are applied; those come after the ones waiting.
+  const std::vector<InputEvent> pending = std::move(queue_);
+  queue_.clear();
+  for (const InputEvent& e : pending) {
     // Once one event of a pointer or key waits, its later events wait behind it, in order.
     bool wait = (is_pointer_event(e.type) && waiting_pointers.contains(e.pointer_id)) ||
                 (is_key_event(e.type) && waiting_keys.contains(e.key));
@@ -46,6 +49,7 @@ void InputState::on_phase(Phase phase) {
     if (is_pointer_event(e.type)) waiting_pointers.insert(e.pointer_id);
     if (is_key_event(e.type)) waiting_keys.insert(e.key);
   }
+  later.insert(later.end(), queue_.begin(), queue_.end());
   queue_ = std::move(later);
 }
 

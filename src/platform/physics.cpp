@@ -24,9 +24,11 @@ void RaycastHit::describe(RecordBuilder<RaycastHit>& b) {
 }
 namespace {
 
-bool same_bounds(const Aabb& a, const Aabb& b) {
-  if (a.is_empty() || b.is_empty()) return a.is_empty() == b.is_empty();
-  return a.min == b.min && a.max == b.max;
+// Nothing to hit fits anywhere.
+bool encloses(const Aabb& outer, const Aabb& inner) {
+  if (inner.is_empty()) return true;
+  return !outer.is_empty() && glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
 bool in_mask(int layer, unsigned mask) {
@@ -60,7 +62,8 @@ void send_trigger_enter(GameObject& receiver, Collider& other) {
 }  // namespace
 
 Physics::~Physics() {
-  for (Collider* c : colliders_) c->physics_ = nullptr;
+  for (Slot& s : slots_)
+    if (s.collider) s.collider->physics_ = nullptr;
   for (Rigidbody* b : bodies_) b->physics_ = nullptr;
 }
 
@@ -70,23 +73,31 @@ Physics* Physics::current() {
 }
 
 void Physics::add(Collider& c) {
+  std::uint32_t i;
+  if (free_slots_.empty()) {
+    i = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    i = free_slots_.back();
+    free_slots_.pop_back();
+  }
+  // The tree may still hold the box of the slot's previous collider: loose until the next build.
+  slots_[i] = Slot{&c, Aabb::empty(), slots_[i].tree_box, glm::mat4(0.0f), true};
+  loose_.push_back(i);
   c.physics_ = this;
-  c.physics_index_ = colliders_.size();
-  colliders_.push_back(&c);
-  bounds_.push_back(Aabb::empty());
+  c.physics_index_ = i;
   structure_changed_ = true;
 }
 
 void Physics::remove(Collider& c) {
   const std::size_t i = c.physics_index_;
-  if (c.physics_ != this || i >= colliders_.size() || colliders_[i] != &c) return;
-  colliders_[i] = colliders_.back();
-  colliders_[i]->physics_index_ = i;
-  colliders_.pop_back();
-  bounds_[i] = bounds_.back();
-  bounds_.pop_back();
   c.physics_ = nullptr;
-  structure_changed_ = true;
+  if (i >= slots_.size() || slots_[i].collider != &c) return;
+  Slot& s = slots_[i];
+  if (s.loose) std::erase(loose_, static_cast<std::uint32_t>(i));
+  s.collider = nullptr;
+  s.loose = false;
+  free_slots_.push_back(static_cast<std::uint32_t>(i));
 }
 
 void Physics::add(Rigidbody& b) {
@@ -113,19 +124,39 @@ void Physics::adopt(World& world) {
 
 void Physics::sync() const {
   const std::uint64_t pose = Transform::pose_version();
-  if (!structure_changed_ && pose == synced_pose_ && tick_ == synced_tick_) return;
-  bool changed = structure_changed_;
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    const Aabb b = colliders_[i]->bounds();
-    if (!same_bounds(b, bounds_[i])) {
-      bounds_[i] = b;
-      changed = true;
+  // Collider fields are only re-read at a new frame or step; between them a changed matrix is
+  // what tells a collider has moved.
+  const bool full = structure_changed_ || tick_ != synced_tick_;
+  if (!full && pose == synced_pose_) return;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    if (!s.collider) continue;
+    const glm::mat4& m = s.collider->transform().local_to_world();
+    if (!full && m == s.matrix) continue;
+    s.matrix = m;
+    s.bounds = s.collider->bounds();
+    if (!s.loose && !encloses(s.tree_box, s.bounds)) {
+      s.loose = true;
+      loose_.push_back(static_cast<std::uint32_t>(i));
     }
   }
-  if (changed) tree_.build(bounds_);
+  const std::size_t worth_a_rebuild = std::max<std::size_t>(16, slots_.size() / 32);
+  if (loose_.size() > worth_a_rebuild || (tree_.empty() && !loose_.empty())) rebuild();
   structure_changed_ = false;
   synced_pose_ = Transform::pose_version();
   synced_tick_ = tick_;
+}
+
+void Physics::rebuild() const {
+  scratch_.resize(slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    s.tree_box = s.collider ? s.bounds : Aabb::empty();
+    s.loose = false;
+    scratch_[i] = s.tree_box;
+  }
+  loose_.clear();
+  tree_.build(scratch_);
 }
 
 bool Physics::raycast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) {
@@ -137,13 +168,14 @@ bool Physics::cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned
   const float length = glm::length(ray.direction);
   if (!(length > 0.0f && std::isfinite(length)) || !(max_distance >= 0.0f)) return false;
   const Ray unit{ray.origin, ray.direction / length};
+  const SlabRay slab(unit);
+  if (!slab.valid()) return false;
   sync();
   Collider* best_collider = nullptr;
   SurfaceHit best;
   float best_distance = max_distance;
-  tree_.raycast(unit, max_distance, [&](std::uint32_t id, float) {
-    Collider* c = colliders_[id];
-    if (!in_mask(c->game_object().layer(), mask) || !queryable(*c)) return best_distance;
+  auto consider = [&](Collider* c) {
+    if (!in_mask(c->game_object().layer(), mask) || !queryable(*c)) return;
     if (auto h = c->raycast(unit, best_distance); h && h->distance <= best_distance) {
       if (!best_collider || h->distance < best_distance) {
         best = *h;
@@ -151,6 +183,15 @@ bool Physics::cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned
         best_collider = c;
       }
     }
+  };
+  for (std::uint32_t i : loose_) {
+    const Slot& s = slots_[i];
+    if (!s.bounds.is_empty() && slab.enter(s.bounds.min, s.bounds.max, best_distance) >= 0.0f)
+      consider(s.collider);
+  }
+  tree_.raycast(unit, best_distance, [&](std::uint32_t id, float) {
+    const Slot& s = slots_[id];
+    if (s.collider && !s.loose) consider(s.collider);
     return best_distance;
   });
   if (!best_collider) return false;
@@ -176,13 +217,15 @@ void Physics::find_trigger_contacts() {
   };
   std::vector<ContactKey> now;
   std::vector<Entered> entered;
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    Collider& a = *colliders_[i];
-    if (!a.isTrigger || !queryable(a)) continue;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& si = slots_[i];
+    if (!si.collider || !si.collider->isTrigger || !queryable(*si.collider)) continue;
+    Collider& a = *si.collider;
     Rigidbody* body_a = a.attached_rigidbody();
-    tree_.overlaps(bounds_[i], [&](std::uint32_t j) {
-      if (j == i) return;
-      Collider& b = *colliders_[j];
+    auto touch = [&](std::uint32_t j) {
+      const Slot& sj = slots_[j];
+      if (j == i || !sj.collider || !overlaps(si.bounds, sj.bounds)) return;
+      Collider& b = *sj.collider;
       // A pair of triggers is looked at once, from the side with the lower index.
       if ((b.isTrigger && j < i) || !queryable(b)) return;
       Rigidbody* body_b = b.attached_rigidbody();
@@ -196,6 +239,10 @@ void Physics::find_trigger_contacts() {
       now.push_back(key);
       if (!std::binary_search(contacts_.begin(), contacts_.end(), key))
         entered.push_back({Ref<Collider>(a), Ref<Collider>(b)});
+    };
+    for (std::uint32_t j : loose_) touch(j);
+    tree_.overlaps(si.bounds, [&](std::uint32_t j) {
+      if (!slots_[j].loose) touch(j);
     });
   }
   std::sort(now.begin(), now.end());

@@ -27,8 +27,13 @@ struct RaycastHit {
 };
 
 // The physics of one engine: ray casts against the enabled colliders, rigid bodies moved at each
-// fixed step, and trigger contacts. Collider world bounds are kept in a tree that is rebuilt only
-// when a collider was added, removed or moved (checked lazily, before a query or a step).
+// fixed step, and trigger contacts.
+//
+// Collider world bounds are kept in a tree. Before a query or a step, and only when some pose
+// changed somewhere (or a new frame or step began, which also picks up edited collider fields),
+// the bounds are brought up to date. A collider that left its box in the tree, or was added since
+// the tree was built, is "loose": tested one by one beside the tree until there are enough of them
+// to be worth a rebuild. So a few moving objects never make every query rebuild the tree.
 class Physics : public Module {
  public:
   static constexpr int kIgnoreRaycastLayer = 2;
@@ -52,7 +57,7 @@ class Physics : public Module {
 
   glm::vec3 gravity() const { return gravity_; }
   void set_gravity(const glm::vec3& g) { gravity_ = g; }
-  std::size_t collider_count() const { return colliders_.size(); }
+  std::size_t collider_count() const { return slots_.size() - free_slots_.size(); }
   // Registers the colliders and bodies of objects that were awake before physics was installed.
   void adopt(World& world);
 
@@ -66,16 +71,27 @@ class Physics : public Module {
   void add(Rigidbody& b);
   void remove(Rigidbody& b);
 
-  // Brings the tree up to date with the colliders' current world bounds.
+  // Brings bounds up to date, and the tree when too many colliders are loose.
   void sync() const;
+  void rebuild() const;
   void integrate_bodies(float dt);
   void find_trigger_contacts();
 
   using ContactKey = std::pair<std::uint64_t, std::uint64_t>;
 
-  std::vector<Collider*> colliders_;
+  // The tree's item ids are slot indices; a removed collider leaves a free slot behind.
+  struct Slot {
+    Collider* collider = nullptr;
+    Aabb bounds;    // world bounds at the last sync
+    Aabb tree_box;  // what the tree holds for this slot
+    glm::mat4 matrix{0.0f};
+    bool loose = false;
+  };
+  mutable std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_slots_;
+  mutable std::vector<std::uint32_t> loose_;
+  mutable std::vector<Aabb> scratch_;
   std::vector<Rigidbody*> bodies_;
-  mutable std::vector<Aabb> bounds_;  // parallel to colliders_
   mutable Bvh tree_;
   mutable bool structure_changed_ = true;
   mutable std::uint64_t synced_pose_ = 0;
@@ -86,7 +102,7 @@ class Physics : public Module {
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };
 
-// Adds the engine's physics, input-independent camera and pointer services.
+// Registers the collider, rigid body and camera component classes.
 void register_physics_classes();
 // Physics, pointer events on colliders and the camera brains.
 void install_physics(Engine& engine);

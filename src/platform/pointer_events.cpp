@@ -32,7 +32,9 @@ void PointerEvents::on_phase(Phase phase) {
   for (const PointerTransition& t : transitions) {
     if (!t.down)
       release();
-    else if (!t.taken_by_interface)
+    else if (t.taken_by_interface)
+      pressed_.reset();
+    else
       press(t.position);
   }
 }

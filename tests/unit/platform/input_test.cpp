@@ -138,6 +138,27 @@ TEST_F(InputTest, PointerOverInterfaceAsksTheRouterAtThePointersPosition) {
   EXPECT_TRUE(engine.module<InputState>()->pointer_transitions()[0].taken_by_interface);
 }
 
+TEST_F(InputTest, EventsPushedWhileApplyingTakeEffectNextFrame) {
+  struct Echo : PointerRouter {
+    InputState* input = nullptr;
+    bool pointer_down(int, glm::vec2) override {
+      for (int i = 0; i < 64; ++i) input->push(InputEvent::key_down("k" + std::to_string(i)));
+      return false;
+    }
+    void pointer_move(int, glm::vec2, glm::vec2) override {}
+    void pointer_up(int, glm::vec2) override {}
+    bool is_over_interface(glm::vec2) const override { return false; }
+  } echo;
+  echo.input = engine.module<InputState>();
+  Input::set_router(&echo);
+  frame_with({InputEvent::down(0, {1, 1}), InputEvent::up(0, {1, 1})});
+  EXPECT_FALSE(Input::get_key("k0"));
+  frame_with({});
+  EXPECT_TRUE(Input::get_key("k0"));
+  EXPECT_TRUE(Input::get_key("k63"));
+  EXPECT_TRUE(Input::get_mouse_button_up(0));
+}
+
 TEST_F(InputTest, ScreenSizeDefaultsTo720p) {
   EXPECT_EQ(Input::screen_size(), glm::vec2(1280, 720));
   Input::set_screen_size({800, 600});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,8 @@ struct RayCase {
   float distance;
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.what; }
+
 class RaycastTable : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {
  public:
   static void nothing(PhysicsTest&, std::vector<Collider*>&) {}
@@ -99,8 +103,9 @@ TEST_P(RaycastTable, NearestHit) {
   ASSERT_TRUE(got) << c.what;
   EXPECT_EQ(hit.game_object->name(), c.expect) << c.what;
   EXPECT_EQ(hit.collider->game_object().name(), c.expect) << c.what;
-  EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
-  EXPECT_NEAR(glm::distance(hit.point, c.origin + glm::vec3(0, 0, c.distance)), 0.0f, 1e-4f)
+  const float tolerance = 1e-4f * std::max(1.0f, c.distance);
+  EXPECT_NEAR(hit.distance, c.distance, tolerance) << c.what;
+  EXPECT_NEAR(glm::distance(hit.point, c.origin + glm::vec3(0, 0, c.distance)), 0.0f, tolerance)
       << c.what;
 }
 
@@ -161,6 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
                               Physics::kDefaultMask,
                               "mid",
                               9.5f},
+                      RayCase{"no distance limit",
+                              [](PhysicsTest&, auto& b) {
+                                b[0]->set_enabled(false);
+                                static_cast<BoxCollider*>(b[1])->size = {1, 1, 1e-3f};
+                              },
+                              {0, 0, -1e6f},
+                              std::numeric_limits<float>::infinity(),
+                              Physics::kDefaultMask,
+                              "mid",
+                              1e6f + 10.0f},
                       RayCase{"beyond the maximum distance",
                               RaycastTable::nothing,
                               {0, 0, 0},
@@ -277,6 +292,51 @@ TEST_F(PhysicsTest, QueriesSeeMovesAndEditsMadeSinceTheLastQuery) {
   engine.world().destroy(b.game_object());
   engine.frame(Engine::kHeadlessFrame);
   EXPECT_FALSE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+}
+
+// Moves, removals and additions (slots reused, many colliders loose, the tree rebuilt) never make
+// the tree's answer differ from testing every collider.
+TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> pos(0.0f, 20.0f), angle(0.0f, 360.0f);
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 60; ++i)
+    boxes.push_back(&box("b" + std::to_string(i), {pos(rng), pos(rng), pos(rng)}, glm::vec3(1),
+                         {angle(rng), angle(rng), 0}));
+  auto check = [&](int round) {
+    // A ray at every box, so that the ones just moved are looked for too.
+    for (std::size_t r = 0; r < boxes.size(); ++r) {
+      const glm::vec3 origin{pos(rng), pos(rng), -5};
+      const Ray ray{origin, glm::normalize(boxes[r]->transform().position() - origin)};
+      const BoxCollider* nearest = nullptr;
+      float best = 100;
+      for (const BoxCollider* b : boxes)
+        if (b->is_active_and_enabled())
+          if (auto h = b->raycast(ray, best); h && h->distance < best)
+            best = h->distance, nearest = b;
+      RaycastHit hit;
+      const bool got = Physics::raycast(ray, 100, hit);
+      ASSERT_EQ(got, nearest != nullptr) << "round " << round << " ray " << r;
+      if (got) {
+        EXPECT_EQ(hit.collider, nearest) << "round " << round << " ray " << r;
+      }
+    }
+  };
+  check(0);
+  for (int round = 1; round <= 6; ++round) {
+    // Up to 30 moves per round: both a few loose colliders and more than enough for a rebuild.
+    const int moves = round % 2 ? 3 : 30;
+    for (int m = 0; m < moves; ++m)
+      boxes[rng() % boxes.size()]->transform().set_position({pos(rng), pos(rng), pos(rng)});
+    boxes[rng() % boxes.size()]->set_enabled(round % 3 != 0);
+    if (round == 4) {
+      engine.world().destroy(boxes.back()->game_object());
+      boxes.pop_back();
+      engine.frame(Engine::kHeadlessFrame);
+      boxes.push_back(&box("new", {pos(rng), pos(rng), pos(rng)}));
+    }
+    check(round);
+  }
 }
 
 TEST_F(PhysicsTest, MeshColliderWithoutAMeshIsNeverHit) {
