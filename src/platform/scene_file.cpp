@@ -448,44 +448,66 @@ bool SceneFileReader::read_ref(const TypeDesc& type, const json& v, void* dst,
     type.ref_set(dst, nullptr);
     return true;
   }
-  GameObject* target = nullptr;
-  std::string what;
-  if (v.is_string()) {
-    std::string why;
-    what = in_quotes(v.get<std::string>());
-    target = resolve_path(v.get<std::string>(), why);
-    if (!target) {
-      error(path, label, "bad path " + what + ": " + why);
+  // "/A/B", {"path": "/A/B", "component": "Shop"}, {"template": "Radio"} (with "component" too).
+  const json* where = &v;
+  std::string component = type.target_class;
+  bool from_template = false;
+  if (v.is_object()) {
+    std::string unknown;
+    const auto p = v.find("path");
+    const auto t = v.find("template");
+    const auto c = v.find("component");
+    if (!only_keys(v, {"path", "template", "component"}, unknown) ||
+        (p == v.end()) == (t == v.end()) || (c != v.end() && !c->is_string())) {
+      wrong_type(path, label, "a path, {\"path\": P, \"component\": C} or {\"template\": NAME}", v);
       return false;
     }
-  } else if (v.is_object() && v.size() == 1 && v.contains("template") &&
-             v["template"].is_string()) {
-    what = v["template"].get<std::string>();
-    std::string why;
-    target = loader_.load_template(what, errors_, why);
-    if (!target) {
-      error(path, label, why);
-      return false;
-    }
-    what = "template " + in_quotes(what);
-  } else {
-    wrong_type(path, label, "a path or {\"template\": NAME}", v);
+    from_template = t != v.end();
+    where = from_template ? &*t : &*p;
+    if (c != v.end()) component = c->get<std::string>();
+  }
+  if (!where->is_string()) {
+    wrong_type(path, label, "a path, {\"path\": P, \"component\": C} or {\"template\": NAME}", v);
+    return false;
+  }
+  const std::string name = where->get<std::string>();
+  std::string what = from_template ? "template " + in_quotes(name) : in_quotes(name);
+  std::string why;
+  GameObject* target =
+      from_template ? loader_.load_template(name, errors_, why) : resolve_path(name, why);
+  if (!target) {
+    error(path, label, from_template ? why : "bad path " + what + ": " + why);
     return false;
   }
   Object* object = target;
-  if (type.target_class == "Transform") {
+  if (component == "Transform") {
     object = &target->transform();
-  } else if (type.target_class != "GameObject") {
-    const ClassInfo* cls = ClassRegistry::find(type.target_class);
-    Component* c = cls ? target->get_component(*cls) : nullptr;
-    if (!c) {
-      error(path, label, what + " has no " + type.target_class);
+  } else if (component == "Component") {
+    error(path, label, "name the component: {\"path\": P, \"component\": CLASS}");
+    return false;
+  } else if (component != "GameObject") {
+    const ClassInfo* cls = ClassRegistry::find(component);
+    Component* found = cls ? target->get_component(*cls) : nullptr;
+    if (!cls && component == type.target_class) {
+      // A base class that is not registered (abstract): the first component that fits.
+      for (const auto& c : target->components()) {
+        if (!c->is_destroying() && type.ref_set(dst, c.get())) {
+          found = c.get();
+          break;
+        }
+      }
+    } else if (!cls) {
+      error(path, label, "unknown component class " + in_quotes(component));
       return false;
     }
-    object = c;
+    if (!found) {
+      error(path, label, what + " has no " + component);
+      return false;
+    }
+    object = found;
   }
   if (!type.ref_set(dst, object)) {
-    error(path, label, what + " is not a " + type.target_class);
+    error(path, label, component + " is not a " + type.target_class);
     return false;
   }
   return true;

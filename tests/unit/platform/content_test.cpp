@@ -111,7 +111,7 @@ TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
      "children": [{"name": "B"}, {"name": "B", "tag": "Second"}]},
     {"name": "G", "components": [{"type": "Gadget", "fields": {
       "on": true, "count": -3, "speed": 2.5, "title": "hi", "size": [1, 2], "offset": [1, 2, 3],
-      "tint": [0.5, 0.25, 0], "mode": "Busy", "target": "/A/B[1]", "buddy": "/A",
+      "tint": [0.5, 0.25, 0], "mode": "Busy", "target": "/A/B[1]", "buddy": {"path": "/A", "component": "Probe"},
       "buttons": ["/A/B", "/A"], "clients": ["x", "y"],
       "slots": [{"label": "s0", "where": "/G"}], "icon": "Star"}}]}]})");
   ASSERT_EQ(to_text(errors), "");
@@ -193,6 +193,13 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
         "of a root object"}},
       {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok + R"(, "buddy": "/A"}})"),
        {"scenes/Test.json: /G: Gadget.buddy: \"/A\" has no Probe"}},
+      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok +
+                  R"(, "buddy": {"path": "/G", "component": "Gadget"}}})"),
+       {"scenes/Test.json: /G: Gadget.buddy: Gadget is not a Probe"}},
+      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok +
+                  R"(, "buddy": {"path": "/G", "template": "Radio"}}})"),
+       {"scenes/Test.json: /G: Gadget.buddy: expected a path, {\"path\": P, \"component\": C} "
+        "or {\"template\": NAME}, got object"}},
       {scene_with(R"({"type": "Gadget", "fields": {"target": "/A", "buttons": ["/A"],
                       "clients": ["x", "y"]}})"),
        {"scenes/Test.json: /G: Gadget.buttons: 1 entries, fewer than the 2 of clients"}},
