@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <unordered_map>
 
 #include "platform/asset_library.h"
 #include "platform/class_info.h"
@@ -55,12 +56,6 @@ bool split_segment(std::string_view seg, std::string_view& name, std::size_t& in
   return true;
 }
 
-Transform* nth_named(const std::vector<Transform*>& list, std::string_view name, std::size_t n) {
-  for (Transform* t : list)
-    if (t->name() == name && n-- == 0) return t;
-  return nullptr;
-}
-
 }  // namespace
 
 // One file being read: pass one makes the objects and components, pass two sets the fields, once
@@ -90,6 +85,12 @@ class SceneFileReader {
   };
 
   void error(const std::string& object, const std::string& field, std::string reason) {
+    // A file that is wrong everywhere would otherwise list a million lines.
+    if (++error_count_ > loader_.limits_.max_errors) {
+      if (error_count_ == loader_.limits_.max_errors + 1)
+        errors_.push_back({file_, "", "", "too many errors; the rest are not listed"});
+      return;
+    }
     errors_.push_back({file_, object, field, std::move(reason)});
   }
   void wrong_type(const std::string& path, const std::string& label, const char* want,
@@ -105,7 +106,9 @@ class SceneFileReader {
                   const std::string& label);
   bool read_ref(const TypeDesc& type, const json& v, void* dst, const std::string& path,
                 const std::string& label);
-  GameObject* resolve_path(std::string_view path, std::string& why) const;
+  GameObject* resolve_path(std::string_view path, std::string& why);
+  Transform* nth_named(const std::vector<Transform*>& siblings, std::string_view name,
+                       std::size_t n);
   void check_required(const TypeDesc& type, void* value, const std::string& path,
                       const std::string& label, bool optional);
   void check_parallel(const Pending& p);
@@ -117,7 +120,12 @@ class SceneFileReader {
   ContentErrors& errors_;
   GameObject* template_root_ = nullptr;
   std::vector<Pending> pending_;
+  // Siblings by name, built on first use per sibling list, so that a file full of paths into
+  // large flat lists reads in linear time. The hierarchy does not change while fields are set.
+  using NameIndex = std::unordered_map<std::string_view, std::vector<Transform*>>;
+  std::unordered_map<const std::vector<Transform*>*, NameIndex> names_;
   std::size_t objects_ = 0;
+  std::size_t error_count_ = 0;
   bool too_many_ = false;
 };
 
@@ -513,7 +521,16 @@ bool SceneFileReader::read_ref(const TypeDesc& type, const json& v, void* dst,
   return true;
 }
 
-GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& why) const {
+Transform* SceneFileReader::nth_named(const std::vector<Transform*>& siblings,
+                                      std::string_view name, std::size_t n) {
+  auto [entry, made] = names_.try_emplace(&siblings);
+  if (made)
+    for (Transform* t : siblings) entry->second[t->name()].push_back(t);
+  auto it = entry->second.find(name);
+  return it != entry->second.end() && n < it->second.size() ? it->second[n] : nullptr;
+}
+
+GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& why) {
   std::string_view rest;
   Transform* at = nullptr;
   const std::vector<Transform*>* level = nullptr;

@@ -19,6 +19,7 @@ class World;
 
 struct ContentLimits : JsonLimits {
   std::size_t max_objects = 20000;  // per file, template copies included
+  std::size_t max_errors = 100;     // listed per file
 };
 
 // Reads scene files (ROOT/scenes/NAME.json) and template files (ROOT/templates/NAME.json) into a

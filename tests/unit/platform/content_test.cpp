@@ -236,6 +236,12 @@ TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
               ::testing::HasSubstr("an array or object with more than 4 entries"));
   EXPECT_EQ(to_text(load(R"({"objects": [{"children": [{}, {}]}, {"name": "X"}]})")),
             "scenes/Test.json: /X: more than 3 objects\n");
+  limits.max_errors = 2;
+  loader.set_limits(limits);
+  EXPECT_EQ(to_text(load(R"({"objects": [{"layer": "a"}, {"tag": 1}, {"active": 0}]})")),
+            "scenes/Test.json: /GameObject: layer: expected an integer 0..31, got string\n"
+            "scenes/Test.json: /GameObject: tag: expected string, got integer\n"
+            "scenes/Test.json: too many errors; the rest are not listed\n");
   limits.max_bytes = 10;
   loader.set_limits(limits);
   EXPECT_EQ(to_text(load(R"({"objects": []} )")), "scenes/Test.json: larger than 10 bytes\n");
