@@ -56,7 +56,16 @@ bool split_segment(std::string_view seg, std::string_view& name, std::size_t& in
   return true;
 }
 
+std::map<std::string, std::vector<RecordCheck>, std::less<>>& checks() {
+  static std::map<std::string, std::vector<RecordCheck>, std::less<>> c;
+  return c;
+}
+
 }  // namespace
+
+void add_content_check(std::string type_name, RecordCheck check) {
+  checks()[std::move(type_name)].push_back(std::move(check));
+}
 
 // One file being read: pass one makes the objects and components, pass two sets the fields, once
 // every object a path may name exists.
@@ -112,6 +121,13 @@ class SceneFileReader {
   void check_required(const TypeDesc& type, void* value, const std::string& path,
                       const std::string& label, bool optional);
   void check_parallel(const Pending& p);
+  void run_checks(const std::string& type, const void* value, const std::string& path,
+                  const std::string& label) {
+    auto it = checks().find(type);
+    if (it == checks().end()) return;
+    for (const auto& check : it->second)
+      if (std::string why = check(value); !why.empty()) error(path, label, std::move(why));
+  }
 
   ContentLoader& loader_;
   World& world_;
@@ -329,6 +345,7 @@ void SceneFileReader::apply_fields() {
       if (f.serialized() && !failed.count(f.name))
         check_required(*f.type, f.get(owner), p.path, cls.name + "." + f.name, f.optional());
     check_parallel(p);
+    run_checks(cls.name, owner, p.path, cls.name);
   }
 }
 
@@ -596,6 +613,7 @@ void SceneFileReader::check_required(const TypeDesc& type, void* value, const st
         if (f.serialized())
           check_required(*f.type, f.get(value), path, label + "." + f.name,
                          optional || f.optional());
+      run_checks(type.name, value, path, label);
       return;
     default:
       return;

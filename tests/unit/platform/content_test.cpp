@@ -227,6 +227,20 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
   }
 }
 
+TEST_F(ContentTest, ChecksOfOtherAreasRunOnEveryValueOfTheirType) {
+  static bool added = false;
+  if (!added) {
+    add_content_check("Slot", [](const void* v) -> std::string {
+      return static_cast<const Slot*>(v)->label.empty() ? "a slot needs a label" : "";
+    });
+    added = true;
+  }
+  EXPECT_EQ(to_text(load(R"({"objects": [{"name": "G", "components": [{"type": "Gadget",
+      "fields": {"target": "/G", "buttons": [], "clients": [],
+                 "slots": [{"label": "a", "where": "/G"}, {"label": "", "where": "/G"}]}}]}]})")),
+            "scenes/Test.json: /G: Gadget.slots[1]: a slot needs a label\n");
+}
+
 TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
   ContentLimits limits;
   limits.max_objects = 3;
