@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <unordered_map>
 
 #include "platform/asset_library.h"
 #include "platform/class_info.h"
@@ -55,13 +56,16 @@ bool split_segment(std::string_view seg, std::string_view& name, std::size_t& in
   return true;
 }
 
-Transform* nth_named(const std::vector<Transform*>& list, std::string_view name, std::size_t n) {
-  for (Transform* t : list)
-    if (t->name() == name && n-- == 0) return t;
-  return nullptr;
+std::map<std::string, std::vector<RecordCheck>, std::less<>>& checks() {
+  static std::map<std::string, std::vector<RecordCheck>, std::less<>> c;
+  return c;
 }
 
 }  // namespace
+
+void add_content_check(std::string type_name, RecordCheck check) {
+  checks()[std::move(type_name)].push_back(std::move(check));
+}
 
 // One file being read: pass one makes the objects and components, pass two sets the fields, once
 // every object a path may name exists.
@@ -90,6 +94,12 @@ class SceneFileReader {
   };
 
   void error(const std::string& object, const std::string& field, std::string reason) {
+    // A file that is wrong everywhere would otherwise list a million lines.
+    if (++error_count_ > loader_.limits_.max_errors) {
+      if (error_count_ == loader_.limits_.max_errors + 1)
+        errors_.push_back({file_, "", "", "too many errors; the rest are not listed"});
+      return;
+    }
     errors_.push_back({file_, object, field, std::move(reason)});
   }
   void wrong_type(const std::string& path, const std::string& label, const char* want,
@@ -105,10 +115,19 @@ class SceneFileReader {
                   const std::string& label);
   bool read_ref(const TypeDesc& type, const json& v, void* dst, const std::string& path,
                 const std::string& label);
-  GameObject* resolve_path(std::string_view path, std::string& why) const;
+  GameObject* resolve_path(std::string_view path, std::string& why);
+  Transform* nth_named(const std::vector<Transform*>& siblings, std::string_view name,
+                       std::size_t n);
   void check_required(const TypeDesc& type, void* value, const std::string& path,
                       const std::string& label, bool optional);
   void check_parallel(const Pending& p);
+  void run_checks(const std::string& type, const void* value, const std::string& path,
+                  const std::string& label) {
+    auto it = checks().find(type);
+    if (it == checks().end()) return;
+    for (const auto& check : it->second)
+      if (std::string why = check(value); !why.empty()) error(path, label, std::move(why));
+  }
 
   ContentLoader& loader_;
   World& world_;
@@ -117,7 +136,12 @@ class SceneFileReader {
   ContentErrors& errors_;
   GameObject* template_root_ = nullptr;
   std::vector<Pending> pending_;
+  // Siblings by name, built on first use per sibling list, so that a file full of paths into
+  // large flat lists reads in linear time. The hierarchy does not change while fields are set.
+  using NameIndex = std::unordered_map<std::string_view, std::vector<Transform*>>;
+  std::unordered_map<const std::vector<Transform*>*, NameIndex> names_;
   std::size_t objects_ = 0;
+  std::size_t error_count_ = 0;
   bool too_many_ = false;
 };
 
@@ -321,6 +345,7 @@ void SceneFileReader::apply_fields() {
       if (f.serialized() && !failed.count(f.name))
         check_required(*f.type, f.get(owner), p.path, cls.name + "." + f.name, f.optional());
     check_parallel(p);
+    run_checks(cls.name, owner, p.path, cls.name);
   }
 }
 
@@ -448,50 +473,81 @@ bool SceneFileReader::read_ref(const TypeDesc& type, const json& v, void* dst,
     type.ref_set(dst, nullptr);
     return true;
   }
-  GameObject* target = nullptr;
-  std::string what;
-  if (v.is_string()) {
-    std::string why;
-    what = in_quotes(v.get<std::string>());
-    target = resolve_path(v.get<std::string>(), why);
-    if (!target) {
-      error(path, label, "bad path " + what + ": " + why);
+  // "/A/B", {"path": "/A/B", "component": "Shop"}, {"template": "Radio"} (with "component" too).
+  const json* where = &v;
+  std::string component = type.target_class;
+  bool from_template = false;
+  if (v.is_object()) {
+    std::string unknown;
+    const auto p = v.find("path");
+    const auto t = v.find("template");
+    const auto c = v.find("component");
+    if (!only_keys(v, {"path", "template", "component"}, unknown) ||
+        (p == v.end()) == (t == v.end()) || (c != v.end() && !c->is_string())) {
+      wrong_type(path, label, "a path, {\"path\": P, \"component\": C} or {\"template\": NAME}", v);
       return false;
     }
-  } else if (v.is_object() && v.size() == 1 && v.contains("template") &&
-             v["template"].is_string()) {
-    what = v["template"].get<std::string>();
-    std::string why;
-    target = loader_.load_template(what, errors_, why);
-    if (!target) {
-      error(path, label, why);
-      return false;
-    }
-    what = "template " + in_quotes(what);
-  } else {
-    wrong_type(path, label, "a path or {\"template\": NAME}", v);
+    from_template = t != v.end();
+    where = from_template ? &*t : &*p;
+    if (c != v.end()) component = c->get<std::string>();
+  }
+  if (!where->is_string()) {
+    wrong_type(path, label, "a path, {\"path\": P, \"component\": C} or {\"template\": NAME}", v);
+    return false;
+  }
+  const std::string name = where->get<std::string>();
+  std::string what = from_template ? "template " + in_quotes(name) : in_quotes(name);
+  std::string why;
+  GameObject* target =
+      from_template ? loader_.load_template(name, errors_, why) : resolve_path(name, why);
+  if (!target) {
+    error(path, label, from_template ? why : "bad path " + what + ": " + why);
     return false;
   }
   Object* object = target;
-  if (type.target_class == "Transform") {
+  if (component == "Transform") {
     object = &target->transform();
-  } else if (type.target_class != "GameObject") {
-    const ClassInfo* cls = ClassRegistry::find(type.target_class);
-    Component* c = cls ? target->get_component(*cls) : nullptr;
-    if (!c) {
-      error(path, label, what + " has no " + type.target_class);
+  } else if (component == "Component") {
+    error(path, label, "name the component: {\"path\": P, \"component\": CLASS}");
+    return false;
+  } else if (component != "GameObject") {
+    const ClassInfo* cls = ClassRegistry::find(component);
+    Component* found = cls ? target->get_component(*cls) : nullptr;
+    if (!cls && component == type.target_class) {
+      // A base class that is not registered (abstract): the first component that fits.
+      for (const auto& c : target->components()) {
+        if (!c->is_destroying() && type.ref_set(dst, c.get())) {
+          found = c.get();
+          break;
+        }
+      }
+    } else if (!cls) {
+      error(path, label, "unknown component class " + in_quotes(component));
       return false;
     }
-    object = c;
+    if (!found) {
+      error(path, label, what + " has no " + component);
+      return false;
+    }
+    object = found;
   }
   if (!type.ref_set(dst, object)) {
-    error(path, label, what + " is not a " + type.target_class);
+    error(path, label, component + " is not a " + type.target_class);
     return false;
   }
   return true;
 }
 
-GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& why) const {
+Transform* SceneFileReader::nth_named(const std::vector<Transform*>& siblings,
+                                      std::string_view name, std::size_t n) {
+  auto [entry, made] = names_.try_emplace(&siblings);
+  if (made)
+    for (Transform* t : siblings) entry->second[t->name()].push_back(t);
+  auto it = entry->second.find(name);
+  return it != entry->second.end() && n < it->second.size() ? it->second[n] : nullptr;
+}
+
+GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& why) {
   std::string_view rest;
   Transform* at = nullptr;
   const std::vector<Transform*>* level = nullptr;
@@ -557,6 +613,7 @@ void SceneFileReader::check_required(const TypeDesc& type, void* value, const st
         if (f.serialized())
           check_required(*f.type, f.get(value), path, label + "." + f.name,
                          optional || f.optional());
+      run_checks(type.name, value, path, label);
       return;
     default:
       return;

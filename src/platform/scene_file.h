@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,8 +18,15 @@ namespace vx {
 class AssetLibrary;
 class World;
 
+// A check the reflection cannot express (a binding's operation exists on its target, say), run on
+// every record or component of the named type read from content once its fields are set. A
+// non-empty result is the reason of an error at that value.
+using RecordCheck = std::function<std::string(const void* value)>;
+void add_content_check(std::string type_name, RecordCheck check);
+
 struct ContentLimits : JsonLimits {
   std::size_t max_objects = 20000;  // per file, template copies included
+  std::size_t max_errors = 100;     // listed per file
 };
 
 // Reads scene files (ROOT/scenes/NAME.json) and template files (ROOT/templates/NAME.json) into a

@@ -116,7 +116,8 @@ bool SceneManager::activate(int index) {
   active_name_ = name;
   active_index_ = index;
   auto listeners = listeners_;
-  for (auto& [lid, fn] : listeners) guarded("scene loaded listener", [&] { fn(index, name); });
+  for (auto& listener : listeners)
+    guarded("scene loaded listener", [&] { listener.second(index, name); });
   return last_errors_.empty();
 }
 

@@ -111,7 +111,7 @@ TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
      "children": [{"name": "B"}, {"name": "B", "tag": "Second"}]},
     {"name": "G", "components": [{"type": "Gadget", "fields": {
       "on": true, "count": -3, "speed": 2.5, "title": "hi", "size": [1, 2], "offset": [1, 2, 3],
-      "tint": [0.5, 0.25, 0], "mode": "Busy", "target": "/A/B[1]", "buddy": "/A",
+      "tint": [0.5, 0.25, 0], "mode": "Busy", "target": "/A/B[1]", "buddy": {"path": "/A", "component": "Probe"},
       "buttons": ["/A/B", "/A"], "clients": ["x", "y"],
       "slots": [{"label": "s0", "where": "/G"}], "icon": "Star"}}]}]})");
   ASSERT_EQ(to_text(errors), "");
@@ -193,6 +193,13 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
         "of a root object"}},
       {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok + R"(, "buddy": "/A"}})"),
        {"scenes/Test.json: /G: Gadget.buddy: \"/A\" has no Probe"}},
+      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok +
+                  R"(, "buddy": {"path": "/G", "component": "Gadget"}}})"),
+       {"scenes/Test.json: /G: Gadget.buddy: Gadget is not a Probe"}},
+      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok +
+                  R"(, "buddy": {"path": "/G", "template": "Radio"}}})"),
+       {"scenes/Test.json: /G: Gadget.buddy: expected a path, {\"path\": P, \"component\": C} "
+        "or {\"template\": NAME}, got object"}},
       {scene_with(R"({"type": "Gadget", "fields": {"target": "/A", "buttons": ["/A"],
                       "clients": ["x", "y"]}})"),
        {"scenes/Test.json: /G: Gadget.buttons: 1 entries, fewer than the 2 of clients"}},
@@ -220,6 +227,20 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
   }
 }
 
+TEST_F(ContentTest, ChecksOfOtherAreasRunOnEveryValueOfTheirType) {
+  static bool added = false;
+  if (!added) {
+    add_content_check("Slot", [](const void* v) -> std::string {
+      return static_cast<const Slot*>(v)->label.empty() ? "a slot needs a label" : "";
+    });
+    added = true;
+  }
+  EXPECT_EQ(to_text(load(R"({"objects": [{"name": "G", "components": [{"type": "Gadget",
+      "fields": {"target": "/G", "buttons": [], "clients": [],
+                 "slots": [{"label": "a", "where": "/G"}, {"label": "", "where": "/G"}]}}]}]})")),
+            "scenes/Test.json: /G: Gadget.slots[1]: a slot needs a label\n");
+}
+
 TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
   ContentLimits limits;
   limits.max_objects = 3;
@@ -229,6 +250,12 @@ TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
               ::testing::HasSubstr("an array or object with more than 4 entries"));
   EXPECT_EQ(to_text(load(R"({"objects": [{"children": [{}, {}]}, {"name": "X"}]})")),
             "scenes/Test.json: /X: more than 3 objects\n");
+  limits.max_errors = 2;
+  loader.set_limits(limits);
+  EXPECT_EQ(to_text(load(R"({"objects": [{"layer": "a"}, {"tag": 1}, {"active": 0}]})")),
+            "scenes/Test.json: /GameObject: layer: expected an integer 0..31, got string\n"
+            "scenes/Test.json: /GameObject: tag: expected string, got integer\n"
+            "scenes/Test.json: too many errors; the rest are not listed\n");
   limits.max_bytes = 10;
   loader.set_limits(limits);
   EXPECT_EQ(to_text(load(R"({"objects": []} )")), "scenes/Test.json: larger than 10 bytes\n");
