@@ -403,7 +403,9 @@ void Run::run_command(const Command& c) {
   } else if (n == "press") {
     arity(c, 1, 1, "press Class.Operation[(ARG)]");
     Control control = parse_control(c.args, 0);
-    check_hook(hook(hooks_.press, "press")(engine(), control), "press " + control.text);
+    HookResult r = hook(hooks_.press, "press")(engine(), control);
+    if (r.code == HookResult::Code::Failed) fail("a pressable " + control.text, r.message);
+    check_hook(r, "press " + control.text);
     check_forced_error();
   } else if (n == "call") {
     cmd_call(c);

@@ -16,7 +16,8 @@
 namespace vx::driver {
 
 // What a hook tells the runner: done, a failed expectation (exit 1), or a script or content
-// error (exit 2). The message is the reason; the runner adds FILE:LINE.
+// error (exit 2). The runner adds FILE:LINE to the message; a failed press reads
+// "expected a pressable CONTROL, got <message>", other failures "<message>" as given.
 struct HookResult {
   enum class Code { Ok = 0, Failed = 1, Error = 2 };
   Code code = Code::Ok;

@@ -124,14 +124,14 @@ driver::RunnerHooks bench_hooks() {
     }
     Lamp* lamp = find_lamp(e);
     bool ok = lamp && lamp->game_object().active_in_hierarchy() && lamp->enabled();
-    if (!ok) why = "the lamp is inactive";
+    if (!ok) why = "an inactive lamp";
     return ok;
   };
   h.press = [p = h.pressable](Engine& e, const driver::Control& c) {
     std::string why;
     std::optional<bool> can = p(e, c, why);
     if (!can) return driver::HookResult::error(why);
-    if (!*can) return driver::HookResult::failed("a pressable " + c.text + ", but " + why);
+    if (!*can) return driver::HookResult::failed(why);
     find_lamp(e)->Toggle();
     e.frame(Engine::kHeadlessFrame);
     return driver::HookResult::ok();
