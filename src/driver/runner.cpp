@@ -8,6 +8,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 
 #include "driver/conditions.h"
 #include "driver/script_error.h"
@@ -177,6 +178,7 @@ class Run final : public TraceLog {
   bool temp_dir_ = false;
   std::ofstream trace_file_;
   std::ostream* trace_out_ = &std::cout;
+  std::mutex trace_mutex_;
   std::vector<std::string> trace_lines_;
   std::size_t trace_cursor_ = 0;
   std::unique_ptr<PrefsStore> store_;
@@ -194,6 +196,8 @@ class Run final : public TraceLog {
 double Run::now() const { return time_base_ + (engine_ ? engine_->clock().real_time() : 0.0); }
 
 void Run::add(std::string_view kind, std::string_view details) {
+  // The log may be written from other threads.
+  std::lock_guard lock(trace_mutex_);
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%.3f", now());
   std::string line = std::string(stamp) + " " + std::string(kind);
@@ -312,6 +316,8 @@ void Run::run_list(const std::vector<Command>& list) {
       throw RunStop{1, where(script_.file, c.line) + e.what()};
     } catch (const ScriptError& e) {
       throw RunStop{2, where(script_.file, c.line) + e.what()};
+    } catch (const std::exception& e) {
+      throw RunStop{2, where(script_.file, c.line) + "the engine failed: " + e.what()};
     }
   }
 }

@@ -38,6 +38,8 @@ struct Control {
   std::string text;  // as written
 };
 
+// The runner owns the preferences store (data_dir / kPrefsFileName, bound to PlayerPrefs) and the
+// trace; the boot sets up everything else.
 struct BootRequest {
   std::string scene;  // as written after start/restart: empty for scene 0, a build index or a name
   std::filesystem::path data_dir;
