@@ -120,6 +120,35 @@ TEST_F(RunnerTest, FaultsBeforeAllowStillFail) {
   EXPECT_NE(out.messages.find("1 fault(s) in game code"), std::string::npos) << out.messages;
 }
 
+TEST_F(RunnerTest, FailedExpectationsSayWhatWasSeen) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"start\nexpect Gadget#0.values[*] < 3\n",
+       "inline.vs:2: expected Gadget#0.values[*] < 3, got Gadget#0.values[2] is 3"},
+      {"start\nuntil object \"Spark\".active == true within 0.1\n",
+       "inline.vs:2: expected object \"Spark\".active == true within 0.1 s, got nothing (no "
+       "object named \"Spark\")"},
+      {"start\nexpect Gadget#1.peer.label == \"arm\"\n",
+       "inline.vs:2: expected Gadget#1.peer.label == \"arm\", got nothing (Gadget#1.peer is null)"},
+      {"start\nexpect pressable Lamp.Toggle false\n",
+       "inline.vs:2: expected pressable Lamp.Toggle false, got true"},
+      {"start\nexpect trace \"scene\"\nexpect trace \"scene\"\n",
+       "inline.vs:3: expected a trace line containing \"scene\", got none among the 0 line(s)"},
+      {"start\nexpect no-trace \"Bench\"\n",
+       "inline.vs:2: expected no trace line containing \"Bench\", got \"0.000 scene load 0 "
+       "\\\"Bench\\\"\""},
+      {"expect pref int Coins == 3\n",
+       "inline.vs:1: expected pref int \"Coins\" == 3, got no such key"},
+  };
+  for (const auto& c : cases) {
+    Outcome out = run_text(c.script);
+    EXPECT_EQ(out.code, 1) << c.script;
+    EXPECT_NE(out.messages.find(c.message), std::string::npos) << c.script << out.messages;
+  }
+}
+
 TEST_F(RunnerTest, CommandsNeedARunningGameAndTheirHooks) {
   struct Case {
     const char* script;
