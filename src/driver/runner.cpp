@@ -209,8 +209,8 @@ void Run::add(std::string_view kind, std::string_view details) {
 int Run::execute() {
   int code = 0;
   try {
-    set_up();
     script_ = load_script(options_.script);
+    set_up();
     run_list(script_.commands);
   } catch (const RunStop& stop) {
     code = stop.code;
@@ -312,6 +312,7 @@ void Run::run_list(const std::vector<Command>& list) {
     }
     try {
       run_command(c);
+      check_forced_error();
     } catch (const ExpectationFailed& e) {
       throw RunStop{1, where(script_.file, c.line) + e.what()};
     } catch (const ScriptError& e) {
@@ -412,7 +413,6 @@ void Run::run_command(const Command& c) {
     HookResult r = hook(hooks_.press, "press")(engine(), control);
     if (r.code == HookResult::Code::Failed) fail("a pressable " + control.text, r.message);
     check_hook(r, "press " + control.text);
-    check_forced_error();
   } else if (n == "call") {
     cmd_call(c);
   } else if (n == "set") {
@@ -550,7 +550,6 @@ void Run::cmd_call(const Command& c) {
       if (routine && routine->valid()) comp.start_routine(std::move(*routine));
     });
   }
-  check_forced_error();
 }
 
 void Run::cmd_set(const Command& c) {
@@ -744,7 +743,6 @@ void Run::cmd_service(const Command& c) {
   } else {
     throw ScriptError("unknown command " + n);
   }
-  check_forced_error();
 }
 
 }  // namespace

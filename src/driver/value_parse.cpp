@@ -46,6 +46,20 @@ bool vectors_equal(const Value& a, const Value& b) {
   return near(x.r, y.r, t) && near(x.g, y.g, t) && near(x.b, y.b, t) && near(x.a, y.a, t);
 }
 
+// A component and a scene object name the same thing when it is that object's component:
+// `expect LevelSceneController.currentPrefab == object "Phone"` holds for the Phone's device
+// component.
+bool same_object(Object* a, Object* b) {
+  if (a == b) return true;
+  auto* ga = dynamic_cast<GameObject*>(a);
+  auto* gb = dynamic_cast<GameObject*>(b);
+  if (ga && !gb)
+    if (auto* cb = dynamic_cast<Component*>(b)) return &cb->game_object() == ga;
+  if (gb && !ga)
+    if (auto* ca = dynamic_cast<Component*>(a)) return &ca->game_object() == gb;
+  return false;
+}
+
 [[noreturn]] void incomparable(const Observed& a, CompareOp op, const Observed& e) {
   throw ScriptError(std::string("cannot compare ") + kind_name(a) + " " + op_text(op) + " " +
                     kind_name(e));
@@ -190,7 +204,7 @@ bool compare(const Observed& a, CompareOp op, const Observed& e) {
   if (auto b = std::get_if<bool>(&a.value))
     equal = *b == std::get<bool>(e.value);
   else if (auto o = std::get_if<Object*>(&a.value))
-    equal = *o == std::get<Object*>(e.value);
+    equal = same_object(*o, std::get<Object*>(e.value));
   else
     equal = vectors_equal(a.value, e.value);
   return op == CompareOp::Eq ? equal : !equal;
