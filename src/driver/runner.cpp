@@ -40,7 +40,15 @@ struct RunStop {
   std::string message;
 };
 
-int frames_for(double seconds) { return static_cast<int>(std::llround(seconds * 60.0)); }
+// A day of frames is more than any scenario needs; longer is a typo.
+constexpr double kMaxSeconds = 86400;
+
+int frames_for(double seconds) {
+  if (seconds < 0 || seconds > kMaxSeconds)
+    throw ScriptError("a time of 0 to " + format_number(kMaxSeconds) + " seconds, not " +
+                      format_number(seconds));
+  return static_cast<int>(std::llround(seconds * 60.0));
+}
 
 double number_arg(const Token& t, const std::string& what) {
   if (t.kind != TokenKind::Number) throw ScriptError(what + " is a number, not " + token_text(t));
@@ -402,9 +410,7 @@ void Run::run_command(const Command& c) {
     step_frames(count);
   } else if (n == "wait") {
     arity(c, 1, 1, "wait SECONDS");
-    double s = number_arg(c.args[0], "SECONDS");
-    if (s < 0) throw ScriptError("wait takes 0 seconds or more");
-    step_frames(frames_for(s));
+    step_frames(frames_for(number_arg(c.args[0], "SECONDS")));
   } else if (n == "until") {
     cmd_until(c);
   } else if (n == "press") {
@@ -453,7 +459,6 @@ void Run::cmd_until(const Command& c) {
   if (tokens.size() >= 2 && tokens[tokens.size() - 2].kind == TokenKind::Word &&
       tokens[tokens.size() - 2].text == "within") {
     limit = number_arg(tokens.back(), "the limit in seconds");
-    if (limit < 0) throw ScriptError("within takes 0 seconds or more");
     tokens.resize(tokens.size() - 2);
   }
   Condition cond = parse_condition(tokens);

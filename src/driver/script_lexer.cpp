@@ -3,11 +3,15 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "driver/script_error.h"
 
 namespace vx::driver {
 namespace {
+
+// Every number ends up in a float or an int.
+bool in_range(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -81,8 +85,7 @@ class Lexer {
       while (!part.empty() && blank(part.back())) part.remove_suffix(1);
       double v = 0;
       auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-      if (part.empty() || ec != std::errc() || end != part.data() + part.size() ||
-          !std::isfinite(v))
+      if (part.empty() || ec != std::errc() || end != part.data() + part.size() || !in_range(v))
         throw ScriptError("bad vector " + t.text + ": components are numbers");
       t.numbers.push_back(v);
       if (comma == std::string_view::npos) break;
@@ -116,7 +119,7 @@ class Lexer {
       if (*b == '+') ++b;
       const char* e = t.text.data() + t.text.size();
       auto [end, ec] = std::from_chars(b, e, t.number);
-      if (ec != std::errc() || end != e || !std::isfinite(t.number))
+      if (ec != std::errc() || end != e || !in_range(t.number))
         throw ScriptError("bad number " + t.text);
       t.integer = t.text.find_first_of(".eE") == std::string::npos;
     }

@@ -68,7 +68,7 @@ Script parse_script(std::string_view text, const std::string& file) {
     Command& added = list.back();
     if (added.name == "repeat") {
       if (added.args.size() != 1 || added.args[0].kind != TokenKind::Number ||
-          !added.args[0].integer || added.args[0].number < 0)
+          !added.args[0].integer || added.args[0].number < 0 || added.args[0].number > 1e9)
         throw ScriptError(where(file, line_no) + "repeat takes a count: repeat N");
       added.repeat_count = static_cast<int>(added.args[0].number);
       stack.push_back({&added, &added.body});

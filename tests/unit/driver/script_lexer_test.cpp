@@ -53,7 +53,7 @@ TEST(ScriptLexer, TuplesAndNumbersCarryTheirValues) {
 
 TEST(ScriptLexer, RejectsMalformedTokens) {
   for (const char* line :
-       {"print \"open", "print \"bad \\t escape\"", "set A.v (1, 2", "set A.v (1)",
+       {"print \"open", "wait 1e39", "print \"bad \\t escape\"", "set A.v (1, 2", "set A.v (1)",
         "set A.v (1, x, 3)", "set A.v (1, 2, 3, 4, 5)", "frames 3x", "press A.B(1"})
     EXPECT_THROW(lex_line(line), ScriptError) << line;
 }
