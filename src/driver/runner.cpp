@@ -160,6 +160,7 @@ class Run final : public TraceLog {
   Engine& engine();
   void boot(const Command& c);
   void kill();
+  void force_random(int value);
   void step_frames(int n);
   void check_forced_error();
   void finish_faults();
@@ -192,7 +193,8 @@ class Run final : public TraceLog {
   std::unique_ptr<PrefsStore> store_;
   std::unique_ptr<Engine> engine_;
   double time_base_ = 0;
-  std::deque<int> pending_random_;
+  std::deque<int> pending_random_;  // forced before the engine exists
+  std::deque<int> forced_random_;   // forced into the running engine, the undrawn at the back
   int random_line_ = 0;
   std::string forced_error_;
   std::size_t faults_allowed_from_ = SIZE_MAX;
@@ -359,13 +361,23 @@ void Run::boot(const Command& c) {
   engine_->random().on_forced_error([this](const std::string& e) {
     if (forced_error_.empty()) forced_error_ = e;
   });
-  for (int v : pending_random_) engine_->random().force_next(v);
+  for (int v : pending_random_) force_random(v);
   pending_random_.clear();
   check_hook(boot_hook(*engine_, request), c.name);
   check_forced_error();
 }
 
+void Run::force_random(int value) {
+  engine_->random().force_next(value);
+  forced_random_.push_back(value);
+}
+
 void Run::kill() {
+  // Values forced and not drawn yet still meet the game's next draws after the restart.
+  std::size_t left = std::min(engine_->random().forced_left(), forced_random_.size());
+  pending_random_.insert(pending_random_.begin(), forced_random_.end() - static_cast<long>(left),
+                         forced_random_.end());
+  forced_random_.clear();
   time_base_ = now();
   engine_->discard();
   engine_.reset();
@@ -437,7 +449,7 @@ void Run::run_command(const Command& c) {
     for (const Token& t : c.args) {
       int v = int_arg(t, "a forced random value");
       if (engine_)
-        engine_->random().force_next(v);
+        force_random(v);
       else
         pending_random_.push_back(v);
     }
