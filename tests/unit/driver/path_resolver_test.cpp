@@ -4,6 +4,7 @@
 
 #include "bench_fixture.h"
 #include "driver/conditions.h"
+#include "driver/control_parse.h"
 #include "driver/script_error.h"
 
 namespace vx::driver {
@@ -145,6 +146,32 @@ TEST_F(PathResolverTest, WritesFieldsAndPropertiesThroughEveryElement) {
   EXPECT_EQ(read("Gadget#0.count"), "5");
   EXPECT_THROW(set("Gadget#0.peer", "Lamp"), ScriptError);
   EXPECT_THROW(set("object \"Root\".childCount", "3"), ScriptError);
+}
+
+TEST(ControlParse, NamesTheBoundOperationItsArgumentAndIndex) {
+  test::register_bench_classes();
+  struct Case {
+    const char* text;
+    const char* operation;
+    const char* argument;
+    int index;
+  } cases[] = {
+      {"Gadget.Add", "Add", "", -1},
+      {"Gadget.Add(3)", "Add", "3", -1},
+      {"Gadget.Rename(\"a b\")#1", "Rename", "\"a b\"", 1},
+      {"Gadget#2.SetMode(Busy)", "SetMode", "\"Busy\"", 2},
+      {"Gadget.Bump#0", "Bump", "", 0},
+  };
+  for (const auto& c : cases) {
+    Control control = parse_control(lex_line(c.text), 0);
+    EXPECT_EQ(control.class_name, "Gadget") << c.text;
+    EXPECT_EQ(control.operation, c.operation) << c.text;
+    EXPECT_EQ(control.argument ? describe(Observed(*control.argument)) : "", c.argument) << c.text;
+    EXPECT_EQ(control.index, c.index) << c.text;
+  }
+  for (const char* bad : {"Gadget", "Gadget.Fly", "Nope.Add", "Gadget.Add(1 2)", "Gadget#1.Add#2",
+                          "Gadget.Add#x", "a.b.c"})
+    EXPECT_THROW(parse_control(lex_line(bad), 0), ScriptError) << bad;
 }
 
 }  // namespace
