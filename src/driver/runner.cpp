@@ -1,0 +1,737 @@
+#include "driver/runner.h"
+
+#include <stdlib.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+
+#include "driver/conditions.h"
+#include "driver/control_parse.h"
+#include "driver/script_error.h"
+#include "driver/script_parser.h"
+#include "driver/trace.h"
+#include "platform/fault.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "platform/prefs_store.h"
+
+namespace vx::driver {
+namespace {
+
+RunnerHooks& installed_hooks() {
+  static RunnerHooks hooks;
+  return hooks;
+}
+
+std::vector<std::function<void()>>& static_resets() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
+
+constexpr double kUntilLimit = 30.0;
+
+// Ends the run: exit code and the message, already located at its line.
+struct RunStop {
+  int code;
+  std::string message;
+};
+
+// A day of frames is more than any scenario needs; longer is a typo.
+constexpr double kMaxSeconds = 86400;
+
+int frames_for(double seconds) {
+  if (seconds < 0 || seconds > kMaxSeconds)
+    throw ScriptError("a time of 0 to " + format_number(kMaxSeconds) + " seconds, not " +
+                      format_number(seconds));
+  return static_cast<int>(std::llround(seconds * 60.0));
+}
+
+double number_arg(const Token& t, const std::string& what) {
+  if (t.kind != TokenKind::Number) throw ScriptError(what + " is a number, not " + token_text(t));
+  return t.number;
+}
+
+int int_arg(const Token& t, const std::string& what) {
+  double v = number_arg(t, what);
+  if (!t.integer || std::fabs(v) > INT_MAX) throw ScriptError(what + " is an integer");
+  return static_cast<int>(v);
+}
+
+std::string word_or_string(const Token& t, const std::string& what) {
+  if (t.kind == TokenKind::Word || t.kind == TokenKind::String) return t.text;
+  throw ScriptError(what + " is a name, not " + token_text(t));
+}
+
+void arity(const Command& c, std::size_t min, std::size_t max, const char* usage) {
+  if (c.args.size() < min || c.args.size() > max) throw ScriptError(std::string("usage: ") + usage);
+}
+
+std::string level_name(log::Level level) {
+  switch (level) {
+    case log::Level::Info:
+      return "info";
+    case log::Level::Warning:
+      return "warning";
+    case log::Level::Error:
+      return "error";
+  }
+  return "error";
+}
+
+class Run final : public TraceLog {
+ public:
+  Run(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages)
+      : options_(options), hooks_(hooks), messages_(messages) {}
+
+  int execute();
+  void add(std::string_view kind, std::string_view details) override;
+
+ private:
+  void set_up();
+  void tear_down();
+  void open_store();
+  void close_store();
+  void run_list(const std::vector<Command>& list);
+  void run_command(const Command& c);
+  void fail(const std::string& what, const std::string& got) {
+    throw ExpectationFailed("expected " + what + ", got " + got);
+  }
+  void pass() { ++passed_; }
+  void check_hook(const HookResult& r, const std::string& what);
+  template <class Hook>
+  const Hook& hook(const Hook& h, const char* command) {
+    if (!h) throw ScriptError(std::string(command) + " is not available in this build");
+    return h;
+  }
+
+  Engine& engine();
+  void boot(const Command& c);
+  void kill();
+  void force_random(int value);
+  void step_frames(int n);
+  void check_forced_error();
+  void finish_faults();
+  double now() const;
+  PathResolver resolver() { return PathResolver(engine().world()); }
+  GameObject& target_object(const std::vector<Token>& tokens);
+
+  void cmd_until(const Command& c);
+  void cmd_call(const Command& c);
+  void cmd_set(const Command& c);
+  void cmd_aim(const Command& c);
+  void cmd_pref(const Command& c);
+  void cmd_expect(const Command& c);
+  void cmd_expect_pref(const Command& c);
+  void cmd_expect_trace(const Command& c, bool wanted);
+  void cmd_print(const Command& c);
+  void cmd_service(const Command& c);
+
+  const RunnerOptions& options_;
+  const RunnerHooks& hooks_;
+  std::ostream& messages_;
+  Script script_;
+  std::filesystem::path data_dir_;
+  bool temp_dir_ = false;
+  std::ofstream trace_file_;
+  std::ostream* trace_out_ = &std::cout;
+  std::mutex trace_mutex_;
+  std::vector<std::string> trace_lines_;
+  std::size_t trace_cursor_ = 0;
+  std::unique_ptr<PrefsStore> store_;
+  std::unique_ptr<Engine> engine_;
+  double time_base_ = 0;
+  std::deque<int> pending_random_;  // forced before the engine exists
+  std::deque<int> forced_random_;   // forced into the running engine, the undrawn at the back
+  int random_line_ = 0;
+  std::string forced_error_;
+  std::size_t faults_allowed_from_ = SIZE_MAX;
+  int log_sink_ = 0;
+  int passed_ = 0;
+  int failed_ = 0;
+};
+
+double Run::now() const { return time_base_ + (engine_ ? engine_->clock().real_time() : 0.0); }
+
+void Run::add(std::string_view kind, std::string_view details) {
+  // The log may be written from other threads.
+  std::lock_guard lock(trace_mutex_);
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.3f", now());
+  std::string line = std::string(stamp) + " " + std::string(kind);
+  if (!details.empty()) line += " " + std::string(details);
+  *trace_out_ << line << '\n';
+  trace_lines_.push_back(std::move(line));
+}
+
+int Run::execute() {
+  int code = 0;
+  try {
+    script_ = load_script(options_.script);
+    set_up();
+    run_list(script_.commands);
+  } catch (const RunStop& stop) {
+    code = stop.code;
+    messages_ << stop.message << '\n';
+  } catch (const ScriptError& e) {  // before any line runs: the script cannot be read
+    code = 2;
+    messages_ << e.what() << '\n';
+  }
+  if (code == 1) ++failed_;
+  finish_faults();
+  if (code == 0 && failed_ > 0) code = 1;
+  tear_down();
+  messages_ << passed_ << " passed, " << failed_ << " failed" << std::endl;
+  return code;
+}
+
+void Run::set_up() {
+  if (options_.trace.empty()) {
+    trace_out_ = &std::cout;
+  } else {
+    trace_file_.open(options_.trace, std::ios::trunc);
+    if (!trace_file_) throw ScriptError("cannot write the trace to " + options_.trace.string());
+    trace_out_ = &trace_file_;
+  }
+  data_dir_ = options_.data_dir;
+  if (data_dir_.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "voltaryx-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw ScriptError("cannot make a temporary data folder");
+    data_dir_ = pattern;
+    temp_dir_ = true;
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(data_dir_, ec);
+  }
+  clear_faults();
+  set_trace_log(this);
+  log::set_stderr(false);
+  log_sink_ = log::add_sink([this](log::Level level, std::string_view text) {
+    add("log", level_name(level) + " " + quote(text));
+  });
+  open_store();
+}
+
+void Run::tear_down() {
+  if (engine_) {
+    engine_->discard();
+    engine_.reset();
+  }
+  close_store();
+  log::remove_sink(log_sink_);
+  log::set_stderr(true);
+  set_trace_log(nullptr);
+  trace_out_->flush();
+  if (temp_dir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_, ec);
+  }
+}
+
+void Run::open_store() {
+  store_ = PrefsStore::open(data_dir_ / kPrefsFileName);
+  store_->set_listener([this](const PrefChange& change) {
+    switch (change.kind) {
+      case PrefChange::Kind::SetInt:
+        add("pref", "set int " + quote(change.key) + " " + std::to_string(change.int_value));
+        break;
+      case PrefChange::Kind::SetFloat:
+        add("pref", "set float " + quote(change.key) + " " + format_number(change.float_value));
+        break;
+      case PrefChange::Kind::Delete:
+        add("pref", "delete " + quote(change.key));
+        break;
+    }
+  });
+  PlayerPrefs::bind(store_.get());
+}
+
+void Run::close_store() {
+  PlayerPrefs::bind(nullptr);
+  store_.reset();
+}
+
+void Run::finish_faults() {
+  const auto& all = faults();
+  std::size_t end = std::min(all.size(), faults_allowed_from_);
+  if (end == 0) return;
+  messages_ << options_.script.string() << ": " << end
+            << " fault(s) in game code (add `allow faults` where they are expected):\n";
+  for (std::size_t k = 0; k < end; ++k)
+    messages_ << "  fault in " << all[k].where << ": " << all[k].what << '\n';
+  ++failed_;
+}
+
+void Run::run_list(const std::vector<Command>& list) {
+  for (const Command& c : list) {
+    if (c.name == "repeat") {
+      for (int k = 0; k < c.repeat_count; ++k) run_list(c.body);
+      continue;
+    }
+    try {
+      run_command(c);
+      check_forced_error();
+    } catch (const ExpectationFailed& e) {
+      throw RunStop{1, where(script_.file, c.line) + e.what()};
+    } catch (const ScriptError& e) {
+      throw RunStop{2, where(script_.file, c.line) + e.what()};
+    } catch (const std::exception& e) {
+      throw RunStop{2, where(script_.file, c.line) + "the engine failed: " + e.what()};
+    }
+  }
+}
+
+Engine& Run::engine() {
+  if (!engine_) throw ScriptError("the game is not running: `start` it first");
+  return *engine_;
+}
+
+void Run::check_hook(const HookResult& r, const std::string& what) {
+  if (r.code == HookResult::Code::Failed) throw ExpectationFailed(r.message);
+  if (r.code == HookResult::Code::Error) throw ScriptError(what + ": " + r.message);
+}
+
+void Run::check_forced_error() {
+  if (forced_error_.empty()) return;
+  std::string e = std::move(forced_error_);
+  forced_error_.clear();
+  throw ScriptError(e + " (forced at line " + std::to_string(random_line_) + ")");
+}
+
+void Run::boot(const Command& c) {
+  arity(c, 0, 1, "start [SCENE] / restart [SCENE]");
+  BootRequest request;
+  if (!c.args.empty()) request.scene = c.args[0].text;
+  request.data_dir = data_dir_;
+  const auto& boot_hook = hook(hooks_.boot, "start");
+  reset_statics();
+  engine_ = std::make_unique<Engine>(Engine::Options{options_.seed});
+  engine_->random().on_forced_error([this](const std::string& e) {
+    if (forced_error_.empty()) forced_error_ = e;
+  });
+  for (int v : pending_random_) force_random(v);
+  pending_random_.clear();
+  check_hook(boot_hook(*engine_, request), c.name);
+  check_forced_error();
+}
+
+void Run::force_random(int value) {
+  engine_->random().force_next(value);
+  forced_random_.push_back(value);
+}
+
+void Run::kill() {
+  // Values forced and not drawn yet still meet the game's next draws after the restart.
+  std::size_t left = std::min(engine_->random().forced_left(), forced_random_.size());
+  pending_random_.insert(pending_random_.begin(), forced_random_.end() - static_cast<long>(left),
+                         forced_random_.end());
+  forced_random_.clear();
+  time_base_ = now();
+  engine_->discard();
+  engine_.reset();
+  close_store();
+  open_store();
+}
+
+void Run::step_frames(int n) {
+  Engine& e = engine();
+  for (int k = 0; k < n; ++k) {
+    e.frame(Engine::kHeadlessFrame);
+    check_forced_error();
+  }
+}
+
+GameObject& Run::target_object(const std::vector<Token>& tokens) {
+  Path path = parse_whole_path(tokens);
+  PathResolver r = resolver();
+  std::vector<Node> nodes = r.resolve(path);
+  if (nodes.size() != 1) throw ScriptError(path.text + ": a target is one object");
+  GameObject* o = r.object_of(nodes.front());
+  if (!o) {
+    Observed v = r.read(nodes.front());
+    throw ScriptError(path.text + " leads to " + describe(v) + ", not a scene object");
+  }
+  return *o;
+}
+
+void Run::run_command(const Command& c) {
+  const std::string& n = c.name;
+  if (n == "start") {
+    if (engine_) throw ScriptError("the game is already running: use `restart`");
+    boot(c);
+  } else if (n == "restart") {
+    engine();
+    kill();
+    boot(c);
+  } else if (n == "frames") {
+    arity(c, 1, 1, "frames N");
+    int count = int_arg(c.args[0], "N");
+    if (count < 0) throw ScriptError("frames takes a count of 0 or more");
+    step_frames(count);
+  } else if (n == "wait") {
+    arity(c, 1, 1, "wait SECONDS");
+    step_frames(frames_for(number_arg(c.args[0], "SECONDS")));
+  } else if (n == "until") {
+    cmd_until(c);
+  } else if (n == "press") {
+    arity(c, 1, 1, "press Class.Operation[(ARG)]");
+    Control control = parse_control(c.args, 0);
+    HookResult r = hook(hooks_.press, "press")(engine(), control);
+    if (r.code == HookResult::Code::Failed) fail("a pressable " + control.text, r.message);
+    check_hook(r, "press " + control.text);
+  } else if (n == "call") {
+    cmd_call(c);
+  } else if (n == "set") {
+    cmd_set(c);
+  } else if (n == "goto") {
+    if (c.args.empty()) throw ScriptError("usage: goto TARGET");
+    GameObject& target = target_object(c.args);
+    check_hook(hook(hooks_.goto_target, "goto")(engine(), target), "goto");
+  } else if (n == "aim") {
+    cmd_aim(c);
+  } else if (n == "pref") {
+    cmd_pref(c);
+  } else if (n == "random") {
+    if (c.args.empty()) throw ScriptError("usage: random N ...");
+    random_line_ = c.line;
+    for (const Token& t : c.args) {
+      int v = int_arg(t, "a forced random value");
+      if (engine_)
+        force_random(v);
+      else
+        pending_random_.push_back(v);
+    }
+  } else if (n == "expect") {
+    cmd_expect(c);
+  } else if (n == "print") {
+    cmd_print(c);
+  } else if (n == "allow") {
+    if (c.args.size() != 1 || c.args[0].text != "faults") throw ScriptError("usage: allow faults");
+    faults_allowed_from_ = std::min(faults_allowed_from_, faults().size());
+  } else {
+    cmd_service(c);
+  }
+}
+
+void Run::cmd_until(const Command& c) {
+  std::vector<Token> tokens = c.args;
+  double limit = kUntilLimit;
+  if (tokens.size() >= 2 && tokens[tokens.size() - 2].kind == TokenKind::Word &&
+      tokens[tokens.size() - 2].text == "within") {
+    limit = number_arg(tokens.back(), "the limit in seconds");
+    tokens.resize(tokens.size() - 2);
+  }
+  Condition cond = parse_condition(tokens);
+  const int max_frames = frames_for(limit);
+  std::string got;
+  for (int k = 0;; ++k) {
+    try {
+      Verdict v = evaluate(cond, resolver());
+      if (v.holds) return pass();
+      got = v.got;
+    } catch (const NotFound& e) {
+      got = std::string("nothing (") + e.what() + ")";
+    }
+    if (k == max_frames) break;
+    step_frames(1);
+  }
+  fail(cond.text + " within " + format_number(limit) + " s", got);
+}
+
+void Run::cmd_call(const Command& c) {
+  std::size_t pos = 0;
+  Path path = parse_path(c.args, pos);
+  PathResolver r = resolver();
+  std::string op_name;
+  std::vector<Node> nodes = r.resolve_parent(path, op_name);
+  struct Target {
+    Component* component;
+    const OpDesc* op;
+  };
+  std::vector<Target> targets;
+  for (const Node& raw : nodes) {
+    Node node = r.lead_on(raw);
+    if (node.kind == Node::Kind::Missing)
+      throw ScriptError("cannot call " + path.text + ": " + node.value.missing);
+    std::vector<Component*> candidates;
+    if (node.kind == Node::Kind::Component) {
+      candidates.push_back(static_cast<Component*>(node.owner));
+    } else if (node.kind == Node::Kind::Object) {
+      for (const auto& comp : static_cast<GameObject*>(node.owner)->components())
+        if (comp->class_info().find_op(op_name)) candidates.push_back(comp.get());
+      if (candidates.size() > 1) {
+        std::string list;
+        for (Component* k : candidates) list += "\n  " + node.text + "." + k->class_info().name;
+        throw ScriptError(path.text + " is ambiguous: several components have " + op_name + ":" +
+                          list);
+      }
+      if (candidates.empty())
+        throw ScriptError(path.text + ": no component on " + node.text + " has operation " +
+                          op_name);
+    } else {
+      throw ScriptError(path.text + ": " + node.text + " is no component");
+    }
+    Component* comp = candidates.front();
+    const OpDesc* op = comp->class_info().find_op(op_name);
+    if (!op) {
+      std::string names;
+      for (const auto& o : comp->class_info().ops) names += (names.empty() ? "" : ", ") + o.name;
+      throw ScriptError(path.text + ": " + comp->class_info().name + " has no operation " +
+                        op_name + " (operations: " + (names.empty() ? "none" : names) + ")");
+    }
+    targets.push_back({comp, op});
+  }
+  std::vector<std::vector<Value>> args(targets.size());
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    const OpDesc& op = *targets[t].op;
+    std::size_t at = pos;
+    for (std::size_t k = 0; at < c.args.size(); ++k) {
+      if (k >= op.params.size())
+        throw ScriptError(op.name + " takes " + std::to_string(op.params.size()) +
+                          " argument(s), given more");
+      const TypeDesc& param = *op.params[k];
+      Observed like;
+      if (param.kind == TypeKind::Enum) like.enum_type = &param;
+      std::optional<Observed> v = literal_value(c.args[at], like);
+      if (v) {
+        ++at;
+      } else {
+        Path arg_path = parse_path(c.args, at);
+        std::vector<Node> arg_nodes = r.resolve(arg_path);
+        if (arg_nodes.size() != 1) throw ScriptError(arg_path.text + ": an argument is one value");
+        v = r.read(arg_nodes.front());
+      }
+      args[t].push_back(argument_value(param, *v));
+    }
+    if (args[t].size() != op.params.size())
+      throw ScriptError(op.name + " takes " + std::to_string(op.params.size()) +
+                        " argument(s), given " + std::to_string(args[t].size()));
+  }
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    Component& comp = *targets[t].component;
+    const OpDesc& op = *targets[t].op;
+    guarded(comp.class_info().name + "." + op.name, [&] {
+      std::optional<Routine> routine = op.invoke(comp, args[t]);
+      if (routine && routine->valid()) comp.start_routine(std::move(*routine));
+    });
+  }
+}
+
+void Run::cmd_set(const Command& c) {
+  std::size_t pos = 0;
+  Path path = parse_path(c.args, pos);
+  std::vector<Token> value(c.args.begin() + static_cast<long>(pos), c.args.end());
+  if (value.empty()) throw ScriptError("usage: set PATH VALUE");
+  PathResolver r = resolver();
+  for (const Node& node : r.resolve(path)) {
+    Observed like;
+    try {
+      like = r.read(node);
+    } catch (const ScriptError&) {
+      // a list or record as a whole: write reports it
+    }
+    r.write(node, operand_value(value, like, r), hooks_.find_content);
+  }
+}
+
+void Run::cmd_aim(const Command& c) {
+  if (c.args.empty()) throw ScriptError("usage: aim TARGET | aim away [DISTANCE] | aim down");
+  AimRequest request;
+  const Token& first = c.args[0];
+  if (first.kind == TokenKind::Word && first.text == "down" && c.args.size() == 1) {
+    request.kind = AimRequest::Kind::Down;
+  } else if (first.kind == TokenKind::Word && first.text == "away" && c.args.size() <= 2) {
+    request.kind = AimRequest::Kind::Away;
+    if (c.args.size() == 2)
+      request.distance = static_cast<float>(number_arg(c.args[1], "DISTANCE"));
+  } else {
+    request.target = &target_object(c.args);
+  }
+  check_hook(hook(hooks_.aim, "aim")(engine(), request), "aim");
+}
+
+void Run::cmd_pref(const Command& c) {
+  if (c.args.size() == 4 && c.args[0].text == "set" &&
+      (c.args[1].text == "int" || c.args[1].text == "float")) {
+    std::string key = word_or_string(c.args[2], "KEY");
+    if (c.args[1].text == "int")
+      store_->set_int(key, int_arg(c.args[3], "VALUE"));
+    else
+      store_->set_float(key, static_cast<float>(number_arg(c.args[3], "VALUE")));
+  } else if (c.args.size() == 2 && c.args[0].text == "delete") {
+    store_->delete_key(word_or_string(c.args[1], "KEY"));
+  } else {
+    throw ScriptError("usage: pref set int|float KEY VALUE, pref delete KEY");
+  }
+}
+
+void Run::cmd_expect(const Command& c) {
+  if (c.args.empty()) throw ScriptError("usage: expect CONDITION");
+  const Token& first = c.args[0];
+  bool word = first.kind == TokenKind::Word;
+  if (word && first.text == "pref") return cmd_expect_pref(c);
+  if (word && (first.text == "trace" || first.text == "no-trace"))
+    return cmd_expect_trace(c, first.text == "trace");
+  if (word && first.text == "pressable") {
+    Control control = parse_control(c.args, 1);
+    if (c.args.size() != 3 || (c.args[2].text != "true" && c.args[2].text != "false"))
+      throw ScriptError("usage: expect pressable CONTROL true|false");
+    bool wanted = c.args[2].text == "true";
+    std::string why;
+    std::optional<bool> now = hook(hooks_.pressable, "expect pressable")(engine(), control, why);
+    if (!now) throw ScriptError("expect pressable " + control.text + ": " + why);
+    if (*now != wanted)
+      fail("pressable " + control.text + " " + c.args[2].text,
+           std::string(*now ? "true" : "false") + (why.empty() ? "" : " (" + why + ")"));
+    return pass();
+  }
+  Condition cond = parse_condition(c.args);
+  Verdict v = evaluate(cond, resolver());
+  if (!v.holds) fail(cond.text, v.got);
+  pass();
+}
+
+void Run::cmd_expect_pref(const Command& c) {
+  const auto& a = c.args;
+  if (a.size() == 3 && (a[1].text == "has" || a[1].text == "missing")) {
+    std::string key = word_or_string(a[2], "KEY");
+    bool has = store_->has_key(key);
+    bool wanted = a[1].text == "has";
+    if (has != wanted)
+      fail("pref " + a[1].text + " " + quote(key), has ? "the key is stored" : "no such key");
+    return pass();
+  }
+  if (a.size() != 5 || (a[1].text != "int" && a[1].text != "float") ||
+      a[3].kind != TokenKind::Word || !compare_op(a[3].text))
+    throw ScriptError("usage: expect pref int|float KEY OP VALUE, expect pref has|missing KEY");
+  std::string key = word_or_string(a[2], "KEY");
+  bool is_int = a[1].text == "int";
+  std::string what =
+      "pref " + a[1].text + " " + quote(key) + " " + a[3].text + " " + token_text(a[4]);
+  Observed actual;
+  bool stored = is_int ? store_->get_int(key, 1) == store_->get_int(key, 2)
+                       : store_->get_float(key, 1.0f) == store_->get_float(key, 2.0f);
+  if (!store_->has_key(key)) fail(what, "no such key");
+  if (!stored) fail(what, std::string("a key of the other kind (not ") + a[1].text + ")");
+  if (is_int)
+    actual.value = store_->get_int(key);
+  else
+    actual.value = store_->get_float(key);
+  std::optional<Observed> expected = literal_value(a[4], actual);
+  if (!expected || !(std::holds_alternative<int>(expected->value) ||
+                     std::holds_alternative<float>(expected->value)))
+    throw ScriptError("a preference compares with a number");
+  if (!compare(actual, *compare_op(a[3].text), *expected)) fail(what, describe(actual));
+  pass();
+}
+
+void Run::cmd_expect_trace(const Command& c, bool wanted) {
+  if (c.args.size() != 2 || c.args[1].kind != TokenKind::String)
+    throw ScriptError("usage: expect trace \"TEXT\", expect no-trace \"TEXT\"");
+  const std::string& text = c.args[1].text;
+  const std::string* found = nullptr;
+  for (std::size_t k = trace_cursor_; k < trace_lines_.size() && !found; ++k)
+    if (trace_lines_[k].find(text) != std::string::npos) found = &trace_lines_[k];
+  std::size_t seen = trace_lines_.size() - trace_cursor_;
+  trace_cursor_ = trace_lines_.size();
+  if (wanted && !found)
+    fail("a trace line containing " + quote(text),
+         "none among the " + std::to_string(seen) + " line(s) since the last trace expectation");
+  if (!wanted && found) fail("no trace line containing " + quote(text), quote(*found));
+  pass();
+}
+
+void Run::cmd_print(const Command& c) {
+  if (c.args.empty()) throw ScriptError("usage: print PATH");
+  Path path = parse_whole_path(c.args);
+  PathResolver r = resolver();
+  for (const Node& node : r.resolve(path))
+    messages_ << where(script_.file, c.line) << node.text << " = " << describe(r.read(node))
+              << '\n';
+}
+
+void Run::cmd_service(const Command& c) {
+  const std::string& n = c.name;
+  const auto& a = c.args;
+  auto choice = [&](std::size_t at, std::initializer_list<const char*> words,
+                    const char* usage) -> int {
+    int k = 0;
+    if (at < a.size() && a[at].kind == TokenKind::Word)
+      for (const char* w : words) {
+        if (a[at].text == w) return k;
+        ++k;
+      }
+    throw ScriptError(std::string("usage: ") + usage);
+  };
+  if (n == "drag" || n == "pinch") {
+    const char* usage = n == "drag" ? "drag DX DY [FRAMES]" : "pinch FROM TO [FRAMES]";
+    arity(c, 2, 3, usage);
+    float x = static_cast<float>(number_arg(a[0], n == "drag" ? "DX" : "FROM"));
+    float y = static_cast<float>(number_arg(a[1], n == "drag" ? "DY" : "TO"));
+    int frames = a.size() == 3 ? int_arg(a[2], "FRAMES") : 10;
+    if (frames < 1) throw ScriptError("FRAMES is 1 or more");
+    HookResult r = n == "drag" ? hook(hooks_.drag, "drag")(engine(), {x, y}, frames)
+                               : hook(hooks_.pinch, "pinch")(engine(), x, y, frames);
+    check_hook(r, n);
+  } else if (n == "scroll") {
+    arity(c, 1, 1, "scroll NOTCHES");
+    float notches = static_cast<float>(number_arg(a[0], "NOTCHES"));
+    check_hook(hook(hooks_.scroll, "scroll")(engine(), notches), n);
+  } else if (n == "pointer") {
+    const char* usage = "pointer down|move|up X Y";
+    arity(c, 3, 3, usage);
+    auto phase = static_cast<PointerPhase>(choice(0, {"down", "move", "up"}, usage));
+    glm::vec2 at{number_arg(a[1], "X"), number_arg(a[2], "Y")};
+    check_hook(hook(hooks_.pointer, "pointer")(engine(), phase, at), n);
+  } else if (n == "app") {
+    const char* usage = "app background|foreground";
+    arity(c, 1, 1, usage);
+    bool background = choice(0, {"background", "foreground"}, usage) == 0;
+    check_hook(hook(hooks_.app_state, "app")(engine(), background), n);
+  } else if (n == "ads") {
+    const char* usage =
+        "ads rewarded-video|rewarded-interstitial available|unavailable, ads reward "
+        "earned|not-earned";
+    arity(c, 2, 2, usage);
+    auto setting = static_cast<AdSetting>(
+        choice(0, {"rewarded-video", "rewarded-interstitial", "reward"}, usage));
+    bool yes = setting == AdSetting::Reward ? choice(1, {"earned", "not-earned"}, usage) == 0
+                                            : choice(1, {"available", "unavailable"}, usage) == 0;
+    check_hook(hook(hooks_.ads_config, "ads")(setting, yes), n);
+  } else if (n == "share") {
+    const char* usage = "share result shared|not-shared|undetermined";
+    arity(c, 2, 2, usage);
+    choice(0, {"result"}, usage);
+    auto result =
+        static_cast<ShareResult>(choice(1, {"shared", "not-shared", "undetermined"}, usage));
+    check_hook(hook(hooks_.share_config, "share")(result), n);
+  } else {
+    throw ScriptError("unknown command " + n);
+  }
+}
+
+}  // namespace
+
+void on_restart(std::function<void()> reset) { static_resets().push_back(std::move(reset)); }
+
+void reset_statics() {
+  for (const auto& reset : static_resets()) reset();
+}
+
+void set_runner_hooks(RunnerHooks hooks) { installed_hooks() = std::move(hooks); }
+
+int run_script(const RunnerOptions& options) {
+  return run_script(options, installed_hooks(), std::cerr);
+}
+
+int run_script(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages) {
+  register_core_properties();
+  Run run(options, hooks, messages);
+  return run.execute();
+}
+
+}  // namespace vx::driver

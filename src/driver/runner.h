@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+
+#include "driver/runner_hooks.h"
+
+namespace vx::driver {
+
+struct RunnerOptions {
+  std::filesystem::path script;
+  std::filesystem::path data_dir;  // empty: a fresh temporary folder, removed at the end
+  std::uint64_t seed = 0;
+  std::filesystem::path trace;  // empty: standard output
+};
+
+// The preferences store's file in the data folder.
+inline constexpr const char* kPrefsFileName = "prefs.sqlite";
+
+// Runs a scenario script headless. Returns 0 when every command ran and every expectation held,
+// 1 when an expectation failed (or a fault guard was hit without `allow faults`), 2 when the
+// script or the content is wrong. Messages go to standard error, the last one
+// "N passed, N failed".
+int run_script(const RunnerOptions& options);
+// The hooks run_script(options) uses; set once by whoever wires the runner to the game.
+void set_runner_hooks(RunnerHooks hooks);
+
+// The same with explicit hooks and a stream for the messages.
+int run_script(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages);
+
+}  // namespace vx::driver

@@ -1,0 +1,90 @@
+#include "driver/script_parser.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "driver/script_error.h"
+
+namespace vx::driver {
+namespace {
+
+constexpr std::array kCommands = {"start",  "restart", "frames", "wait",  "until",  "press",
+                                  "call",   "set",     "goto",   "aim",   "drag",   "pinch",
+                                  "scroll", "pointer", "app",    "ads",   "share",  "pref",
+                                  "random", "expect",  "print",  "allow", "repeat", "end"};
+
+struct Frame {
+  Command* repeat;  // null for the top level
+  std::vector<Command>* list;
+};
+
+}  // namespace
+
+bool is_command(std::string_view name) {
+  for (const char* c : kCommands)
+    if (name == c) return true;
+  return false;
+}
+
+std::string where(const std::string& file, int line) {
+  return file + ":" + std::to_string(line) + ": ";
+}
+
+Script parse_script(std::string_view text, const std::string& file) {
+  Script script{file, {}};
+  std::vector<Frame> stack{{nullptr, &script.commands}};
+  int line_no = 0;
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    std::size_t nl = text.find('\n', pos);
+    std::string_view line =
+        text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
+    pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
+    ++line_no;
+    std::vector<Token> tokens;
+    try {
+      tokens = lex_line(line);
+    } catch (const ScriptError& e) {
+      throw ScriptError(where(file, line_no) + e.what());
+    }
+    if (tokens.empty()) continue;
+    const Token& head = tokens.front();
+    if (head.kind != TokenKind::Word || !is_command(head.text))
+      throw ScriptError(where(file, line_no) + "unknown command " + token_text(head));
+    Command cmd;
+    cmd.line = line_no;
+    cmd.name = head.text;
+    cmd.args.assign(tokens.begin() + 1, tokens.end());
+    if (cmd.name == "end") {
+      if (stack.size() == 1 || !cmd.args.empty())
+        throw ScriptError(where(file, line_no) +
+                          (cmd.args.empty() ? "end without repeat" : "end takes nothing"));
+      stack.pop_back();
+      continue;
+    }
+    auto& list = *stack.back().list;
+    list.push_back(std::move(cmd));
+    Command& added = list.back();
+    if (added.name == "repeat") {
+      if (added.args.size() != 1 || added.args[0].kind != TokenKind::Number ||
+          !added.args[0].integer || added.args[0].number < 0 || added.args[0].number > 1e9)
+        throw ScriptError(where(file, line_no) + "repeat takes a count: repeat N");
+      added.repeat_count = static_cast<int>(added.args[0].number);
+      stack.push_back({&added, &added.body});
+    }
+  }
+  if (stack.size() > 1)
+    throw ScriptError(where(file, stack.back().repeat->line) + "repeat without end");
+  return script;
+}
+
+Script load_script(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError(file.string() + ": cannot read the script");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_script(text.str(), file.string());
+}
+
+}  // namespace vx::driver

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/script_lexer.h"
+
+namespace vx::driver {
+
+struct Command {
+  int line = 0;
+  std::string name;
+  std::vector<Token> args;
+  int repeat_count = 0;       // repeat
+  std::vector<Command> body;  // repeat
+};
+
+struct Script {
+  std::string file;  // as messages name it
+  std::vector<Command> commands;
+};
+
+// Checks the command names and the repeat/end nesting of the whole script before anything
+// runs; errors are ScriptErrors reading "FILE:LINE: reason".
+Script parse_script(std::string_view text, const std::string& file);
+Script load_script(const std::filesystem::path& file);
+
+bool is_command(std::string_view name);
+
+// "FILE:LINE: " for messages.
+std::string where(const std::string& file, int line);
+
+}  // namespace vx::driver

@@ -1,0 +1,142 @@
+#include "bench_fixture.h"
+
+#include "driver/trace.h"
+#include "platform/fault.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+
+namespace vx::test {
+
+std::vector<std::pair<std::string, int>> enum_values(Mode) {
+  return {{"Idle", 0}, {"Busy", 1}, {"Broken", 2}};
+}
+const char* enum_type_name(Mode) { return "Mode"; }
+
+void Slot::describe(RecordBuilder<Slot>& b) {
+  b.field("amount", &Slot::amount).field("part", &Slot::part, kSerialized | kOptional);
+}
+
+VX_DEFINE_CLASS(Gadget)
+void Gadget::describe(ClassBuilder<Gadget>& b) {
+  b.field("count", &Gadget::count)
+      .field("speed", &Gadget::speed)
+      .field("label", &Gadget::label)
+      .field("on", &Gadget::on)
+      .field("offset", &Gadget::offset)
+      .field("tint", &Gadget::tint)
+      .field("mode", &Gadget::mode)
+      .field("target", &Gadget::target, kSerialized | kOptional)
+      .field("peer", &Gadget::peer, kSerialized | kOptional)
+      .field("values", &Gadget::values)
+      .field("slots", &Gadget::slots)
+      .field("ticks", &Gadget::ticks, kRuntime)
+      .static_field("total", &Gadget::total)
+      .op("Bump", &Gadget::Bump)
+      .op("Add", &Gadget::Add)
+      .op("Scale", &Gadget::Scale)
+      .op("Rename", &Gadget::Rename)
+      .op("Point", &Gadget::Point)
+      .op("SetMode", &Gadget::SetMode)
+      .op("Crash", &Gadget::Crash)
+      .op("Store", &Gadget::Store)
+      .op("Roll", &Gadget::Roll)
+      .op("Say", &Gadget::Say)
+      .op("Later", &Gadget::Later);
+}
+
+void Gadget::Crash() { ++at(values, 99); }
+void Gadget::Store() { PlayerPrefs::SetInt("Count", count); }
+void Gadget::Roll() { count = Random::range(1, 7); }
+void Gadget::Say() { log::info("said \"" + label + "\""); }
+Routine Gadget::Later() {
+  co_await seconds(1);
+  on = true;
+}
+
+VX_DEFINE_CLASS(Lamp)
+void Lamp::describe(ClassBuilder<Lamp>& b) {
+  b.field("level", &Lamp::level).field("lit", &Lamp::lit).op("Toggle", &Lamp::Toggle);
+}
+
+void register_bench_classes() {
+  static const bool done = [] {
+    ClassRegistry::add(Gadget::static_class());
+    ClassRegistry::add(Lamp::static_class());
+    driver::on_restart([] { Gadget::total = 0; });
+    return true;
+  }();
+  (void)done;
+}
+
+namespace {
+
+void build_lamp(World& w, SceneId scene) { w.create_object("Lamp", scene).add_component<Lamp>(); }
+
+void build_bench(World& w, SceneId scene) {
+  GameObject& root = w.create_object("Root", scene);
+  GameObject& arm = w.create_object("Arm", scene);
+  arm.transform().set_parent(&root.transform());
+  arm.transform().set_local_position({1, 2, 3});
+  arm.set_tag("Player");
+  GameObject& hidden = w.create_object("Hidden", scene);
+  hidden.transform().set_parent(&root.transform());
+  hidden.set_active(false);
+  auto& g = root.add_component<Gadget>();
+  auto& a = arm.add_component<Gadget>();
+  g.label = "root";
+  g.values = {1, 2, 3};
+  g.slots = {Slot{5, Ref<GameObject>(&arm)}};
+  g.target = &arm;
+  g.peer = &a;
+  a.label = "arm";
+  build_lamp(w, scene);
+}
+
+Lamp* find_lamp(Engine& e) {
+  auto lamps = e.world().find_objects_of_type<Lamp>(true);
+  return lamps.empty() ? nullptr : lamps.front();
+}
+
+}  // namespace
+
+driver::RunnerHooks bench_hooks() {
+  driver::RunnerHooks h;
+  h.boot = [](Engine& e, const driver::BootRequest& r) {
+    bool yard = r.scene == "1" || r.scene == "Yard";
+    if (!yard && !r.scene.empty() && r.scene != "0" && r.scene != "Bench")
+      return driver::HookResult::error("no scene " + r.scene);
+    World& w = e.world();
+    SceneId scene = w.create_scene(yard ? "Yard" : "Bench", yard ? 1 : 0);
+    w.set_active_scene(scene);
+    {
+      World::LoadBatch batch(w);
+      yard ? build_lamp(w, scene) : build_bench(w, scene);
+    }
+    driver::trace_scene_load(yard ? 1 : 0, yard ? "Yard" : "Bench");
+    e.frame(Engine::kHeadlessFrame);
+    return driver::HookResult::ok();
+  };
+  h.pressable = [](Engine& e, const driver::Control& c, std::string& why) -> std::optional<bool> {
+    if (c.class_name != "Lamp" || c.operation != "Toggle") {
+      why = "no control bound to " + c.text;
+      return std::nullopt;
+    }
+    Lamp* lamp = find_lamp(e);
+    bool ok = lamp && lamp->game_object().active_in_hierarchy() && lamp->enabled();
+    if (!ok) why = "an inactive lamp";
+    return ok;
+  };
+  h.press = [p = h.pressable](Engine& e, const driver::Control& c) {
+    std::string why;
+    std::optional<bool> can = p(e, c, why);
+    if (!can) return driver::HookResult::error(why);
+    if (!*can) return driver::HookResult::failed(why);
+    find_lamp(e)->Toggle();
+    e.frame(Engine::kHeadlessFrame);
+    return driver::HookResult::ok();
+  };
+  return h;
+}
+
+}  // namespace vx::test

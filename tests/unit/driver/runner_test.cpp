@@ -1,0 +1,179 @@
+#include "driver/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bench_fixture.h"
+
+namespace vx::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string messages;
+  std::string trace;
+};
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::register_bench_classes();
+    dir_ = fs::temp_directory_path() /
+           ("vx-runner-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Outcome run(const fs::path& script, fs::path data_dir = {}) {
+    RunnerOptions options;
+    options.script = script;
+    options.data_dir = std::move(data_dir);
+    options.trace = dir_ / "trace.txt";
+    std::ostringstream messages;
+    Outcome out;
+    out.code = run_script(options, test::bench_hooks(), messages);
+    out.messages = messages.str();
+    out.trace = read_file(options.trace);
+    return out;
+  }
+  Outcome run_text(const std::string& text, fs::path data_dir = {}) {
+    fs::path script = dir_ / "inline.vs";
+    std::ofstream(script) << text;
+    return run(script, std::move(data_dir));
+  }
+
+  fs::path dir_;
+};
+
+std::string last_line(const std::string& text) {
+  std::string t = text;
+  while (!t.empty() && t.back() == '\n') t.pop_back();
+  return t.substr(t.rfind('\n') + 1);
+}
+
+// Each script under fixtures/scripts states its exit code (`# exit: N`) and lines its messages
+// must contain (`# stderr: TEXT`).
+TEST_F(RunnerTest, FixtureScriptsEndAsTheySay) {
+  int scripts = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VX_TEST_FIXTURES) / "scripts")) {
+    if (entry.path().extension() != ".vs") continue;
+    ++scripts;
+    SCOPED_TRACE(entry.path().filename().string());
+    int want_code = -1;
+    std::vector<std::string> want_messages;
+    std::istringstream lines(read_file(entry.path()));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("# exit: ", 0) == 0) want_code = std::stoi(line.substr(8));
+      if (line.rfind("# stderr: ", 0) == 0) want_messages.push_back(line.substr(10));
+    }
+    Outcome out = run(entry.path());
+    EXPECT_EQ(out.code, want_code) << out.messages;
+    for (const auto& m : want_messages)
+      EXPECT_NE(out.messages.find(m), std::string::npos) << "missing: " << m << "\n"
+                                                         << out.messages;
+    EXPECT_NE(last_line(out.messages).find(" passed, "), std::string::npos) << out.messages;
+  }
+  EXPECT_GT(scripts, 0);
+}
+
+TEST_F(RunnerTest, TraceLinesCarryRealTimeKindAndQuotedDetails) {
+  Outcome out = run_text(
+      "pref set float Volume 0.5\nstart\nwait 1\nrestart\ncall Gadget#0.Rename \"a\\nb\"\n"
+      "call Gadget#0.Say\npref delete Volume\n");
+  ASSERT_EQ(out.code, 0) << out.messages;
+  EXPECT_EQ(out.trace,
+            "0.000 pref set float \"Volume\" 0.5\n"
+            "0.000 scene load 0 \"Bench\"\n"
+            "1.017 scene load 0 \"Bench\"\n"
+            "1.033 log info \"said \\\"a\\nb\\\"\"\n"
+            "1.033 pref delete \"Volume\"\n");
+}
+
+TEST_F(RunnerTest, GivenDataFolderKeepsThePreferencesBetweenRuns) {
+  fs::path data = dir_ / "data";
+  ASSERT_EQ(run_text("pref set int Level 3\n", data).code, 0);
+  Outcome second = run_text("expect pref int Level == 3\nexpect pref float Level == 3\n", data);
+  EXPECT_EQ(second.code, 1);
+  EXPECT_NE(second.messages.find("inline.vs:2: expected pref float \"Level\" == 3, got a key of "
+                                 "the other kind (not float)"),
+            std::string::npos)
+      << second.messages;
+}
+
+TEST_F(RunnerTest, FaultsBeforeAllowStillFail) {
+  Outcome out = run_text("start\ncall Gadget#0.Crash\nallow faults\ncall Gadget#0.Crash\n");
+  EXPECT_EQ(out.code, 1);
+  EXPECT_NE(out.messages.find("1 fault(s) in game code"), std::string::npos) << out.messages;
+}
+
+TEST_F(RunnerTest, FailedExpectationsSayWhatWasSeen) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"start\nexpect Gadget#0.values[*] < 3\n",
+       "inline.vs:2: expected Gadget#0.values[*] < 3, got Gadget#0.values[2] is 3"},
+      {"start\nuntil object \"Spark\".active == true within 0.1\n",
+       "inline.vs:2: expected object \"Spark\".active == true within 0.1 s, got nothing (no "
+       "object named \"Spark\")"},
+      {"start\nexpect Gadget#1.peer.label == \"arm\"\n",
+       "inline.vs:2: expected Gadget#1.peer.label == \"arm\", got nothing (Gadget#1.peer is null)"},
+      {"start\nexpect pressable Lamp.Toggle false\n",
+       "inline.vs:2: expected pressable Lamp.Toggle false, got true"},
+      {"start\nexpect trace \"scene\"\nexpect trace \"scene\"\n",
+       "inline.vs:3: expected a trace line containing \"scene\", got none among the 0 line(s)"},
+      {"start\nexpect no-trace \"Bench\"\n",
+       "inline.vs:2: expected no trace line containing \"Bench\", got \"0.000 scene load 0 "
+       "\\\"Bench\\\"\""},
+      {"expect pref int Coins == 3\n",
+       "inline.vs:1: expected pref int \"Coins\" == 3, got no such key"},
+  };
+  for (const auto& c : cases) {
+    Outcome out = run_text(c.script);
+    EXPECT_EQ(out.code, 1) << c.script;
+    EXPECT_NE(out.messages.find(c.message), std::string::npos) << c.script << out.messages;
+  }
+}
+
+TEST_F(RunnerTest, CommandsNeedARunningGameAndTheirHooks) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"frames 1\n", "inline.vs:1: the game is not running: `start` it first"},
+      {"start\nstart\n", "inline.vs:2: the game is already running: use `restart`"},
+      {"start\ndrag 10 0\n", "inline.vs:2: drag is not available in this build"},
+      {"start\nads reward maybe\n", "inline.vs:2: usage: ads rewarded-video"},
+      {"start\ncall Gadget#0.Add\n", "inline.vs:2: Add takes 1 argument(s), given 0"},
+      {"start\ncall Gadget#0.Add \"x\"\n", "inline.vs:2: argument wants a int, given \"x\""},
+      {"start\ncall Gadget#0.Fly\n", "Gadget has no operation Fly (operations: Bump, Add,"},
+      {"start\nset Gadget#0.count \"x\"\n", "inline.vs:2: Gadget#0.count wants a int, given \"x\""},
+      {"start\nexpect Gadget#0.label == 3\n", "inline.vs:2: cannot compare string == int"},
+      {"start\nexpect Gadget#0.mode == Flying\n",
+       "Flying is no value of Mode (Idle, Busy, Broken) nor a path"},
+      {"start Nowhere\n", "inline.vs:1: start: no scene Nowhere"},
+      {"start\nexpect Lamp.level 3\n", "expected PATH OP VALUE"},
+  };
+  for (const auto& c : cases) {
+    Outcome out = run_text(c.script);
+    EXPECT_EQ(out.code, 2) << c.script;
+    EXPECT_NE(out.messages.find(c.message), std::string::npos) << c.script << out.messages;
+  }
+}
+
+}  // namespace
+}  // namespace vx::driver
