@@ -17,39 +17,39 @@ void Slot::describe(RecordBuilder<Slot>& b) {
   b.field("amount", &Slot::amount).field("part", &Slot::part, kSerialized | kOptional);
 }
 
-VX_DEFINE_CLASS(Gadget)
-void Gadget::describe(ClassBuilder<Gadget>& b) {
-  b.field("count", &Gadget::count)
-      .field("speed", &Gadget::speed)
-      .field("label", &Gadget::label)
-      .field("on", &Gadget::on)
-      .field("offset", &Gadget::offset)
-      .field("tint", &Gadget::tint)
-      .field("mode", &Gadget::mode)
-      .field("target", &Gadget::target, kSerialized | kOptional)
-      .field("peer", &Gadget::peer, kSerialized | kOptional)
-      .field("values", &Gadget::values)
-      .field("slots", &Gadget::slots)
-      .field("ticks", &Gadget::ticks, kRuntime)
-      .static_field("total", &Gadget::total)
-      .op("Bump", &Gadget::Bump)
-      .op("Add", &Gadget::Add)
-      .op("Scale", &Gadget::Scale)
-      .op("Rename", &Gadget::Rename)
-      .op("Point", &Gadget::Point)
-      .op("SetMode", &Gadget::SetMode)
-      .op("Crash", &Gadget::Crash)
-      .op("Store", &Gadget::Store)
-      .op("Roll", &Gadget::Roll)
-      .op("Say", &Gadget::Say)
-      .op("Later", &Gadget::Later);
+VX_DEFINE_CLASS(BenchGadget)
+void BenchGadget::describe(ClassBuilder<BenchGadget>& b) {
+  b.field("count", &BenchGadget::count)
+      .field("speed", &BenchGadget::speed)
+      .field("label", &BenchGadget::label)
+      .field("on", &BenchGadget::on)
+      .field("offset", &BenchGadget::offset)
+      .field("tint", &BenchGadget::tint)
+      .field("mode", &BenchGadget::mode)
+      .field("target", &BenchGadget::target, kSerialized | kOptional)
+      .field("peer", &BenchGadget::peer, kSerialized | kOptional)
+      .field("values", &BenchGadget::values)
+      .field("slots", &BenchGadget::slots)
+      .field("ticks", &BenchGadget::ticks, kRuntime)
+      .static_field("total", &BenchGadget::total)
+      .op("Bump", &BenchGadget::Bump)
+      .op("Add", &BenchGadget::Add)
+      .op("Scale", &BenchGadget::Scale)
+      .op("Rename", &BenchGadget::Rename)
+      .op("Point", &BenchGadget::Point)
+      .op("SetMode", &BenchGadget::SetMode)
+      .op("Crash", &BenchGadget::Crash)
+      .op("Store", &BenchGadget::Store)
+      .op("Roll", &BenchGadget::Roll)
+      .op("Say", &BenchGadget::Say)
+      .op("Later", &BenchGadget::Later);
 }
 
-void Gadget::Crash() { ++at(values, 99); }
-void Gadget::Store() { PlayerPrefs::SetInt("Count", count); }
-void Gadget::Roll() { count = Random::range(1, 7); }
-void Gadget::Say() { log::info("said \"" + label + "\""); }
-Routine Gadget::Later() {
+void BenchGadget::Crash() { ++at(values, 99); }
+void BenchGadget::Store() { PlayerPrefs::SetInt("Count", count); }
+void BenchGadget::Roll() { count = Random::range(1, 7); }
+void BenchGadget::Say() { log::info("said \"" + label + "\""); }
+Routine BenchGadget::Later() {
   co_await seconds(1);
   on = true;
 }
@@ -61,9 +61,9 @@ void Lamp::describe(ClassBuilder<Lamp>& b) {
 
 void register_bench_classes() {
   static const bool done = [] {
-    ClassRegistry::add(Gadget::static_class());
+    ClassRegistry::add(BenchGadget::static_class());
     ClassRegistry::add(Lamp::static_class());
-    driver::on_restart([] { Gadget::total = 0; });
+    driver::on_restart([] { BenchGadget::total = 0; });
     return true;
   }();
   (void)done;
@@ -82,8 +82,8 @@ void build_bench(World& w, SceneId scene) {
   GameObject& hidden = w.create_object("Hidden", scene);
   hidden.transform().set_parent(&root.transform());
   hidden.set_active(false);
-  auto& g = root.add_component<Gadget>();
-  auto& a = arm.add_component<Gadget>();
+  auto& g = root.add_component<BenchGadget>();
+  auto& a = arm.add_component<BenchGadget>();
   g.label = "root";
   g.values = {1, 2, 3};
   g.slots = {Slot{5, Ref<GameObject>(&arm)}};

@@ -8,8 +8,8 @@
 #include "platform/ref_type.h"
 
 // A tiny scene built in code for the runner's own tests: scene 0 "Bench" holds
-//   Root (Gadget#0: label "root", values 1 2 3, one slot, target Arm, peer Gadget#1)
-//     Arm (tag "Player", Gadget#1: label "arm")
+//   Root (BenchGadget#0: label "root", values 1 2 3, one slot, target Arm, peer BenchGadget#1)
+//     Arm (tag "Player", BenchGadget#1: label "arm")
 //     Hidden (inactive)
 //   Lamp (Lamp: level 0.5, the control Lamp.Toggle)
 // and scene 1 "Yard" holds only the Lamp.
@@ -26,8 +26,8 @@ struct Slot {
   static void describe(RecordBuilder<Slot>& b);
 };
 
-class Gadget : public Component {
-  VX_CLASS(Gadget, Component)
+class BenchGadget : public Component {
+  VX_CLASS(BenchGadget, Component)
 
  public:
   int count = 0;
@@ -38,7 +38,7 @@ class Gadget : public Component {
   Color tint;
   Mode mode = Mode::Idle;
   Ref<GameObject> target;
-  Ref<Gadget> peer;
+  Ref<BenchGadget> peer;
   std::vector<int> values;
   std::vector<Slot> slots;
   int ticks = 0;

@@ -42,21 +42,21 @@ TEST_F(PathResolverTest, ReadsEveryPathForm) {
     const char* value;
   } cases[] = {
       {"Lamp.level", "0.5"},
-      {"Gadget#0.label", "\"root\""},
-      {"Gadget#1.label", "\"arm\""},
-      {"Gadget#0.values[1]", "2"},
-      {"Gadget#0.values.count", "3"},
-      {"Gadget#0.values[*]", "1 2 3"},
-      {"Gadget#0.slots[0].amount", "5"},
-      {"Gadget#0.slots[0].part.name", "\"Arm\""},
-      {"Gadget#0.peer.label", "\"arm\""},
-      {"Gadget#0.target.Gadget.label", "\"arm\""},
-      {"Gadget#0.target", "object \"Arm\""},
-      {"Gadget#0.peer", "Gadget on object \"Arm\""},
-      {"Gadget#1.peer", "null"},
-      {"Gadget#0.mode", "Idle"},
-      {"Gadget#0.tint", "(1, 1, 1, 1)"},
-      {"static Gadget.total", "0"},
+      {"BenchGadget#0.label", "\"root\""},
+      {"BenchGadget#1.label", "\"arm\""},
+      {"BenchGadget#0.values[1]", "2"},
+      {"BenchGadget#0.values.count", "3"},
+      {"BenchGadget#0.values[*]", "1 2 3"},
+      {"BenchGadget#0.slots[0].amount", "5"},
+      {"BenchGadget#0.slots[0].part.name", "\"Arm\""},
+      {"BenchGadget#0.peer.label", "\"arm\""},
+      {"BenchGadget#0.target.BenchGadget.label", "\"arm\""},
+      {"BenchGadget#0.target", "object \"Arm\""},
+      {"BenchGadget#0.peer", "BenchGadget on object \"Arm\""},
+      {"BenchGadget#1.peer", "null"},
+      {"BenchGadget#0.mode", "Idle"},
+      {"BenchGadget#0.tint", "(1, 1, 1, 1)"},
+      {"static BenchGadget.total", "0"},
       {"object \"Arm\".localPosition", "(1, 2, 3)"},
       {"object \"Arm\".parent.name", "\"Root\""},
       {"object \"Root\".parent", "null"},
@@ -64,10 +64,10 @@ TEST_F(PathResolverTest, ReadsEveryPathForm) {
       {"object \"Root\".child[1].name", "\"Hidden\""},
       {"object \"Root\".child[*].activeInHierarchy", "true false"},
       {"object \"Hidden\".active", "false"},
-      {"tag \"Player\".Gadget.label", "\"arm\""},
+      {"tag \"Player\".BenchGadget.label", "\"arm\""},
       {"tag \"Player\".tag", "\"Player\""},
-      {"Gadget#1.position", "(1, 2, 3)"},
-      {"Gadget#1.enabled", "true"},
+      {"BenchGadget#1.position", "(1, 2, 3)"},
+      {"BenchGadget#1.enabled", "true"},
       {"Lamp.Lamp.lit", "false"},
       {"scene", "\"Bench\""},
   };
@@ -78,9 +78,9 @@ TEST_F(PathResolverTest, ReadsEveryPathForm) {
 }
 
 TEST_F(PathResolverTest, StateOnTheWayReadsAsNothing) {
-  EXPECT_EQ(read("Gadget#1.peer.label"), "nothing (Gadget#1.peer is null)");
-  EXPECT_EQ(read("Gadget#0.values[5]"),
-            "nothing (index 5 out of range, Gadget#0.values.count is 3)");
+  EXPECT_EQ(read("BenchGadget#1.peer.label"), "nothing (BenchGadget#1.peer is null)");
+  EXPECT_EQ(read("BenchGadget#0.values[5]"),
+            "nothing (index 5 out of range, BenchGadget#0.values.count is 3)");
   EXPECT_EQ(read("object \"Root\".child[4].name"),
             "nothing (object \"Root\".child has 2 children, no [4])");
 }
@@ -91,23 +91,23 @@ TEST_F(PathResolverTest, ScriptErrorsSayWhatIsWrong) {
     const char* message;
   } cases[] = {
       {"Nope.x", "Nope.x: unknown class Nope"},
-      {"Gadget.count",
-       "Gadget.count is ambiguous: 2 live Gadget:\n  Gadget#0 on object \"Root\"\n  Gadget#1 on "
+      {"BenchGadget.count",
+       "BenchGadget.count is ambiguous: 2 live BenchGadget:\n  BenchGadget#0 on object \"Root\"\n  BenchGadget#1 on "
        "object \"Root/Arm\""},
-      {"Gadget#5.count", "Gadget#5.count: there are 2 live Gadget"},
+      {"BenchGadget#5.count", "BenchGadget#5.count: there are 2 live BenchGadget"},
       {"Lamp.colour",
        "Lamp.colour: Lamp has no field or property colour (fields: level, lit, enabled), and "
        "there is no class colour"},
-      {"Gadget#0.values.size",
-       "Gadget#0.values.size: Gadget#0.values is a List<int>, it has no size"},
-      {"Gadget#0.count[0]", "Gadget#0.count[0]: Gadget#0.count is not a list"},
-      {"static Gadget.count",
-       "static Gadget.count: Gadget has no static field count (static fields: total)"},
+      {"BenchGadget#0.values.size",
+       "BenchGadget#0.values.size: BenchGadget#0.values is a List<int>, it has no size"},
+      {"BenchGadget#0.count[0]", "BenchGadget#0.count[0]: BenchGadget#0.count is not a list"},
+      {"static BenchGadget.count",
+       "static BenchGadget.count: BenchGadget has no static field count (static fields: total)"},
       {"object \"Nobody\".name", "no object named \"Nobody\""},
       {"tag \"Ghost\".name", "no active object tagged \"Ghost\""},
       {"object \"Hidden\".Lamp", "object \"Hidden\".Lamp: object \"Root/Hidden\" has no Lamp"},
-      {"Gadget#0.values", "Gadget#0.values is a list of 3: use [i], [*] or .count"},
-      {"Gadget#0.slots[0]", "Gadget#0.slots[0] is a Slot record: name one of its fields"},
+      {"BenchGadget#0.values", "BenchGadget#0.values is a list of 3: use [i], [*] or .count"},
+      {"BenchGadget#0.slots[0]", "BenchGadget#0.slots[0] is a Slot record: name one of its fields"},
       {"Lamp.level.x", "Lamp.level.x: Lamp.level is a float, it has no x"},
       {"Lamp..level", "bad path Lamp..level: a name is missing"},
       {"Lamp.values[x]", "bad path Lamp.values[x]: expected a number at Lamp.values[x]"},
@@ -132,19 +132,19 @@ TEST_F(PathResolverTest, WritesFieldsAndPropertiesThroughEveryElement) {
     for (const Node& n : resolver.resolve(parse_whole_path(lex_line(path))))
       resolver.write(n, operand_value(value_tokens, resolver.read(n), resolver), {});
   };
-  set("Gadget#0.values[*]", "7");
-  EXPECT_EQ(read("Gadget#0.values[*]"), "7 7 7");
-  set("Gadget#1.peer", "Gadget#0");
-  EXPECT_EQ(read("Gadget#1.peer.label"), "\"root\"");
-  set("Gadget#1.target", "Lamp");  // a component stands for its object in a GameObject slot
-  EXPECT_EQ(read("Gadget#1.target.name"), "\"Lamp\"");
+  set("BenchGadget#0.values[*]", "7");
+  EXPECT_EQ(read("BenchGadget#0.values[*]"), "7 7 7");
+  set("BenchGadget#1.peer", "BenchGadget#0");
+  EXPECT_EQ(read("BenchGadget#1.peer.label"), "\"root\"");
+  set("BenchGadget#1.target", "Lamp");  // a component stands for its object in a GameObject slot
+  EXPECT_EQ(read("BenchGadget#1.target.name"), "\"Lamp\"");
   set("object \"Hidden\".active", "true");
   EXPECT_EQ(read("object \"Hidden\".activeInHierarchy"), "true");
   set("Lamp.position", "(0, 5, 0)");
   EXPECT_EQ(read("object \"Lamp\".position"), "(0, 5, 0)");
-  set("Gadget#0.count", "Gadget#0.slots[0].amount");
-  EXPECT_EQ(read("Gadget#0.count"), "5");
-  EXPECT_THROW(set("Gadget#0.peer", "Lamp"), ScriptError);
+  set("BenchGadget#0.count", "BenchGadget#0.slots[0].amount");
+  EXPECT_EQ(read("BenchGadget#0.count"), "5");
+  EXPECT_THROW(set("BenchGadget#0.peer", "Lamp"), ScriptError);
   EXPECT_THROW(set("object \"Root\".childCount", "3"), ScriptError);
 }
 
@@ -156,21 +156,21 @@ TEST(ControlParse, NamesTheBoundOperationItsArgumentAndIndex) {
     const char* argument;
     int index;
   } cases[] = {
-      {"Gadget.Add", "Add", "", -1},
-      {"Gadget.Add(3)", "Add", "3", -1},
-      {"Gadget.Rename(\"a b\")#1", "Rename", "\"a b\"", 1},
-      {"Gadget#2.SetMode(Busy)", "SetMode", "\"Busy\"", 2},
-      {"Gadget.Bump#0", "Bump", "", 0},
+      {"BenchGadget.Add", "Add", "", -1},
+      {"BenchGadget.Add(3)", "Add", "3", -1},
+      {"BenchGadget.Rename(\"a b\")#1", "Rename", "\"a b\"", 1},
+      {"BenchGadget#2.SetMode(Busy)", "SetMode", "\"Busy\"", 2},
+      {"BenchGadget.Bump#0", "Bump", "", 0},
   };
   for (const auto& c : cases) {
     Control control = parse_control(lex_line(c.text), 0);
-    EXPECT_EQ(control.class_name, "Gadget") << c.text;
+    EXPECT_EQ(control.class_name, "BenchGadget") << c.text;
     EXPECT_EQ(control.operation, c.operation) << c.text;
     EXPECT_EQ(control.argument ? describe(Observed(*control.argument)) : "", c.argument) << c.text;
     EXPECT_EQ(control.index, c.index) << c.text;
   }
-  for (const char* bad : {"Gadget", "Gadget.Fly", "Nope.Add", "Gadget.Add(1 2)", "Gadget#1.Add#2",
-                          "Gadget.Add#x", "a.b.c"})
+  for (const char* bad : {"BenchGadget", "BenchGadget.Fly", "Nope.Add", "BenchGadget.Add(1 2)", "BenchGadget#1.Add#2",
+                          "BenchGadget.Add#x", "a.b.c"})
     EXPECT_THROW(parse_control(lex_line(bad), 0), ScriptError) << bad;
 }
 

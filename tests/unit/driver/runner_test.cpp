@@ -92,8 +92,8 @@ TEST_F(RunnerTest, FixtureScriptsEndAsTheySay) {
 
 TEST_F(RunnerTest, TraceLinesCarryRealTimeKindAndQuotedDetails) {
   Outcome out = run_text(
-      "pref set float Volume 0.5\nstart\nwait 1\nrestart\ncall Gadget#0.Rename \"a\\nb\"\n"
-      "call Gadget#0.Say\npref delete Volume\n");
+      "pref set float Volume 0.5\nstart\nwait 1\nrestart\ncall BenchGadget#0.Rename \"a\\nb\"\n"
+      "call BenchGadget#0.Say\npref delete Volume\n");
   ASSERT_EQ(out.code, 0) << out.messages;
   EXPECT_EQ(out.trace,
             "0.000 pref set float \"Volume\" 0.5\n"
@@ -115,7 +115,7 @@ TEST_F(RunnerTest, GivenDataFolderKeepsThePreferencesBetweenRuns) {
 }
 
 TEST_F(RunnerTest, FaultsBeforeAllowStillFail) {
-  Outcome out = run_text("start\ncall Gadget#0.Crash\nallow faults\ncall Gadget#0.Crash\n");
+  Outcome out = run_text("start\ncall BenchGadget#0.Crash\nallow faults\ncall BenchGadget#0.Crash\n");
   EXPECT_EQ(out.code, 1);
   EXPECT_NE(out.messages.find("1 fault(s) in game code"), std::string::npos) << out.messages;
 }
@@ -125,13 +125,13 @@ TEST_F(RunnerTest, FailedExpectationsSayWhatWasSeen) {
     const char* script;
     const char* message;
   } cases[] = {
-      {"start\nexpect Gadget#0.values[*] < 3\n",
-       "inline.vs:2: expected Gadget#0.values[*] < 3, got Gadget#0.values[2] is 3"},
+      {"start\nexpect BenchGadget#0.values[*] < 3\n",
+       "inline.vs:2: expected BenchGadget#0.values[*] < 3, got BenchGadget#0.values[2] is 3"},
       {"start\nuntil object \"Spark\".active == true within 0.1\n",
        "inline.vs:2: expected object \"Spark\".active == true within 0.1 s, got nothing (no "
        "object named \"Spark\")"},
-      {"start\nexpect Gadget#1.peer.label == \"arm\"\n",
-       "inline.vs:2: expected Gadget#1.peer.label == \"arm\", got nothing (Gadget#1.peer is null)"},
+      {"start\nexpect BenchGadget#1.peer.label == \"arm\"\n",
+       "inline.vs:2: expected BenchGadget#1.peer.label == \"arm\", got nothing (BenchGadget#1.peer is null)"},
       {"start\nexpect pressable Lamp.Toggle false\n",
        "inline.vs:2: expected pressable Lamp.Toggle false, got true"},
       {"start\nexpect trace \"scene\"\nexpect trace \"scene\"\n",
@@ -158,12 +158,12 @@ TEST_F(RunnerTest, CommandsNeedARunningGameAndTheirHooks) {
       {"start\nstart\n", "inline.vs:2: the game is already running: use `restart`"},
       {"start\ndrag 10 0\n", "inline.vs:2: drag is not available in this build"},
       {"start\nads reward maybe\n", "inline.vs:2: usage: ads rewarded-video"},
-      {"start\ncall Gadget#0.Add\n", "inline.vs:2: Add takes 1 argument(s), given 0"},
-      {"start\ncall Gadget#0.Add \"x\"\n", "inline.vs:2: argument wants a int, given \"x\""},
-      {"start\ncall Gadget#0.Fly\n", "Gadget has no operation Fly (operations: Bump, Add,"},
-      {"start\nset Gadget#0.count \"x\"\n", "inline.vs:2: Gadget#0.count wants a int, given \"x\""},
-      {"start\nexpect Gadget#0.label == 3\n", "inline.vs:2: cannot compare string == int"},
-      {"start\nexpect Gadget#0.mode == Flying\n",
+      {"start\ncall BenchGadget#0.Add\n", "inline.vs:2: Add takes 1 argument(s), given 0"},
+      {"start\ncall BenchGadget#0.Add \"x\"\n", "inline.vs:2: argument wants a int, given \"x\""},
+      {"start\ncall BenchGadget#0.Fly\n", "BenchGadget has no operation Fly (operations: Bump, Add,"},
+      {"start\nset BenchGadget#0.count \"x\"\n", "inline.vs:2: BenchGadget#0.count wants a int, given \"x\""},
+      {"start\nexpect BenchGadget#0.label == 3\n", "inline.vs:2: cannot compare string == int"},
+      {"start\nexpect BenchGadget#0.mode == Flying\n",
        "Flying is no value of Mode (Idle, Busy, Broken) nor a path"},
       {"start Nowhere\n", "inline.vs:1: start: no scene Nowhere"},
       {"start\nexpect Lamp.level 3\n", "expected PATH OP VALUE"},

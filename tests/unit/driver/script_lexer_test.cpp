@@ -29,7 +29,7 @@ TEST(ScriptLexer, SplitsLinesIntoTokens) {
       {"", ""},
       {"   # only a comment", ""},
       {"frames 3 # trailing comment", "w:frames n:3i"},
-      {"expect Gadget#1.count >= -2.5", "w:expect w:Gadget#1.count w:>= n:-2.5"},
+      {"expect BenchGadget#1.count >= -2.5", "w:expect w:BenchGadget#1.count w:>= n:-2.5"},
       {"wait 1e-1", "w:wait n:1e-1"},
       {"expect A.s == \"a \\\"b\\\" \\\\ c\\n\"", "w:expect w:A.s w:== s:a \"b\" \\ c\n"},
       {"expect object \"Arm\".active == true", "w:expect w:object s:Arm +w:.active w:== w:true"},

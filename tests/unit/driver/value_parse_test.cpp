@@ -92,8 +92,8 @@ TEST(ScriptValues, DescribesValuesAsScriptsWriteThem) {
 
 TEST(ScriptValues, WritesConvertToTheSlotKind) {
   test::register_bench_classes();
-  test::Gadget g;
-  const ClassInfo& cls = test::Gadget::static_class();
+  test::BenchGadget g;
+  const ClassInfo& cls = test::BenchGadget::static_class();
   auto slot = [&](const char* name) {
     const FieldDesc* f = cls.find_field(name);
     return std::pair{f->type, f->get(static_cast<Component*>(&g))};
