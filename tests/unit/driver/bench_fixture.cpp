@@ -6,7 +6,7 @@
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 
-namespace vx::test {
+namespace vx::driver_test {
 
 std::vector<std::pair<std::string, int>> enum_values(Mode) {
   return {{"Idle", 0}, {"Busy", 1}, {"Broken", 2}};
@@ -139,4 +139,4 @@ driver::RunnerHooks bench_hooks() {
   return h;
 }
 
-}  // namespace vx::test
+}  // namespace vx::driver_test

@@ -13,7 +13,7 @@
 //     Hidden (inactive)
 //   Lamp (Lamp: level 0.5, the control Lamp.Toggle)
 // and scene 1 "Yard" holds only the Lamp.
-namespace vx::test {
+namespace vx::driver_test {
 
 enum class Mode { Idle, Busy, Broken };
 std::vector<std::pair<std::string, int>> enum_values(Mode);
@@ -76,4 +76,4 @@ void register_bench_classes();
 // Hooks that boot the bench and press Lamp.Toggle through a stand-in click path.
 driver::RunnerHooks bench_hooks();
 
-}  // namespace vx::test
+}  // namespace vx::driver_test

@@ -13,9 +13,9 @@ namespace {
 class PathResolverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::register_bench_classes();
+    driver_test::register_bench_classes();
     register_core_properties();
-    test::bench_hooks().boot(engine, {});
+    driver_test::bench_hooks().boot(engine, {});
   }
   std::string read(std::string_view text) {
     auto tokens = lex_line(text);
@@ -117,7 +117,7 @@ TEST_F(PathResolverTest, ScriptErrorsSayWhatIsWrong) {
 
 TEST_F(PathResolverTest, PropertiesRegisteredLaterAreFound) {
   register_property("Lamp", "brightness",
-                    [](Object& o) -> Value { return static_cast<test::Lamp&>(o).level * 2; });
+                    [](Object& o) -> Value { return static_cast<driver_test::Lamp&>(o).level * 2; });
   register_property_lookup("Lamp", [](Object&, std::string_view name) -> std::optional<Property> {
     if (name != "glow") return std::nullopt;
     return Property{[](Object&) -> Value { return std::string("warm"); }, {}, nullptr};
@@ -149,7 +149,7 @@ TEST_F(PathResolverTest, WritesFieldsAndPropertiesThroughEveryElement) {
 }
 
 TEST(ControlParse, NamesTheBoundOperationItsArgumentAndIndex) {
-  test::register_bench_classes();
+  driver_test::register_bench_classes();
   struct Case {
     const char* text;
     const char* operation;

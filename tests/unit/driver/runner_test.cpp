@@ -29,7 +29,7 @@ std::string read_file(const fs::path& p) {
 class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::register_bench_classes();
+    driver_test::register_bench_classes();
     dir_ = fs::temp_directory_path() /
            ("vx-runner-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -45,7 +45,7 @@ class RunnerTest : public ::testing::Test {
     options.trace = dir_ / "trace.txt";
     std::ostringstream messages;
     Outcome out;
-    out.code = run_script(options, test::bench_hooks(), messages);
+    out.code = run_script(options, driver_test::bench_hooks(), messages);
     out.messages = messages.str();
     out.trace = read_file(options.trace);
     return out;

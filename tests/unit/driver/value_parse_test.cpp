@@ -16,7 +16,7 @@ Observed lit(std::string_view text, const Observed& like = Observed()) {
 }
 
 TEST(ScriptValues, ComparesWithinTolerances) {
-  const Observed mode(1, &type_of<test::Mode>());
+  const Observed mode(1, &type_of<driver_test::Mode>());
   struct Case {
     Observed actual;
     const char* op;
@@ -82,8 +82,8 @@ TEST(ScriptValues, RefusesComparisonsThatMakeNoSense) {
 }
 
 TEST(ScriptValues, DescribesValuesAsScriptsWriteThem) {
-  EXPECT_EQ(describe(Observed(2, &type_of<test::Mode>())), "Broken");
-  EXPECT_EQ(describe(Observed(7, &type_of<test::Mode>())), "7");
+  EXPECT_EQ(describe(Observed(2, &type_of<driver_test::Mode>())), "Broken");
+  EXPECT_EQ(describe(Observed(7, &type_of<driver_test::Mode>())), "7");
   EXPECT_EQ(describe(Observed(0.1f)), "0.1");
   EXPECT_EQ(describe(Observed(glm::vec3(1, 2.5f, -3))), "(1, 2.5, -3)");
   EXPECT_EQ(describe(Observed(std::string("a \"b\""))), "\"a \\\"b\\\"\"");
@@ -91,9 +91,9 @@ TEST(ScriptValues, DescribesValuesAsScriptsWriteThem) {
 }
 
 TEST(ScriptValues, WritesConvertToTheSlotKind) {
-  test::register_bench_classes();
-  test::BenchGadget g;
-  const ClassInfo& cls = test::BenchGadget::static_class();
+  driver_test::register_bench_classes();
+  driver_test::BenchGadget g;
+  const ClassInfo& cls = driver_test::BenchGadget::static_class();
   auto slot = [&](const char* name) {
     const FieldDesc* f = cls.find_field(name);
     return std::pair{f->type, f->get(static_cast<Component*>(&g))};
@@ -105,9 +105,9 @@ TEST(ScriptValues, WritesConvertToTheSlotKind) {
   write("speed", "4");
   EXPECT_EQ(g.speed, 4.0f);
   write("mode", "Broken");
-  EXPECT_EQ(g.mode, test::Mode::Broken);
+  EXPECT_EQ(g.mode, driver_test::Mode::Broken);
   write("mode", "1");
-  EXPECT_EQ(g.mode, test::Mode::Busy);
+  EXPECT_EQ(g.mode, driver_test::Mode::Busy);
   write("tint", "(0, 1, 0)");
   EXPECT_EQ(g.tint, (Color{0, 1, 0, 1}));
   write("offset", "(1, 2, 3)");
