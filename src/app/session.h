@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
 
@@ -12,10 +13,11 @@ namespace vx::app {
 struct SessionOptions {
   std::filesystem::path data_dir;  // empty: the platform's persistent data folder
   std::uint64_t seed = 0;
+  bool headless = true;
 };
 
-// One run of the game: the engine with its services, the preferences store and the log file in
-// the data folder, and the game's classes registered.
+// One run of the game: the preferences store and the log file in the data folder, the engine with
+// every service, the game's classes registered, the content checked.
 class Session {
  public:
   explicit Session(const SessionOptions& options);
@@ -25,13 +27,16 @@ class Session {
 
   Engine& engine() { return *engine_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
-  // Makes the first scene of the build list and runs nothing yet.
-  void boot();
+  // Problems with the content: the game must not start when there are any.
+  const ContentErrors& content_errors() const { return errors_; }
+  // Loads the first scene of the build list; false when it cannot.
+  bool boot();
 
  private:
   std::filesystem::path data_dir_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Engine> engine_;
+  ContentErrors errors_;
 };
 
 std::filesystem::path default_data_dir();

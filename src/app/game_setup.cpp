@@ -1,0 +1,17 @@
+#include "app/game_setup.h"
+
+#include "game_registry.h"
+#include "platform/content_validation.h"
+#include "platform/engine_setup.h"
+
+namespace vx::app {
+
+ContentErrors install_game(Engine& engine, bool headless) {
+  game::register_components();
+  ContentErrors errors = install_engine_services(engine, headless);
+  ContentErrors content = validate_content(content_root());
+  errors.insert(errors.end(), content.begin(), content.end());
+  return errors;
+}
+
+}  // namespace vx::app

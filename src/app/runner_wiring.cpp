@@ -1,0 +1,329 @@
+#include "app/runner_wiring.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/game_setup.h"
+#include "driver/trace.h"
+#include "game_registry.h"
+#include "platform/ads.h"
+#include "platform/asset_library.h"
+#include "platform/audio.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
+#include "platform/player_prefs.h"
+#include "platform/collider.h"
+#include "platform/drag_area.h"
+#include "platform/input.h"
+#include "platform/scene_loader.h"
+#include "platform/share.h"
+#include "platform/slider.h"
+#include "platform/trace.h"
+#include "platform/transform.h"
+#include "platform/virtual_camera.h"
+
+namespace vx::app {
+namespace {
+
+using driver::HookResult;
+
+// The outside-event trace of the services, the scene loader and the audio feeds the script's.
+void connect_traces() {
+  static bool connected = false;
+  if (connected) return;
+  connected = true;
+  Trace::add_listener([](const TraceEvent& e) { driver::trace_event(e.kind, e.details); });
+  AudioSource::set_play_listener([](const AudioSource& source) {
+    driver::trace_event("sound", Trace::quote(source.name()));
+  });
+}
+
+HookResult boot(Engine& engine, const driver::BootRequest& request) {
+  connect_traces();
+  ContentErrors errors = install_game(engine, true);
+  if (!errors.empty()) return HookResult::error("content errors:\n" + to_text(errors));
+  SceneManager& scenes = SceneManager::current();
+  scenes.on_scene_loaded(
+      [](int index, const std::string& name) { driver::trace_scene_load(index, name); });
+  int index = 0;
+  if (!request.scene.empty()) {
+    const bool numeric = request.scene.find_first_not_of("0123456789") == std::string::npos;
+    index = numeric ? std::stoi(request.scene) : scenes.build_index(request.scene);
+  }
+  if (index < 0 || !scenes.load_scene_now(index))
+    return HookResult::error("no scene " + request.scene + " in the build list");
+  engine.frame(Engine::kHeadlessFrame);
+  return HookResult::ok();
+}
+
+bool binding_matches(const Binding& b, const driver::Control& control) {
+  Component* target = b.target.get();
+  if (!target || b.operation != control.operation) return false;
+  if (target->class_info().name != control.class_name) return false;
+  if (!control.argument) return true;
+  const Value& want = *control.argument;
+  switch (b.argument) {
+    case BindingArgument::Int:
+      return std::holds_alternative<int>(want) && std::get<int>(want) == b.intArgument;
+    case BindingArgument::Float:
+      return (std::holds_alternative<float>(want) && std::get<float>(want) == b.floatArgument) ||
+             (std::holds_alternative<int>(want) && float(std::get<int>(want)) == b.floatArgument);
+    case BindingArgument::String:
+      return std::holds_alternative<std::string>(want) && std::get<std::string>(want) == b.stringArgument;
+    case BindingArgument::Bool:
+      return std::holds_alternative<bool>(want) && std::get<bool>(want) == b.boolArgument;
+    case BindingArgument::Object:
+      return std::holds_alternative<std::string>(want) && b.objectArgument &&
+             b.objectArgument->name() == std::get<std::string>(want);
+    case BindingArgument::None: return false;
+  }
+  return false;
+}
+
+// Buttons in scene order bound to the control's operation (with its argument when given).
+std::vector<Button*> find_buttons(Engine& engine, const driver::Control& control) {
+  std::vector<Button*> found;
+  for (Button* button : engine.world().find_objects_of_type<Button>(true))
+    for (const Binding& b : button->onClick)
+      if (binding_matches(b, control)) {
+        found.push_back(button);
+        break;
+      }
+  return found;
+}
+
+// Picks the one button the control names; why says what is wrong when there is none.
+Button* pick(Engine& engine, const driver::Control& control, std::string& why, bool& script_error) {
+  std::vector<Button*> found = find_buttons(engine, control);
+  script_error = false;
+  if (found.empty()) {
+    why = "no control bound to " + control.text;
+    script_error = true;
+    return nullptr;
+  }
+  if (control.index >= 0) {
+    if (control.index >= static_cast<int>(found.size())) {
+      why = "only " + std::to_string(found.size()) + " controls bound to " + control.text;
+      script_error = true;
+      return nullptr;
+    }
+    return found[static_cast<std::size_t>(control.index)];
+  }
+  if (found.size() > 1) {
+    // Several are fine when exactly one can be clicked now (e.g. a list of rows, one shown).
+    Button* clickable = nullptr;
+    int count = 0;
+    for (Button* b : found)
+      if (b->can_click()) clickable = b, ++count;
+    if (count == 1) return clickable;
+    why = std::to_string(found.size()) + " controls bound to " + control.text + ": add #N";
+    script_error = true;
+    return nullptr;
+  }
+  return found.front();
+}
+
+HookResult press(Engine& engine, const driver::Control& control) {
+  std::string why;
+  bool script_error = false;
+  Button* button = pick(engine, control, why, script_error);
+  if (!button) return script_error ? HookResult::error(why) : HookResult::failed(why);
+  if (!button->can_click())
+    return HookResult::failed(button->game_object().active_in_hierarchy() ? "not interactable"
+                                                                          : "not active");
+  button->click();
+  return HookResult::ok();
+}
+
+std::optional<bool> pressable(Engine& engine, const driver::Control& control, std::string& why) {
+  bool script_error = false;
+  Button* button = pick(engine, control, why, script_error);
+  if (!button) {
+    if (script_error) return std::nullopt;
+    return false;
+  }
+  return button->can_click();
+}
+
+VirtualCamera* live_camera() {
+  Camera* main = Camera::main();
+  if (!main) return nullptr;
+  auto* brain = main->get_component<CameraBrain>();
+  return brain ? brain->live() : nullptr;
+}
+
+glm::vec3 target_centre(GameObject& target) {
+  if (auto* c = target.get_component<Collider>(); c && !c->bounds().is_empty())
+    return c->bounds().center();
+  return target.transform().position();
+}
+
+void look_at(Transform& view, const glm::vec3& point) { view.look_at(point); }
+
+HookResult aim(Engine&, const driver::AimRequest& request) {
+  VirtualCamera* cam = live_camera();
+  if (!cam) return HookResult::error("no live virtual camera to aim");
+  Transform& view = cam->transform();
+  switch (request.kind) {
+    case driver::AimRequest::Kind::Target:
+      look_at(view, target_centre(*request.target));
+      return HookResult::ok();
+    case driver::AimRequest::Kind::Down:
+      look_at(view, view.position() + glm::vec3(0, -1, 0.0001f));
+      return HookResult::ok();
+    case driver::AimRequest::Kind::Away: {
+      const glm::vec3 from = view.position();
+      for (int step = 0; step < 72; ++step) {
+        for (float pitch : {0.0f, 30.0f, -30.0f, 60.0f, 85.0f}) {
+          const float yaw = glm::radians(step * 5.0f);
+          const float p = glm::radians(pitch);
+          glm::vec3 dir{std::sin(yaw) * std::cos(p), std::sin(p), std::cos(yaw) * std::cos(p)};
+          RaycastHit hit;
+          if (!Physics::raycast({from, dir}, request.distance, hit)) {
+            look_at(view, from + dir);
+            return HookResult::ok();
+          }
+        }
+      }
+      return HookResult::error("every direction from here hits something within " +
+                               std::to_string(request.distance));
+    }
+  }
+  return HookResult::ok();
+}
+
+HookResult goto_target(Engine&, GameObject& target) {
+  VirtualCamera* cam = live_camera();
+  if (!cam) return HookResult::error("no live virtual camera: not in walking mode");
+  Transform& body = *cam->transform().root();
+  const glm::vec3 centre = target_centre(target);
+  glm::vec3 away = body.position() - centre;
+  away.y = 0;
+  if (glm::dot(away, away) < 1e-8f) away = {0, 0, -1};
+  away = glm::normalize(away) * 1.5f;
+  body.set_position({centre.x + away.x, body.position().y, centre.z + away.z});
+  look_at(cam->transform(), centre);
+  return HookResult::ok();
+}
+
+InputState* input() { return InputState::current(); }
+
+glm::vec2 screen_centre() {
+  InputState* in = input();
+  return in ? in->screen_size() * 0.5f : glm::vec2(640, 360);
+}
+
+HookResult drag(Engine& engine, glm::vec2 delta, int frames) {
+  InputState* in = input();
+  if (!in) return HookResult::error("no input");
+  if (frames < 1) frames = 1;
+  glm::vec2 p = screen_centre();
+  in->push(InputEvent::down(0, p));
+  engine.frame(Engine::kHeadlessFrame);
+  for (int i = 0; i < frames; ++i) {
+    p += delta / static_cast<float>(frames);
+    in->push(InputEvent::move(0, p));
+    engine.frame(Engine::kHeadlessFrame);
+  }
+  in->push(InputEvent::up(0, p));
+  engine.frame(Engine::kHeadlessFrame);
+  return HookResult::ok();
+}
+
+HookResult pinch(Engine& engine, float from, float to, int frames) {
+  InputState* in = input();
+  if (!in) return HookResult::error("no input");
+  if (frames < 1) frames = 1;
+  const glm::vec2 c = screen_centre();
+  auto place = [&](float d, bool down) {
+    const glm::vec2 a = c - glm::vec2(d / 2, 0), b = c + glm::vec2(d / 2, 0);
+    in->push(down ? InputEvent::down(0, a) : InputEvent::move(0, a));
+    in->push(down ? InputEvent::down(1, b) : InputEvent::move(1, b));
+  };
+  place(from, true);
+  engine.frame(Engine::kHeadlessFrame);
+  for (int i = 1; i <= frames; ++i) {
+    place(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames), false);
+    engine.frame(Engine::kHeadlessFrame);
+  }
+  const glm::vec2 a = c - glm::vec2(to / 2, 0), b = c + glm::vec2(to / 2, 0);
+  in->push(InputEvent::up(0, a));
+  in->push(InputEvent::up(1, b));
+  engine.frame(Engine::kHeadlessFrame);
+  return HookResult::ok();
+}
+
+HookResult scroll(Engine& engine, float notches) {
+  InputState* in = input();
+  if (!in) return HookResult::error("no input");
+  in->push(InputEvent::wheel(notches));
+  engine.frame(Engine::kHeadlessFrame);
+  return HookResult::ok();
+}
+
+HookResult pointer(Engine& engine, driver::PointerPhase phase, glm::vec2 position) {
+  InputState* in = input();
+  if (!in) return HookResult::error("no input");
+  switch (phase) {
+    case driver::PointerPhase::Down: in->push(InputEvent::down(0, position)); break;
+    case driver::PointerPhase::Move: in->push(InputEvent::move(0, position)); break;
+    case driver::PointerPhase::Up: in->push(InputEvent::up(0, position)); break;
+  }
+  engine.frame(Engine::kHeadlessFrame);
+  return HookResult::ok();
+}
+
+HookResult app_state(Engine&, bool background) {
+  AdService::current().app_state_notifier().notify(background ? AppState::Background
+                                                              : AppState::Foreground);
+  if (background) PlayerPrefs::Save();
+  return HookResult::ok();
+}
+
+HookResult ads_config(driver::AdSetting setting, bool yes) {
+  AdAnswers answers = AdService::answers();
+  switch (setting) {
+    case driver::AdSetting::RewardedVideo: answers.rewarded_video_available = yes; break;
+    case driver::AdSetting::RewardedInterstitial: answers.rewarded_interstitial_available = yes; break;
+    case driver::AdSetting::Reward: answers.reward_earned = yes; break;
+  }
+  AdService::set_answers(answers);
+  return HookResult::ok();
+}
+
+HookResult share_config(driver::ShareResult result) {
+  switch (result) {
+    case driver::ShareResult::Shared: ShareSheet::set_answer(vx::ShareResult::Shared); break;
+    case driver::ShareResult::NotShared: ShareSheet::set_answer(vx::ShareResult::NotShared); break;
+    case driver::ShareResult::Undetermined:
+      ShareSheet::set_answer(vx::ShareResult::Undetermined);
+      break;
+  }
+  return HookResult::ok();
+}
+
+}  // namespace
+
+driver::RunnerHooks make_runner_hooks() {
+  driver::on_restart(&game::reset_statics);
+  driver::RunnerHooks h;
+  h.boot = boot;
+  h.press = press;
+  h.pressable = pressable;
+  h.goto_target = goto_target;
+  h.aim = aim;
+  h.drag = drag;
+  h.pinch = pinch;
+  h.scroll = scroll;
+  h.pointer = pointer;
+  h.app_state = app_state;
+  h.ads_config = ads_config;
+  h.share_config = share_config;
+  h.find_content = [](std::string_view kind, std::string_view name) {
+    return AssetLibrary::current().get(kind, name);
+  };
+  return h;
+}
+
+}  // namespace vx::app
