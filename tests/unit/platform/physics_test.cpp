@@ -339,6 +339,16 @@ TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
   }
 }
 
+TEST_F(PhysicsTest, ObjectsDroppedWithoutCallbacksLeaveNothingBehind) {
+  box("gone", {0, 0, 5});
+  engine.discard();
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  box("new", {0, 0, 8});
+  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  EXPECT_EQ(hit.game_object->name(), "new");
+}
+
 TEST_F(PhysicsTest, MeshColliderWithoutAMeshIsNeverHit) {
   engine.world().create_object("m").add_component<MeshCollider>();
   RaycastHit hit;
