@@ -14,6 +14,14 @@
 #include "platform/virtual_camera.h"
 
 namespace vx {
+
+void RaycastHit::describe(RecordBuilder<RaycastHit>& b) {
+  b.field("collider", &RaycastHit::collider, kRuntime)
+      .field("gameObject", &RaycastHit::game_object, kRuntime)
+      .field("point", &RaycastHit::point, kRuntime)
+      .field("normal", &RaycastHit::normal, kRuntime)
+      .field("distance", &RaycastHit::distance, kRuntime);
+}
 namespace {
 
 // Nothing to hit fits anywhere.

@@ -8,13 +8,19 @@
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/geometry.h"
+#include "platform/ref_type.h"
 #include "platform/rigidbody.h"
 
 namespace vx {
 
+// Kept by game code across frames, so the hit object is held by handle: it reads as null once
+// the object is gone.
 struct RaycastHit {
-  Collider* collider = nullptr;
-  GameObject* game_object = nullptr;
+  static const char* type_name() { return "RaycastHit"; }
+  static void describe(RecordBuilder<RaycastHit>& b);
+
+  Ref<Collider> collider;
+  Ref<GameObject> game_object;
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
   float distance = 0;
