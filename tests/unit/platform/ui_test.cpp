@@ -143,6 +143,8 @@ TEST_F(UiTest, ChildLaysOutInsideScaledParent) {
   const ScreenRect r = child.get_component<RectTransform>()->screen_rect();
   EXPECT_EQ(r.min, glm::vec2(0, 100));
   EXPECT_EQ(r.max, glm::vec2(20, 120));
+  EXPECT_EQ(child.get_component<RectTransform>()->rect_size(), glm::vec2(10, 10));
+  EXPECT_EQ(panel.get_component<RectTransform>()->rect_size(), glm::vec2(200, 100));
 }
 
 TEST_F(UiTest, TopMostBlockingElementWins) {
