@@ -96,6 +96,15 @@ class ClassRegistry {
   static const std::vector<const ClassInfo*>& all();
 };
 
+// A static field: its access ignores the owner it is given.
+template <class F>
+FieldDesc static_field_desc(const char* name, F* ptr) {
+  return {name, &type_of<F>(), [ptr](void*) -> void* { return ptr; }, kRuntime};
+}
+
+// The description of a holder of static members only (no instances, no callbacks).
+ClassInfo make_static_holder(const char* name, std::vector<FieldDesc> statics);
+
 template <class T>
 class ClassBuilder {
  public:
@@ -114,7 +123,7 @@ class ClassBuilder {
 
   template <class F>
   ClassBuilder& static_field(const char* name, F* ptr) {
-    info_.statics.push_back({name, &type_of<F>(), [ptr](void*) -> void* { return ptr; }, kRuntime});
+    info_.statics.push_back(static_field_desc(name, ptr));
     return *this;
   }
 

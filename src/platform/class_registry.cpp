@@ -35,6 +35,15 @@ const ClassInfo* ClassRegistry::find(std::string_view name) {
 
 const std::vector<const ClassInfo*>& ClassRegistry::all() { return registry().list; }
 
+ClassInfo make_static_holder(const char* name, std::vector<FieldDesc> statics) {
+  ClassInfo c;
+  c.name = name;
+  c.record.kind = TypeKind::Record;
+  c.record.name = name;
+  c.statics = std::move(statics);
+  return c;
+}
+
 void fault_argument_type(const char* want, const Value& got) {
   fault(std::string("argument of the wrong kind: expected ") + want + ", got " + value_kind(got));
 }

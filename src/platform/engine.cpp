@@ -46,6 +46,7 @@ void Engine::frame(double real_dt) {
   life.run_updates();
   routines_.resume_frame_waits();
   delayed_.run_due();
+  tweens_.update();
   phase(Phase::Tweens);
   life.run_late_updates();
   phase(Phase::Camera);
@@ -58,6 +59,7 @@ void Engine::frame(double real_dt) {
 void Engine::discard() {
   routines_.clear();
   delayed_.clear();
+  tweens_.clear();
   world_->discard_all();
 }
 

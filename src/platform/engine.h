@@ -9,6 +9,7 @@
 #include "platform/delayed_calls.h"
 #include "platform/random.h"
 #include "platform/routine_scheduler.h"
+#include "platform/tween_manager.h"
 #include "platform/world.h"
 
 namespace vx {
@@ -53,6 +54,7 @@ class Engine {
   RandomSource& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
   DelayedCalls& delayed_calls() { return delayed_; }
+  TweenManager& tweens() { return tweens_; }
 
   template <class M>
   M& add_module(std::unique_ptr<M> module) {
@@ -84,6 +86,7 @@ class Engine {
   RandomSource random_;
   RoutineScheduler routines_{clock_};
   DelayedCalls delayed_{clock_};
+  TweenManager tweens_{clock_};
   std::unique_ptr<World> world_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
   Engine* previous_ = nullptr;

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "probe.h"
+
+namespace vx::test {
+namespace {
+
+bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
+  return glm::all(glm::epsilonEqual(a, b, eps));
+}
+
+Routine record_then_end_of_frame() {
+  events().push_back("routine.frame");
+  co_await end_of_frame();
+  events().push_back("routine.endOfFrame");
+}
+
+Routine wait_one_frame() {
+  co_await next_frame();
+  events().push_back("routine.resumed");
+}
+
+TEST(FrameOrder, UpdateRoutinesDelayedCallsLateUpdateEndOfFrameDestroy) {
+  Engine engine;
+  events().clear();
+  World& w = engine.world();
+  auto& p = w.create_object("o").add_component<Probe>();
+  engine.frame(Engine::kHeadlessFrame);
+  p.start_routine(wait_one_frame());
+  p.invoke("Ping", 0);
+  int n = 0;
+  p.on_update = [&](Probe& self) {
+    if (n++ == 0) self.start_routine(record_then_end_of_frame());
+  };
+  events().clear();
+  engine.frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(events(), (std::vector<std::string>{"p.Update", "routine.frame", "routine.resumed",
+                                                "p.Ping", "p.LateUpdate", "routine.endOfFrame"}));
+}
+
+TEST(Handles, ReadNullOnceTheTargetIsDestroyedAndNeverMatchANewObject) {
+  Engine engine;
+  World& w = engine.world();
+  GameObject& a = w.create_object("a");
+  auto& p = a.add_component<Probe>();
+  Ref<GameObject> obj(&a);
+  Ref<Probe> comp(&p);
+  w.destroy(a);
+  EXPECT_TRUE(obj) << "destroy takes effect at the end of the frame";
+  engine.frame(Engine::kHeadlessFrame);
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(comp);
+  EXPECT_TRUE(obj == nullptr);
+  GameObject& b = w.create_object("b");  // may reuse the slot
+  EXPECT_FALSE(obj);
+  EXPECT_NE(obj.get(), &b);
+  EXPECT_THROW(obj->name(), Fault);
+}
+
+TEST(Template, CopyRemapsInsideReferencesAndKeepsOutsideOnes) {
+  Engine engine;
+  World& w = engine.world();
+  GameObject& outside = w.create_object("outside");
+  GameObject& root = w.create_object("device");
+  GameObject& part = w.create_object("part");
+  part.transform().set_parent(&root.transform());
+  part.transform().set_local_position({1, 2, 3});
+  part.set_tag("parts");
+  auto& rp = root.add_component<Probe>();
+  auto& pp = part.add_component<Probe>();
+  rp.target = &part;
+  rp.peer = &pp;
+  rp.items = {&part, &outside, &root};
+  rp.count = 7;
+  pp.target = &outside;
+  pp.set_enabled(false);
+
+  GameObject& copy = w.instantiate(root);
+  ASSERT_EQ(copy.transform().child_count(), 1u);
+  GameObject& copied_part = copy.transform().child(0)->game_object();
+  auto* cp = copy.get_component<Probe>();
+  auto* cpp = copied_part.get_component<Probe>();
+  ASSERT_TRUE(cp && cpp);
+  EXPECT_EQ(copy.name(), "device(Clone)");
+  EXPECT_EQ(copied_part.name(), "part");
+  EXPECT_EQ(copied_part.tag(), "parts");
+  EXPECT_TRUE(near(copied_part.transform().local_position(), {1, 2, 3}));
+  EXPECT_EQ(cp->target.get(), &copied_part);
+  EXPECT_EQ(cp->peer.get(), cpp);
+  ASSERT_EQ(cp->items.size(), 3u);
+  EXPECT_EQ(cp->items[0].get(), &copied_part);
+  EXPECT_EQ(cp->items[1].get(), &outside);
+  EXPECT_EQ(cp->items[2].get(), &copy);
+  EXPECT_EQ(cp->count, 7);
+  EXPECT_EQ(cpp->target.get(), &outside);
+  EXPECT_FALSE(cpp->enabled());
+  EXPECT_EQ(rp.target.get(), &part) << "the original is untouched";
+}
+
+TEST(Transform, WorldPoseThroughParentsAndReparentingKeepsIt) {
+  Engine engine;
+  World& w = engine.world();
+  GameObject& parent = w.create_object("parent");
+  GameObject& child = w.create_object("child");
+  parent.transform().set_position({10, 0, 0});
+  parent.transform().set_euler_angles({0, 90, 0});
+  parent.transform().set_local_scale({2, 2, 2});
+  child.transform().set_position({10, 0, 5});
+  child.transform().set_parent(&parent.transform());
+  EXPECT_TRUE(near(child.transform().position(), {10, 0, 5}));
+  // Yaw 90 turns +z towards +x, so (0,0,5) from the parent lies 2.5 units along the parent's -x.
+  EXPECT_TRUE(near(child.transform().local_position(), {-2.5f, 0, 0}));
+  EXPECT_TRUE(near(parent.transform().forward(), {1, 0, 0}));
+  child.transform().set_parent(nullptr, false);
+  EXPECT_TRUE(near(child.transform().position(), {-2.5f, 0, 0}));
+}
+
+TEST(Transform, EulerAnglesRoundTripInZXYOrder) {
+  for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(-45, 0, 0), glm::vec3(0, 270, 5),
+                      glm::vec3(80, 190, 350)}) {
+    glm::vec3 back = euler_from_quat(quat_from_euler(e));
+    glm::quat q1 = quat_from_euler(e), q2 = quat_from_euler(back);
+    EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.0f, 1e-5f) << e.x << " " << e.y << " " << e.z;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(back[i], 0.0f);
+      EXPECT_LT(back[i], 360.0f);
+    }
+  }
+  EXPECT_TRUE(near(euler_from_quat(quat_from_euler({-45, 0, 0})), {315, 0, 0}, 1e-3f));
+}
+
+TEST(Transform, SiblingIndexAndCycles) {
+  Engine engine;
+  World& w = engine.world();
+  GameObject& p = w.create_object("p");
+  GameObject* kids[3];
+  for (int i = 0; i < 3; ++i) {
+    kids[i] = &w.create_object("k" + std::to_string(i));
+    kids[i]->transform().set_parent(&p.transform());
+  }
+  kids[2]->transform().set_sibling_index(0);
+  EXPECT_EQ(p.transform().child(0), &kids[2]->transform());
+  EXPECT_EQ(kids[0]->transform().sibling_index(), 1);
+  kids[0]->transform().set_sibling_index(99);
+  EXPECT_EQ(kids[0]->transform().sibling_index(), 2);
+  p.transform().set_parent(&kids[1]->transform());  // refused: would be a cycle
+  EXPECT_EQ(p.transform().parent(), nullptr);
+}
+
+TEST(Find, ByTagAndNameSkipInactiveAndTemplates) {
+  Engine engine;
+  World& w = engine.world();
+  GameObject& hidden = w.create_object("tablet");
+  hidden.set_tag("Tablet");
+  hidden.set_active(false);
+  GameObject& shown = w.create_object("tablet");
+  shown.set_tag("Tablet");
+  GameObject& tmpl = w.create_object("tablet", kTemplateScene);
+  tmpl.set_tag("Tablet");
+  EXPECT_EQ(w.find_with_tag("Tablet"), &shown);
+  EXPECT_EQ(w.find("tablet"), &shown);
+  EXPECT_EQ(w.find_all_with_tag("Tablet").size(), 1u);
+  EXPECT_EQ(w.find_with_tag("tablet"), nullptr) << "tags are case-sensitive";
+}
+
+TEST(Scenes, UnloadDestroysAllButObjectsKeptAcrossLoads) {
+  Engine engine;
+  events().clear();
+  World& w = engine.world();
+  SceneId s = w.create_scene("Level", 1);
+  w.set_active_scene(s);
+  Probe::next_label = "kept";
+  GameObject& kept = w.create_object("ads");
+  kept.add_component<Probe>();
+  w.keep_across_loads(kept);
+  Probe::next_label = "gone";
+  w.create_object("thing").add_component<Probe>();
+  Probe::next_label = "p";
+  events().clear();
+  w.unload_scene(s);
+  EXPECT_EQ(events(), (std::vector<std::string>{"gone.OnDisable", "gone.OnDestroy"}));
+  EXPECT_EQ(w.object_count(), 1u);
+  EXPECT_EQ(kept.scene(), kPersistentScene);
+}
+
+}  // namespace
+}  // namespace vx::test
