@@ -291,6 +291,8 @@ TEST_F(PhysicsTest, QueriesSeeMovesAndEditsMadeSinceTheLastQuery) {
   EXPECT_NEAR(hit.distance, 17.5f, 1e-4f) << "an edited size is seen by the next frame";
   engine.world().destroy(b.game_object());
   engine.frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(hit.game_object, nullptr) << "a kept hit lets go of a destroyed object";
+  EXPECT_EQ(hit.collider, nullptr);
   EXPECT_FALSE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
 }
 
@@ -337,6 +339,16 @@ TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
     }
     check(round);
   }
+}
+
+TEST_F(PhysicsTest, ObjectsDroppedWithoutCallbacksLeaveNothingBehind) {
+  box("gone", {0, 0, 5});
+  engine.discard();
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  box("new", {0, 0, 8});
+  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  EXPECT_EQ(hit.game_object->name(), "new");
 }
 
 TEST_F(PhysicsTest, MeshColliderWithoutAMeshIsNeverHit) {
