@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/slider.h"
 #include "platform/text.h"
+#include "platform/tween.h"
 #include "platform/ui_draw_list.h"
 #include "platform/ui_module.h"
 #include "probe.h"
@@ -143,6 +144,8 @@ TEST_F(UiTest, ChildLaysOutInsideScaledParent) {
   const ScreenRect r = child.get_component<RectTransform>()->screen_rect();
   EXPECT_EQ(r.min, glm::vec2(0, 100));
   EXPECT_EQ(r.max, glm::vec2(20, 120));
+  EXPECT_EQ(child.get_component<RectTransform>()->rect_size(), glm::vec2(10, 10));
+  EXPECT_EQ(panel.get_component<RectTransform>()->rect_size(), glm::vec2(200, 100));
 }
 
 TEST_F(UiTest, TopMostBlockingElementWins) {
@@ -298,7 +301,7 @@ TEST_F(UiTest, ClickNeedsAnInteractableActiveButtonAndReleaseOverIt) {
   EXPECT_EQ(target->calls, Calls{"Hit"});
 }
 
-TEST_F(UiTest, FilledImageClampsFill) {
+TEST_F(UiTest, FilledImageClampsFillAndTweensItsFillAndAlpha) {
   Image& img = image(canvas(), "bar", {0, 0}, {10, 10});
   for (auto [set, want] : {std::pair{0.25f, 0.25f}, {-1.0f, 0.0f}, {2.0f, 1.0f}}) {
     img.set_fill_amount(set);
@@ -306,6 +309,15 @@ TEST_F(UiTest, FilledImageClampsFill) {
   }
   img.fillAmount = 7;  // as a scene file may store it
   EXPECT_EQ(img.fill_amount(), 1);
+
+  tween::fill(img, 0.25f, 0.5f).set_ease(Ease::Linear);
+  tween::fade(img, 0.0f, 0.5f).set_ease(Ease::Linear);
+  engine.run_frames(15);  // half way, give or take the frame a tween starts in
+  EXPECT_NEAR(img.fill_amount(), 0.625f, 0.05f);
+  EXPECT_NEAR(img.alpha(), 0.5f, 0.05f);
+  engine.run_frames(30);
+  EXPECT_EQ(img.fill_amount(), 0.25f);
+  EXPECT_EQ(img.alpha(), 0);
 }
 
 TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
