@@ -69,6 +69,8 @@ class ClassInfo {
   std::vector<FieldDesc> statics;  // static fields: access ignores its argument
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
   unsigned callbacks = 0;
+  // List fields that must have at least as many entries as another: {longer, shorter}.
+  std::vector<std::pair<std::string, std::string>> parallel;
 
   bool is_a(const ClassInfo& other) const {
     for (const ClassInfo* c = this; c; c = c->base)
@@ -118,6 +120,12 @@ class ClassBuilder {
                                      return &(static_cast<T*>(static_cast<Component*>(o))->*member);
                                    },
                                    flags});
+    return *this;
+  }
+
+  // Content validation checks that list field `longer` has at least as many entries as `shorter`.
+  ClassBuilder& parallel(const char* longer, const char* shorter) {
+    info_.parallel.emplace_back(longer, shorter);
     return *this;
   }
 
@@ -177,6 +185,7 @@ ClassInfo make_class_info(const char* name, const ClassInfo* base) {
     info.record.fields = base->record.fields;
     info.ops = base->ops;
     info.callbacks = base->callbacks;
+    info.parallel = base->parallel;
   }
   if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::make_unique<T>(); };
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)

@@ -49,6 +49,7 @@ VX_DEFINE_CLASS(Transform)
 void Transform::describe(ClassBuilder<Transform>&) {}
 
 void Transform::mark_dirty() {
+  ++pose_version_;
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
   for (Transform* c : children_) c->mark_dirty();

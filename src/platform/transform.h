@@ -66,6 +66,9 @@ class Transform : public Component {
   Transform* root();
   bool is_child_of(const Transform& other) const;
 
+  // Moves on with every pose change anywhere, so caches of world poses know when to look again.
+  static std::uint64_t pose_version() { return pose_version_; }
+
  private:
   friend class World;
   void mark_dirty();
@@ -77,6 +80,7 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   mutable glm::mat4 world_{1.0f};
   mutable bool dirty_ = true;
+  static inline std::uint64_t pose_version_ = 0;
 };
 
 }  // namespace vx

@@ -1,0 +1,122 @@
+// Feeds arbitrary bytes to the scene-file reader as if they were content/scenes/Fuzz.json, with
+// the test fixtures' templates and icons around it, then lets the objects wake and go.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/asset_library.h"
+#include "platform/class_info.h"
+#include "platform/component.h"
+#include "platform/ref_type.h"
+#include "platform/scene_file.h"
+#include "platform/world.h"
+
+namespace vx::fuzz {
+
+enum class Mode { Idle, Busy = 5 };
+const char* enum_type_name(Mode) { return "Mode"; }
+std::vector<std::pair<std::string, int>> enum_values(Mode) { return {{"Idle", 0}, {"Busy", 5}}; }
+
+struct Icon : Asset {
+  static const char* asset_kind() { return "Icon"; }
+};
+
+struct Slot {
+  static const char* type_name() { return "Slot"; }
+  static void describe(RecordBuilder<Slot>& b) {
+    b.field("label", &Slot::label).field("where", &Slot::where, kSerialized | kOptional);
+  }
+  std::string label;
+  Ref<GameObject> where;
+  std::vector<Slot> nested;
+};
+
+// The fields of the fixtures' Probe, so that the fixture templates read as they do in tests.
+class Probe : public Component {
+  VX_CLASS(Probe, Component)
+
+ public:
+  std::string label;
+  Ref<GameObject> target;
+  Ref<Probe> peer;
+  int count = 0;
+  std::vector<Ref<GameObject>> items;
+};
+
+VX_DEFINE_CLASS(Probe)
+void Probe::describe(ClassBuilder<Probe>& b) {
+  b.field("label", &Probe::label)
+      .field("target", &Probe::target, kSerialized | kOptional)
+      .field("peer", &Probe::peer, kSerialized | kOptional)
+      .field("count", &Probe::count)
+      .field("items", &Probe::items);
+}
+
+// One field of every kind.
+class Gadget : public Component {
+  VX_CLASS(Gadget, Component)
+
+ public:
+  bool on = false;
+  float speed = 0;
+  glm::vec2 size{0};
+  glm::vec3 offset{0};
+  Color tint;
+  Mode mode = Mode::Idle;
+  Ref<Transform> anchor;
+  std::vector<std::string> clients;
+  std::vector<Ref<Probe>> buttons;
+  std::vector<Slot> slots;
+  std::vector<std::vector<int>> grid;
+  std::shared_ptr<Icon> icon;
+};
+
+VX_DEFINE_CLASS(Gadget)
+void Gadget::describe(ClassBuilder<Gadget>& b) {
+  b.field("on", &Gadget::on)
+      .field("speed", &Gadget::speed)
+      .field("size", &Gadget::size)
+      .field("offset", &Gadget::offset)
+      .field("tint", &Gadget::tint)
+      .field("mode", &Gadget::mode)
+      .field("anchor", &Gadget::anchor, kSerialized | kOptional)
+      .field("clients", &Gadget::clients)
+      .field("buttons", &Gadget::buttons)
+      .field("slots", &Gadget::slots)
+      .field("grid", &Gadget::grid)
+      .field("icon", &Gadget::icon)
+      .parallel("buttons", "clients");
+}
+
+AssetLibrary& assets() {
+  static AssetLibrary library = [] {
+    AssetLibrary a{VX_FUZZ_CONTENT};
+    a.add_loader("Icon", "icons", ".txt", [](const std::filesystem::path&, const std::string&) {
+      return std::make_shared<Icon>();
+    });
+    return a;
+  }();
+  return library;
+}
+
+}  // namespace vx::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vx;
+  static const bool registered = [] {
+    ClassRegistry::add(fuzz::Probe::static_class());
+    ClassRegistry::add(fuzz::Gadget::static_class());
+    return true;
+  }();
+  (void)registered;
+  World world;
+  ContentLoader loader(world, fuzz::assets(), VX_FUZZ_CONTENT);
+  const SceneId scene = world.create_scene("Fuzz", 0);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const ContentErrors errors = loader.load_scene_text("scenes/Fuzz.json", text, scene, "Fuzz");
+  for (const auto& e : errors) (void)e.text();
+  return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace vx {
+
+// Content files come from authors and, through --content, from anywhere: a hostile file must not
+// exhaust the stack or memory, so every read is bounded before a document is built.
+struct JsonLimits {
+  std::size_t max_bytes = 8u << 20;
+  std::size_t max_depth = 64;
+  std::size_t max_container = 1u << 16;  // entries of one array or object
+  std::size_t max_values = 1u << 20;     // values in the whole document
+};
+
+// Parses text within the limits; on failure, nullopt and the reason in `error`.
+std::optional<nlohmann::json> parse_json(std::string_view text, const JsonLimits& limits,
+                                         std::string& error);
+std::optional<nlohmann::json> read_json_file(const std::filesystem::path& file,
+                                             const JsonLimits& limits, std::string& error);
+
+// "string", "array", ... as an author reads them in an error line.
+const char* json_kind(const nlohmann::json& value);
+
+}  // namespace vx
