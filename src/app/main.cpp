@@ -7,6 +7,10 @@
 #include "driver/runner.h"
 #include "platform/content_error.h"
 #include "platform/log.h"
+#include "platform/screen.h"
+#ifdef VX_DESKTOP
+#include "desktop/desktop.h"
+#endif
 
 namespace {
 
@@ -18,6 +22,8 @@ struct Options {
   std::string script;
   std::string trace;
   std::uint64_t seed = 0;
+  std::string screenshot;
+  std::string frame_times;
 };
 
 int run_script(const Options& o) {
@@ -37,8 +43,30 @@ int run_headless(const Options& o) {
     return 2;
   }
   session.engine().run_frames(o.frames);
+  if (!o.screenshot.empty() && !vx::Screen::capture(o.screenshot)) return 2;
   return 0;
 }
+
+#ifdef VX_DESKTOP
+int run_desktop(const Options& o) {
+  std::string why;
+  // Opened before the session so that a missing display is told before anything is written.
+  auto desktop = vx::desktop::Desktop::open({}, &why);
+  if (!desktop) {
+    std::fprintf(stderr, "voltaryx: %s; run with --headless to play without a window\n",
+                 why.c_str());
+    return 1;
+  }
+  vx::app::Session session({o.data_dir, o.seed, false});
+  if (!session.content_errors().empty()) {
+    std::fprintf(stderr, "%s", vx::to_text(session.content_errors()).c_str());
+    return 2;
+  }
+  desktop->attach(session.engine());
+  if (!session.boot()) return 2;
+  return desktop->run({o.frames, o.screenshot, o.frame_times});
+}
+#endif
 
 }  // namespace
 
@@ -54,10 +82,17 @@ int main(int argc, char** argv) {
   cli.add_option("--script", o.script, "Play a scenario script headless (see docs/scenarios.md)")
       ->check(CLI::ExistingFile);
   cli.add_option("--trace", o.trace, "With --script: write the trace to this file, not stdout");
+  cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG before quitting");
+  cli.add_option("--frame-times", o.frame_times,
+                 "Write each frame's time in ms, then the median and 95th percentile");
   CLI11_PARSE(cli, argc, argv);
 
   if (!o.content.empty()) vx::set_content_root(o.content);
   if (!o.script.empty()) return run_script(o);
-  if (!o.headless) vx::log::info("no desktop build yet: running headless");
+#ifdef VX_DESKTOP
+  if (!o.headless) return run_desktop(o);
+#else
+  if (!o.headless) vx::log::info("built without the desktop backend: running headless");
+#endif
   return run_headless(o);
 }

@@ -1,0 +1,91 @@
+#include "desktop/audio_device.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+
+namespace vx::desktop {
+
+namespace {
+constexpr int kChannels = 32;
+}
+
+AudioDevice::AudioDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    log::info(std::string("no sound device, playing silent: ") + Mix_GetError());
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  channels_.resize(kChannels);
+  ok_ = true;
+  AudioSource::set_play_listener([this](const AudioSource& s) { play(s); });
+  AudioSource::set_stop_listener([this](const AudioSource& s) { stop(s); });
+}
+
+AudioDevice::~AudioDevice() {
+  if (!ok_) return;
+  AudioSource::set_play_listener({});
+  AudioSource::set_stop_listener({});
+  Mix_HaltChannel(-1);
+  for (auto& [path, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* AudioDevice::chunk(const std::string& path) {
+  auto it = chunks_.find(path);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  if (!c) log::error("cannot decode the sound " + path + ": " + Mix_GetError());
+  chunks_[path] = c;
+  return c;
+}
+
+void AudioDevice::play(const AudioSource& s) {
+  const AudioClip* clip = s.played_clip();
+  if (!clip || clip->path.empty()) return;
+  Mix_Chunk* c = chunk(clip->path);
+  if (!c) return;
+  // A one-shot plays over whatever the source already plays; a plain play replaces it.
+  const bool one_shot = clip != s.clip.get();
+  if (!one_shot) stop(s);
+  const int loops = !one_shot && s.loop ? -1 : 0;
+  int ch = 0;
+  while (ch < kChannels && Mix_Playing(ch)) ++ch;
+  if (ch == kChannels) return;  // every channel busy: this sound is dropped
+  channels_[static_cast<std::size_t>(ch)] = {one_shot ? nullptr : &s, s.outputGroup,
+                                             s.played_volume()};
+  const float v = s.played_volume() * AudioMixer::instance().group_gain(s.outputGroup);
+  Mix_Volume(ch, static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  Mix_PlayChannel(ch, c, loops);
+}
+
+void AudioDevice::stop(const AudioSource& s) {
+  for (int ch = 0; ch < kChannels; ++ch) {
+    Channel& c = channels_[static_cast<std::size_t>(ch)];
+    if (c.owner != &s) continue;
+    c.owner = nullptr;
+    Mix_HaltChannel(ch);
+  }
+}
+
+void AudioDevice::update() {
+  if (!ok_) return;
+  const AudioMixer& mixer = AudioMixer::instance();
+  for (int ch = 0; ch < kChannels; ++ch) {
+    Channel& c = channels_[static_cast<std::size_t>(ch)];
+    if (!Mix_Playing(ch)) {
+      c.owner = nullptr;
+      continue;
+    }
+    const float v = std::clamp(c.volume * mixer.group_gain(c.group), 0.0f, 1.0f);
+    Mix_Volume(ch, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+  }
+}
+
+}  // namespace vx::desktop

@@ -1,0 +1,279 @@
+#include "desktop/desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "desktop/audio_device.h"
+#include "desktop/gl_renderer.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "platform/sprite.h"
+
+namespace vx::desktop {
+
+// Lets the desktop draw at the engine's render point and handle Escape among the frame's input.
+class RenderModule final : public Module {
+ public:
+  explicit RenderModule(Desktop* d) : desktop_(d) {}
+  ~RenderModule() override {
+    if (desktop_) desktop_->module_gone();
+  }
+  void on_phase(Phase phase) override {
+    if (!desktop_) return;
+    if (phase == Phase::Input) desktop_->on_input_phase();
+    if (phase == Phase::Render) desktop_->render();
+  }
+  Desktop* desktop_;
+};
+
+namespace {
+
+double seconds_now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Seconds since this process started, from the kernel's record of its start.
+double seconds_since_process_start() {
+  std::ifstream in("/proc/self/stat");
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto paren = all.rfind(')');
+  if (paren == std::string::npos) return -1;
+  std::istringstream rest(all.substr(paren + 2));
+  std::string field;
+  // After the name come the state (field 3) and the rest; the start time is field 22.
+  for (int i = 3; i < 22 && rest >> field;) ++i;
+  unsigned long long start_ticks = 0;
+  if (!(rest >> start_ticks)) return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double boot = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  return boot - static_cast<double>(start_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long peak_rss_kb() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+bool create_context(SDL_Window* w, bool gles, void** context) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  *context = SDL_GL_CreateContext(w);
+  return *context != nullptr;
+}
+
+}  // namespace
+
+FrameStats frame_stats(std::vector<double> ms) {
+  if (ms.empty()) return {};
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) {
+    const std::size_t i = static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1) + 0.5);
+    return ms[std::min(i, ms.size() - 1)];
+  };
+  return {at(0.5), at(0.95)};
+}
+
+std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (why) *why = std::string("no display (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  std::unique_ptr<Desktop> d(new Desktop());
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
+  d->window_ = SDL_CreateWindow("Voltaryx", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                o.height, flags);
+  if (!d->window_) {
+    if (why) *why = std::string("cannot open a window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  bool gles = false;
+  if (!create_context(d->window_, false, &d->context_)) {
+    gles = true;
+    if (!create_context(d->window_, true, &d->context_)) {
+      if (why) *why = std::string("no OpenGL 3.3 or GLES 3.0 (") + SDL_GetError() + ")";
+      return nullptr;
+    }
+  }
+  SDL_GL_SetSwapInterval(1);
+  d->renderer_ = std::make_unique<GlRenderer>(gles);
+  if (!d->renderer_->ok()) {
+    if (why) *why = "the shaders do not build on this OpenGL";
+    return nullptr;
+  }
+  d->audio_ = std::make_unique<AudioDevice>();
+  d->update_sizes();
+  Screen::set_capturer([raw = d.get()](const std::string& path) { return raw->capture(path); });
+  return d;
+}
+
+Desktop::~Desktop() {
+  if (module_) module_->desktop_ = nullptr;
+  Screen::set_capturer({});
+  audio_.reset();
+  renderer_.reset();
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void Desktop::attach(Engine& engine) {
+  engine_ = &engine;
+  module_ = &engine.add_module(std::make_unique<RenderModule>(this));
+  set_service_presenter(engine, &panels_);
+  update_sizes();
+}
+
+void Desktop::update_sizes() {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  drawable_ = {static_cast<float>(std::max(dw, 1)), static_cast<float>(std::max(dh, 1))};
+  translator_.set_sizes({static_cast<float>(ww), static_cast<float>(wh)}, drawable_);
+  Screen::set_size(static_cast<int>(drawable_.x), static_cast<int>(drawable_.y));
+  Input::set_screen_size(drawable_);
+}
+
+void Desktop::set_app_state(AppState state) {
+  if (state == app_state_) return;
+  app_state_ = state;
+  if (state == AppState::Background) PlayerPrefs::Save();
+  if (engine_)
+    if (AdService* ads = engine_->module<AdService>()) ads->app_state_notifier().notify(state);
+}
+
+void Desktop::push(const InputEvent& e) {
+  InputState* input = engine_ ? engine_->module<InputState>() : nullptr;
+  if (!input) return;
+  using T = InputEvent::Type;
+  const bool touch = e.pointer_id != 0 || e.button == 0;
+  if (e.type == T::PointerDown && touch) game_pointers_.insert(e.pointer_id);
+  if ((e.type == T::PointerUp || e.type == T::PointerCancel) && touch)
+    game_pointers_.erase(e.pointer_id);
+  input->push(e);
+}
+
+void Desktop::handle(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) quit_ = true;
+  if (e.type == SDL_WINDOWEVENT &&
+      (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+    update_sizes();
+  if (std::optional<AppState> s = app_state_change(e)) set_app_state(*s);
+  if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && !panels_.modal())
+    escape_ = true;
+
+  for (const InputEvent& ev : translator_.translate(e)) {
+    using T = InputEvent::Type;
+    const bool pointer_press = ev.type == T::PointerDown;
+    const bool pointer_release = ev.type == T::PointerUp || ev.type == T::PointerCancel;
+    // The panels see presses and releases first; a press they take never reaches the game.
+    if (pointer_press && panels_.pointer_down(ev.position, drawable_)) continue;
+    if (pointer_release && !game_pointers_.contains(ev.pointer_id) &&
+        panels_.pointer_up(ev.position, drawable_))
+      continue;
+    if (panels_.modal() && !pointer_release && ev.type != T::KeyUp) continue;
+    push(ev);
+  }
+}
+
+void Desktop::on_input_phase() {
+  if (!escape_) return;
+  escape_ = false;
+  press_pause();
+}
+
+void Desktop::press_pause() {
+  if (!engine_) return;
+  for (Button* b : Button::enabled_buttons(engine_->world()))
+    for (const Binding& binding : b->onClick)
+      if (binding.operation == "On_click_pauseBtn") {
+        b->click();
+        return;
+      }
+}
+
+void Desktop::render() {
+  renderer_->begin_frame(glm::ivec2(drawable_));
+  if (engine_) {
+    renderer_->draw_world(engine_->world());
+    renderer_->draw_interface(engine_->world());
+  }
+  panels_.draw(*renderer_, drawable_);
+}
+
+bool Desktop::capture(const std::string& path) {
+  render();
+  glFinish();
+  const glm::ivec2 s = renderer_->size();
+  return write_png(path, s.x, s.y, renderer_->read_pixels());
+}
+
+bool Desktop::step() {
+  const double now = seconds_now();
+  const double dt = last_frame_ < 0 ? Engine::kHeadlessFrame : std::min(now - last_frame_, 0.25);
+  last_frame_ = now;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  // A panel that opened over a held press ends that press for the game.
+  if (panels_.modal())
+    for (int id : std::set<int>(game_pointers_))
+      push(InputEvent::cancel(id, engine_ && engine_->module<InputState>()
+                                      ? engine_->module<InputState>()->pointer_position()
+                                      : glm::vec2(0.0f)));
+  panels_.update(dt);
+  if (engine_) engine_->frame(dt);
+  audio_->update();
+  renderer_->end_frame();
+  return !quit_;
+}
+
+int Desktop::run(const RunOptions& o) {
+  std::vector<double> frame_ms;
+  double first_frame = -1;
+  for (int i = 0; o.frames < 0 || i < o.frames; ++i) {
+    const double start = seconds_now();
+    const bool go_on = step();
+    const bool last = !go_on || (o.frames >= 0 && i + 1 == o.frames);
+    if (last && !o.screenshot.empty() && !capture(o.screenshot))
+      log::error("cannot write the screenshot " + o.screenshot);
+    if (!o.frame_times.empty()) glFinish();
+    frame_ms.push_back((seconds_now() - start) * 1000.0);
+    SDL_GL_SwapWindow(window_);
+    if (first_frame < 0) first_frame = seconds_since_process_start();
+    if (!go_on) break;
+  }
+  if (!o.frame_times.empty()) {
+    std::ofstream out(o.frame_times);
+    for (double ms : frame_ms) out << ms << "\n";
+    const FrameStats s = frame_stats(frame_ms);
+    out << "# frames " << frame_ms.size() << "\n# median_ms " << s.median << "\n# p95_ms " << s.p95
+        << "\n# first_frame_ms " << first_frame * 1000.0 << "\n# peak_rss_kb " << peak_rss_kb()
+        << "\n";
+    if (!out) log::error("cannot write the frame times " + o.frame_times);
+  }
+  return 0;
+}
+
+}  // namespace vx::desktop

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/panels.h"
+#include "desktop/sdl_input.h"
+#include "platform/ads.h"
+
+struct SDL_Window;
+
+namespace vx {
+class Engine;
+}
+
+namespace vx::desktop {
+
+class AudioDevice;
+class GlRenderer;
+class RenderModule;
+
+struct RunOptions {
+  int frames = -1;          // quit after this many frames; negative: when the window closes
+  std::string screenshot;   // the last frame as PNG
+  std::string frame_times;  // each frame's time and the summary
+};
+
+// Frame time figures in milliseconds.
+struct FrameStats {
+  double median = 0, p95 = 0;
+};
+FrameStats frame_stats(std::vector<double> frame_ms);
+
+// The game in a window: SDL2 window and OpenGL context, the renderer, the sound device, input
+// and app events fed to the engine, the services' panels. Open it before the session (to know
+// there is a display), attach the engine before the first scene loads, and let the session's
+// engine go before this.
+class Desktop {
+ public:
+  struct Options {
+    int width = 1280, height = 720;
+    bool hidden = false;
+  };
+  // Null when there is no display or no OpenGL 3.3 / GLES 3.0; *why says which.
+  static std::unique_ptr<Desktop> open(const Options& options, std::string* why);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  void attach(Engine& engine);
+  // One frame: events, the engine's frame (which draws), the picture on screen. False once the
+  // player closed the window.
+  bool step();
+  int run(const RunOptions& options);
+
+  // Draws the current state again and writes it as PNG.
+  bool capture(const std::string& path);
+  glm::vec2 screen_size() const { return drawable_; }
+  Panels& panels() { return panels_; }
+  GlRenderer& renderer() { return *renderer_; }
+
+  // Engine side, called by the module.
+  void on_input_phase();
+  void render();
+  void module_gone() { module_ = nullptr; }
+
+ private:
+  Desktop() = default;
+  void handle(const SDL_Event& event);
+  void update_sizes();
+  void set_app_state(AppState state);
+  void press_pause();
+  void push(const InputEvent& event);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<AudioDevice> audio_;
+  Panels panels_;
+  EventTranslator translator_;
+  Engine* engine_ = nullptr;
+  RenderModule* module_ = nullptr;
+  glm::vec2 drawable_{1280, 720};
+  AppState app_state_ = AppState::Foreground;
+  bool quit_ = false;
+  bool escape_ = false;
+  std::set<int> game_pointers_;  // pointers the game saw pressed and not yet released
+  double last_frame_ = -1;
+};
+
+}  // namespace vx::desktop

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/render_math.h"
+#include "desktop/text_cache.h"
+#include "platform/rect_transform.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
+#include "platform/value.h"
+
+namespace vx {
+class World;
+class Mesh;
+}  // namespace vx
+
+namespace vx::desktop {
+
+// Draws the world with OpenGL 3.3 core (shaders that also build as GLES 3.0): the meshes from the
+// main camera with one directional light and ambient light, then the interface on top, in its
+// drawing order. Needs a current context for its whole life.
+class GlRenderer {
+ public:
+  explicit GlRenderer(bool gles = false);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  bool ok() const { return ok_; }
+  void begin_frame(glm::ivec2 drawable_size);
+  void draw_world(const World& world);
+  void draw_interface(const World& world);
+
+  // For panels drawn by the backend itself, in screen pixels.
+  void draw_rect(const ScreenRect& rect, Color color);
+  // Returns the size of the text drawn (0 × 0 when there is none).
+  glm::vec2 draw_text(const std::string& text, float px, Color color, const ScreenRect& rect,
+                      TextAlignment alignment);
+  void end_frame() { text_.end_frame(); }
+
+  // The drawn picture, RGBA rows from the top.
+  std::vector<std::uint8_t> read_pixels() const;
+  glm::ivec2 size() const { return size_; }
+  const TextCache& text_cache() const { return text_; }
+
+ private:
+  struct GpuMesh {
+    unsigned vao = 0, vbo = 0, ebo = 0;
+    int index_count = 0;
+    std::size_t vertex_count = 0;
+  };
+  struct GpuTexture {
+    unsigned texture = 0;
+    std::weak_ptr<Sprite> sprite;
+  };
+
+  const GpuMesh& gpu_mesh(const Mesh& mesh);
+  unsigned texture_for(const std::shared_ptr<Sprite>& sprite);
+  void draw_ui_triangles(const std::vector<UiVertex>& vertices, unsigned texture, Color color);
+
+  bool ok_ = false;
+  unsigned mesh_program_ = 0, ui_program_ = 0;
+  unsigned ui_vao_ = 0, ui_vbo_ = 0;
+  unsigned white_ = 0;
+  glm::ivec2 size_{1280, 720};
+  std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  std::unordered_map<const Sprite*, GpuTexture> textures_;
+  TextCache text_;
+};
+
+}  // namespace vx::desktop

@@ -1,0 +1,160 @@
+#include "desktop/panels.h"
+
+#include <cmath>
+#include <string>
+
+#include "desktop/gl_renderer.h"
+#include "platform/canvas.h"
+
+namespace vx::desktop {
+
+namespace {
+
+const char* ad_name(FullscreenAd kind) {
+  switch (kind) {
+    case FullscreenAd::AppOpen:
+      return "App-open ad";
+    case FullscreenAd::Interstitial:
+      return "Interstitial ad";
+    case FullscreenAd::RewardedVideo:
+      return "Rewarded video ad";
+    case FullscreenAd::RewardedInterstitial:
+      return "Rewarded interstitial ad";
+  }
+  return "Ad";
+}
+
+bool rewarded(FullscreenAd kind) {
+  return kind == FullscreenAd::RewardedVideo || kind == FullscreenAd::RewardedInterstitial;
+}
+
+bool at_top(BannerPosition p) {
+  return p == BannerPosition::Top || p == BannerPosition::TopLeft || p == BannerPosition::TopRight;
+}
+
+ScreenRect centred(glm::vec2 centre, glm::vec2 size) {
+  return {centre - size * 0.5f, centre + size * 0.5f};
+}
+
+constexpr Color kText{0.95f, 0.95f, 0.95f, 1};
+constexpr Color kControl{0.22f, 0.45f, 0.85f, 1};
+
+}  // namespace
+
+void Panels::show_banner(BannerPosition position, BannerType) { banner_ = Banner{position}; }
+
+void Panels::show_fullscreen_ad(FullscreenAd kind, std::function<void(bool)> on_closed) {
+  Modal m;
+  m.ad = kind;
+  m.on_closed = std::move(on_closed);
+  queue_.push_back(std::move(m));
+}
+
+void Panels::show_share_sheet(const ShareRequest& request,
+                              std::function<void(ShareResult, std::string)> on_result) {
+  Modal m;
+  m.is_share = true;
+  m.request.files = request.files;
+  m.request.subject = request.subject;
+  m.request.text = request.text;
+  m.request.url = request.url;
+  m.on_result = std::move(on_result);
+  queue_.push_back(std::move(m));
+}
+
+void Panels::update(double real_dt) {
+  if (!queue_.empty()) queue_.front().shown_for += real_dt;
+}
+
+Panels::Layout Panels::layout(glm::vec2 screen) const {
+  const float s = Canvas::scale_for(screen);
+  Layout l;
+  l.panel = {{0, 0}, screen};
+  l.close = {{screen.x - 180 * s, screen.y - 80 * s}, {screen.x - 20 * s, screen.y - 20 * s}};
+  const glm::vec2 c = screen * 0.5f;
+  l.share = centred({c.x - 110 * s, c.y - 190 * s}, glm::vec2(200, 64) * s);
+  l.cancel = centred({c.x + 110 * s, c.y - 190 * s}, glm::vec2(200, 64) * s);
+  const float h = 60 * s;
+  const bool top = banner_ && at_top(banner_->position);
+  l.banner = top ? ScreenRect{{0, screen.y - h}, screen} : ScreenRect{{0, 0}, {screen.x, h}};
+  return l;
+}
+
+void Panels::draw(GlRenderer& r, glm::vec2 screen) const {
+  const float s = Canvas::scale_for(screen);
+  const Layout l = layout(screen);
+  if (banner_) {
+    r.draw_rect(l.banner, {0.15f, 0.15f, 0.17f, 0.95f});
+    r.draw_text("Banner ad (stand-in)", 22 * s, kText, l.banner, TextAlignment::MiddleCenter);
+  }
+  if (queue_.empty()) return;
+  const Modal& m = queue_.front();
+  const glm::vec2 c = screen * 0.5f;
+  if (!m.is_share) {
+    r.draw_rect(l.panel, {0.04f, 0.05f, 0.07f, 0.97f});
+    const ScreenRect title = centred({c.x, c.y + 90 * s}, glm::vec2(1000, 80) * s);
+    r.draw_text(std::string(ad_name(m.ad)) + " (stand-in)", 44 * s, kText, title,
+                TextAlignment::MiddleCenter);
+    const double left = kAdSeconds - m.shown_for;
+    std::string line;
+    if (left > 0)
+      line = "Ends in " + std::to_string(static_cast<int>(std::ceil(left))) + " s" +
+             (rewarded(m.ad) ? " (close now and there is no reward)" : "");
+    else
+      line = rewarded(m.ad) ? "Watched to the end: reward earned" : "Ad finished";
+    r.draw_text(line, 28 * s, kText, centred(c, glm::vec2(1100, 60) * s),
+                TextAlignment::MiddleCenter);
+    r.draw_rect(l.close, kControl);
+    r.draw_text("Close", 28 * s, kText, l.close, TextAlignment::MiddleCenter);
+    return;
+  }
+  r.draw_rect(l.panel, {0, 0, 0, 0.6f});
+  const ScreenRect box = centred(c, glm::vec2(900, 500) * s);
+  r.draw_rect(box, {0.16f, 0.17f, 0.2f, 1});
+  std::string listing = "Share (stand-in)\n";
+  for (const std::string& f : m.request.files) listing += "Picture: " + f + "\n";
+  if (!m.request.subject.empty()) listing += "Subject: " + m.request.subject + "\n";
+  if (!m.request.text.empty()) listing += "Text: " + m.request.text + "\n";
+  if (!m.request.url.empty()) listing += "Address: " + m.request.url + "\n";
+  const ScreenRect body{box.min + glm::vec2(30, 120) * s, box.max - glm::vec2(30, 30) * s};
+  r.draw_text(listing, 22 * s, kText, body, TextAlignment::UpperLeft);
+  r.draw_rect(l.share, kControl);
+  r.draw_text("Share", 28 * s, kText, l.share, TextAlignment::MiddleCenter);
+  r.draw_rect(l.cancel, {0.4f, 0.4f, 0.44f, 1});
+  r.draw_text("Cancel", 28 * s, kText, l.cancel, TextAlignment::MiddleCenter);
+}
+
+bool Panels::pointer_down(glm::vec2 p, glm::vec2 screen) {
+  if (queue_.empty()) return banner_ && layout(screen).banner.contains(p);
+  press_ = p;
+  return true;
+}
+
+bool Panels::pointer_up(glm::vec2 p, glm::vec2 screen) {
+  if (queue_.empty()) return banner_ && layout(screen).banner.contains(p);
+  const std::optional<glm::vec2> pressed = press_;
+  press_.reset();
+  if (!pressed) return true;
+  const Layout l = layout(screen);
+  auto hit = [&](const ScreenRect& r) { return r.contains(*pressed) && r.contains(p); };
+  if (!queue_.front().is_share) {
+    if (hit(l.close)) finish(std::nullopt);
+  } else if (hit(l.share)) {
+    finish(ShareResult::Shared);
+  } else if (hit(l.cancel)) {
+    finish(ShareResult::NotShared);
+  }
+  return true;
+}
+
+void Panels::finish(std::optional<ShareResult> share_result) {
+  Modal m = std::move(queue_.front());
+  queue_.pop_front();
+  if (m.is_share) {
+    if (m.on_result) m.on_result(share_result.value_or(ShareResult::NotShared), "desktop");
+  } else if (m.on_closed) {
+    m.on_closed(m.shown_for >= kAdSeconds);
+  }
+}
+
+}  // namespace vx::desktop

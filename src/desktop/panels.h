@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/ads.h"
+#include "platform/rect_transform.h"
+#include "platform/service_presenter.h"
+#include "platform/share.h"
+
+namespace vx::desktop {
+
+class GlRenderer;
+
+// The outside services shown as the desktop's own panels, drawn over the game: the banner as a
+// strip, full-screen ads with a countdown and a close control (a rewarded ad pays only when the
+// countdown ran out before the close), the share sheet listing what would be shared with share
+// and cancel. While a full-screen panel is up it takes every pointer event.
+class Panels final : public ServicePresenter {
+ public:
+  static constexpr double kAdSeconds = 5.0;
+
+  void show_banner(BannerPosition position, BannerType type) override;
+  void hide_banner() override { banner_.reset(); }
+  void show_fullscreen_ad(FullscreenAd kind,
+                          std::function<void(bool watched_to_end)> on_closed) override;
+  void show_share_sheet(const ShareRequest& request,
+                        std::function<void(ShareResult, std::string target)> on_result) override;
+
+  void update(double real_dt);
+  void draw(GlRenderer& renderer, glm::vec2 screen) const;
+  // True when the event is the panels' (the game must not see it).
+  bool pointer_down(glm::vec2 p, glm::vec2 screen);
+  bool pointer_up(glm::vec2 p, glm::vec2 screen);
+  bool modal() const { return !queue_.empty(); }
+
+  // Where the controls are, for the player and for tests.
+  struct Layout {
+    ScreenRect panel, close, share, cancel, banner;
+  };
+  Layout layout(glm::vec2 screen) const;
+
+ private:
+  struct Modal {
+    bool is_share = false;
+    FullscreenAd ad = FullscreenAd::Interstitial;
+    std::function<void(bool)> on_closed;
+    ShareRequest request;
+    std::function<void(ShareResult, std::string)> on_result;
+    double shown_for = 0;
+  };
+  struct Banner {
+    BannerPosition position = BannerPosition::Bottom;
+  };
+  void finish(std::optional<ShareResult> share_result);
+
+  std::deque<Modal> queue_;
+  std::optional<Banner> banner_;
+  std::optional<glm::vec2> press_;
+};
+
+}  // namespace vx::desktop

@@ -1,0 +1,98 @@
+#include "desktop/render_math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vx::desktop {
+
+glm::mat4 view_projection(const glm::mat4& projection, const glm::mat4& world_to_view) {
+  return projection * world_to_view;
+}
+
+bool is_transparent(const MeshDraw& draw) { return draw.material && draw.material->transparent; }
+
+void sort_for_drawing(std::vector<MeshDraw>& draws, glm::vec3 eye) {
+  auto first_transparent = std::stable_partition(
+      draws.begin(), draws.end(), [](const MeshDraw& d) { return !is_transparent(d); });
+  auto distance2 = [eye](const MeshDraw& d) {
+    const glm::vec3 p(d.local_to_world[3]);
+    const glm::vec3 v = p - eye;
+    return glm::dot(v, v);
+  };
+  std::stable_sort(first_transparent, draws.end(), [&](const MeshDraw& a, const MeshDraw& b) {
+    return distance2(a) > distance2(b);
+  });
+}
+
+namespace {
+
+// The vertex at fractions t of the rectangle, with its texture coordinates.
+UiVertex at(const ScreenRect& r, glm::vec2 t) { return {r.min + r.size() * t, {t.x, 1.0f - t.y}}; }
+
+std::vector<UiVertex> part_quad(const ScreenRect& r, glm::vec2 t0, glm::vec2 t1) {
+  const UiVertex bl = at(r, t0), br = at(r, {t1.x, t0.y}), tr = at(r, t1), tl = at(r, {t0.x, t1.y});
+  return {bl, br, tr, bl, tr, tl};
+}
+
+// A point on the rectangle's border in the direction angle (radians clockwise from up), as
+// fractions of the rectangle.
+glm::vec2 border_point(float angle) {
+  const glm::vec2 d{std::sin(angle), std::cos(angle)};
+  const float s = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
+  return glm::vec2(0.5f) + d * s;
+}
+
+std::vector<UiVertex> radial(const ScreenRect& r, float fill) {
+  std::vector<UiVertex> v;
+  const float total = fill * 2.0f * std::numbers::pi_v<float>;
+  // Eight steps around keep every corner of the rectangle on a step boundary.
+  const int steps = std::max(1, static_cast<int>(std::ceil(fill * 8.0f)));
+  const float quarter_pi = std::numbers::pi_v<float> / 4.0f;
+  float a0 = 0;
+  for (int i = 0; i < steps; ++i) {
+    const float a1 = std::min(total, (i + 1) * quarter_pi);
+    v.push_back(at(r, {0.5f, 0.5f}));
+    v.push_back(at(r, border_point(a0)));
+    v.push_back(at(r, border_point(a1)));
+    a0 = a1;
+  }
+  return v;
+}
+
+}  // namespace
+
+std::vector<UiVertex> quad_triangles(const ScreenRect& rect) {
+  return part_quad(rect, {0, 0}, {1, 1});
+}
+
+std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, FillMethod method,
+                                      float fill) {
+  if (rect.size().x <= 0 || rect.size().y <= 0) return {};
+  if (type == ImageType::Simple) return quad_triangles(rect);
+  fill = std::clamp(fill, 0.0f, 1.0f);
+  if (fill <= 0) return {};
+  switch (method) {
+    case FillMethod::Horizontal:
+      return part_quad(rect, {0, 0}, {fill, 1});
+    case FillMethod::Vertical:
+      return part_quad(rect, {0, 0}, {1, fill});
+    case FillMethod::Radial360:
+      return radial(rect, fill);
+  }
+  return {};
+}
+
+glm::vec2 align_text(const ScreenRect& r, glm::vec2 size, TextAlignment alignment) {
+  const int a = static_cast<int>(alignment);
+  const int column = a % 3, row = a / 3;  // row 0 is the top
+  const float x = column == 0   ? r.min.x
+                  : column == 1 ? (r.min.x + r.max.x - size.x) * 0.5f
+                                : r.max.x - size.x;
+  const float y = row == 0   ? r.max.y - size.y
+                  : row == 1 ? (r.min.y + r.max.y - size.y) * 0.5f
+                             : r.min.y;
+  return {std::round(x), std::round(y)};
+}
+
+}  // namespace vx::desktop

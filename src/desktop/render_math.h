@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/image.h"
+#include "platform/mesh_renderer.h"
+#include "platform/rect_transform.h"
+#include "platform/text.h"
+
+namespace vx::desktop {
+
+// The renderer's pure parts, kept apart from OpenGL so that they can be checked without a context.
+
+// Clip coordinates of a world point as the camera sees it: OpenGL's convention (x right, y up,
+// z in [-1, 1] from near to far).
+glm::mat4 view_projection(const glm::mat4& projection, const glm::mat4& world_to_view);
+
+// Our meshes wind front faces clockwise as seen from outside; after the projection they still
+// appear clockwise on screen, so OpenGL must be told that clockwise faces are the front ones.
+inline constexpr bool kFrontFacesClockwise = true;
+
+bool is_transparent(const MeshDraw& draw);
+// Opaque draws keep their order; transparent ones go after them, farthest from the eye first
+// (by the distance of their object's origin), ties in scene order.
+void sort_for_drawing(std::vector<MeshDraw>& draws, glm::vec3 eye);
+
+// A corner of an interface triangle: screen pixels and texture coordinates with v = 0 at the top
+// row of the picture (sprites store rows from the top).
+struct UiVertex {
+  glm::vec2 position;
+  glm::vec2 uv;
+};
+
+// The triangles that show an image in its rectangle: two for a simple or horizontally or
+// vertically filled image, a fan for a radial fill (clockwise from the top); none when nothing
+// shows.
+std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, FillMethod method,
+                                      float fill);
+std::vector<UiVertex> quad_triangles(const ScreenRect& rect);
+
+// The bottom-left corner at which a block of text `size` pixels large sits inside rect.
+glm::vec2 align_text(const ScreenRect& rect, glm::vec2 size, TextAlignment alignment);
+
+// SDL's window coordinates (top-left origin, y down) to ours (bottom-left origin, y up).
+inline glm::vec2 screen_from_window(float x, float y, float window_height) {
+  return {x, window_height - y};
+}
+
+}  // namespace vx::desktop
