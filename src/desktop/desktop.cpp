@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -92,10 +93,40 @@ FrameStats frame_stats(std::vector<double> ms) {
   return {at(0.5), at(0.95)};
 }
 
+namespace {
+
+// SDL falls back to drivers that draw nowhere when there is no display; a player would see
+// nothing, so those count only when asked for by name.
+bool draws_nowhere(const char* driver) {
+  const std::string d = driver ? driver : "";
+  return d == "offscreen" || d == "dummy" || d == "evdev";
+}
+
+}  // namespace
+
 std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
+  constexpr const char* kNoDisplay =
+      "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("SDL_VIDEODRIVER")) {
+    if (why) *why = kNoDisplay;
+    return nullptr;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (why) *why = std::string("no display (") + SDL_GetError() + ")";
     return nullptr;
+  }
+  if (draws_nowhere(SDL_GetCurrentVideoDriver()) && !std::getenv("SDL_VIDEODRIVER")) {
+    // SDL sometimes gives up on a display that is there (seen with a fresh Xvfb): ask for it by
+    // name once before deciding there is none.
+    SDL_Quit();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("DISPLAY") ? "x11" : "wayland");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
+        draws_nowhere(SDL_GetCurrentVideoDriver())) {
+      if (why) *why = std::string("no display found (") + SDL_GetError() + ")";
+      SDL_Quit();
+      return nullptr;
+    }
   }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);

@@ -1,0 +1,131 @@
+// Runs the real desktop loop in a window (under Xvfb in the test suite): events go through SDL's
+// queue exactly as a player's would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <SDL2/SDL.h>
+
+#include "app/session.h"
+#include "desktop/desktop.h"
+#include "platform/ads.h"
+#include "platform/content_error.h"
+#include "platform/game_object.h"
+#include "platform/pointer_events.h"
+#include "platform/rect_transform.h"
+#include "platform/transform.h"
+
+namespace vx::desktop {
+namespace {
+
+class DesktopWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    desktop_ = Desktop::open({}, &why);
+    if (!desktop_) GTEST_SKIP() << why;
+    set_content_root(VX_DESKTOP_FIXTURES);
+    const auto data = std::filesystem::temp_directory_path() / "vx-desktop-window-test";
+    std::filesystem::remove_all(data);
+    session_ = std::make_unique<app::Session>(app::SessionOptions{data, 0, false});
+    ASSERT_TRUE(session_->content_errors().empty()) << to_text(session_->content_errors());
+    desktop_->attach(session_->engine());
+    ASSERT_TRUE(session_->boot());
+    frames(3);
+  }
+  void TearDown() override {
+    session_.reset();
+    desktop_.reset();
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) desktop_->step();
+  }
+  GameObject* find(std::string_view name) { return session_->engine().world().find(name); }
+  // Screen pixels (bottom-left origin) to the window's (top-left origin).
+  void mouse(Uint32 type, glm::vec2 screen) {
+    const int x = static_cast<int>(screen.x);
+    const int y = static_cast<int>(desktop_->screen_size().y - screen.y);
+    SDL_Event e{};
+    if (type == SDL_MOUSEMOTION) {
+      e.type = type;
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    e.button.windowID = 0;
+    SDL_PushEvent(&e);
+  }
+  GameObject* pressed_collider() { return session_->engine().module<PointerEvents>()->pressed(); }
+
+  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<app::Session> session_;
+};
+
+TEST_F(DesktopWindow, ClickOnAButtonRunsItsOperationAndNotTheColliderBehind) {
+  GameObject* button = find("PlayButton");
+  GameObject* marker = find("Marker");
+  ASSERT_TRUE(button && marker);
+  const glm::vec2 centre = button->get_component<RectTransform>()->screen_rect().center();
+
+  mouse(SDL_MOUSEMOTION, centre);
+  mouse(SDL_MOUSEBUTTONDOWN, centre);
+  frames(2);
+  EXPECT_EQ(pressed_collider(), nullptr);
+  mouse(SDL_MOUSEBUTTONUP, centre);
+  frames(2);
+  EXPECT_FALSE(marker->active_self());
+
+  // The wall behind the button is pressable where no interface covers it.
+  const glm::vec2 open{640, 600};
+  mouse(SDL_MOUSEMOTION, open);
+  mouse(SDL_MOUSEBUTTONDOWN, open);
+  frames(2);
+  ASSERT_NE(pressed_collider(), nullptr);
+  EXPECT_EQ(pressed_collider()->name(), "Wall");
+  mouse(SDL_MOUSEBUTTONUP, open);
+  frames(2);
+}
+
+TEST_F(DesktopWindow, AFullScreenAdTakesThePointerUntilClosed) {
+  bool closed = false;
+  AdService::current().show_interstitial([&] { closed = true; });
+  frames(2);
+  ASSERT_TRUE(desktop_->panels().modal());
+  const glm::vec2 centre =
+      find("PlayButton")->get_component<RectTransform>()->screen_rect().center();
+  mouse(SDL_MOUSEBUTTONDOWN, centre);
+  mouse(SDL_MOUSEBUTTONUP, centre);
+  frames(3);
+  EXPECT_TRUE(find("Marker")->active_self());  // the game did not see the click
+  const glm::vec2 close = desktop_->panels().layout(desktop_->screen_size()).close.center();
+  mouse(SDL_MOUSEBUTTONDOWN, close);
+  mouse(SDL_MOUSEBUTTONUP, close);
+  frames(3);
+  EXPECT_FALSE(desktop_->panels().modal());
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(DesktopWindow, GoingToTheBackgroundReachesTheAdNotifier) {
+  std::vector<AppState> seen;
+  AdService::current().app_state_notifier().subscribe([&](AppState s) { seen.push_back(s); });
+  for (Uint8 ev :
+       {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = ev;
+    SDL_PushEvent(&e);
+  }
+  frames(2);
+  // Losing focus while already in the background is no second notice.
+  EXPECT_EQ(seen, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
+}
+
+}  // namespace
+}  // namespace vx::desktop

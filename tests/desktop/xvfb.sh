@@ -1,0 +1,6 @@
+#!/bin/sh
+# Runs a command in a private X server with Mesa's software renderer; exit 77 (skipped) without
+# xvfb-run.
+command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
+export LIBGL_ALWAYS_SOFTWARE=1
+exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"
