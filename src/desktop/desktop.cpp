@@ -203,6 +203,11 @@ void Desktop::push(const InputEvent& e) {
   if (e.type == T::PointerDown && touch) game_pointers_.insert(e.pointer_id);
   if ((e.type == T::PointerUp || e.type == T::PointerCancel) && touch)
     game_pointers_.erase(e.pointer_id);
+  if (e.pointer_id == 0 && e.type != T::Wheel && e.type != T::KeyDown && e.type != T::KeyUp) {
+    pointer_at_ = e.position;
+    if (e.type == T::PointerDown && touch) press_from_ = e.position;
+    if ((e.type == T::PointerUp || e.type == T::PointerCancel) && touch) press_from_.reset();
+  }
   input->push(e);
 }
 
@@ -249,7 +254,9 @@ void Desktop::render() {
   renderer_->begin_frame(glm::ivec2(drawable_));
   if (engine_) {
     renderer_->draw_world(engine_->world());
-    renderer_->draw_interface(engine_->world());
+    std::optional<GlRenderer::Press> press;
+    if (press_from_) press = GlRenderer::Press{*press_from_, pointer_at_};
+    renderer_->draw_interface(engine_->world(), press);
   }
   panels_.draw(*renderer_, drawable_);
 }

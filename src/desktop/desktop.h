@@ -91,6 +91,8 @@ class Desktop {
   bool escape_ = false;
   std::set<int> game_pointers_;  // pointers the game saw pressed and not yet released
   double last_frame_ = -1;
+  std::optional<glm::vec2> press_from_;  // pointer 0 held since there
+  glm::vec2 pointer_at_{0.0f};
 };
 
 }  // namespace vx::desktop

@@ -7,7 +7,9 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/button.h"
 #include "platform/camera.h"
+#include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/mesh.h"
@@ -129,6 +131,9 @@ unsigned make_texture(int w, int h, const std::uint8_t* rgba) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return t;
 }
+
+// A held button darkens, as phone interfaces show a press.
+constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 
 int uniform(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
 
@@ -322,12 +327,22 @@ glm::vec2 GlRenderer::draw_text(const std::string& text, float px, Color color,
   return extent;
 }
 
-void GlRenderer::draw_interface(const World& world) {
+void GlRenderer::draw_interface(const World& world, const std::optional<Press>& pressed) {
+  const Image* pressed_graphic = nullptr;
+  if (pressed)
+    for (const Button* b : Button::enabled_buttons(world)) {
+      const Image* g = b->targetGraphic.get();
+      const RectTransform* r = g ? g->game_object().get_component<RectTransform>() : nullptr;
+      if (b->interactable && r && r->screen_rect().contains(pressed->from) &&
+          r->screen_rect().contains(pressed->at))
+        pressed_graphic = g;
+    }
   for (const UiDrawItem& item : build_ui_draw_list(world)) {
     if (item.kind == UiDrawKind::Image && item.image) {
       const Image& im = *item.image;
+      const Color color = &im == pressed_graphic ? multiply(item.color, kPressedTint) : item.color;
       draw_ui_triangles(image_triangles(item.rect, im.type, im.fillMethod, im.fill_amount()),
-                        texture_for(im.sprite), item.color);
+                        texture_for(im.sprite), color);
     } else if (item.kind == UiDrawKind::Text && item.text) {
       draw_text(item.text->text, item.font_px, item.color, item.rect, item.text->alignment);
     }

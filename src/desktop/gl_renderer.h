@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,12 @@ class GlRenderer {
   bool ok() const { return ok_; }
   void begin_frame(glm::ivec2 drawable_size);
   void draw_world(const World& world);
-  void draw_interface(const World& world);
+  // pressed: where pointer 0 went down and where it is now, while it is held; the interactable
+  // button whose graphic holds both shows pressed.
+  struct Press {
+    glm::vec2 from{0.0f}, at{0.0f};
+  };
+  void draw_interface(const World& world, const std::optional<Press>& pressed = std::nullopt);
 
   // For panels drawn by the backend itself, in screen pixels.
   void draw_rect(const ScreenRect& rect, Color color);

@@ -151,7 +151,8 @@ void Panels::finish(std::optional<ShareResult> share_result) {
   Modal m = std::move(queue_.front());
   queue_.pop_front();
   if (m.is_share) {
-    if (m.on_result) m.on_result(share_result.value_or(ShareResult::NotShared), "desktop");
+    const ShareResult r = share_result.value_or(ShareResult::NotShared);
+    if (m.on_result) m.on_result(r, r == ShareResult::Shared ? "desktop" : "");
   } else if (m.on_closed) {
     m.on_closed(m.shown_for >= kAdSeconds);
   }
