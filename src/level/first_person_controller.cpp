@@ -74,7 +74,20 @@ glm::vec2 FirstPersonController::key_direction() const {
   return d;
 }
 
+void FirstPersonController::level_body() {
+  // Placing the player may tilt the body (a look down at the table); the tilt belongs to the eye.
+  const glm::vec3 body = transform().euler_angles();
+  if (std::abs(signed_degrees(body.x)) < 0.01f && std::abs(signed_degrees(body.z)) < 0.01f) return;
+  const glm::vec3 view = (transform().rotation() * eye->local_rotation()) * glm::vec3(0, 0, 1);
+  const float yaw = glm::degrees(std::atan2(view.x, view.z));
+  const float horizontal = std::sqrt(view.x * view.x + view.z * view.z);
+  pitch_ = std::clamp(glm::degrees(std::atan2(-view.y, horizontal)), minPitch, maxPitch);
+  transform().set_euler_angles({0, yaw, 0});
+  eye->set_local_euler_angles({pitch_, 0, 0});
+}
+
 void FirstPersonController::Update() {
+  level_body();
   glm::vec2 d = key_direction() + stick_;
   const float length = glm::length(d);
   if (length > 1) d /= length;

@@ -34,12 +34,11 @@ void add_loaders(AssetLibrary& assets) {
   assets.add_loader("Sprite", "sprites", ".png", [](const auto& file, const std::string& name) {
     return load_sprite_png(file.string(), name);
   });
-  assets.add_loader("Material", "materials", ".json",
-                    [&assets](const auto& file, const std::string& name) {
-                      return load_material_json(file.string(), name, [&assets](const std::string& s) {
-                        return assets.get<Sprite>(s);
-                      });
-                    });
+  assets.add_loader(
+      "Material", "materials", ".json", [&assets](const auto& file, const std::string& name) {
+        return load_material_json(
+            file.string(), name, [&assets](const std::string& s) { return assets.get<Sprite>(s); });
+      });
   for (const char* name : {"Cube", "Sphere", "Cylinder", "Capsule", "Plane"})
     assets.add_builtin("Mesh", name, builtin_mesh(name));
   assets.add_loader("Mesh", "meshes", ".json", [](const auto& file, const std::string& name) {
