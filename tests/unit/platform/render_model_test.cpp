@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/bvh.h"
+#include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/mesh_renderer.h"
 #include "platform/screen.h"
@@ -166,7 +167,10 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   EXPECT_EQ(list[0].material, nullptr);
   EXPECT_EQ(list[0].local_to_world[3], glm::vec4(1, 2, 3, 1));
   EXPECT_EQ(list[1].material, glass.get());
-  EXPECT_EQ(window->get_component<MeshFilter>()->collision_mesh()->triangle_count(), 12u);
+  auto& collider = window->add_component<MeshCollider>();
+  EXPECT_EQ(collider.mesh(), window->get_component<MeshFilter>()->collision_mesh());
+  ASSERT_TRUE(collider.mesh());
+  EXPECT_EQ(collider.mesh()->triangle_count(), 12u);
 }
 
 }  // namespace
