@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/component.h"
+#include "platform/const_asset_type.h"
 #include "platform/material.h"
 #include "platform/mesh.h"
 #include "platform/mesh_shape.h"
@@ -19,7 +20,7 @@ class MeshFilter : public Component, public MeshShapeSource {
   VX_CLASS(MeshFilter, Component)
 
  public:
-  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<const Mesh> mesh;
 
   const TriangleMesh* collision_mesh() const override {
     return mesh ? mesh->collision().get() : nullptr;
@@ -31,7 +32,7 @@ class MeshRenderer : public Component {
   VX_CLASS(MeshRenderer, Component)
 
  public:
-  std::shared_ptr<Material> material;
+  std::shared_ptr<const Material> material;
 };
 
 // One mesh to draw this frame: valid until the world changes.

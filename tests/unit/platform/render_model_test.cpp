@@ -167,6 +167,18 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   EXPECT_EQ(list[0].material, nullptr);
   EXPECT_EQ(list[0].local_to_world[3], glm::vec4(1, 2, 3, 1));
   EXPECT_EQ(list[1].material, glass.get());
+  // Scene files set asset fields through the class description, refusing the wrong kind.
+  auto& filter = *box->get_component<MeshFilter>();
+  const FieldDesc* field = MeshFilter::static_class().find_field("mesh");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->type->name, "Mesh");
+  void* slot = field->get(static_cast<Component*>(&filter));
+  EXPECT_TRUE(field->type->asset_set(slot, builtin_mesh("Sphere")));
+  EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
+  EXPECT_EQ(field->type->asset_get(slot), builtin_mesh("Sphere"));
+  EXPECT_FALSE(field->type->asset_set(slot, glass));
+  EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
+
   auto& collider = window->add_component<MeshCollider>();
   EXPECT_EQ(collider.mesh(), window->get_component<MeshFilter>()->collision_mesh());
   ASSERT_TRUE(collider.mesh());
