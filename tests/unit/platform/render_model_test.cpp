@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/asset_library.h"
+#include "platform/audio.h"
 #include "platform/bvh.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/mesh_renderer.h"
+#include "platform/resources.h"
 #include "platform/screen.h"
+#include "platform/ui_register.h"
 
 namespace vx {
 namespace {
@@ -143,6 +147,44 @@ TEST(SpriteTest, PngRoundTripAndScreenCapture) {
   EXPECT_EQ(captured->width, 64);
   EXPECT_EQ(captured->height, 32);
   EXPECT_EQ(Screen::width(), 1280);
+}
+
+TEST(AssetsTest, LibraryReadsEveryKindFromItsFolder) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / ("vx_assets_" + std::to_string(getpid()));
+  for (const char* dir : {"sprites", "materials", "meshes", "sounds"})
+    fs::create_directories(root / dir);
+  ASSERT_TRUE(write_png((root / "sprites/Wood.png").string(), 1, 1, {1, 2, 3, 4}));
+  std::ofstream(root / "materials/Table.json") << R"({"color": [1, 0, 0], "texture": "Wood"})";
+  std::ofstream(root / "materials/Broken.json") << R"({"texture": "Nothing"})";
+  std::ofstream(root / "meshes/Tri.json")
+      << R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0,2,1]})";
+  std::ofstream(root / "sounds/Hum.wav") << "RIFF";
+
+  AssetLibrary library(root);
+  register_ui_render_audio_assets(library);
+  auto wood = library.get<Sprite>("Wood");
+  ASSERT_TRUE(wood);
+  EXPECT_EQ(wood->pixels, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+  auto table = library.get<Material>("Table");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->texture, wood) << "the material's texture comes from the same library";
+  EXPECT_EQ(library.get<Mesh>("Tri")->triangle_count(), 1u);
+  EXPECT_EQ(library.get<Mesh>("Capsule"), builtin_mesh("Capsule"));
+
+  std::string error;
+  EXPECT_FALSE(library.get<Material>("Broken", &error));
+  EXPECT_NE(error.find("no sprite named \"Nothing\""), std::string::npos) << error;
+  EXPECT_FALSE(library.get<AudioClip>("Hum", &error));
+  EXPECT_NE(error.find("not a WAV file"), std::string::npos) << error;
+
+  const fs::path resources = Resources::root();
+  Resources::set_root(root);
+  auto by_path = Resources::load_sprite("sprites/Wood");
+  Resources::set_root(resources);
+  ASSERT_TRUE(by_path);
+  EXPECT_EQ(by_path->width, 1);
+  fs::remove_all(root);
 }
 
 TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
