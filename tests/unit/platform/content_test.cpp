@@ -294,6 +294,28 @@ TEST_F(ContentTest, TemplateCopiesRemapInsideReferencesAndKeepOutsideOnes) {
   EXPECT_THAT(events(), ::testing::Contains("radio.Awake").Times(2));
 }
 
+TEST_F(ContentTest, OverridesAdjustObjectsInsideACopy) {
+  ASSERT_EQ(to_text(load(R"({"objects": [{"name": "R", "template": "Radio", "overrides": {
+      ".": {"layer": 3},
+      "./Knob": {"tag": "Turned", "transform": {"position": [0, 1, 0]},
+                 "components": [{"type": "Probe", "fields": {"count": 4}}]}}}]})")),
+            "");
+  GameObject* copy = object("R");
+  GameObject& knob = copy->transform().child(0)->game_object();
+  EXPECT_EQ(copy->layer(), 3);
+  EXPECT_EQ(knob.tag(), "Turned");
+  EXPECT_EQ(knob.transform().local_position(), glm::vec3(0, 1, 0));
+  EXPECT_EQ(knob.get_components<Probe>().size(), 1u) << "fields set on the copy's own Probe";
+  EXPECT_EQ(knob.get_component<Probe>()->count, 4);
+  EXPECT_EQ(knob.get_component<Probe>()->target.get(), loader.find_template("Battery"));
+
+  EXPECT_EQ(to_text(load(R"({"objects": [{"name": "A", "overrides": {}},
+      {"name": "R", "template": "Radio", "overrides": {"./Nope": {}, "./Knob": {"size": 1}}}]})")),
+            "scenes/Test.json: /A: overrides: only a template copy has overrides\n"
+            "scenes/Test.json: /R/Knob: unknown key \"size\"\n"
+            "scenes/Test.json: /R: overrides: bad path \"./Nope\": no object \"Nope\" under .\n");
+}
+
 TEST_F(ContentTest, TemplateErrorsNameTheTemplateFileOnce) {
   const auto dir = std::filesystem::temp_directory_path() / "vx_content_test_templates";
   std::filesystem::remove_all(dir);
