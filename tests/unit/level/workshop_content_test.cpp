@@ -9,18 +9,14 @@
 #include "game_registry.h"
 #include "level/level_scene_controller.h"
 #include "platform/asset_library.h"
-#include "platform/audio.h"
 #include "platform/content_validation.h"
 #include "platform/fault.h"
 #include "platform/input.h"
-#include "platform/material.h"
-#include "platform/mesh.h"
 #include "platform/physics.h"
 #include "platform/player_prefs.h"
 #include "platform/prefs_store.h"
 #include "platform/scene_loader.h"
 #include "platform/services.h"
-#include "platform/sprite.h"
 #include "platform/tween_component.h"
 #include "platform/ui_module.h"
 #include "platform/ui_register.h"
@@ -30,24 +26,7 @@ namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(VX_SOURCE_DIR) / "content";
 
-void add_loaders(AssetLibrary& assets) {
-  assets.add_loader("Sprite", "sprites", ".png", [](const auto& file, const std::string& name) {
-    return load_sprite_png(file.string(), name);
-  });
-  assets.add_loader(
-      "Material", "materials", ".json", [&assets](const auto& file, const std::string& name) {
-        return load_material_json(
-            file.string(), name, [&assets](const std::string& s) { return assets.get<Sprite>(s); });
-      });
-  for (const char* name : {"Cube", "Sphere", "Cylinder", "Capsule", "Plane"})
-    assets.add_builtin("Mesh", name, builtin_mesh(name));
-  assets.add_loader("Mesh", "meshes", ".json", [](const auto& file, const std::string& name) {
-    return load_mesh_json(file.string(), name);
-  });
-  assets.add_loader("AudioClip", "sounds", ".wav", [](const auto& file, const std::string& name) {
-    return load_audio_clip_wav(file.string(), name);
-  });
-}
+void add_loaders(AssetLibrary& assets) { register_ui_render_audio_assets(assets); }
 
 void register_all_classes() {
   register_physics_classes();
