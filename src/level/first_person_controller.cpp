@@ -75,10 +75,11 @@ glm::vec2 FirstPersonController::key_direction() const {
 }
 
 void FirstPersonController::level_body() {
-  // Placing the player may tilt the body (a look down at the table); the tilt belongs to the eye.
+  // Placing the player may tilt the body to aim the view (down at the table, say): the body's
+  // facing becomes the whole view, its tilt going to the eye.
   const glm::vec3 body = transform().euler_angles();
   if (std::abs(signed_degrees(body.x)) < 0.01f && std::abs(signed_degrees(body.z)) < 0.01f) return;
-  const glm::vec3 view = (transform().rotation() * eye->local_rotation()) * glm::vec3(0, 0, 1);
+  const glm::vec3 view = transform().forward();
   const float yaw = glm::degrees(std::atan2(view.x, view.z));
   const float horizontal = std::sqrt(view.x * view.x + view.z * view.z);
   pitch_ = std::clamp(glm::degrees(std::atan2(-view.y, horizontal)), minPitch, maxPitch);

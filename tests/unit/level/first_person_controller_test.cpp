@@ -110,6 +110,7 @@ TEST_F(WalkingTest, LookTurnsTheBodyAndClampsThePitch) {
 }
 
 TEST_F(WalkingTest, ATiltedBodyIsLevelledAndTheTiltGoesToTheEye) {
+  player->look({0, 200});  // an earlier look up does not add to the placement
   player->transform().set_euler_angles({28, 90, 0});
   engine.run_frames(1);
   const glm::vec3 body = player->transform().euler_angles();

@@ -1,4 +1,5 @@
 // The real content folder: it validates, and the workshop scene loads and runs headless.
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -8,7 +9,9 @@
 #include "device/electronics.h"
 #include "game_registry.h"
 #include "level/level_scene_controller.h"
+#include "level_ui/level_ui_controller.h"
 #include "platform/asset_library.h"
+#include "platform/camera.h"
 #include "platform/content_validation.h"
 #include "platform/fault.h"
 #include "platform/input.h"
@@ -68,6 +71,30 @@ class WorkshopScene : public ::testing::Test {
     install_services(engine, true);
     return true;
   }();
+
+  GameObject& find(std::string_view name) {
+    GameObject* o = engine.world().find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
+
+  // Turns the player, standing at `feet`, to look at `target`; the body's tilt goes to the eye
+  // and the camera follows within a few frames.
+  void look_from(glm::vec3 feet, glm::vec3 target) {
+    Transform& body = level().playerCapsule->transform();
+    body.set_position(feet);
+    const glm::vec3 d = target - (feet + glm::vec3(0, 1.6f, 0));
+    const float yaw = glm::degrees(std::atan2(d.x, d.z));
+    const float pitch = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+    body.set_euler_angles({pitch, yaw, 0});
+    engine.run_frames(3);
+  }
+
+  void press(std::string_view name) {
+    GameObject& o = find(name);
+    ASSERT_TRUE(o.active_in_hierarchy()) << name << " is hidden";
+    o.get_component<Button>()->press();
+  }
 
   LevelSceneController& level() {
     GameObject* manager = engine.world().find("LevelManager");
@@ -134,6 +161,55 @@ TEST_F(WorkshopScene, EveryDeviceTemplateHasOnePartPerChildButTheLast) {
   EXPECT_GE(all_good, 1);
   EXPECT_GE(one_broken, 1);
   EXPECT_GE(three_broken, 1);
+}
+
+// The first visit to the workshop and the way to a placed device, with this scene's layout.
+TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
+  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  engine.run_frames(150);  // past the opening overlay
+  std::vector<Ref<GameObject>> garbage;
+  for (Transform* t : level().GarbageCollection->transform().children())
+    garbage.push_back(&t->game_object());
+  for (const Ref<GameObject>& piece : garbage) {
+    SCOPED_TRACE(piece->name());
+    const glm::vec3 at = piece->transform().position();
+    const glm::vec3 away = glm::normalize(glm::vec3(-at.x, 0, -at.z));
+    look_from(at + away * 1.4f - glm::vec3(0, at.y, 0), at);
+    ASSERT_EQ(level().hit.game_object.get(), piece.get());
+    press("CleanButton");
+    engine.run_frames(1);
+  }
+  EXPECT_TRUE(prefs->has_key("cleaned"));
+  engine.run_frames(150);
+  EXPECT_TRUE(level().Tablet->active_self()) << "the reload shows the tablet";
+
+  const glm::vec3 tablet = level().Tablet->transform().position();
+  look_from(tablet + glm::vec3(-1.2f, -tablet.y, 0.3f), tablet);
+  ASSERT_EQ(level().hit.game_object.get(), level().Tablet.get());
+  press("InteractionButton");
+  engine.run_frames(40);
+  ASSERT_TRUE(level().LeveluiController->TabletLoginUI->active_self());
+  const int order = level().ClientButtonIndex;
+  press("AcceptButton");
+  engine.run_frames(1);
+  press("OkButton");  // the acceptance notice is the only one shown
+  engine.run_frames(3);
+  EXPECT_FALSE(level().LeveluiController->TabletLoginUI->active_self());
+  EXPECT_EQ(level().InstructionBar->text, "Goto Repair Table ");
+
+  GameObject& parcel = *level().LevelObjects[static_cast<std::size_t>(order)];
+  EXPECT_TRUE(parcel.active_self());
+  ASSERT_EQ(level().hit.game_object.get(), &parcel) << "placed facing the order on the table";
+  press("InteractionButton");
+  engine.run_frames(240);
+  EXPECT_TRUE(faults().empty()) << fault_text();
+  ASSERT_TRUE(level().currentPrefab);
+  EXPECT_EQ(level().Condition_Buttons.size(), level().currentPrefab->parts.size());
+  EXPECT_TRUE(level().Camera2nd->game_object().active_self());
+  EXPECT_TRUE(level().LeveluiController->TouchDragUI->active_self());
+  const glm::vec3 device = level().currentPrefab->transform().position();
+  const float distance = glm::distance(Camera::main()->transform().position(), device);
+  EXPECT_NEAR(distance, 0.6f, 0.05f) << "the inspection camera looks from about 0.6 m";
 }
 
 TEST_F(WorkshopScene, MenuPlayLoadsTheWorkshop) {
