@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "device/assambly_part.h"
 #include "device/electronics.h"
 #include "game_registry.h"
 #include "level/level_scene_controller.h"
@@ -15,6 +16,7 @@
 #include "platform/content_validation.h"
 #include "platform/fault.h"
 #include "platform/input.h"
+#include "platform/mesh_renderer.h"
 #include "platform/physics.h"
 #include "platform/player_prefs.h"
 #include "platform/prefs_store.h"
@@ -36,6 +38,26 @@ void register_all_classes() {
   register_ui_render_audio_classes();
   register_tween_classes();
   game::register_components();
+}
+
+// Every piece can be drawn, hit and moved, and leaves the device when it comes out.
+void expect_piece(const GameObject& o) {
+  SCOPED_TRACE(o.name());
+  EXPECT_NE(o.get_component<MeshFilter>(), nullptr);
+  EXPECT_NE(o.get_component<MeshRenderer>(), nullptr);
+  EXPECT_NE(o.get_component<MeshCollider>(), nullptr);
+  const auto* piece = o.get_component<AssamblyPart>();
+  ASSERT_NE(piece, nullptr);
+  EXPECT_TRUE(piece->ActualMaterial && piece->TransparentMaterial && piece->FullMaterial);
+  EXPECT_TRUE(piece->TransparentMaterial->transparent && piece->FullMaterial->transparent);
+  EXPECT_GE(glm::distance(piece->FinalPos, o.transform().local_position()), 0.07f);
+  if (piece->is_tool_Required) {
+    ASSERT_TRUE(piece->Tool);
+    EXPECT_FALSE(piece->Tool->active_self());
+    // The tool model points along +y: it should stand out the way the piece leaves.
+    const glm::vec3 out = glm::normalize(piece->FinalPos - o.transform().local_position());
+    EXPECT_GT(glm::dot(quat_from_euler(piece->Offset_Rot) * glm::vec3(0, 1, 0), out), 0.0f);
+  }
 }
 
 TEST(WorkshopContent, ValidatesWithoutErrors) {
@@ -152,6 +174,15 @@ TEST_F(WorkshopScene, EveryDeviceTemplateHasOnePartPerChildButTheLast) {
     for (std::size_t i = 0; i < e.parts.size(); ++i) {
       const GameObject& part = e.transform().child(i)->game_object();
       EXPECT_TRUE(part.compare_tag("parts")) << part.name();
+      expect_piece(part);
+      for (Transform* sub : part.transform().children()) {
+        EXPECT_TRUE(sub->game_object().compare_tag("parts")) << sub->game_object().name();
+        expect_piece(sub->game_object());
+        // A screw or joint stands out of its face and leaves along its own axis.
+        const auto* piece = sub->game_object().get_component<AssamblyPart>();
+        const glm::vec3 out = glm::normalize(piece->FinalPos - sub->local_position());
+        EXPECT_GT(glm::dot(sub->local_rotation() * glm::vec3(0, 1, 0), out), 0.99f);
+      }
       broken += e.parts[i].Condition ? 0 : 1;
     }
     all_good += broken == 0;
