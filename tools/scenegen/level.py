@@ -225,7 +225,7 @@ def walking_ui():
            [knob], key="Joystick"),
         button("CleanButton", "br", (-40, 250), (180, 180), [scene_op("On_Click_InteractClean")],
                sprite="Tool_Normal", icon="Icon_Broom", active=False, key="IntractClean_btn",
-               children=[label("Caption", "CLEAN", "b", (0, -44), (180, 40), 28)]),
+               children=[label("Caption", "CLEAN", "b", (0, 4), (180, 36), 28)]),
         panel("GarbageInstruction", "t", (0, -110), (1000, 80), [
             label("Text", "CLEAN UP THE WORKSHOP: AIM AT EACH PIECE OF GARBAGE AND PRESS CLEAN",
                   size=(980, 76), font=28)], color=DIM, active=False, key="GarbageInstruction"),
@@ -246,34 +246,34 @@ def tool_button(name, icon, key):
 
 
 def broken_tiles(count):
-    tiles = [el("Tile", "l", (10 + i * 122, 0), (112, 112), [image(None)],
-                [label("Text", "BROKEN", "b", (0, -6), (112, 34), 28, color=[1, 0.3, 0.3, 1])],
+    tiles = [el("Tile", "l", (i * 104, 8), (96, 96), [image(None)],
+                [label("Text", "BROKEN", "b", (0, -30), (120, 34), 28, color=[1, 0.3, 0.3, 1])],
                 active=False) for i in range(count)]
-    return el("Tray", "t", (0, -10), (760, 130), children=[el("Tiles", "c", (0, 0), (740, 120), children=tiles)])
+    return el("Tray", "t", (0, -8), (624, 134), children=[el("Tiles", "c", (0, 0), (624, 134), children=tiles)])
 
 
 def inspection_ui(tiles):
-    condition_panel = panel("ConditionPannel", "tl", (20, -130), (400, 480), [
+    condition_panel = panel("ConditionPannel", "tl", (20, -130), (380, 480), [
         label("Title", "CONDITION", "t", (0, -8), (380, 44), 30, color=ACCENT),
         el("Rows", "t", (0, -60), (380, 410), key="ConditionParent"),
     ], key="ConditionPannel", pivot=(0, 1))
-    arrow = button("ConditionArrow", "tl", (430, -130), (96, 96), [ui_op("On_click_Condition")],
+    arrow = button("ConditionArrow", "tl", (140, -20), (96, 96), [ui_op("On_click_Condition")],
                    sprite="Tool_Normal", children=[
                        el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", raycast=False)], key="UpArrow"),
                        el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", raycast=False)],
                           active=False, key="DownArrow")])
-    toggle = button("AssembleToggle", "b", (250, 20), (300, 100), caption="ASSEMBLE",
+    toggle = button("AssembleToggle", "bl", (16, 14), (200, 100), caption="ASSEMBLE",
                     extra=[comp("Animator", pulseParameter="scale")], key="assamble_Btn")
     toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
-    repair_bar = el("RepairBar", "b", (-150, 50), (420, 40), [image("Bar_Back")], [
+    repair_bar = el("RepairBar", "br", (-140, 44), (230, 40), [image("Bar_Back")], [
         el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, raycast=False)], key="RepairFillBar"),
         label("CompCounterTxt", "0", "r", (60, 0), (60, 40), 30, key="CompCounterTxt"),
         label("TotalCounterTxt", "/6", "r", (120, 0), (60, 40), 30, key="TotalCounterTxt"),
     ])
-    toggle_panel = panel("ToggleDisAssamblePanel", "b", (0, 170), (780, 270),
+    toggle_panel = panel("ToggleDisAssamblePanel", "b", (160, 150), (640, 260),
                          [broken_tiles(tiles), repair_bar, toggle], active=False, key="ToggleDisAssamblePanel",
                          pivot=(0.5, 0))
-    hint = el("HintButton", "tr", (-20, -120), (140, 140), [
+    hint = el("HintButton", "tr", (-20, -20), (140, 140), [
         image("Icon_Hint"), comp("Button", targetGraphic="@self", onClick=[]),
         comp("TweenComponent", animationType="Fade", endValueFloat=0.3, duration=0.5, loops=-1,
              loopType="Yoyo", autoPlay=False)],
@@ -287,27 +287,27 @@ def inspection_ui(tiles):
         full("TouchDragUI", [comp("DragArea")], active=False, key="TouchDragUI"),
         panel("HintBar", "t", (0, -16), (700, 70), [
             label("HintTXT", "", size=(680, 66), font=28, key="HintTXT")], color=DIM),
-        label("NameofComponent", "", "t", (0, -96), (600, 50), 30, key="NameofComponent"),
+        label("NameofComponent", "", "t", (0, -96), (440, 50), 30, key="NameofComponent"),
         label("ConditionOfComponent", "", "t", (0, -146), (300, 50), 32, key="ConditionOfComponent"),
         el("ProgressBar", "t", (0, -200), (400, 32), [image("Bar_Back")], [
             el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, raycast=False)], key="FillBar"),
             label("FillText", "0%", "r", (70, 0), (100, 32), 28, key="FillText")]),
-        panel("Coins", "tr", (-180, -20), (220, 84), [
+        panel("Coins", "tr", (-180, -28), (220, 84), [
             el("Icon", "l", (10, 0), (60, 60), [image("Icon_Coin", raycast=False)]),
             label("CoinsTXTinInspection", "0", "r", (-10, 0), (140, 60), 34, "MiddleRight",
                   key="CoinsTXTinInspection")], color=DIM),
         condition_panel, arrow,
         button("PauseButton", "tl", (20, -20), (100, 100), sprite="Tool_Normal", icon="Icon_Pause"),
-        button("MoveRotateSwitch", "bl", (40, 40), (140, 140), [scene_op("IsRotate_Ismove")],
+        button("MoveRotateSwitch", "br", (-240, 40), (140, 140), [scene_op("IsRotate_Ismove")],
                sprite="Icon_Rotate", key="ISmoveisroatebtn"),
-        button("ResetRotation", "bl", (40, 200), (140, 140), sprite="Tool_Normal", icon="Icon_Reset"),
-        button("ScrewdriverTool", "br", (-40, 240), (140, 140), sprite="Tool_Normal",
+        button("ResetRotation", "br", (-400, 40), (140, 140), sprite="Tool_Normal", icon="Icon_Reset"),
+        button("ScrewdriverTool", "br", (-20, 240), (140, 140), sprite="Tool_Normal",
                icon="Icon_Screwdriver", key="ToolScrew"),
-        button("SolderingTool", "br", (-40, 400), (140, 140), sprite="Tool_Normal",
+        button("SolderingTool", "br", (-20, 400), (140, 140), sprite="Tool_Normal",
                icon="Icon_SolderingIron", key="ToolSolder"),
-        button("DisassembleButton", "b", (-120, 30), (300, 110), caption="TAKE APART", color=ACCENT,
+        button("DisassembleButton", "b", (-120, 24), (300, 110), caption="TAKE APART", color=ACCENT,
                active=False, key="InteractButton"),
-        button("AssembleButton", "b", (-120, 30), (300, 110), caption="PUT BACK", color=ACCENT,
+        button("AssembleButton", "b", (-120, 24), (300, 110), caption="PUT BACK", color=ACCENT,
                active=False, key="InteractButtonAssemble"),
         hint, toggle_panel, prompt,
         panel("Warning", "c", (0, 170), (940, 90), [
@@ -325,7 +325,7 @@ def order_button(i):
 
 
 def tablet_ui():
-    details = panel("Details", "tr", (-20, -84), (640, 620), [
+    details = panel("Details", "tr", (-20, -112), (640, 592), [
         el("ClientImage", "tl", (20, -20), (180, 180), [image(None, raycast=False)], key="ClientImage"),
         label("ClientName", "", "tl", (220, -20), (400, 60), 36, "MiddleLeft", key="ClientName"),
         label("ShortDiscription", "", "tl", (220, -90), (400, 100), 28, "UpperLeft", key="ShortDiscription"),
@@ -404,7 +404,7 @@ def interface():
                   color=DIM, active=False, key="Toast")
     interact = button("InteractionButton", "br", (-40, 40), (180, 180), [scene_op("On_ClickInteract")],
                       sprite="Tool_Normal", icon="Icon_Hand", active=False, key="InterectionButton",
-                      children=[label("Caption", "INTERACT", "b", (0, -44), (200, 40), 28)])
+                      children=[label("Caption", "INTERACT", "b", (0, 4), (180, 36), 28)])
     fade = lambda name, key, auto: full(name, [image("White", [0, 0, 0, 1])] + (
         [comp("TweenComponent", animationType="Fade", endValueFloat=0, duration=1.8, autoPlay=True)]
         if auto else []), active=False, key=key)

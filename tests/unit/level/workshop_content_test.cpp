@@ -12,6 +12,7 @@
 #include "level/level_scene_controller.h"
 #include "level_ui/level_ui_controller.h"
 #include "platform/asset_library.h"
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/content_validation.h"
 #include "platform/fault.h"
@@ -20,8 +21,10 @@
 #include "platform/physics.h"
 #include "platform/player_prefs.h"
 #include "platform/prefs_store.h"
+#include "platform/rect_transform.h"
 #include "platform/scene_loader.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/tween_component.h"
 #include "platform/ui_module.h"
 #include "platform/ui_register.h"
@@ -241,6 +244,49 @@ TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
   const glm::vec3 device = level().currentPrefab->transform().position();
   const float distance = glm::distance(Camera::main()->transform().position(), device);
   EXPECT_NEAR(distance, 0.6f, 0.05f) << "the inspection camera looks from about 0.6 m";
+}
+
+struct Control {
+  std::string name;
+  ScreenRect rect;
+  const Transform* transform;
+};
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A phone layout on the 1280 x 720 reference: controls big enough to touch, on screen, apart
+// from each other; text big enough to read. Checked in the busiest view, the repair view with
+// the parts out, and in walking mode.
+TEST_F(WorkshopScene, ControlsAreLargeApartAndReadable) {
+  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  engine.run_frames(150);
+  LevelUIController& ui = *level().LeveluiController;
+  for (bool repair_view : {false, true}) {
+    SCOPED_TRACE(repair_view ? "repair view" : "walking");
+    ui.UI_inspection_Panel->set_active(repair_view);
+    ui.ToggleDisAssamblePanel->set_active(repair_view);
+    ui.InterectionButton->set_active(true);
+    ui.IntractClean_btn->set_active(!repair_view);
+    for (auto& o : level().PlayerMovementSystem) o->set_active(!repair_view);
+    std::vector<Control> controls;
+    for (Button* b : Button::enabled_buttons(engine.world())) {
+      const ScreenRect r = b->get_component<RectTransform>()->screen_rect();
+      if (r.size().x == 0 || r.size().y == 0) continue;  // on a panel folded shut
+      controls.push_back({b->name(), r, &b->transform()});
+      EXPECT_GE(r.size().x, 96) << b->name();
+      EXPECT_GE(r.size().y, 96) << b->name();
+      EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= 1280 && r.max.y <= 720) << b->name();
+    }
+    EXPECT_GE(controls.size(), repair_view ? 9u : 2u);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(overlap(controls[i].rect, controls[j].rect))
+            << controls[i].name << " and " << controls[j].name;
+  }
+  for (const Text* t : engine.world().find_objects_of_type<Text>(true))
+    EXPECT_GE(t->fontSize, 28) << t->name();
 }
 
 TEST_F(WorkshopScene, MenuPlayLoadsTheWorkshop) {
