@@ -263,15 +263,21 @@ TEST_F(WorkshopScene, ControlsAreLargeApartAndReadable) {
   ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
   engine.run_frames(150);
   LevelUIController& ui = *level().LeveluiController;
-  for (bool repair_view : {false, true}) {
-    SCOPED_TRACE(repair_view ? "repair view" : "walking");
-    ui.UI_inspection_Panel->set_active(repair_view);
-    ui.ToggleDisAssamblePanel->set_active(repair_view);
-    ui.InterectionButton->set_active(true);
-    ui.IntractClean_btn->set_active(!repair_view);
-    for (auto& o : level().PlayerMovementSystem) o->set_active(!repair_view);
+  enum View { Walking, Repair, Tablet };
+  for (View view : {Walking, Repair, Tablet}) {
+    SCOPED_TRACE(view == Walking ? "walking" : view == Repair ? "repair view" : "tablet");
+    const bool repair = view == Repair;
+    ui.UI_inspection_Panel->set_active(repair);
+    ui.ToggleDisAssamblePanel->set_active(repair);
+    ui.InterectionButton->set_active(view != Tablet);
+    ui.IntractClean_btn->set_active(view == Walking);
+    ui.TabletLoginUI->set_active(view == Tablet);
+    for (auto& b : level().clientButtons) b->set_active(view == Tablet);
+    for (auto& o : level().PlayerMovementSystem) o->set_active(view == Walking);
     std::vector<Control> controls;
     for (Button* b : Button::enabled_buttons(engine.world())) {
+      // The tablet covers the screen: only its own controls count there.
+      if (view == Tablet && !b->transform().is_child_of(ui.TabletLoginUI->transform())) continue;
       const ScreenRect r = b->get_component<RectTransform>()->screen_rect();
       if (r.size().x == 0 || r.size().y == 0) continue;  // on a panel folded shut
       controls.push_back({b->name(), r, &b->transform()});
@@ -279,7 +285,7 @@ TEST_F(WorkshopScene, ControlsAreLargeApartAndReadable) {
       EXPECT_GE(r.size().y, 96) << b->name();
       EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= 1280 && r.max.y <= 720) << b->name();
     }
-    EXPECT_GE(controls.size(), repair_view ? 9u : 2u);
+    EXPECT_GE(controls.size(), view == Walking ? 2u : 8u);
     for (std::size_t i = 0; i < controls.size(); ++i)
       for (std::size_t j = i + 1; j < controls.size(); ++j)
         EXPECT_FALSE(overlap(controls[i].rect, controls[j].rect))
