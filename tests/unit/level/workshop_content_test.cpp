@@ -136,7 +136,7 @@ std::string fault_text() {
 
 TEST_F(WorkshopScene, LoadsAndRunsWithNoFault) {
   ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
-  engine.run_frames(30);
+  engine.run_frames(95 * 60);  // past the hint blink at 60 s and the interstitial at 90 s
   EXPECT_TRUE(faults().empty()) << fault_text();
 
   LevelSceneController& c = level();
