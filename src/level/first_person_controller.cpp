@@ -51,12 +51,18 @@ bool any_key(std::initializer_list<std::string_view> names) {
 void FirstPersonController::Awake() {
   eye->set_local_position({0, eyeHeight, 0});
   pitch_ = std::clamp(signed_degrees(eye->local_euler_angles().x), minPitch, maxPitch);
+  // The areas may outlive this controller or stay live while walking is off: the listeners
+  // hold it by handle and act only while it is enabled.
+  Ref<FirstPersonController> self(this);
   if (lookArea)
-    lookArea->add_listener(DragPhase::Drag, [this](const PointerEventData& e) { look(e.delta); });
+    lookArea->add_listener(DragPhase::Drag, [self](const PointerEventData& e) {
+      if (self && self->is_active_and_enabled()) self->look(e.delta);
+    });
   if (joystick)
     for (DragPhase phase : {DragPhase::Begin, DragPhase::Drag, DragPhase::End})
-      joystick->add_listener(phase,
-                             [this, phase](const PointerEventData& e) { on_stick(phase, e); });
+      joystick->add_listener(phase, [self, phase](const PointerEventData& e) {
+        if (self && self->is_active_and_enabled()) self->on_stick(phase, e);
+      });
 }
 
 void FirstPersonController::OnDisable() {

@@ -134,5 +134,19 @@ TEST_F(WalkingTest, TheStickMovesUntilReleased) {
   EXPECT_FLOAT_EQ(position().z, stopped);
 }
 
+TEST_F(WalkingTest, DragsReachNoPlayerThatIsOffOrGone) {
+  PointerEventData e;
+  e.press_position = {200, 200};
+  e.position = {200, 600};
+  player->game_object().set_active(false);
+  player->joystick->deliver(DragPhase::Begin, e);
+  EXPECT_EQ(player->stick(), glm::vec2(0.0f));
+  Ref<DragArea> stick = player->joystick;
+  engine.world().destroy(player->game_object());
+  engine.run_frames(1);
+  stick->deliver(DragPhase::Drag, e);  // must not touch the destroyed controller
+  EXPECT_TRUE(faults().empty());
+}
+
 }  // namespace
 }  // namespace vx::test::walking
