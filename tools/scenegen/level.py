@@ -60,7 +60,25 @@ def room():
     ]
     return obj("Workshop", children=children + [shelf("ShelfWest", (-3.65, 0, 0.8), 0),
                                                  shelf("ShelfSouth", (-1.6, 0, -3.65), 90),
-                                                 repair_table(), tablet_table()])
+                                                 repair_table(), tablet_table()] + decor())
+
+
+def decor():
+    """Things that make the room a workshop: a parts cabinet, a bin, a poster, a clock, a lamp."""
+    cabinet = obj("PartsCabinet", [comp("BoxCollider", center=[0, 0.6, 0], size=[0.6, 1.2, 0.6])], [
+        primitive("Body", "Cube", "Room_Crate", (0, 0.6, 0), scale=(0.6, 1.2, 0.6)),
+    ] + [primitive("Drawer", "Cube", "Room_Metal", (0, 0.15 + 0.22 * i, -0.305), scale=(0.5, 0.16, 0.02))
+         for i in range(5)], (3.5, 0, 3.45))
+    bin_ = primitive("Bin", "Cylinder", "Room_Metal", (2.6, 0.3, -3.6), scale=(0.4, 0.3, 0.4),
+                     extra=[comp("BoxCollider", size=[1, 2, 1])])
+    poster = primitive("Poster", "Cube", "Room_Paper", (-3.98, 1.7, -1.6), scale=(0.02, 0.8, 0.6))
+    clock = primitive("Clock", "Cylinder", "Room_Paper", (0, 2.3, -3.98), (90, 0, 0), (0.4, 0.02, 0.4))
+    lamp = obj("DeskLamp", children=[
+        primitive("Foot", "Cylinder", "Room_Metal", (0, 0.01, 0), scale=(0.16, 0.01, 0.16)),
+        primitive("Arm", "Cylinder", "Room_Metal", (0, 0.25, 0.06), (-15, 0, 0), (0.02, 0.24, 0.02)),
+        primitive("Shade", "Cylinder", "Room_Light", (0, 0.48, 0.14), (30, 0, 0), (0.14, 0.05, 0.14)),
+    ], position=(-0.95, 0.94, 3.55))
+    return [cabinet, bin_, poster, clock, lamp]
 
 
 def shelf(name, position, yaw):
