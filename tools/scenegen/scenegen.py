@@ -7,6 +7,7 @@ than editing the output."""
 import json
 import os
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -41,9 +42,10 @@ def write_json(path, data, indent=1):
         f.write("\n")
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(__file__), "..", "..", "content"))
+GENERATED = ("scenes", "templates", "materials", "meshes")
+
+
+def generate(root):
     meshes = {}
     for make in devices.DEVICES:
         template = make().build(meshes)
@@ -59,5 +61,44 @@ def main():
         write_json(os.path.join(root, "materials", name + ".json"), material, indent=None)
 
 
+def files_under(root):
+    out = {}
+    for folder in GENERATED:
+        base = os.path.join(root, folder)
+        for dirpath, _, names in os.walk(base):
+            for n in names:
+                path = os.path.join(dirpath, n)
+                with open(path, "rb") as f:
+                    out[os.path.relpath(path, root)] = f.read()
+    return out
+
+
+def check(root):
+    """Fails when a file the generator makes is missing or differs from what it makes now
+    (files of others in the same folders are left alone)."""
+    with tempfile.TemporaryDirectory() as fresh:
+        generate(fresh)
+        want, have = files_under(fresh), files_under(root)
+    problems = ["missing: " + n for n in sorted(set(want) - set(have))]
+    problems += ["out of date: " + n for n in sorted(want) if n in have and want[n] != have[n]]
+    for p in problems:
+        print(p, file=sys.stderr)
+    if problems:
+        print("run scripts/scenes and commit the result", file=sys.stderr)
+    return 1 if problems else 0
+
+
+def main():
+    args = sys.argv[1:]
+    checking = "--check" in args
+    args = [a for a in args if a != "--check"]
+    root = os.path.abspath(args[0] if args else
+                           os.path.join(os.path.dirname(__file__), "..", "..", "content"))
+    if checking:
+        return check(root)
+    generate(root)
+    return 0
+
+
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
