@@ -1,4 +1,5 @@
 // The real content folder: it validates, and the workshop scene loads and runs headless.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -9,8 +10,10 @@
 #include "device/assambly_part.h"
 #include "device/electronics.h"
 #include "game_registry.h"
+#include "level/button_client_script.h"
 #include "level/level_scene_controller.h"
 #include "level_ui/level_ui_controller.h"
+#include "platform/animator.h"
 #include "platform/asset_library.h"
 #include "platform/button.h"
 #include "platform/camera.h"
@@ -195,6 +198,30 @@ TEST_F(WorkshopScene, EveryDeviceTemplateHasOnePartPerChildButTheLast) {
   EXPECT_GE(all_good, 1);
   EXPECT_GE(one_broken, 1);
   EXPECT_GE(three_broken, 1);
+
+  std::size_t most_broken = 0;
+  for (const auto& device : level().LevelPrefabs) {
+    std::size_t broken = 0;
+    for (const Parts& p : device->parts) broken += p.Condition ? 0 : 1;
+    most_broken = std::max(most_broken, broken);
+  }
+  const Transform& tiles =
+      *level().LeveluiController->ToggleDisAssamblePanel->transform().child(0)->child(0);
+  EXPECT_GE(tiles.child_count(), most_broken);
+  for (const Transform* tile : tiles.children()) {
+    EXPECT_FALSE(tile->game_object().active_self());
+    EXPECT_NE(tile->game_object().get_component<Image>(), nullptr);
+    EXPECT_NE(tile->child(0)->game_object().get_component<Text>(), nullptr);
+  }
+
+  const GameObject& row = *level().ConditionButton;
+  EXPECT_NE(row.get_component<ButtonClientScript>(), nullptr);
+  EXPECT_NE(row.get_component<Button>(), nullptr);
+  EXPECT_NE(row.get_component<Animator>(), nullptr);
+  ASSERT_GE(row.transform().child_count(), 3u);
+  EXPECT_NE(row.transform().child(0)->game_object().get_component<Text>(), nullptr);
+  EXPECT_NE(row.transform().child(1)->game_object().get_component<Text>(), nullptr);
+  EXPECT_NE(row.transform().child(2)->game_object().get_component<Image>(), nullptr);
 }
 
 // The first visit to the workshop and the way to a placed device, with this scene's layout.
