@@ -51,12 +51,18 @@ bool any_key(std::initializer_list<std::string_view> names) {
 void FirstPersonController::Awake() {
   eye->set_local_position({0, eyeHeight, 0});
   pitch_ = std::clamp(signed_degrees(eye->local_euler_angles().x), minPitch, maxPitch);
+  // The areas may outlive this controller or stay live while walking is off: the listeners
+  // hold it by handle and act only while it is enabled.
+  Ref<FirstPersonController> self(this);
   if (lookArea)
-    lookArea->add_listener(DragPhase::Drag, [this](const PointerEventData& e) { look(e.delta); });
+    lookArea->add_listener(DragPhase::Drag, [self](const PointerEventData& e) {
+      if (self && self->is_active_and_enabled()) self->look(e.delta);
+    });
   if (joystick)
     for (DragPhase phase : {DragPhase::Begin, DragPhase::Drag, DragPhase::End})
-      joystick->add_listener(phase,
-                             [this, phase](const PointerEventData& e) { on_stick(phase, e); });
+      joystick->add_listener(phase, [self, phase](const PointerEventData& e) {
+        if (self && self->is_active_and_enabled()) self->on_stick(phase, e);
+      });
 }
 
 void FirstPersonController::OnDisable() {
@@ -74,7 +80,21 @@ glm::vec2 FirstPersonController::key_direction() const {
   return d;
 }
 
+void FirstPersonController::level_body() {
+  // Placing the player may tilt the body to aim the view (down at the table, say): the body's
+  // facing becomes the whole view, its tilt going to the eye.
+  const glm::vec3 body = transform().euler_angles();
+  if (std::abs(signed_degrees(body.x)) < 0.01f && std::abs(signed_degrees(body.z)) < 0.01f) return;
+  const glm::vec3 view = transform().forward();
+  const float yaw = glm::degrees(std::atan2(view.x, view.z));
+  const float horizontal = std::sqrt(view.x * view.x + view.z * view.z);
+  pitch_ = std::clamp(glm::degrees(std::atan2(-view.y, horizontal)), minPitch, maxPitch);
+  transform().set_euler_angles({0, yaw, 0});
+  eye->set_local_euler_angles({pitch_, 0, 0});
+}
+
 void FirstPersonController::Update() {
+  level_body();
   glm::vec2 d = key_direction() + stick_;
   const float length = glm::length(d);
   if (length > 1) d /= length;

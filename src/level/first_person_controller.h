@@ -41,6 +41,7 @@ class FirstPersonController : public vx::Component {
   glm::vec2 stick() const { return stick_; }
 
  private:
+  void level_body();
   glm::vec2 key_direction() const;
   float free_distance(const glm::vec3& direction, float wanted) const;
   void on_stick(vx::DragPhase phase, const vx::PointerEventData& event);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/const_asset_type.h"
 #include "platform/sprite.h"
 #include "platform/tween.h"
 #include "platform/ui_graphic.h"
@@ -28,7 +29,7 @@ class Image : public Graphic, public AlphaTarget, public FillTarget {
   VX_CLASS(Image, Graphic)
 
  public:
-  std::shared_ptr<Sprite> sprite;
+  std::shared_ptr<const Sprite> sprite;
   ImageType type = ImageType::Simple;
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::Horizontal;
