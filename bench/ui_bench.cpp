@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/engine.h"
+#include "platform/text.h"
+#include "platform/ui_draw_list.h"
+#include "platform/ui_module.h"
+
+namespace {
+
+using namespace vx;
+
+// A workshop-sized scene: `panels` panels of 8 buttons with a label each on one canvas, beside
+// `others` plain scene objects that every lookup also walks past.
+struct UiScene {
+  Engine engine;
+  UiModule& ui = install_ui(engine);
+
+  UiScene(int panels, int others) {
+    World& w = engine.world();
+    for (int i = 0; i < others; ++i) w.create_object("prop");
+    GameObject& canvas = w.create_object("Canvas");
+    canvas.add_component<RectTransform>();
+    canvas.add_component<Canvas>();
+    for (int p = 0; p < panels; ++p) {
+      GameObject& panel = child(canvas, {640, 360}, {1200, 680});
+      panel.add_component<Image>();
+      for (int b = 0; b < 8; ++b) {
+        GameObject& button = child(panel, {100.0f + 120 * b, 100}, {100, 60});
+        button.add_component<Image>();
+        button.add_component<Button>();
+        child(button, {50, 30}, {90, 50}).add_component<Text>().raycastTarget = false;
+      }
+    }
+  }
+  GameObject& child(GameObject& parent, glm::vec2 at, glm::vec2 size) {
+    GameObject& o = engine.world().create_object("e");
+    o.transform().set_parent(&parent.transform(), false);
+    auto& rt = o.add_component<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    return o;
+  }
+};
+
+void BM_HitTest(benchmark::State& state) {
+  UiScene scene(static_cast<int>(state.range(0)), 2000);
+  for (auto _ : state) benchmark::DoNotOptimize(find_top_element({600, 420}));
+  state.SetLabel(std::to_string(state.range(0) * 17 + 1) + " elements");
+}
+BENCHMARK(BM_HitTest)->Arg(4)->Arg(20);
+
+void BM_DrawList(benchmark::State& state) {
+  UiScene scene(static_cast<int>(state.range(0)), 2000);
+  for (auto _ : state) benchmark::DoNotOptimize(build_ui_draw_list(scene.engine.world()));
+}
+BENCHMARK(BM_DrawList)->Arg(4)->Arg(20);
+
+void BM_ClickAt(benchmark::State& state) {
+  UiScene scene(4, 2000);
+  for (auto _ : state) benchmark::DoNotOptimize(ui_click_at({600, 420}));
+}
+BENCHMARK(BM_ClickAt);
+
+}  // namespace
