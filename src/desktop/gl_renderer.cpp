@@ -227,7 +227,7 @@ const GlRenderer::GpuMesh& GlRenderer::gpu_mesh(const Mesh& mesh) {
   return g;
 }
 
-unsigned GlRenderer::texture_for(const std::shared_ptr<Sprite>& sprite) {
+unsigned GlRenderer::texture_for(const std::shared_ptr<const Sprite>& sprite) {
   if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
       sprite->pixels.size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
     return white_;

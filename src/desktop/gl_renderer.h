@@ -62,11 +62,11 @@ class GlRenderer {
   };
   struct GpuTexture {
     unsigned texture = 0;
-    std::weak_ptr<Sprite> sprite;
+    std::weak_ptr<const Sprite> sprite;
   };
 
   const GpuMesh& gpu_mesh(const Mesh& mesh);
-  unsigned texture_for(const std::shared_ptr<Sprite>& sprite);
+  unsigned texture_for(const std::shared_ptr<const Sprite>& sprite);
   void draw_ui_triangles(const std::vector<UiVertex>& vertices, unsigned texture, Color color);
 
   bool ok_ = false;
