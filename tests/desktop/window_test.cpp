@@ -2,13 +2,18 @@
 // queue exactly as a player's would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <SDL2/SDL.h>
 
 #include "app/session.h"
 #include "desktop/desktop.h"
 #include "platform/ads.h"
+#include "platform/audio.h"
 #include "platform/content_error.h"
 #include "platform/game_object.h"
 #include "platform/pointer_events.h"
@@ -21,6 +26,9 @@ namespace {
 class DesktopWindow : public testing::Test {
  protected:
   void SetUp() override {
+    // Sound goes to a file, so that what plays can be checked (and tests stay quiet).
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", audio_file().c_str(), 1);
     std::string why;
     desktop_ = Desktop::open({}, &why);
     if (!desktop_) GTEST_SKIP() << why;
@@ -36,6 +44,32 @@ class DesktopWindow : public testing::Test {
   void TearDown() override {
     session_.reset();
     desktop_.reset();
+    AudioMixer::instance().reset();
+  }
+
+  static std::string audio_file() {
+    return (std::filesystem::temp_directory_path() / "vx-desktop-window-test.raw").string();
+  }
+  // Runs frames until the sound device has written `seconds` more of sound (48 kHz stereo,
+  // 16 bits), then returns the loudest sample of the last tenth of a second.
+  int loudest_after(double seconds) {
+    constexpr std::uintmax_t kBytesPerSecond = 48000 * 2 * 2;
+    const std::uintmax_t start = std::filesystem::file_size(audio_file());
+    const std::uintmax_t want = start + static_cast<std::uintmax_t>(seconds * kBytesPerSecond);
+    for (int i = 0; i < 3000 && std::filesystem::file_size(audio_file()) < want; ++i) {
+      frames(1);
+      SDL_Delay(2);
+    }
+    std::ifstream in(audio_file(), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t tail = std::min(bytes.size(), static_cast<std::size_t>(kBytesPerSecond / 10));
+    int loudest = 0;
+    for (std::size_t i = bytes.size() - tail; i + 1 < bytes.size(); i += 2) {
+      std::int16_t v;
+      std::memcpy(&v, &bytes[i], 2);
+      loudest = std::max(loudest, std::abs(static_cast<int>(v)));
+    }
+    return loudest;
   }
 
   void frames(int n) {
@@ -125,6 +159,17 @@ TEST_F(DesktopWindow, GoingToTheBackgroundReachesTheAdNotifier) {
   frames(2);
   // Losing focus while already in the background is no second notice.
   EXPECT_EQ(seen, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
+}
+
+TEST_F(DesktopWindow, MusicLoopsInItsGroupAtTheGroupsGain) {
+  // The fixture's music: a tone of amplitude 3000 at volume 0.2, looping in "BG", one second long.
+  const int full = loudest_after(1.5);
+  if (full == 0) GTEST_SKIP() << "no sound device";
+  EXPECT_NEAR(full, 600, 40);
+  ASSERT_TRUE(AudioMixer::instance().set_float("BG_VOL", -6.0206f));  // half the gain
+  EXPECT_NEAR(loudest_after(0.5), 300, 30);
+  ASSERT_TRUE(AudioMixer::instance().set_float("MASTER_VOL", -80));
+  EXPECT_LT(loudest_after(0.5), 5);
 }
 
 }  // namespace
