@@ -240,14 +240,16 @@ void Desktop::on_input_phase() {
   press_pause();
 }
 
+Button* pause_control(const World& world) {
+  for (Button* b : Button::enabled_buttons(world))
+    for (const Binding& binding : b->onClick)
+      if (binding.operation == "On_click_pauseBtn") return b;
+  return nullptr;
+}
+
 void Desktop::press_pause() {
   if (!engine_) return;
-  for (Button* b : Button::enabled_buttons(engine_->world()))
-    for (const Binding& binding : b->onClick)
-      if (binding.operation == "On_click_pauseBtn") {
-        b->click();
-        return;
-      }
+  if (Button* b = pause_control(engine_->world())) b->click();
 }
 
 void Desktop::render() {

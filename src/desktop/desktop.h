@@ -15,8 +15,10 @@
 struct SDL_Window;
 
 namespace vx {
+class Button;
 class Engine;
-}
+class World;
+}  // namespace vx
 
 namespace vx::desktop {
 
@@ -35,6 +37,9 @@ struct FrameStats {
   double median = 0, p95 = 0;
 };
 FrameStats frame_stats(std::vector<double> frame_ms);
+
+// What Escape presses: the enabled button bound to "On_click_pauseBtn", or null.
+Button* pause_control(const World& world);
 
 // The game in a window: SDL2 window and OpenGL context, the renderer, the sound device, input
 // and app events fed to the engine, the services' panels. Open it before the session (to know

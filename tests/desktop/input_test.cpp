@@ -5,6 +5,10 @@
 #include "desktop/desktop.h"
 #include "desktop/panels.h"
 #include "desktop/sdl_input.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/engine_setup.h"
+#include "platform/game_object.h"
 
 namespace vx::desktop {
 namespace {
@@ -165,6 +169,30 @@ TEST(DesktopPanels, BannerTakesOnlyItsStrip) {
   EXPECT_FALSE(p.pointer_down({640, 400}, screen));
   p.hide_banner();
   EXPECT_FALSE(p.pointer_down({640, 10}, screen));
+}
+
+}  // namespace
+}  // namespace vx::desktop
+
+namespace vx::desktop {
+namespace {
+
+TEST(DesktopPause, EscapeFindsTheEnabledButtonBoundToPause) {
+  register_engine_classes();
+  Engine engine;
+  auto bound_to = [](const char* op) {
+    Binding b;
+    b.operation = op;
+    return b;
+  };
+  Button& other = engine.world().create_object("Other").add_component<Button>();
+  other.onClick.push_back(bound_to("Close"));
+  EXPECT_EQ(pause_control(engine.world()), nullptr);
+  Button& pause = engine.world().create_object("Pause").add_component<Button>();
+  pause.onClick = {bound_to("Close"), bound_to("On_click_pauseBtn")};
+  EXPECT_EQ(pause_control(engine.world()), &pause);
+  pause.game_object().set_active(false);
+  EXPECT_EQ(pause_control(engine.world()), nullptr);
 }
 
 }  // namespace
