@@ -14,10 +14,12 @@
 #include "desktop/desktop.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
+#include "platform/button.h"
 #include "platform/content_error.h"
 #include "platform/game_object.h"
 #include "platform/pointer_events.h"
 #include "platform/rect_transform.h"
+#include "platform/screen.h"
 #include "platform/transform.h"
 
 namespace vx::desktop {
@@ -125,6 +127,46 @@ TEST_F(DesktopWindow, ClickOnAButtonRunsItsOperationAndNotTheColliderBehind) {
   EXPECT_EQ(pressed_collider()->name(), "Wall");
   mouse(SDL_MOUSEBUTTONUP, open);
   frames(2);
+}
+
+TEST_F(DesktopWindow, ATapCountsOnceThoughSdlAlsoReportsItAsAMouseClick) {
+  Button* button = find("PlayButton")->get_component<Button>();
+  int clicks = 0;
+  button->add_listener([&] { ++clicks; });
+  const glm::vec2 centre = button->get_component<RectTransform>()->screen_rect().center();
+  const glm::vec2 size = desktop_->screen_size();
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    SDL_Event f{};
+    f.type = type;
+    f.tfinger.fingerId = 7;
+    f.tfinger.x = centre.x / size.x;
+    f.tfinger.y = 1 - centre.y / size.y;
+    SDL_PushEvent(&f);
+    SDL_Event m{};
+    m.type = type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    m.button.which = SDL_TOUCH_MOUSEID;
+    m.button.button = SDL_BUTTON_LEFT;
+    m.button.x = static_cast<int>(centre.x);
+    m.button.y = static_cast<int>(size.y - centre.y);
+    SDL_PushEvent(&m);
+    frames(2);
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopWindow, TheInterfaceScalesWithTheWindow) {
+  const auto width = [&] {
+    return find("PlayButton")->get_component<RectTransform>()->screen_rect().size().x;
+  };
+  EXPECT_FLOAT_EQ(width(), 240);
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 480);
+  for (int i = 0; i < 20 && desktop_->screen_size().x != 640; ++i) {
+    SDL_Delay(10);
+    frames(1);
+  }
+  ASSERT_EQ(desktop_->screen_size(), glm::vec2(640, 480));
+  EXPECT_EQ(Screen::size(), glm::vec2(640, 480));
+  EXPECT_FLOAT_EQ(width(), 120);  // the smaller side's scale: 640 / 1280
 }
 
 TEST_F(DesktopWindow, AFullScreenAdTakesThePointerUntilClosed) {
