@@ -140,16 +140,17 @@ std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
     if (why) *why = std::string("cannot open a window (") + SDL_GetError() + ")";
     return nullptr;
   }
-  bool gles = false;
-  if (!create_context(d->window_, false, &d->context_)) {
-    gles = true;
-    if (!create_context(d->window_, true, &d->context_)) {
+  bool gles = o.gles;
+  if (!create_context(d->window_, gles, &d->context_)) {
+    gles = !gles;
+    if (!create_context(d->window_, gles, &d->context_)) {
       if (why) *why = std::string("no OpenGL 3.3 or GLES 3.0 (") + SDL_GetError() + ")";
       return nullptr;
     }
   }
   SDL_GL_SetSwapInterval(1);
   d->renderer_ = std::make_unique<GlRenderer>(gles);
+  d->gles_ = gles;
   if (!d->renderer_->ok()) {
     if (why) *why = "the shaders do not build on this OpenGL";
     return nullptr;

@@ -50,6 +50,7 @@ class Desktop {
   struct Options {
     int width = 1280, height = 720;
     bool hidden = false;
+    bool gles = false;  // ask for GLES 3.0 first, as phones have it
   };
   // Null when there is no display or no OpenGL 3.3 / GLES 3.0; *why says which.
   static std::unique_ptr<Desktop> open(const Options& options, std::string* why);
@@ -68,6 +69,7 @@ class Desktop {
   glm::vec2 screen_size() const { return drawable_; }
   Panels& panels() { return panels_; }
   GlRenderer& renderer() { return *renderer_; }
+  bool gles() const { return gles_; }
 
   // Engine side, called by the module.
   void on_input_phase();
@@ -93,6 +95,7 @@ class Desktop {
   glm::vec2 drawable_{1280, 720};
   AppState app_state_ = AppState::Foreground;
   bool quit_ = false;
+  bool gles_ = false;
   bool escape_ = false;
   std::set<int> game_pointers_;  // pointers the game saw pressed and not yet released
   double last_frame_ = -1;

@@ -12,6 +12,7 @@
 
 #include "app/session.h"
 #include "desktop/desktop.h"
+#include "desktop/gl_renderer.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -201,6 +202,19 @@ TEST_F(DesktopWindow, GoingToTheBackgroundReachesTheAdNotifier) {
   frames(2);
   // Losing focus while already in the background is no second notice.
   EXPECT_EQ(seen, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
+}
+
+TEST(DesktopGles, TheShadersBuildAsGles3) {
+  std::string why;
+  auto desktop = Desktop::open({.hidden = true, .gles = true}, &why);
+  if (!desktop) GTEST_SKIP() << why;
+  if (!desktop->gles()) GTEST_SKIP() << "no GLES 3.0 context here";
+  EXPECT_TRUE(desktop->renderer().ok());
+  desktop->renderer().begin_frame({64, 64});
+  desktop->renderer().draw_rect({{0, 0}, {32, 64}}, Color::red());
+  const auto px = desktop->renderer().read_pixels();
+  EXPECT_EQ(px[0], 255);            // left: the red rectangle
+  EXPECT_LT(px[(64 - 1) * 4], 60);  // right: the clear colour
 }
 
 TEST_F(DesktopWindow, MusicLoopsInItsGroupAtTheGroupsGain) {
