@@ -5,6 +5,6 @@ set -e
 game=$1 check=$2 out=$3
 rm -rf "$out"
 mkdir -p "$out"
-"$game" --content "$(dirname "$0")/content" --data-dir "$out/data" --frames 180 \
+"$game" --content "$(dirname "$0")/content" --data-dir "$out/data" --frames 600 \
   --screenshot "$out/shot.png" --frame-times "$out/frame-times.txt"
 "$check" "$out/shot.png"

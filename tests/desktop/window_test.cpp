@@ -21,6 +21,7 @@
 #include "platform/pointer_events.h"
 #include "platform/rect_transform.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "platform/transform.h"
 
 namespace vx::desktop {
@@ -168,6 +169,20 @@ TEST_F(DesktopWindow, TheInterfaceScalesWithTheWindow) {
   ASSERT_EQ(desktop_->screen_size(), glm::vec2(640, 480));
   EXPECT_EQ(Screen::size(), glm::vec2(640, 480));
   EXPECT_FLOAT_EQ(width(), 120);  // the smaller side's scale: 640 / 1280
+}
+
+TEST_F(DesktopWindow, TextIsRenderedAgainOnlyWhenItChanges) {
+  const TextCache& cache = desktop_->renderer().text_cache();
+  const std::size_t before = cache.renders();
+  EXPECT_GT(before, 0u);
+  frames(10);
+  EXPECT_EQ(cache.renders(), before);
+  find("Label")->get_component<Text>()->text = "Hidden";
+  frames(10);
+  EXPECT_EQ(cache.renders(), before + 1);
+  find("Title")->get_component<Text>()->color.a = 0.5f;  // a fade is not a new texture
+  frames(2);
+  EXPECT_EQ(cache.renders(), before + 1);
 }
 
 TEST_F(DesktopWindow, AFullScreenAdTakesThePointerUntilClosed) {
