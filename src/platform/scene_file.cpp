@@ -115,7 +115,11 @@ class SceneFileReader {
                   const std::string& label);
   bool read_ref(const TypeDesc& type, const json& v, void* dst, const std::string& path,
                 const std::string& label);
-  GameObject* resolve_path(std::string_view path, std::string& why);
+  // Scene paths from the scene root; template paths, and those of a copy's overrides, from the
+  // root given.
+  GameObject* resolve_path(std::string_view path, std::string& why,
+                           GameObject* relative_to = nullptr);
+  void read_overrides(GameObject& copy, const json& overrides, const std::string& path);
   Transform* nth_named(const std::vector<Transform*>& siblings, std::string_view name,
                        std::size_t n);
   void check_required(const TypeDesc& type, void* value, const std::string& path,
@@ -153,10 +157,10 @@ GameObject* SceneFileReader::build(const json& obj, Transform* parent,
     return nullptr;
   }
   std::string unknown;
-  if (!only_keys(
-          obj,
-          {"name", "tag", "layer", "active", "transform", "components", "children", "template"},
-          unknown)) {
+  if (!only_keys(obj,
+                 {"name", "tag", "layer", "active", "transform", "components", "children",
+                  "template", "overrides"},
+                 unknown)) {
     error(parent_path, std::string(slot), "unknown key " + in_quotes(unknown));
   }
   std::string name(default_name);
@@ -185,7 +189,40 @@ GameObject* SceneFileReader::build(const json& obj, Transform* parent,
         build((*it)[i], &o->transform(), path, "children[" + std::to_string(i) + "]", "GameObject");
     }
   }
+  if (auto it = obj.find("overrides"); it != obj.end()) {
+    if (obj.contains("template"))
+      read_overrides(*o, *it, path);
+    else
+      error(path, "overrides", "only a template copy has overrides");
+  }
   return o;
+}
+
+void SceneFileReader::read_overrides(GameObject& copy, const json& overrides,
+                                     const std::string& path) {
+  if (!overrides.is_object()) {
+    wrong_type(path, "overrides", "object", overrides);
+    return;
+  }
+  for (const auto& [rel, body] : overrides.items()) {
+    std::string why;
+    GameObject* target = resolve_path(rel, why, &copy);
+    if (!target) {
+      error(path, "overrides", "bad path " + in_quotes(rel) + ": " + why);
+      continue;
+    }
+    const std::string target_path = rel == "." ? path : path + rel.substr(1);
+    if (!body.is_object()) {
+      wrong_type(target_path, "", "object", body);
+      continue;
+    }
+    std::string unknown;
+    if (!only_keys(body, {"tag", "layer", "active", "transform", "components"}, unknown))
+      error(target_path, "", "unknown key " + in_quotes(unknown));
+    read_properties(*target, body, target_path);
+    if (auto it = body.find("components"); it != body.end())
+      read_components(*target, *it, target_path, true);
+  }
 }
 
 GameObject* SceneFileReader::make_object(const json& obj, Transform* parent,
@@ -324,6 +361,7 @@ bool SceneFileReader::read_vec(const json& v, float* out, std::size_t min, std::
 }
 
 void SceneFileReader::apply_fields() {
+  names_.clear();  // overrides looked names up while the hierarchy still grew
   for (const Pending& p : pending_) {
     const ClassInfo& cls = p.component->class_info();
     void* owner = static_cast<void*>(p.component);
@@ -547,19 +585,22 @@ Transform* SceneFileReader::nth_named(const std::vector<Transform*>& siblings,
   return it != entry->second.end() && n < it->second.size() ? it->second[n] : nullptr;
 }
 
-GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& why) {
+GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& why,
+                                          GameObject* relative_to) {
   std::string_view rest;
   Transform* at = nullptr;
   const std::vector<Transform*>* level = nullptr;
   std::string where;
-  if (template_root_) {
-    if (path == ".") return template_root_;
+  if (!relative_to) relative_to = template_root_;
+  if (relative_to) {
+    if (path == ".") return relative_to;
     if (path.substr(0, 2) != "./") {
-      why = "paths inside a template start with \"./\"";
+      why = template_root_ ? "paths inside a template start with \"./\""
+                           : "paths inside a copy start with \"./\"";
       return nullptr;
     }
     rest = path.substr(2);
-    at = &template_root_->transform();
+    at = &relative_to->transform();
     level = &at->children();
     where = ".";
   } else {
@@ -583,8 +624,8 @@ GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& wh
     }
     Transform* next = nth_named(*level, name, index);
     if (!next) {
-      why = at || template_root_ ? "no object " + in_quotes(seg) + " under " + where
-                                 : "no root object " + in_quotes(seg);
+      why = at ? "no object " + in_quotes(seg) + " under " + where
+               : "no root object " + in_quotes(seg);
       return nullptr;
     }
     at = next;

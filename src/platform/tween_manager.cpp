@@ -29,7 +29,6 @@ struct TweenManager::Record {
   bool playing = true;
   bool started = false;
   bool auto_kill = true;
-  std::uint64_t created_frame = 0;
   float duration = 0;
   float delay = 0;
   double elapsed = 0;  // since the start of the delay
@@ -79,7 +78,6 @@ TweenManager::Record& TweenManager::allocate(Kind kind, Ref<Object> target, floa
   r.state = State::Running;
   r.kind = kind;
   r.duration = duration;
-  r.created_frame = clock_.frame();
   r.target = target;
   r.target_ptr = target.get();
   live_.push_back(index);
@@ -123,9 +121,10 @@ void TweenManager::update() {
   const double now = clock_.time();
   const double dt = now - last_time_;
   last_time_ = now;
-  const std::uint64_t frame = clock_.frame();
   ++depth_;
-  // Tweens made by callbacks during the loop land past n and wait for the next frame anyway.
+  // A tween made earlier in this frame takes this frame's step, so it ends a frame before a wait
+  // of the same length begun with it (a routine that waits for its tween sees it done). Tweens
+  // made by callbacks during the loop land past n and wait for the next frame.
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Record& r = record(live_[i]);
@@ -134,7 +133,7 @@ void TweenManager::update() {
       kill(r);
       continue;
     }
-    if (r.state != State::Running || !r.playing || r.created_frame == frame) continue;
+    if (r.state != State::Running || !r.playing) continue;
     advance(r, dt);
   }
   --depth_;

@@ -10,31 +10,31 @@
 #include "platform/settings.h"
 #include "probe.h"
 
-namespace vx::test {
+namespace vx::test::content_files {
 
-enum class Mode { Idle, Busy = 5 };
-inline const char* enum_type_name(Mode) { return "Mode"; }
-inline std::vector<std::pair<std::string, int>> enum_values(Mode) {
+enum class Dial { Idle, Busy = 5 };
+inline const char* enum_type_name(Dial) { return "Dial"; }
+inline std::vector<std::pair<std::string, int>> enum_values(Dial) {
   return {{"Idle", 0}, {"Busy", 5}};
 }
 
-struct Icon : Asset {
-  static const char* asset_kind() { return "Icon"; }
+struct Glyph : Asset {
+  static const char* asset_kind() { return "Glyph"; }
   std::string text;
 };
 
-struct Slot {
-  static const char* type_name() { return "Slot"; }
-  static void describe(RecordBuilder<Slot>& b) {
-    b.field("label", &Slot::label).field("where", &Slot::where);
+struct Socket {
+  static const char* type_name() { return "Socket"; }
+  static void describe(RecordBuilder<Socket>& b) {
+    b.field("label", &Socket::label).field("where", &Socket::where);
   }
   std::string label;
   Ref<GameObject> where;
 };
 
 // One field of every kind content can set.
-class Gadget : public Component {
-  VX_CLASS(Gadget, Component)
+class Contraption : public Component {
+  VX_CLASS(Contraption, Component)
 
  public:
   bool on = false;
@@ -44,33 +44,33 @@ class Gadget : public Component {
   glm::vec2 size{0};
   glm::vec3 offset{0};
   Color tint;
-  Mode mode = Mode::Idle;
+  Dial mode = Dial::Idle;
   Ref<GameObject> target;
   Ref<Probe> buddy;
   std::vector<Ref<GameObject>> buttons;
   std::vector<std::string> clients;
-  std::vector<Slot> slots;
-  std::shared_ptr<Icon> icon;
+  std::vector<Socket> slots;
+  std::shared_ptr<Glyph> icon;
   int runtime_only = 0;
 };
 
-VX_DEFINE_CLASS(Gadget)
-void Gadget::describe(ClassBuilder<Gadget>& b) {
-  b.field("on", &Gadget::on)
-      .field("count", &Gadget::count)
-      .field("speed", &Gadget::speed)
-      .field("title", &Gadget::title)
-      .field("size", &Gadget::size)
-      .field("offset", &Gadget::offset)
-      .field("tint", &Gadget::tint)
-      .field("mode", &Gadget::mode)
-      .field("target", &Gadget::target)
-      .field("buddy", &Gadget::buddy, kSerialized | kOptional)
-      .field("buttons", &Gadget::buttons)
-      .field("clients", &Gadget::clients)
-      .field("slots", &Gadget::slots)
-      .field("icon", &Gadget::icon)
-      .field("runtime_only", &Gadget::runtime_only, kRuntime)
+VX_DEFINE_CLASS(Contraption)
+void Contraption::describe(ClassBuilder<Contraption>& b) {
+  b.field("on", &Contraption::on)
+      .field("count", &Contraption::count)
+      .field("speed", &Contraption::speed)
+      .field("title", &Contraption::title)
+      .field("size", &Contraption::size)
+      .field("offset", &Contraption::offset)
+      .field("tint", &Contraption::tint)
+      .field("mode", &Contraption::mode)
+      .field("target", &Contraption::target)
+      .field("buddy", &Contraption::buddy, kSerialized | kOptional)
+      .field("buttons", &Contraption::buttons)
+      .field("clients", &Contraption::clients)
+      .field("slots", &Contraption::slots)
+      .field("icon", &Contraption::icon)
+      .field("runtime_only", &Contraption::runtime_only, kRuntime)
       .parallel("buttons", "clients");
 }
 
@@ -82,12 +82,12 @@ class ContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClassRegistry::add(Probe::static_class());
-    ClassRegistry::add(Gadget::static_class());
+    ClassRegistry::add(Contraption::static_class());
     events().clear();
-    assets.add_loader("Icon", "icons", ".txt",
+    assets.add_loader("Glyph", "icons", ".txt",
                       [this](const std::filesystem::path& file, const std::string&) {
                         ++icon_reads;
-                        auto icon = std::make_shared<Icon>();
+                        auto icon = std::make_shared<Glyph>();
                         std::ifstream(file) >> icon->text;
                         return icon;
                       });
@@ -109,13 +109,13 @@ TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
   const ContentErrors errors = load(R"({"name": "Test", "objects": [
     {"name": "A", "components": [{"type": "Probe"}],
      "children": [{"name": "B"}, {"name": "B", "tag": "Second"}]},
-    {"name": "G", "components": [{"type": "Gadget", "fields": {
+    {"name": "G", "components": [{"type": "Contraption", "fields": {
       "on": true, "count": -3, "speed": 2.5, "title": "hi", "size": [1, 2], "offset": [1, 2, 3],
       "tint": [0.5, 0.25, 0], "mode": "Busy", "target": "/A/B[1]", "buddy": {"path": "/A", "component": "Probe"},
       "buttons": ["/A/B", "/A"], "clients": ["x", "y"],
       "slots": [{"label": "s0", "where": "/G"}], "icon": "Star"}}]}]})");
   ASSERT_EQ(to_text(errors), "");
-  auto* g = object("G")->get_component<Gadget>();
+  auto* g = object("G")->get_component<Contraption>();
   GameObject* a = object("A");
   EXPECT_TRUE(g->on);
   EXPECT_EQ(g->count, -3);
@@ -124,7 +124,7 @@ TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
   EXPECT_EQ(g->size, glm::vec2(1, 2));
   EXPECT_EQ(g->offset, glm::vec3(1, 2, 3));
   EXPECT_EQ(g->tint, (Color{0.5f, 0.25f, 0, 1}));
-  EXPECT_EQ(g->mode, Mode::Busy);
+  EXPECT_EQ(g->mode, Dial::Busy);
   EXPECT_EQ(g->target->tag(), "Second") << "[1] picks the second sibling of that name";
   EXPECT_EQ(g->buddy.get(), a->get_component<Probe>()) << "a component-typed reference";
   ASSERT_EQ(g->buttons.size(), 2u);
@@ -179,40 +179,43 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
       {R"({"name": "Other", "objects": []})",
        {"scenes/Test.json: name: scene \"Other\" does not match its file name \"Test\""}},
       {scene_with(R"({"type": "Nope"})"), {"scenes/Test.json: /G: Nope: unknown component class"}},
-      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok + R"(, "colour": 1}})"),
-       {"scenes/Test.json: /G: Gadget.colour: unknown field"}},
-      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok + R"(, "runtime_only": 1}})"),
-       {"scenes/Test.json: /G: Gadget.runtime_only: unknown field"}},
-      {scene_with(R"({"type": "Gadget", "fields": {"buttons": [], "clients": []}})"),
-       {"scenes/Test.json: /G: Gadget.target: missing required reference"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok + R"(, "colour": 1}})"),
+       {"scenes/Test.json: /G: Contraption.colour: unknown field"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
+                  R"(, "runtime_only": 1}})"),
+       {"scenes/Test.json: /G: Contraption.runtime_only: unknown field"}},
+      {scene_with(R"({"type": "Contraption", "fields": {"buttons": [], "clients": []}})"),
+       {"scenes/Test.json: /G: Contraption.target: missing required reference"}},
       {scene_with(
-           R"({"type": "Gadget", "fields": {"target": "/A/C", "buttons": [], "clients": []}})"),
-       {"scenes/Test.json: /G: Gadget.target: bad path \"/A/C\": no object \"C\" under /A"}},
-      {scene_with(R"({"type": "Gadget", "fields": {"target": "A", "buttons": [], "clients": []}})"),
-       {"scenes/Test.json: /G: Gadget.target: bad path \"A\": paths start with \"/\" and the name "
+           R"({"type": "Contraption", "fields": {"target": "/A/C", "buttons": [], "clients": []}})"),
+       {"scenes/Test.json: /G: Contraption.target: bad path \"/A/C\": no object \"C\" under /A"}},
+      {scene_with(
+           R"({"type": "Contraption", "fields": {"target": "A", "buttons": [], "clients": []}})"),
+       {"scenes/Test.json: /G: Contraption.target: bad path \"A\": paths start with \"/\" and the "
+        "name "
         "of a root object"}},
-      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok + R"(, "buddy": "/A"}})"),
-       {"scenes/Test.json: /G: Gadget.buddy: \"/A\" has no Probe"}},
-      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok +
-                  R"(, "buddy": {"path": "/G", "component": "Gadget"}}})"),
-       {"scenes/Test.json: /G: Gadget.buddy: Gadget is not a Probe"}},
-      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok +
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok + R"(, "buddy": "/A"}})"),
+       {"scenes/Test.json: /G: Contraption.buddy: \"/A\" has no Probe"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
+                  R"(, "buddy": {"path": "/G", "component": "Contraption"}}})"),
+       {"scenes/Test.json: /G: Contraption.buddy: Contraption is not a Probe"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
                   R"(, "buddy": {"path": "/G", "template": "Radio"}}})"),
-       {"scenes/Test.json: /G: Gadget.buddy: expected a path, {\"path\": P, \"component\": C} "
+       {"scenes/Test.json: /G: Contraption.buddy: expected a path, {\"path\": P, \"component\": C} "
         "or {\"template\": NAME}, got object"}},
-      {scene_with(R"({"type": "Gadget", "fields": {"target": "/A", "buttons": ["/A"],
+      {scene_with(R"({"type": "Contraption", "fields": {"target": "/A", "buttons": ["/A"],
                       "clients": ["x", "y"]}})"),
-       {"scenes/Test.json: /G: Gadget.buttons: 1 entries, fewer than the 2 of clients"}},
-      {scene_with(R"({"type": "Gadget", "fields": {)" + gadget_ok +
+       {"scenes/Test.json: /G: Contraption.buttons: 1 entries, fewer than the 2 of clients"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
                   R"(, "count": "3", "speed": 1e300, "mode": "Fast", "offset": [1, 2],
                       "tint": "red", "slots": [{"label": 1}], "icon": "Moon"}})"),
-       {"scenes/Test.json: /G: Gadget.count: expected int, got string",
-        "scenes/Test.json: /G: Gadget.icon: unknown Icon \"Moon\"",
-        "scenes/Test.json: /G: Gadget.mode: unknown value \"Fast\" of Mode",
-        "scenes/Test.json: /G: Gadget.offset: expected [x, y, z], got array",
-        "scenes/Test.json: /G: Gadget.slots[0].label: expected string, got integer",
-        "scenes/Test.json: /G: Gadget.speed: expected float, got number",
-        "scenes/Test.json: /G: Gadget.tint: expected [r, g, b, a], got string"}},
+       {"scenes/Test.json: /G: Contraption.count: expected int, got string",
+        "scenes/Test.json: /G: Contraption.icon: unknown Glyph \"Moon\"",
+        "scenes/Test.json: /G: Contraption.mode: unknown value \"Fast\" of Dial",
+        "scenes/Test.json: /G: Contraption.offset: expected [x, y, z], got array",
+        "scenes/Test.json: /G: Contraption.slots[0].label: expected string, got integer",
+        "scenes/Test.json: /G: Contraption.speed: expected float, got number",
+        "scenes/Test.json: /G: Contraption.tint: expected [r, g, b, a], got string"}},
       {R"({"objects": [{"name": "T", "template": "Nope"}, {"name": "U", "layer": 40},
                        {"name": "V", "transform": {"position": [0, 0]}}, 3]})",
        {"scenes/Test.json: /T: template: no template \"Nope\"",
@@ -230,15 +233,15 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
 TEST_F(ContentTest, ChecksOfOtherAreasRunOnEveryValueOfTheirType) {
   static bool added = false;
   if (!added) {
-    add_content_check("Slot", [](const void* v) -> std::string {
-      return static_cast<const Slot*>(v)->label.empty() ? "a slot needs a label" : "";
+    add_content_check("Socket", [](const void* v) -> std::string {
+      return static_cast<const Socket*>(v)->label.empty() ? "a slot needs a label" : "";
     });
     added = true;
   }
-  EXPECT_EQ(to_text(load(R"({"objects": [{"name": "G", "components": [{"type": "Gadget",
+  EXPECT_EQ(to_text(load(R"({"objects": [{"name": "G", "components": [{"type": "Contraption",
       "fields": {"target": "/G", "buttons": [], "clients": [],
                  "slots": [{"label": "a", "where": "/G"}, {"label": "", "where": "/G"}]}}]}]})")),
-            "scenes/Test.json: /G: Gadget.slots[1]: a slot needs a label\n");
+            "scenes/Test.json: /G: Contraption.slots[1]: a slot needs a label\n");
 }
 
 TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
@@ -289,6 +292,28 @@ TEST_F(ContentTest, TemplateCopiesRemapInsideReferencesAndKeepOutsideOnes) {
   GameObject& again = engine.world().instantiate(*radio_template);
   EXPECT_EQ(again.get_component<Probe>()->target.get(), &again.transform().child(0)->game_object());
   EXPECT_THAT(events(), ::testing::Contains("radio.Awake").Times(2));
+}
+
+TEST_F(ContentTest, OverridesAdjustObjectsInsideACopy) {
+  ASSERT_EQ(to_text(load(R"({"objects": [{"name": "R", "template": "Radio", "overrides": {
+      ".": {"layer": 3},
+      "./Knob": {"tag": "Turned", "transform": {"position": [0, 1, 0]},
+                 "components": [{"type": "Probe", "fields": {"count": 4}}]}}}]})")),
+            "");
+  GameObject* copy = object("R");
+  GameObject& knob = copy->transform().child(0)->game_object();
+  EXPECT_EQ(copy->layer(), 3);
+  EXPECT_EQ(knob.tag(), "Turned");
+  EXPECT_EQ(knob.transform().local_position(), glm::vec3(0, 1, 0));
+  EXPECT_EQ(knob.get_components<Probe>().size(), 1u) << "fields set on the copy's own Probe";
+  EXPECT_EQ(knob.get_component<Probe>()->count, 4);
+  EXPECT_EQ(knob.get_component<Probe>()->target.get(), loader.find_template("Battery"));
+
+  EXPECT_EQ(to_text(load(R"({"objects": [{"name": "A", "overrides": {}},
+      {"name": "R", "template": "Radio", "overrides": {"./Nope": {}, "./Knob": {"size": 1}}}]})")),
+            "scenes/Test.json: /A: overrides: only a template copy has overrides\n"
+            "scenes/Test.json: /R/Knob: unknown key \"size\"\n"
+            "scenes/Test.json: /R: overrides: bad path \"./Nope\": no object \"Nope\" under .\n");
 }
 
 TEST_F(ContentTest, TemplateErrorsNameTheTemplateFileOnce) {
@@ -353,21 +378,21 @@ TEST_F(ContentTest, SettingsFileFillsTheSettings) {
 
 TEST_F(ContentTest, AssetLibraryReadsOnceAndStaysInsideItsRoot) {
   std::string why;
-  auto star = assets.get<Icon>("Star");
+  auto star = assets.get<Glyph>("Star");
   ASSERT_TRUE(star);
-  EXPECT_EQ(assets.get<Icon>("Star"), star);
+  EXPECT_EQ(assets.get<Glyph>("Star"), star);
   EXPECT_EQ(icon_reads, 1);
-  EXPECT_FALSE(assets.get("Icon", "Moon", &why));
-  EXPECT_EQ(why, "unknown Icon \"Moon\"");
-  EXPECT_FALSE(assets.get("Icon", "../content/icons/Star", &why));
-  EXPECT_EQ(why, "bad Icon name \"../content/icons/Star\"");
+  EXPECT_FALSE(assets.get("Glyph", "Moon", &why));
+  EXPECT_EQ(why, "unknown Glyph \"Moon\"");
+  EXPECT_FALSE(assets.get("Glyph", "../content/icons/Star", &why));
+  EXPECT_EQ(why, "bad Glyph name \"../content/icons/Star\"");
   EXPECT_FALSE(assets.get("Sound", "Beep", &why));
   EXPECT_EQ(why, "no loader for assets of kind Sound");
-  auto cube = std::make_shared<Icon>();
-  assets.add_builtin("Icon", "Cube", cube);
-  EXPECT_EQ(assets.get("Icon", "Cube"), cube);
+  auto cube = std::make_shared<Glyph>();
+  assets.add_builtin("Glyph", "Cube", cube);
+  EXPECT_EQ(assets.get("Glyph", "Cube"), cube);
   EXPECT_EQ(cube->name, "Cube");
 }
 
 }  // namespace
-}  // namespace vx::test
+}  // namespace vx::test::content_files

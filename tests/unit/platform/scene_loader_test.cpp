@@ -6,7 +6,7 @@
 #include "platform/scene_loader.h"
 #include "probe.h"
 
-namespace vx::test {
+namespace vx::test::scene_loading {
 namespace {
 
 using Events = std::vector<std::string>;
@@ -120,4 +120,4 @@ TEST_F(SceneLoaderTest, UnknownSceneLogsAnErrorAndChangesNothing) {
 }
 
 }  // namespace
-}  // namespace vx::test
+}  // namespace vx::test::scene_loading

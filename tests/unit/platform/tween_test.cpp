@@ -371,7 +371,7 @@ TEST_F(TweenTest, ComponentAutoPlaysFromStartAndDiesWithItsObject) {
   c.loops = -1;
   c.loopType = LoopType::Yoyo;
   auto& panel = object.add_component<Panel>();
-  engine.run_frames(1 + 15);  // Start in the first frame; the tween advances from the next
+  engine.run_frames(15);  // made at Start in the first frame, it takes that frame's step too
   EXPECT_NEAR(panel.alpha, 0.75f, kTolerance);
   EXPECT_TRUE(c.isPlaying());
   engine.world().destroy(object);
