@@ -28,6 +28,23 @@ namespace {
 
 using driver::HookResult;
 
+// Clicks asked for by a script happen where a pointer's would: in the pointer phase of a frame,
+// so that what they start lines up with the frame as a player's click does.
+class ScriptedClicks final : public Module {
+ public:
+  void on_phase(Phase phase) override {
+    if (phase != Phase::Pointer) return;
+    auto due = std::move(queue_);
+    queue_.clear();
+    for (auto& button : due)
+      if (Button* b = button.get()) b->click();
+  }
+  void queue(Button& button) { queue_.push_back(Ref<Button>(&button)); }
+
+ private:
+  std::vector<Ref<Button>> queue_;
+};
+
 // The outside-event trace of the services, the scene loader and the audio feeds the script's.
 void connect_traces() {
   static bool connected = false;
@@ -42,6 +59,7 @@ void connect_traces() {
 HookResult boot(Engine& engine, const driver::BootRequest& request) {
   connect_traces();
   ContentErrors errors = install_game(engine, true);
+  engine.add_module(std::make_unique<ScriptedClicks>());
   if (!errors.empty()) return HookResult::error("content errors:\n" + to_text(errors));
   SceneManager& scenes = SceneManager::current();
   scenes.on_scene_loaded(
@@ -132,7 +150,8 @@ HookResult press(Engine& engine, const driver::Control& control) {
   if (!button->can_click())
     return HookResult::failed(button->game_object().active_in_hierarchy() ? "not interactable"
                                                                           : "not active");
-  button->click();
+  engine.module<ScriptedClicks>()->queue(*button);
+  engine.frame(Engine::kHeadlessFrame);
   return HookResult::ok();
 }
 
