@@ -100,7 +100,7 @@ void AudioSource::describe(ClassBuilder<AudioSource>& b) {
 void AudioSource::set_play_listener(Listener listener) { listeners().play = std::move(listener); }
 void AudioSource::set_stop_listener(Listener listener) { listeners().stop = std::move(listener); }
 
-void AudioSource::start(std::shared_ptr<AudioClip> what, float volume_scale, bool looping) {
+void AudioSource::start(std::shared_ptr<const AudioClip> what, float volume_scale, bool looping) {
   if (!what) return;
   played_ = std::move(what);
   played_volume_ = volume * volume_scale;
@@ -112,7 +112,7 @@ void AudioSource::start(std::shared_ptr<AudioClip> what, float volume_scale, boo
 
 void AudioSource::play() { start(clip, 1, loop); }
 
-void AudioSource::play_one_shot(std::shared_ptr<AudioClip> one_shot, float volume_scale) {
+void AudioSource::play_one_shot(std::shared_ptr<const AudioClip> one_shot, float volume_scale) {
   start(std::move(one_shot), volume_scale, false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/asset.h"
 #include "platform/component.h"
+#include "platform/const_asset_type.h"
 
 namespace vx {
 
@@ -35,7 +36,7 @@ class AudioSource : public Component {
   VX_CLASS(AudioSource, Component)
 
  public:
-  std::shared_ptr<AudioClip> clip;
+  std::shared_ptr<const AudioClip> clip;
   std::string outputGroup = "Master";
   float volume = 1;
   bool loop = false;
@@ -43,7 +44,7 @@ class AudioSource : public Component {
 
   void play();
   // The clip over whatever plays, once; the listener sees it as played_clip().
-  void play_one_shot(std::shared_ptr<AudioClip> one_shot, float volume_scale = 1);
+  void play_one_shot(std::shared_ptr<const AudioClip> one_shot, float volume_scale = 1);
   void stop();
   bool is_playing() const;
   // What the last play started, and at what volume (before the mixer).
@@ -60,9 +61,9 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
-  void start(std::shared_ptr<AudioClip> what, float volume_scale, bool looping);
+  void start(std::shared_ptr<const AudioClip> what, float volume_scale, bool looping);
 
-  std::shared_ptr<AudioClip> played_;
+  std::shared_ptr<const AudioClip> played_;
   float played_volume_ = 0;
   double started_at_ = 0;
   bool playing_ = false;

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/const_asset_type.h"
 #include "platform/sprite.h"
+#include "platform/tween.h"
 #include "platform/ui_graphic.h"
 
 namespace vx {
@@ -21,15 +23,13 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 inline const char* enum_type_name(FillMethod) { return "FillMethod"; }
 std::vector<std::pair<std::string, int>> enum_values(FillMethod);
 
-// A picture (or, without a sprite, a plain rectangle) tinted by colour.
-// TODO(lead): derive from AlphaTarget and FillTarget (platform/tween.h) once tweens are on
-// main: tween_alpha/set_tween_alpha map to alpha()/set_alpha(), tween_fill/set_tween_fill to
-// fill_amount()/set_fill_amount().
-class Image : public Graphic {
+// A picture (or, without a sprite, a plain rectangle) tinted by colour. Tweens fade its alpha
+// and drive its fill amount.
+class Image : public Graphic, public AlphaTarget, public FillTarget {
   VX_CLASS(Image, Graphic)
 
  public:
-  std::shared_ptr<Sprite> sprite;
+  std::shared_ptr<const Sprite> sprite;
   ImageType type = ImageType::Simple;
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::Horizontal;
@@ -39,6 +39,11 @@ class Image : public Graphic {
   void set_fill_amount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
   float alpha() const { return color.a; }
   void set_alpha(float a) { color.a = a; }
+
+  float tween_alpha() const override { return alpha(); }
+  void set_tween_alpha(float a) override { set_alpha(a); }
+  float tween_fill() const override { return fill_amount(); }
+  void set_tween_fill(float fill) override { set_fill_amount(fill); }
 };
 
 }  // namespace vx

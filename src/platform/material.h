@@ -17,11 +17,11 @@ class Material : public Asset {
   static const char* asset_kind() { return "Material"; }
 
   Color color = Color::white();
-  std::shared_ptr<Sprite> texture;
+  std::shared_ptr<const Sprite> texture;
   bool transparent = false;
 };
 
-using SpriteLookup = std::function<std::shared_ptr<Sprite>(const std::string& name)>;
+using SpriteLookup = std::function<std::shared_ptr<const Sprite>(const std::string& name)>;
 
 // {"color": [r, g, b] or [r, g, b, a] (0..1) or "#rrggbb" / "#rrggbbaa", "texture": sprite name,
 // "transparent": bool}, every key optional. Null when the file is unreadable, a key unknown, a

@@ -6,23 +6,25 @@
 #include <glm/glm.hpp>
 
 #include "platform/component.h"
+#include "platform/const_asset_type.h"
 #include "platform/material.h"
 #include "platform/mesh.h"
+#include "platform/mesh_shape.h"
 
 namespace vx {
 
 class World;
 
 // The mesh of an object, for drawing and for its mesh collider.
-// TODO(lead): derive from MeshShapeSource (platform/mesh_shape.h, physics branch) once it is on
-// main; collision_mesh() below already has its signature.
-class MeshFilter : public Component {
+class MeshFilter : public Component, public MeshShapeSource {
   VX_CLASS(MeshFilter, Component)
 
  public:
-  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<const Mesh> mesh;
 
-  const TriangleMesh* collision_mesh() const { return mesh ? mesh->collision().get() : nullptr; }
+  const TriangleMesh* collision_mesh() const override {
+    return mesh ? mesh->collision().get() : nullptr;
+  }
 };
 
 // Draws the object's MeshFilter mesh with a material while enabled.
@@ -30,7 +32,7 @@ class MeshRenderer : public Component {
   VX_CLASS(MeshRenderer, Component)
 
  public:
-  std::shared_ptr<Material> material;
+  std::shared_ptr<const Material> material;
 };
 
 // One mesh to draw this frame: valid until the world changes.

@@ -42,6 +42,11 @@ class RectTransform : public Component {
   // A root canvas covers the screen; an element outside any canvas lays out against the screen.
   UiFrame frame() const;
   ScreenRect screen_rect() const { return frame().rect; }
+  // The rectangle's size in authored pixels, its own scale and the canvas scale taken out.
+  glm::vec2 rect_size() const {
+    const UiFrame f = frame();
+    return f.rect.size() / glm::abs(f.scale);
+  }
 
   void set_anchors(glm::vec2 min, glm::vec2 max) {
     anchorMin = min;

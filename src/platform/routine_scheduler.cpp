@@ -140,23 +140,12 @@ bool RoutineScheduler::due(const Entry& e, bool end_phase) const {
   return false;
 }
 
-void RoutineScheduler::resume_frame_waits() {
-  in_end_phase_ = false;
-  const std::size_t n = entries_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Entry& e = entries_[i];
-    if (!e.handle) continue;
-    if (!e.host) {
-      finish(i);
-      continue;
-    }
-    if (due(e, false)) run(i);
-  }
-  compact();
-}
+void RoutineScheduler::resume_frame_waits() { resume_due(false); }
 
-void RoutineScheduler::resume_end_of_frame_waits() {
-  in_end_phase_ = true;
+void RoutineScheduler::resume_end_of_frame_waits() { resume_due(true); }
+
+void RoutineScheduler::resume_due(bool end_phase) {
+  in_end_phase_ = end_phase;
   const std::size_t n = entries_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Entry& e = entries_[i];
@@ -165,7 +154,7 @@ void RoutineScheduler::resume_end_of_frame_waits() {
       finish(i);
       continue;
     }
-    if (due(e, true)) run(i);
+    if (due(e, end_phase)) run(i);
   }
   in_end_phase_ = false;
   compact();

@@ -43,6 +43,7 @@ class RoutineScheduler {
     bool running = false;
     bool stopped = false;
   };
+  void resume_due(bool end_phase);
   void run(std::size_t index);
   void finish(std::size_t index);
   bool due(const Entry& e, bool end_phase) const;

@@ -27,15 +27,19 @@ bool class_is(const ClassInfo& cls, std::string_view name) {
   return false;
 }
 
-// An operation wanting a component gets the first one of its class on the authored object.
+// An operation wanting a component gets the first one of its class on the authored object; null
+// when there is none.
+Object* argument_object(GameObject& go, const TypeDesc* param) {
+  if (!param || param->kind != TypeKind::Ref || param->target_class == "GameObject") return &go;
+  for (const auto& c : go.components())
+    if (!c->is_destroying() && class_is(c->class_info(), param->target_class)) return c.get();
+  return nullptr;
+}
+
 Value object_value(const Ref<GameObject>& ref, const TypeDesc* param) {
   GameObject* go = ref.get();
   if (!go) return static_cast<Object*>(nullptr);
-  if (!param || param->kind != TypeKind::Ref || param->target_class == "GameObject")
-    return static_cast<Object*>(go);
-  for (const auto& c : go->components())
-    if (!c->is_destroying() && class_is(c->class_info(), param->target_class))
-      return static_cast<Object*>(c.get());
+  if (Object* o = argument_object(*go, param)) return o;
   fault("object " + go->name() + " has no " + param->target_class);
 }
 
@@ -74,6 +78,49 @@ void call(const Binding& b, const Value* event_value) {
 }
 
 }  // namespace
+
+std::string binding_problem(const Binding& b) {
+  const Component* target = b.target.get();
+  if (!target) return {};
+  const ClassInfo& cls = target->class_info();
+  const OpDesc* op = cls.find_op(b.operation);
+  if (!op) return cls.name + " has no operation \"" + b.operation + "\"";
+  if (op->params.size() > 1)
+    return cls.name + "." + b.operation + " takes " + std::to_string(op->params.size()) +
+           " arguments; a binding passes at most one";
+  if (op->params.empty() || b.argument == BindingArgument::None) return {};
+  const TypeDesc& param = *op->params.front();
+  bool fits = false;
+  switch (b.argument) {
+    case BindingArgument::None:
+      fits = true;
+      break;
+    case BindingArgument::Bool:
+      fits = param.kind == TypeKind::Bool;
+      break;
+    case BindingArgument::Int:
+      fits = param.kind == TypeKind::Int || param.kind == TypeKind::Enum ||
+             param.kind == TypeKind::Float;
+      break;
+    case BindingArgument::Float:
+      fits = param.kind == TypeKind::Float;
+      break;
+    case BindingArgument::String:
+      fits = param.kind == TypeKind::String;
+      break;
+    case BindingArgument::Object:
+      fits = param.kind == TypeKind::Ref;
+      break;
+  }
+  const char* given = type_of<BindingArgument>().enum_name(static_cast<int>(b.argument));
+  if (!fits)
+    return cls.name + "." + b.operation + " takes " + param.name + ", the binding gives " +
+           (given ? given : "?");
+  if (GameObject* go = b.objectArgument.get();
+      b.argument == BindingArgument::Object && go && !argument_object(*go, &param))
+    return cls.name + "." + b.operation + " takes " + param.name + "; " + go->name() + " has none";
+  return {};
+}
 
 bool invoke_binding(const Binding& binding, std::string_view event, const Value* event_value) {
   return guarded(std::string(event) + " -> " + binding.operation,

@@ -15,8 +15,6 @@ class Graphic : public Component {
 
   Color color = Color::white();
   bool raycastTarget = true;
-
-  bool blocks_pointer() const { return raycastTarget && is_active_and_enabled(); }
 };
 
 }  // namespace vx

@@ -37,7 +37,6 @@ class UiModule final : public Module, public PointerRouter {
 
   // The button a release at position clicked, or null.
   Button* release(int pointer_id, glm::vec2 position);
-  void cancel_all() { presses_.clear(); }
 
   float drag_threshold = 10;
 

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/asset_library.h"
+#include "platform/audio.h"
 #include "platform/bvh.h"
+#include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/mesh_renderer.h"
+#include "platform/resources.h"
 #include "platform/screen.h"
+#include "platform/ui_register.h"
 
 namespace vx {
 namespace {
@@ -144,6 +149,44 @@ TEST(SpriteTest, PngRoundTripAndScreenCapture) {
   EXPECT_EQ(Screen::width(), 1280);
 }
 
+TEST(AssetsTest, LibraryReadsEveryKindFromItsFolder) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / ("vx_assets_" + std::to_string(getpid()));
+  for (const char* dir : {"sprites", "materials", "meshes", "sounds"})
+    fs::create_directories(root / dir);
+  ASSERT_TRUE(write_png((root / "sprites/Wood.png").string(), 1, 1, {1, 2, 3, 4}));
+  std::ofstream(root / "materials/Table.json") << R"({"color": [1, 0, 0], "texture": "Wood"})";
+  std::ofstream(root / "materials/Broken.json") << R"({"texture": "Nothing"})";
+  std::ofstream(root / "meshes/Tri.json")
+      << R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0,2,1]})";
+  std::ofstream(root / "sounds/Hum.wav") << "RIFF";
+
+  AssetLibrary library(root);
+  register_ui_render_audio_assets(library);
+  auto wood = library.get<Sprite>("Wood");
+  ASSERT_TRUE(wood);
+  EXPECT_EQ(wood->pixels, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+  auto table = library.get<Material>("Table");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->texture, wood) << "the material's texture comes from the same library";
+  EXPECT_EQ(library.get<Mesh>("Tri")->triangle_count(), 1u);
+  EXPECT_EQ(library.get<Mesh>("Capsule"), builtin_mesh("Capsule"));
+
+  std::string error;
+  EXPECT_FALSE(library.get<Material>("Broken", &error));
+  EXPECT_NE(error.find("no sprite named \"Nothing\""), std::string::npos) << error;
+  EXPECT_FALSE(library.get<AudioClip>("Hum", &error));
+  EXPECT_NE(error.find("not a WAV file"), std::string::npos) << error;
+
+  const fs::path resources = Resources::root();
+  Resources::set_root(root);
+  auto by_path = Resources::load_sprite("sprites/Wood");
+  Resources::set_root(resources);
+  ASSERT_TRUE(by_path);
+  EXPECT_EQ(by_path->width, 1);
+  fs::remove_all(root);
+}
+
 TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   Engine engine;
   auto glass = std::make_shared<Material>();
@@ -166,7 +209,22 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   EXPECT_EQ(list[0].material, nullptr);
   EXPECT_EQ(list[0].local_to_world[3], glm::vec4(1, 2, 3, 1));
   EXPECT_EQ(list[1].material, glass.get());
-  EXPECT_EQ(window->get_component<MeshFilter>()->collision_mesh()->triangle_count(), 12u);
+  // Scene files set asset fields through the class description, refusing the wrong kind.
+  auto& filter = *box->get_component<MeshFilter>();
+  const FieldDesc* field = MeshFilter::static_class().find_field("mesh");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->type->name, "Mesh");
+  void* slot = field->get(static_cast<Component*>(&filter));
+  EXPECT_TRUE(field->type->asset_set(slot, builtin_mesh("Sphere")));
+  EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
+  EXPECT_EQ(field->type->asset_get(slot), builtin_mesh("Sphere"));
+  EXPECT_FALSE(field->type->asset_set(slot, glass));
+  EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
+
+  auto& collider = window->add_component<MeshCollider>();
+  EXPECT_EQ(collider.mesh(), window->get_component<MeshFilter>()->collision_mesh());
+  ASSERT_TRUE(collider.mesh());
+  EXPECT_EQ(collider.mesh()->triangle_count(), 12u);
 }
 
 }  // namespace

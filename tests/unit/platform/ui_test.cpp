@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/animator.h"
+#include "platform/asset_library.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/drag_area.h"
 #include "platform/image.h"
+#include "platform/scene_file.h"
 #include "platform/screen.h"
 #include "platform/slider.h"
 #include "platform/text.h"
+#include "platform/tween.h"
 #include "platform/ui_draw_list.h"
 #include "platform/ui_module.h"
+#include "platform/ui_register.h"
 #include "probe.h"
 
 namespace vx::test {
@@ -27,6 +31,7 @@ class UiTarget : public Component {
   void Show(Ref<GameObject> o) { calls.push_back("Show " + (o ? o->name() : "null")); }
   void Frame(Ref<RectTransform> r) { calls.push_back("Frame " + (r ? r->name() : "null")); }
   void Break() { fault("broken on purpose"); }
+  void Pair(int, int) {}
   Routine Later() {
     calls.push_back("Later begins");
     co_await next_frame();
@@ -43,6 +48,7 @@ void UiTarget::describe(ClassBuilder<UiTarget>& b) {
       .op("Show", &UiTarget::Show)
       .op("Frame", &UiTarget::Frame)
       .op("Break", &UiTarget::Break)
+      .op("Pair", &UiTarget::Pair)
       .op("Later", &UiTarget::Later);
 }
 
@@ -143,6 +149,8 @@ TEST_F(UiTest, ChildLaysOutInsideScaledParent) {
   const ScreenRect r = child.get_component<RectTransform>()->screen_rect();
   EXPECT_EQ(r.min, glm::vec2(0, 100));
   EXPECT_EQ(r.max, glm::vec2(20, 120));
+  EXPECT_EQ(child.get_component<RectTransform>()->rect_size(), glm::vec2(10, 10));
+  EXPECT_EQ(panel.get_component<RectTransform>()->rect_size(), glm::vec2(200, 100));
 }
 
 TEST_F(UiTest, TopMostBlockingElementWins) {
@@ -268,6 +276,52 @@ TEST_F(UiTest, BindingsAreDescribedForContentAndFollowTemplateCopies) {
   EXPECT_EQ(target->calls, Calls{"Hit"}) << "a target outside the template is kept";
 }
 
+TEST_F(UiTest, ContentValidationChecksBindings) {
+  GameObject& icon = engine.world().create_object("icon");
+  struct Case {
+    const char* op;
+    BindingArgument argument;
+    const char* problem;  // empty: fine
+  };
+  const Case cases[] = {
+      {"SetLevel", BindingArgument::Int, ""},
+      {"Volume", BindingArgument::Int, ""},
+      {"Volume", BindingArgument::None, ""},  // a slider passes its value
+      {"Hit", BindingArgument::String, ""},
+      {"Show", BindingArgument::Object, ""},
+      {"Nope", BindingArgument::None, "UiTarget has no operation \"Nope\""},
+      {"Pair", BindingArgument::Int, "takes 2 arguments"},
+      {"Say", BindingArgument::Int, "UiTarget.Say takes string, the binding gives Int"},
+      {"Frame", BindingArgument::Object, "takes RectTransform; icon has none"},
+  };
+  for (const Case& c : cases) {
+    Binding b = bind(c.op);
+    b.argument = c.argument;
+    b.objectArgument = &icon;
+    const std::string problem = binding_problem(b);
+    if (*c.problem == 0)
+      EXPECT_EQ(problem, "") << c.op;
+    else
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.op << ": " << problem;
+  }
+
+  register_ui_render_audio_classes();
+  register_ui_render_audio_classes();  // twice changes nothing
+  ClassRegistry::add(UiTarget::static_class());
+  AssetLibrary assets{::testing::TempDir()};
+  ContentLoader loader{engine.world(), assets, ::testing::TempDir()};
+  const ContentErrors errors = loader.load_scene_text("scenes/Test.json", R"({"objects": [
+    {"name": "T", "components": [{"type": "UiTarget"}]},
+    {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Button", "fields": {
+      "onClick": [
+        {"target": {"path": "/T", "component": "UiTarget"}, "operation": "SetLevel",
+         "argument": "Int", "intArgument": 2},
+        {"target": {"path": "/T", "component": "UiTarget"}, "operation": "Nope"}]}}]}]})",
+                                                      engine.world().create_scene("Test", -1));
+  ASSERT_EQ(errors.size(), 1u) << to_text(errors);
+  EXPECT_NE(errors[0].text().find("no operation \"Nope\""), std::string::npos) << errors[0].text();
+}
+
 TEST_F(UiTest, ClickNeedsAnInteractableActiveButtonAndReleaseOverIt) {
   GameObject& root = canvas();
   Image& face = image(root, "face", {100, 100}, {100, 100});
@@ -298,7 +352,7 @@ TEST_F(UiTest, ClickNeedsAnInteractableActiveButtonAndReleaseOverIt) {
   EXPECT_EQ(target->calls, Calls{"Hit"});
 }
 
-TEST_F(UiTest, FilledImageClampsFill) {
+TEST_F(UiTest, FilledImageClampsFillAndTweensItsFillAndAlpha) {
   Image& img = image(canvas(), "bar", {0, 0}, {10, 10});
   for (auto [set, want] : {std::pair{0.25f, 0.25f}, {-1.0f, 0.0f}, {2.0f, 1.0f}}) {
     img.set_fill_amount(set);
@@ -306,6 +360,15 @@ TEST_F(UiTest, FilledImageClampsFill) {
   }
   img.fillAmount = 7;  // as a scene file may store it
   EXPECT_EQ(img.fill_amount(), 1);
+
+  tween::fill(img, 0.25f, 0.5f).set_ease(Ease::Linear);
+  tween::fade(img, 0.0f, 0.5f).set_ease(Ease::Linear);
+  engine.run_frames(15);  // half way, give or take the frame a tween starts in
+  EXPECT_NEAR(img.fill_amount(), 0.625f, 0.05f);
+  EXPECT_NEAR(img.alpha(), 0.5f, 0.05f);
+  engine.run_frames(30);
+  EXPECT_EQ(img.fill_amount(), 0.25f);
+  EXPECT_EQ(img.alpha(), 0);
 }
 
 TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
