@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "driver/property_table.h"
 #include "driver/trace.h"
+#include "platform/animator.h"
+#include "platform/timeline.h"
 #include "game_registry.h"
 #include "platform/ads.h"
 #include "platform/asset_library.h"
@@ -56,8 +59,36 @@ void connect_traces() {
   });
 }
 
+// Engine component properties that are no described fields.
+void register_engine_properties() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  driver::register_property("AudioSource", "isPlaying", [](Object& o) -> Value {
+    return static_cast<AudioSource&>(o).is_playing();
+  });
+  driver::register_property("TimelinePlayer", "isPlaying", [](Object& o) -> Value {
+    return static_cast<TimelinePlayer&>(o).is_playing();
+  });
+  driver::register_property_lookup(
+      "Animator", [](Object& owner, std::string_view name) -> std::optional<driver::Property> {
+        auto& animator = static_cast<Animator&>(owner);
+        bool known = false;
+        for (const auto& p : animator.parameters) known |= p.name == name;
+        if (!known) return std::nullopt;
+        std::string key(name);
+        driver::Property p;
+        p.get = [key](Object& o) -> Value { return static_cast<Animator&>(o).get_bool(key); };
+        p.set = [key](Object& o, const Value& v) {
+          if (auto b = std::get_if<bool>(&v)) static_cast<Animator&>(o).set_bool(key, *b);
+        };
+        return p;
+      });
+}
+
 HookResult boot(Engine& engine, const driver::BootRequest& request) {
   connect_traces();
+  register_engine_properties();
   ContentErrors errors = install_game(engine, true);
   engine.add_module(std::make_unique<ScriptedClicks>());
   if (!errors.empty()) return HookResult::error("content errors:\n" + to_text(errors));
