@@ -196,11 +196,24 @@ std::optional<bool> pressable(Engine& engine, const driver::Control& control, st
   return button->can_click();
 }
 
-VirtualCamera* live_camera() {
+// The virtual camera the main camera follows: the brain's, or before the brain has run (just
+// after a load) the one it will pick.
+VirtualCamera* live_camera(Engine& engine) {
   Camera* main = Camera::main();
   if (!main) return nullptr;
-  auto* brain = main->get_component<CameraBrain>();
-  return brain ? brain->live() : nullptr;
+  if (auto* brain = main->get_component<CameraBrain>(); brain && brain->live()) return brain->live();
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* v : engine.world().find_objects_of_type<VirtualCamera>())
+    if (v->enabled() && (!best || v->priority > best->priority)) best = v;
+  return best;
+}
+
+// Scripts expect the view to have turned when the command returns, not one camera pass later.
+void sync_main_camera(VirtualCamera& live) {
+  Camera* main = Camera::main();
+  if (!main) return;
+  main->transform().set_position(live.transform().position());
+  main->transform().set_rotation(live.transform().rotation());
 }
 
 glm::vec3 target_centre(GameObject& target) {
@@ -211,16 +224,18 @@ glm::vec3 target_centre(GameObject& target) {
 
 void look_at(Transform& view, const glm::vec3& point) { view.look_at(point); }
 
-HookResult aim(Engine&, const driver::AimRequest& request) {
-  VirtualCamera* cam = live_camera();
+HookResult aim(Engine& engine, const driver::AimRequest& request) {
+  VirtualCamera* cam = live_camera(engine);
   if (!cam) return HookResult::error("no live virtual camera to aim");
   Transform& view = cam->transform();
   switch (request.kind) {
     case driver::AimRequest::Kind::Target:
       look_at(view, target_centre(*request.target));
+      sync_main_camera(*cam);
       return HookResult::ok();
     case driver::AimRequest::Kind::Down:
       look_at(view, view.position() + glm::vec3(0, -1, 0.0001f));
+      sync_main_camera(*cam);
       return HookResult::ok();
     case driver::AimRequest::Kind::Away: {
       const glm::vec3 from = view.position();
@@ -232,6 +247,7 @@ HookResult aim(Engine&, const driver::AimRequest& request) {
           RaycastHit hit;
           if (!Physics::raycast({from, dir}, request.distance, hit)) {
             look_at(view, from + dir);
+            sync_main_camera(*cam);
             return HookResult::ok();
           }
         }
@@ -243,8 +259,8 @@ HookResult aim(Engine&, const driver::AimRequest& request) {
   return HookResult::ok();
 }
 
-HookResult goto_target(Engine&, GameObject& target) {
-  VirtualCamera* cam = live_camera();
+HookResult goto_target(Engine& engine, GameObject& target) {
+  VirtualCamera* cam = live_camera(engine);
   if (!cam) return HookResult::error("no live virtual camera: not in walking mode");
   Transform& body = *cam->transform().root();
   const glm::vec3 centre = target_centre(target);
@@ -254,6 +270,7 @@ HookResult goto_target(Engine&, GameObject& target) {
   away = glm::normalize(away) * 1.5f;
   body.set_position({centre.x + away.x, body.position().y, centre.z + away.z});
   look_at(cam->transform(), centre);
+  sync_main_camera(*cam);
   return HookResult::ok();
 }
 
