@@ -5,9 +5,9 @@ goto object "SodaCan"
 frames 1
 expect LevelUIController.IntractClean_btn.active == true
 expect LevelUIController.InterectionButton.active == false
-aim object "WallNorth"
+aim object "ShelfWest"
 frames 1
-expect LevelSceneController.hit.gameObject.name == "WallNorth"
+expect LevelSceneController.hit.gameObject.name == "ShelfWest"
 expect LevelUIController.IntractClean_btn.active == true
 call LevelSceneController.On_Click_InteractClean
 expect LevelSceneController.TotalGarbages == 7

@@ -63,8 +63,10 @@ expect LevelSceneController.AcceptNotificationUI.active == true
 expect LevelSceneController.currentlevel == 0
 expect object "Order_Radio".active == true
 expect object "Order_Phone".active == false
+# The notice's OK places the player facing the repair table and leaves the tablet view.
 press LevelSceneController.ForceSetPositionAndRotation
-press LevelSceneController.On_ClickInteract
+expect LevelSceneController.AcceptNotificationUI.active == false
+expect LevelUIController.TabletLoginUI.active == false
 expect LevelSceneController.InstructionBar.text == "Goto Repair Table "
 
 goto object "Order_Radio"
