@@ -117,8 +117,11 @@ expect LevelSceneController.Condition_Buttons.count == LevelSceneController.curr
 call LevelSceneController.FinalGameDecession
 expect trace "analytics progression complete \"LevelCamera\""
 expect LevelUIController.GameOverUI.active == true
+# The tablet lists the first open orders: with 2 and 3 marked done, 4 and 5 come up.
+pref set int "2" 2
+pref set int "3" 3
 restart Level
-random 2
+random 1
 goto tag "Tablet"
 frames 1
 press LevelSceneController.On_ClickInteract
@@ -153,5 +156,5 @@ expect trace "analytics progression complete \"LevelDrone\""
 expect LevelUIController.GameOverUI.active == true
 expect pref int "coins" == 200
 expect pref int "LevelCount" == 1
-expect pref missing "2"
+expect pref missing "4"
 expect pref missing "5"
