@@ -35,7 +35,8 @@ call LevelSceneController.IsRotate_Ismove
 expect LevelSceneController.IsRotate == false
 expect LevelSceneController.ISmoveisroatebtn.targetGraphic.sprite == LevelSceneController.RotateSprite
 
-# 60 s without a work action: the hint control's tween is asked to play.
+# 60 s after creation without a work action, the hint control's tween is asked to play.
+restart Level
 expect LevelSceneController.hintImage_DG.isPlaying == false
 wait 59
 expect LevelSceneController.hintImage_DG.isPlaying == false
