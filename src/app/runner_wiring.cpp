@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "driver/property_table.h"
 #include "driver/trace.h"
+#include "platform/animator.h"
+#include "platform/timeline.h"
 #include "game_registry.h"
 #include "platform/ads.h"
 #include "platform/asset_library.h"
@@ -28,6 +31,23 @@ namespace {
 
 using driver::HookResult;
 
+// Clicks asked for by a script happen where a pointer's would: in the pointer phase of a frame,
+// so that what they start lines up with the frame as a player's click does.
+class ScriptedClicks final : public Module {
+ public:
+  void on_phase(Phase phase) override {
+    if (phase != Phase::Pointer) return;
+    auto due = std::move(queue_);
+    queue_.clear();
+    for (auto& button : due)
+      if (Button* b = button.get()) b->click();
+  }
+  void queue(Button& button) { queue_.push_back(Ref<Button>(&button)); }
+
+ private:
+  std::vector<Ref<Button>> queue_;
+};
+
 // The outside-event trace of the services, the scene loader and the audio feeds the script's.
 void connect_traces() {
   static bool connected = false;
@@ -39,9 +59,38 @@ void connect_traces() {
   });
 }
 
+// Engine component properties that are no described fields.
+void register_engine_properties() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  driver::register_property("AudioSource", "isPlaying", [](Object& o) -> Value {
+    return static_cast<AudioSource&>(o).is_playing();
+  });
+  driver::register_property("TimelinePlayer", "isPlaying", [](Object& o) -> Value {
+    return static_cast<TimelinePlayer&>(o).is_playing();
+  });
+  driver::register_property_lookup(
+      "Animator", [](Object& owner, std::string_view name) -> std::optional<driver::Property> {
+        auto& animator = static_cast<Animator&>(owner);
+        bool known = false;
+        for (const auto& p : animator.parameters) known |= p.name == name;
+        if (!known) return std::nullopt;
+        std::string key(name);
+        driver::Property p;
+        p.get = [key](Object& o) -> Value { return static_cast<Animator&>(o).get_bool(key); };
+        p.set = [key](Object& o, const Value& v) {
+          if (auto b = std::get_if<bool>(&v)) static_cast<Animator&>(o).set_bool(key, *b);
+        };
+        return p;
+      });
+}
+
 HookResult boot(Engine& engine, const driver::BootRequest& request) {
   connect_traces();
+  register_engine_properties();
   ContentErrors errors = install_game(engine, true);
+  engine.add_module(std::make_unique<ScriptedClicks>());
   if (!errors.empty()) return HookResult::error("content errors:\n" + to_text(errors));
   SceneManager& scenes = SceneManager::current();
   scenes.on_scene_loaded(
@@ -132,7 +181,8 @@ HookResult press(Engine& engine, const driver::Control& control) {
   if (!button->can_click())
     return HookResult::failed(button->game_object().active_in_hierarchy() ? "not interactable"
                                                                           : "not active");
-  button->click();
+  engine.module<ScriptedClicks>()->queue(*button);
+  engine.frame(Engine::kHeadlessFrame);
   return HookResult::ok();
 }
 
@@ -146,11 +196,24 @@ std::optional<bool> pressable(Engine& engine, const driver::Control& control, st
   return button->can_click();
 }
 
-VirtualCamera* live_camera() {
+// The virtual camera the main camera follows: the brain's, or before the brain has run (just
+// after a load) the one it will pick.
+VirtualCamera* live_camera(Engine& engine) {
   Camera* main = Camera::main();
   if (!main) return nullptr;
-  auto* brain = main->get_component<CameraBrain>();
-  return brain ? brain->live() : nullptr;
+  if (auto* brain = main->get_component<CameraBrain>(); brain && brain->live()) return brain->live();
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* v : engine.world().find_objects_of_type<VirtualCamera>())
+    if (v->enabled() && (!best || v->priority > best->priority)) best = v;
+  return best;
+}
+
+// Scripts expect the view to have turned when the command returns, not one camera pass later.
+void sync_main_camera(VirtualCamera& live) {
+  Camera* main = Camera::main();
+  if (!main) return;
+  main->transform().set_position(live.transform().position());
+  main->transform().set_rotation(live.transform().rotation());
 }
 
 glm::vec3 target_centre(GameObject& target) {
@@ -161,16 +224,18 @@ glm::vec3 target_centre(GameObject& target) {
 
 void look_at(Transform& view, const glm::vec3& point) { view.look_at(point); }
 
-HookResult aim(Engine&, const driver::AimRequest& request) {
-  VirtualCamera* cam = live_camera();
+HookResult aim(Engine& engine, const driver::AimRequest& request) {
+  VirtualCamera* cam = live_camera(engine);
   if (!cam) return HookResult::error("no live virtual camera to aim");
   Transform& view = cam->transform();
   switch (request.kind) {
     case driver::AimRequest::Kind::Target:
       look_at(view, target_centre(*request.target));
+      sync_main_camera(*cam);
       return HookResult::ok();
     case driver::AimRequest::Kind::Down:
       look_at(view, view.position() + glm::vec3(0, -1, 0.0001f));
+      sync_main_camera(*cam);
       return HookResult::ok();
     case driver::AimRequest::Kind::Away: {
       const glm::vec3 from = view.position();
@@ -182,6 +247,7 @@ HookResult aim(Engine&, const driver::AimRequest& request) {
           RaycastHit hit;
           if (!Physics::raycast({from, dir}, request.distance, hit)) {
             look_at(view, from + dir);
+            sync_main_camera(*cam);
             return HookResult::ok();
           }
         }
@@ -193,8 +259,8 @@ HookResult aim(Engine&, const driver::AimRequest& request) {
   return HookResult::ok();
 }
 
-HookResult goto_target(Engine&, GameObject& target) {
-  VirtualCamera* cam = live_camera();
+HookResult goto_target(Engine& engine, GameObject& target) {
+  VirtualCamera* cam = live_camera(engine);
   if (!cam) return HookResult::error("no live virtual camera: not in walking mode");
   Transform& body = *cam->transform().root();
   const glm::vec3 centre = target_centre(target);
@@ -204,6 +270,7 @@ HookResult goto_target(Engine&, GameObject& target) {
   away = glm::normalize(away) * 1.5f;
   body.set_position({centre.x + away.x, body.position().y, centre.z + away.z});
   look_at(cam->transform(), centre);
+  sync_main_camera(*cam);
   return HookResult::ok();
 }
 

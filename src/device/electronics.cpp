@@ -1,6 +1,10 @@
 #include "device/electronics.h"
 
 #include "level/level_scene_controller.h"
+#include "level_ui/level_ui_controller.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/image.h"
 #include "platform/fault.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
@@ -23,10 +27,22 @@ void Electronics::describe(ClassBuilder<Electronics>& b) {
       .field("ishit", &Electronics::ishit, kRuntime)
       .field("useRay", &Electronics::useRay, kRuntime)
       .field("condition", &Electronics::condition, kRuntime)
+      .field("hit", &Electronics::hit, kRuntime)
+      .field("hit_Intteractforbtn", &Electronics::hit_Intteractforbtn, kRuntime)
       .field("HitRay_AssamblyPart", &Electronics::HitRay_AssamblyPart, kRuntime)
+      .op("On_Click_DisassambleBtn", &Electronics::On_Click_DisassambleBtn)
+      .op("IncreasingIndex", &Electronics::IncreasingIndex)
       .op("ColliderSwitching", &Electronics::ColliderSwitching)
       .op("ChangeRotation", &Electronics::ChangeRotation)
-      .op("rotation_Reset", &Electronics::rotation_Reset);
+      .op("rotation_Reset", &Electronics::rotation_Reset)
+      .op("On_Click_AssambleBtn", &Electronics::On_Click_AssambleBtn)
+      .op("DecreasingIndexAssembling", &Electronics::DecreasingIndexAssembling)
+      .op("ColliderSwitchingAssemble", &Electronics::ColliderSwitchingAssemble)
+      .op("visualization", &Electronics::visualization)
+      .op("VisualizationAssembling", &Electronics::VisualizationAssembling)
+      .op("Specific_visualization", &Electronics::Specific_visualization)
+      .op("HighLight", &Electronics::HighLight)
+      .op("HandleVisualization", &Electronics::HandleVisualization);
 }
 
 void Electronics::set_hint(const std::string& text) {
@@ -97,4 +113,256 @@ Routine Electronics::ChangeRotation(int delay) {
 void Electronics::rotation_Reset() {
   if (index < 0 || index >= static_cast<int>(parts.size())) return;
   turn_to_current_part();
+}
+
+// ---- the aim ray and the clicks ----
+
+bool Electronics::aim(RaycastHit& into) const {
+  Camera* camera = Camera::main();
+  if (!camera) fault("no main camera");
+  const Transform& view = camera->transform();
+  into = {};
+  return Physics::raycast({view.position(), view.forward()}, 100, into, Physics::kAllLayers);
+}
+
+bool Electronics::accept_click() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  if (level.IsPreforming) return false;
+  if (!aim(hit) || !hit.game_object->compare_tag("parts")) return false;
+  HitRay_AssamblyPart = hit.game_object->get_component<AssamblyPart>();
+  AssamblyPart& piece = *HitRay_AssamblyPart;
+  if (piece.is_tool_Required && piece.Assemblytool != level.ToolType) {
+    level.LeveluiController->ShowWarning(std::string("You Need To Select ") +
+                                         tool_name(piece.Assemblytool) + " Tool ");
+    useRay = true;
+    return false;
+  }
+  return true;
+}
+
+void Electronics::On_Click_DisassambleBtn() {
+  if (!accept_click()) return;
+  ishit = true;
+  IncreasingIndex();
+  LevelSceneController::instance->IsPreforming = true;
+  isHighLightActive = false;
+}
+
+namespace {
+GameObject& row_child(GameObject& row, std::size_t i) {
+  Transform* t = row.transform().child(i);
+  if (!t) fault(row.name() + " has no child " + std::to_string(i));
+  return t->game_object();
+}
+template <class T>
+T& component_of(GameObject& o) {
+  T* c = o.get_component<T>();
+  if (!c) fault(o.name() + " has no " + T::type_name());
+  return *c;
+}
+}  // namespace
+
+void Electronics::IncreasingIndex() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  LevelUIController& ui = *level.LeveluiController;
+  Parts& r = vx::at(parts, index);
+  r.count += 1;
+  if (r.count >= r.Totalcount) {
+    component_of<AssamblyPart>(*r.part).isRemoved = true;
+    GameObject& row = *vx::at(level.Condition_Buttons, index);
+    if (r.Condition) {
+      component_of<Button>(row).interactable = false;
+      condition = "GOOD";
+    } else {
+      condition = "BROKEN";
+      LevelSceneController::DamgeCount += 1;
+      component_of<Button>(row).interactable = true;
+      component_of<Text>(row_child(row, 1)).color = Color::red();
+      const int slot = LevelSceneController::DamgeCount - 1;
+      Transform* tile_t =
+          slot >= 0 ? ui.PanelInToggleDisAssamble->child(static_cast<std::size_t>(slot)) : nullptr;
+      if (!tile_t) fault("no broken-part tile at " + std::to_string(slot));
+      GameObject& tile = tile_t->game_object();
+      tile.set_active(true);
+      component_of<Text>(row_child(tile, 0)).color = Color::red();
+      component_of<Image>(tile).sprite = r.Spriterender;
+    }
+    component_of<Text>(row_child(row, 0)).text = r.part->name();
+    row.set_active(true);
+    component_of<Text>(row_child(row, 1)).text = condition;
+    component_of<Image>(row_child(row, 2)).sprite = r.Spriterender;
+    index += 1;
+    start_routine(CRDelay());
+    if (index < static_cast<int>(parts.size())) start_routine(ChangeRotation(1));
+    HitRay_AssamblyPart->isRemoved = true;
+    log::info("Rotaion is Done 0 to 180");
+    useRay = true;
+    ui.UnPrintNameAndCondition();
+    visualization(false);
+    ColliderSwitching();
+  } else if (ishit) {
+    HitRay_AssamblyPart->isRemoved = true;
+    start_routine(CRDelay());
+    component_of<MeshCollider>(*hit.game_object).set_enabled(false);
+  }
+  if (is_part_index(index)) set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
+  if (index == static_cast<int>(parts.size())) {
+    ui.ToggleDisAssamblePanel->set_active(true);
+    ui.TotalCounter = LevelSceneController::DamgeCount;
+    ui.TotalCounterTxt->text = "/" + std::to_string(ui.TotalCounter);
+    set_hint("Replace Broken Parts & Assemble");
+    start_routine(ui.BlinkConditionPannel());
+  }
+}
+
+Routine Electronics::CRDelay() {
+  Ref<AssamblyPart> piece = HitRay_AssamblyPart;
+  start_routine(piece->DisassambleAnimation());
+  co_await seconds(1);
+  piece->Full_transparent();
+  piece->IsmeshEnabled = false;
+  LevelSceneController::instance->IsPreforming = false;
+}
+
+void Electronics::On_Click_AssambleBtn() {
+  if (!accept_click()) return;
+  LevelSceneController::instance->IsPreforming = true;
+  ishit = true;
+  isHighLightActive = false;
+  DecreasingIndexAssembling();
+}
+
+void Electronics::DecreasingIndexAssembling() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  Parts& r = vx::at(parts, index);
+  AssamblyPart& piece = *HitRay_AssamblyPart;
+  r.count -= 1;
+  if (r.count <= 0) {
+    index -= 1;
+    if (index < 0) {
+      level.FinalGameDecession();
+      index = 0;
+    }
+    start_routine(CRdelayAssembling());
+    log::info("Rotaion is Done 0 to 18000");
+    useRay = true;
+    level.LeveluiController->UnPrintNameAndCondition();
+    start_routine(ChangeRotation(1));
+    VisualizationAssembling(false);
+    piece.Actual_Color();
+    piece.IsmeshEnabled = true;
+    piece.isRemoved = false;
+    ColliderSwitchingAssemble();
+  } else if (ishit) {
+    piece.Actual_Color();
+    piece.IsmeshEnabled = true;
+    start_routine(CRdelayAssembling());
+    component_of<MeshCollider>(*hit.game_object).set_enabled(false);
+    piece.isRemoved = false;
+  }
+  if (is_part_index(index)) set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
+}
+
+Routine Electronics::CRdelayAssembling() {
+  start_routine(HitRay_AssamblyPart->AssemblingAnimation());
+  co_await end_of_frame();
+}
+
+void Electronics::ColliderSwitchingAssemble() {
+  for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+    GameObject& part = *parts[static_cast<std::size_t>(i)].part;
+    AssamblyPart& assembly = component_of<AssamblyPart>(part);
+    Transform& pt = part.transform();
+    if (i == index) {
+      set_collider(part, true);
+      assembly.EnableProtection1();
+      for (std::size_t c = 0; c < pt.child_count(); ++c) {
+        GameObject& child = pt.child(c)->game_object();
+        set_collider(child, !component_of<AssamblyPart>(child).IsmeshEnabled);
+      }
+    } else {
+      set_collider(part, false);
+      assembly.DisableProtection1();
+      for (std::size_t c = 0; c < pt.child_count(); ++c) set_collider(pt.child(c)->game_object(), false);
+    }
+  }
+}
+
+// ---- targeting and highlight ----
+
+void Electronics::FixedUpdate() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  if (level.isGamecompleted) return;
+  if (!aim(hit_Intteractforbtn)) return;
+  const bool on_part = hit_Intteractforbtn.game_object->compare_tag("parts");
+  if (on_part && useRay) {
+    useRay = false;
+    if (!is_part_index(index)) return;
+    const Parts& r = parts[static_cast<std::size_t>(index)];
+    level.LeveluiController->PrintNameandCondition(r.part->name(), r.Condition);
+    if (level.isAssembling) {
+      if (!isHighLightActive) VisualizationAssembling(true);
+      level.InteractButtonAssemble->set_active(true);
+      Specific_visualization(hit_Intteractforbtn.game_object);
+    } else {
+      level.InteractButton->set_active(true);
+      if (!isHighLightActive) visualization(true);
+    }
+  } else if (!on_part && !useRay) {
+    useRay = true;
+    level.LeveluiController->UnPrintNameAndCondition();
+    if (!isHighLightActive) {
+      visualization(false);
+      VisualizationAssembling(false);
+    }
+    (level.isAssembling ? level.InteractButtonAssemble : level.InteractButton)->set_active(false);
+  }
+}
+
+void Electronics::visualization(bool isHitting) {
+  log::info("Visualization");
+  highlight_pass(isHitting);
+}
+
+void Electronics::VisualizationAssembling(bool isHitting) {
+  log::info("VisualizationAssembling()");
+  highlight_pass(isHitting);
+}
+
+void Electronics::highlight_pass(bool on) {
+  for (const Parts& r : parts) {
+    GameObject& part = *r.part;
+    ProcessPart(part.get_component<AssamblyPart>(), on);
+    Transform& pt = part.transform();
+    for (std::size_t c = 0; c < pt.child_count(); ++c)
+      ProcessPart(pt.child(c)->game_object().get_component<AssamblyPart>(), on);
+  }
+}
+
+void Electronics::ProcessPart(AssamblyPart* assemblyPart, bool isHitting) {
+  if (!assemblyPart) return;
+  auto* collider = assemblyPart->get_component<MeshCollider>();
+  if (collider && isHitting && collider->enabled())
+    assemblyPart->Transparent_color();
+  else if (assemblyPart->IsmeshEnabled)
+    assemblyPart->Actual_Color();
+  else
+    assemblyPart->Full_transparent();
+}
+
+void Electronics::Specific_visualization(Ref<GameObject> go) {
+  component_of<AssamblyPart>(*go).Transparent_color();
+}
+
+void Electronics::HighLight() {
+  if (LevelSceneController::instance->isAssembling)
+    VisualizationAssembling(true);
+  else
+    visualization(true);
+}
+
+void Electronics::HandleVisualization(bool shouldVisualize) {
+  if (isHighLightActive) return;
+  log::warning(shouldVisualize ? "visualization Done" : "!visualization Done");
+  visualization(shouldVisualize);
 }

@@ -25,10 +25,26 @@ class Electronics : public vx::Component {
   glm::vec3 camera_offset{0.0f};
 
   void Awake() override;
+  void FixedUpdate() override;
 
+  // Taking apart.
+  void On_Click_DisassambleBtn();
+  void IncreasingIndex();
   void ColliderSwitching();
   vx::Routine ChangeRotation(int delay);
   void rotation_Reset();
+
+  // Putting together.
+  void On_Click_AssambleBtn();
+  void DecreasingIndexAssembling();
+  void ColliderSwitchingAssemble();
+
+  // Targeting and highlight.
+  void visualization(bool isHitting);
+  void VisualizationAssembling(bool isHitting);
+  void Specific_visualization(vx::Ref<vx::GameObject> go);
+  void HighLight();
+  void HandleVisualization(bool shouldVisualize);
 
  private:
   bool ishit = false;
@@ -39,4 +55,13 @@ class Electronics : public vx::Component {
 
   void set_hint(const std::string& text);
   void turn_to_current_part();
+  bool is_part_index(int i) const { return i >= 0 && i < static_cast<int>(parts.size()); }
+  // The aim ray: from the main camera along its forward direction, 100 units, no layer mask.
+  bool aim(vx::RaycastHit& into) const;
+  // The click checks shared by both halves; false when the click is not accepted.
+  bool accept_click();
+  void highlight_pass(bool on);
+  void ProcessPart(AssamblyPart* assemblyPart, bool isHitting);
+  vx::Routine CRDelay();
+  vx::Routine CRdelayAssembling();
 };

@@ -1,6 +1,10 @@
 #include "level/button_client_script.h"
 
 #include "level/clients.h"
+#include "level/level_scene_controller.h"
+#include "level_ui/level_ui_controller.h"
+#include "platform/animator.h"
+#include "platform/fault.h"
 #include "platform/ref_type.h"
 
 using namespace vx;
@@ -9,7 +13,26 @@ VX_DEFINE_CLASS(ButtonClientScript)
 void ButtonClientScript::describe(ClassBuilder<ButtonClientScript>& b) {
   b.field("ConditionButton", &ButtonClientScript::ConditionButton, kSerialized | kOptional)
       .field("ReplaceBtn", &ButtonClientScript::ReplaceBtn)
-      .field("Text", &ButtonClientScript::Text);
+      .field("Text", &ButtonClientScript::Text)
+      .op("OnClicK___Repair", &ButtonClientScript::OnClicK___Repair);
+}
+
+void ButtonClientScript::OnClicK___Repair() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  Electronics& device = *level.currentPrefab;
+  if (device.index != static_cast<int>(device.parts.size())) {
+    level.LeveluiController->ShowWarning(
+        "You Need To Disassemble All Parts In order to Replace or Repair");
+    return;
+  }
+  auto* animator = get_component<Animator>();
+  if (!animator) fault("no Animator on " + name());
+  animator->set_enabled(false);
+  ReplaceBtn->interactable = false;
+  Text->text = "GOOD";
+  Text->color = Color{0, 1, 0, 1};
+  level.On_Click_Repair_Button();
+  level.CoinsDecreasePnl();
 }
 
 void Clients::describe(RecordBuilder<Clients>& b) {

@@ -12,4 +12,6 @@ class ButtonClientScript : public vx::Component {
   vx::Ref<vx::Button> ConditionButton;
   vx::Ref<vx::Button> ReplaceBtn;
   vx::Ref<vx::Text> Text;
+
+  void OnClicK___Repair();
 };

@@ -1,10 +1,13 @@
 #include "level/level_scene_controller.h"
 
+#include <limits>
+
 #include "level/button_client_script.h"
 #include "level_ui/level_ui_controller.h"
 #include "platform/fault.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/player_prefs.h"
@@ -100,6 +103,19 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .op("OnClicK_DisplayTask", &C::OnClicK_DisplayTask)
       .op("Level_Start", &C::Level_Start)
       .op("FinalGameDecession", &C::FinalGameDecession)
+      .op("ScrewSelection", &C::ScrewSelection)
+      .op("SolderSelection", &C::SolderSelection)
+      .op("OnClick_DisacssambleBtn", &C::OnClick_DisacssambleBtn)
+      .op("OnClick_AssambleBtn", &C::OnClick_AssambleBtn)
+      .op("ToggleAssamble_DissAssamble", &C::ToggleAssamble_DissAssamble)
+      .op("On_Click_Repair_Button", &C::On_Click_Repair_Button)
+      .op("CoinsDecreasePnl", &C::CoinsDecreasePnl)
+      .op("CoinsDecreaseinRepare", &C::CoinsDecreaseinRepare)
+      .op("Visible_item", &C::Visible_item)
+      .op("byWatchVideo", &C::byWatchVideo)
+      .op("On_ClickResetRotation", &C::On_ClickResetRotation)
+      .op("OnClick_ScaleAnim", &C::OnClick_ScaleAnim)
+      .op("UpdateProgressBar", &C::UpdateProgressBar)
       .static_field("instance", &C::instance)
       .static_field("DamgeCount", &C::DamgeCount);
 }
@@ -368,9 +384,180 @@ void LevelSceneController::FinalGameDecession() {
   PlayerPrefs::SetInt("isfirsttime", 0);
 }
 
-// ---- ads ----
+// ---- tools and work steps ----
+
+void LevelSceneController::set_tool_images(int selected) {
+  for (int i = 0; i < 2; ++i) {
+    GameObject& button = *vx::at(ToolsButtons, i);
+    auto* image = button.get_component<Image>();
+    if (!image) fault(button.name() + " has no Image");
+    image->sprite = vx::at(ToolsSprite, i == selected ? 1 : 0);
+  }
+}
+
+void LevelSceneController::ScrewSelection() {
+  set_tool_images(0);
+  ToolType = Tools::Screw;
+}
+
+void LevelSceneController::SolderSelection() {
+  set_tool_images(1);
+  ToolType = Tools::Solder;
+}
+
+void LevelSceneController::work_action() {
+  localTime_Blink = time_toBlink;
+  hintImage_DG->Pause();
+}
+
+void LevelSceneController::OnClick_DisacssambleBtn() {
+  work_action();
+  currentPrefab->On_Click_DisassambleBtn();
+}
+
+void LevelSceneController::OnClick_AssambleBtn() {
+  work_action();
+  currentPrefab->On_Click_AssambleBtn();
+}
+
+void LevelSceneController::ToggleAssamble_DissAssamble() {
+  if (toggle) {
+    toggle = false;
+    Disassamble();
+    ToggleAssam_dissamb_TXT->text = "Disassemble";
+  } else {
+    ToggleAssam_dissamb_TXT->text = "Assemble";
+    Assamble();
+    toggle = true;
+  }
+}
+
+void LevelSceneController::Assamble() {
+  Electronics& device = *currentPrefab;
+  const int n = static_cast<int>(device.parts.size());
+  const int i = device.index;
+  if (i == n) {
+    device.index = n - 1;
+  } else if (vx::at(device.parts, i).count == 0) {
+    if (i >= 1)
+      device.index = i - 1;
+    else
+      FinalGameDecession();
+  }
+  isAssembling = true;
+  device.ColliderSwitchingAssemble();
+  InteractButton->set_active(false);
+  InteractButtonAssemble->set_active(false);
+  if (device.index >= 0 && device.index < n)
+    HintTXT->text = "INTERACT WITH " + device.parts[static_cast<std::size_t>(device.index)].part->name();
+}
+
+void LevelSceneController::Disassamble() {
+  Electronics& device = *currentPrefab;
+  const int n = static_cast<int>(device.parts.size());
+  isAssembling = false;
+  Parts& r = vx::at(device.parts, device.index);
+  if (r.part->transform().child_count() > 0) {
+    if (r.count >= r.Totalcount) device.index += 1;
+  } else {
+    device.index += 1;
+  }
+  device.ColliderSwitching();
+  InteractButton->set_active(false);
+  InteractButtonAssemble->set_active(false);
+  if (device.index >= 0 && device.index < n)
+    HintTXT->text = "INTERACT WITH " + device.parts[static_cast<std::size_t>(device.index)].part->name();
+}
+
+// ---- repairs ----
+
+void LevelSceneController::On_Click_Repair_Button() {
+  for (Parts& p : currentPrefab->parts) {
+    if (!p.Condition) {
+      p.Condition = true;
+      return;
+    }
+  }
+}
+
+void LevelSceneController::CoinsDecreasePnl() { PromptPannel->set_active(true); }
+
+void LevelSceneController::CoinsDecreaseinRepare() {
+  DamgeCount -= 1;
+  LevelUIController& ui = *LevelUIController::instance;
+  ui.CompCounterTxt->text = std::to_string(ui.TotalCounter - DamgeCount);
+  Image& bar = *ui.RepairFillBar;
+  // Single precision on purpose: twelve steps of 1/12 end just below a full bar.
+  const float step = ui.TotalCounter != 0 ? 1.0f / static_cast<float>(ui.TotalCounter)
+                                          : std::numeric_limits<float>::infinity();
+  bar.set_fill_amount(bar.fill_amount() + step);
+  const int coins = PlayerPrefs::GetInt("coins") - 5;
+  PlayerPrefs::SetInt("coins", coins);
+  CoinsTXTinInspection->text = std::to_string(coins);
+  PromptPannel->set_active(false);
+  if (bar.fill_amount() >= 1) ui.AsableBtn->interactable = true;
+}
+
+// ---- hints and ads ----
+
+void LevelSceneController::Visible_item() {
+  if (isGamecompleted || btn_delay) return;
+  btn_delay = true;
+  start_routine(_btn_delay());
+  work_action();
+  if (TotalHints == 0) {
+    byWatchVideo();
+    return;
+  }
+  showToast("Iteract with Highligthed item", 1);
+  currentPrefab->isHighLightActive = true;
+  TotalHints -= 1;
+  PlayerPrefs::SetInt("ItemHint", TotalHints);
+  show_hint_count();
+}
+
+Routine LevelSceneController::_btn_delay() {
+  co_await seconds(5);
+  btn_delay = false;
+}
+
+void LevelSceneController::byWatchVideo() {
+  AdService& ads = AdService::current();
+  Ref<LevelSceneController> self(this);
+  auto reward = [self](bool done) {
+    if (LevelSceneController* c = self.get()) c->Reward(done);
+  };
+  if (ads.is_rewarded_video_available())
+    ads.show_rewarded_video(reward);
+  else if (ads.is_rewarded_interstitial_available())
+    ads.show_rewarded_interstitial(reward);
+  else
+    showToast("AD Not Available", 1.5f);
+}
+
+void LevelSceneController::Reward(bool isDone) {
+  if (!isDone) return;
+  TotalHints += 2;
+  PlayerPrefs::SetInt("ItemHint", TotalHints);
+  HintCountTxt->text = std::to_string(TotalHints);
+}
 
 Routine LevelSceneController::ShowAd() {
   co_await seconds(90);
   AdService::current().show_interstitial();
+}
+
+// ---- other controls ----
+
+void LevelSceneController::On_ClickResetRotation() { currentPrefab->rotation_Reset(); }
+
+void LevelSceneController::OnClick_ScaleAnim() {
+  auto* animator = assamble_Btn->get_component<Animator>();
+  if (!animator) fault("no Animator on assamble_Btn");
+  animator->set_bool("scale", false);
+}
+
+void LevelSceneController::UpdateProgressBar(int val, float fillamount) {
+  LeveluiController->FillBar->set_fill_amount(fillamount);
+  LeveluiController->FillText->text = std::to_string(val) + "%";
 }

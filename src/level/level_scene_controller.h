@@ -117,6 +117,21 @@ class LevelSceneController : public vx::Component {
   // Judgement.
   void FinalGameDecession();
 
+  // Tools, work steps, repairs and hints.
+  void ScrewSelection();
+  void SolderSelection();
+  void OnClick_DisacssambleBtn();
+  void OnClick_AssambleBtn();
+  void ToggleAssamble_DissAssamble();
+  void On_Click_Repair_Button();
+  void CoinsDecreasePnl();
+  void CoinsDecreaseinRepare();
+  void Visible_item();
+  void byWatchVideo();
+  void On_ClickResetRotation();
+  void OnClick_ScaleAnim();
+  void UpdateProgressBar(int val, float fillamount);
+
   static void reset_statics();
 
  private:
@@ -131,6 +146,12 @@ class LevelSceneController : public vx::Component {
   void spawn();
   bool AllPartsareGood();
   vx::Routine ShowAd();
+  vx::Routine _btn_delay();
+  void Reward(bool isDone);
+  void Assamble();
+  void Disassamble();
+  void work_action();
+  void set_tool_images(int selected);
   std::string analytics_id() const;
   void show_hint_count();
 };

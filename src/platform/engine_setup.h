@@ -7,14 +7,9 @@
 namespace vx {
 
 class Engine;
-class AssetLibrary;
 
 // Registers every engine component class with the class registry (idempotent).
 void register_engine_classes();
-
-// Teaches the asset library to read sprites (PNG), materials and meshes (JSON, meshes also as the
-// built-in primitives) and sound clips (WAV) from their content folders.
-void register_asset_loaders(AssetLibrary& assets);
 
 // Reads the settings under the content root, then installs every engine service into the engine:
 // input and physics, the interface, the outside services, the scene loader. Returns the problems

@@ -1,0 +1,28 @@
+# The look ray shows the clean control on garbage and keeps it when the view moves to another
+# object (where cleaning then does nothing); looking at nothing hides both controls.
+start Level
+goto object "SodaCan"
+frames 1
+expect LevelUIController.IntractClean_btn.active == true
+expect LevelUIController.InterectionButton.active == false
+aim object "ShelfWest"
+frames 1
+expect LevelSceneController.hit.gameObject.name == "ShelfWest"
+expect LevelUIController.IntractClean_btn.active == true
+call LevelSceneController.On_Click_InteractClean
+expect LevelSceneController.TotalGarbages == 7
+expect object "SodaCan".active == true
+aim away 3
+frames 1
+expect LevelSceneController.hit.gameObject == null
+expect LevelUIController.IntractClean_btn.active == false
+expect LevelUIController.InterectionButton.active == false
+# Entering inspection mode with nothing in view only switches the object groups.
+call LevelSceneController.On_ClickInteract
+expect LevelSceneController.PlayerMovementSystem[0].active == false
+expect LevelSceneController.InspectionSystem[0].active == true
+expect LevelUIController.TabletLoginUI.active == false
+expect LevelSceneController.Camera2nd.active == false
+call LevelSceneController.On_ClickInteract
+expect LevelSceneController.PlayerMovementSystem[0].active == true
+expect LevelSceneController.InspectionSystem[0].active == false

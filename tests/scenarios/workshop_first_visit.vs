@@ -1,0 +1,87 @@
+# A fresh install: the start screen, the garbage, the clean reload, the tablet, an order, and the
+# repair table with the order's device and one condition row per part.
+start
+expect scene == "MainMenu"
+press StartScreen.Play
+expect scene == "Level"
+expect trace "scene load 1 \"Level\""
+expect object "GarbageCollection".active == true
+expect object "GarbageInstruction".active == true
+expect object "Tablet".activeInHierarchy == false
+expect LevelSceneController.HintCountTxt.text == "5"
+expect LevelSceneController.TotalGarbages == 7
+
+goto object "CrumpledPaper"
+frames 1
+expect LevelUIController.IntractClean_btn.active == true
+press LevelSceneController.On_Click_InteractClean
+expect LevelSceneController.TotalGarbages == 6
+goto object "SodaCan"
+frames 1
+press LevelSceneController.On_Click_InteractClean
+goto object "Cardboard"
+frames 1
+press LevelSceneController.On_Click_InteractClean
+goto object "Bottle"
+frames 1
+press LevelSceneController.On_Click_InteractClean
+goto object "PizzaBox"
+frames 1
+press LevelSceneController.On_Click_InteractClean
+goto object "OldCable"
+frames 1
+press LevelSceneController.On_Click_InteractClean
+expect pref missing "cleaned"
+goto object "ScrapMetal"
+frames 1
+press LevelSceneController.On_Click_InteractClean
+expect pref int "cleaned" == 1
+frames 1
+expect trace "scene load 1 \"Level\""
+
+# The reloaded workshop is clean and shows the tablet.
+expect object "GarbageCollection".active == false
+expect object "Tablet".activeInHierarchy == true
+expect object "TabletInstruction".active == true
+expect LevelSceneController.InstructionBar.text == "FIND TABLET AND SEE IF THERE IS ANY PENDING ORDER TO COMPLETE..."
+
+goto tag "Tablet"
+frames 1
+expect LevelUIController.InterectionButton.active == true
+random 1
+press LevelSceneController.On_ClickInteract
+expect LevelUIController.TabletLoginUI.active == false
+wait 0.5
+expect LevelUIController.TabletLoginUI.active == true
+expect LevelSceneController.clientButtons[0].active == true
+expect LevelSceneController.clientButtons[1].active == false
+expect LevelSceneController.ClientButtonIndex == 0
+expect LevelSceneController.ClientName.text == LevelSceneController.Client[0].ClientName
+expect LevelSceneController.Rewardtxt.text == "40"
+press LevelSceneController.Level_Start
+expect LevelSceneController.AcceptNotificationUI.active == true
+expect LevelSceneController.currentlevel == 0
+expect object "Order_Radio".active == true
+expect object "Order_Phone".active == false
+# The notice's OK places the player facing the repair table and leaves the tablet view.
+press LevelSceneController.ForceSetPositionAndRotation
+expect LevelSceneController.AcceptNotificationUI.active == false
+expect LevelUIController.TabletLoginUI.active == false
+expect LevelSceneController.InstructionBar.text == "Goto Repair Table "
+
+goto object "Order_Radio"
+frames 1
+expect LevelUIController.InterectionButton.active == true
+press LevelSceneController.On_ClickInteract
+expect LevelSceneController.currentPrefab.name == "Radio(Clone)"
+expect LevelSceneController.currentPrefab.parts.count == 5
+expect LevelSceneController.Condition_Buttons.count == 5
+expect LevelSceneController.Condition_Buttons[*].parent == LevelSceneController.ConditionParent
+expect LevelSceneController.Condition_Buttons[*].active == false
+expect LevelSceneController.HintIF_FirstTime.active == true
+expect object "Order_Radio".active == false
+expect LevelSceneController.Camera2nd.active == true
+expect LevelSceneController.HintTXT.text == "INTERACT WITH Knob"
+wait 1
+expect trace "analytics progression start \"LevelRadio\""
+expect LevelUIController.TouchDragUI.active == true
