@@ -4,8 +4,11 @@
 #include "device/assambly_part.h"
 #include "device/electronics.h"
 #include "level/button_client_script.h"
+#include "level/first_person_controller.h"
 #include "level/level_scene_controller.h"
 #include "level_ui/level_ui_controller.h"
+#include "menu/start_screen.h"
+#include "misc/close_button.h"
 #include "platform/class_info.h"
 #include "state/global_values.h"
 
@@ -18,6 +21,9 @@ void register_components() {
   ClassRegistry::add(ButtonClientScript::static_class());
   ClassRegistry::add(Electronics::static_class());
   ClassRegistry::add(AssamblyPart::static_class());
+  ClassRegistry::add(FirstPersonController::static_class());
+  ClassRegistry::add(CloseButton::static_class());
+  ClassRegistry::add(StartScreen::static_class());
 }
 
 void reset_statics() {

@@ -1,0 +1,515 @@
+"""Scene 1, "Level": the workshop room, the player, the cameras, the garbage, the tablet, the
+repair table with its orders, and the interface; LevelUIController and LevelSceneController on
+one object, wired to all of it."""
+
+from orders import ORDERS
+from scene import binding, comp, obj, primitive, resolve_paths
+from ui import (ACCENT, DIM, PANEL, button, el, full, image, label, panel, text)
+
+ROOM_HALF = 4.0
+ROOM_HEIGHT = 3.0
+EYE_HEIGHT = 1.6
+PLAYER_START = (0, 0, -2.0)
+TABLE_Z = 3.3
+SPAWN = (0, 1.12, 3.2)            # where a device floats above the repair table, in the world
+CAP_POSITION = (0, 0, 2.05)       # the player's place at the repair table after accepting
+CAP_ROTATION = (28, 0, 0)         # facing the table, looking down at the order on it
+DEVICE_NAMES = ["Radio", "Phone", "GamePad", "Camera", "Laptop", "Drone"]
+
+MATERIALS = {
+    "Room_Floor": {"color": [0.85, 0.75, 0.62], "texture": "Tex_Floor"},
+    "Room_Wall": {"color": [0.86, 0.88, 0.84], "texture": "Tex_Wall"},
+    "Room_Ceiling": {"color": [0.93, 0.93, 0.9]},
+    "Room_Light": {"color": [1.0, 0.98, 0.85]},
+    "Room_Door": {"color": [0.45, 0.3, 0.2]},
+    "Room_Window": {"color": [0.6, 0.8, 0.95, 0.6], "transparent": True},
+    "Room_TableMat": {"color": [0.3, 0.5, 0.45], "texture": "Tex_Table"},
+    "Room_Wood": {"color": [0.6, 0.42, 0.26]},
+    "Room_Metal": {"color": [0.55, 0.57, 0.6], "texture": "Tex_Metal"},
+    "Room_Pegboard": {"color": [0.75, 0.62, 0.45]},
+    "Room_Cardboard": {"color": [0.72, 0.55, 0.35]},
+    "Room_Paper": {"color": [0.95, 0.95, 0.92]},
+    "Room_Can": {"color": [0.8, 0.15, 0.15]},
+    "Room_Bottle": {"color": [0.3, 0.65, 0.35, 0.8], "transparent": True},
+    "Room_Crate": {"color": [0.35, 0.45, 0.6]},
+    "Room_Tablet": {"color": [0.15, 0.15, 0.17]},
+    "Room_TabletScreen": {"color": [0.3, 0.6, 0.95]},
+    "Room_Pedestal": {"color": [0.25, 0.27, 0.3]},
+}
+
+
+# ---- the room ----
+
+def room():
+    h, top = ROOM_HALF, ROOM_HEIGHT
+    walls = [
+        ("WallNorth", (0, top / 2, h + 0.05), (2 * h + 0.2, top, 0.1)),
+        ("WallSouth", (0, top / 2, -h - 0.05), (2 * h + 0.2, top, 0.1)),
+        ("WallEast", (h + 0.05, top / 2, 0), (0.1, top, 2 * h + 0.2)),
+        ("WallWest", (-h - 0.05, top / 2, 0), (0.1, top, 2 * h + 0.2)),
+    ]
+    children = [primitive("Floor", "Plane", "Room_Floor", (0, 0, 0), scale=(0.8, 1, 0.8))]
+    children += [primitive(n, "Cube", "Room_Wall", p, scale=s, collider="box") for n, p, s in walls]
+    children += [
+        primitive("Ceiling", "Cube", "Room_Ceiling", (0, top + 0.05, 0), scale=(2 * h + 0.2, 0.1, 2 * h + 0.2)),
+        primitive("CeilingLight", "Cube", "Room_Light", (0, top - 0.03, 1.2), scale=(1.6, 0.06, 0.35)),
+        primitive("CeilingLight", "Cube", "Room_Light", (0, top - 0.03, -1.5), scale=(1.6, 0.06, 0.35)),
+        primitive("Door", "Cube", "Room_Door", (1.6, 1.05, -h + 0.02), scale=(1.0, 2.1, 0.04)),
+        primitive("Window", "Cube", "Room_Window", (h - 0.02, 1.7, 1.2), scale=(0.04, 1.0, 1.6)),
+        primitive("Pegboard", "Cube", "Room_Pegboard", (0, 1.65, h - 0.02), scale=(2.2, 1.0, 0.03)),
+    ]
+    return obj("Workshop", children=children + [shelf("ShelfWest", (-3.65, 0, 0.8), 0),
+                                                 shelf("ShelfSouth", (-1.6, 0, -3.65), 90),
+                                                 repair_table(), tablet_table()] + decor())
+
+
+def decor():
+    """Things that make the room a workshop: a parts cabinet, a bin, a poster, a clock, a lamp."""
+    cabinet = obj("PartsCabinet", [comp("BoxCollider", center=[0, 0.6, 0], size=[0.6, 1.2, 0.6])], [
+        primitive("Body", "Cube", "Room_Crate", (0, 0.6, 0), scale=(0.6, 1.2, 0.6)),
+    ] + [primitive("Drawer", "Cube", "Room_Metal", (0, 0.15 + 0.22 * i, -0.305), scale=(0.5, 0.16, 0.02))
+         for i in range(5)], (3.5, 0, 3.45))
+    bin_ = primitive("Bin", "Cylinder", "Room_Metal", (2.6, 0.3, -3.6), scale=(0.4, 0.3, 0.4),
+                     extra=[comp("BoxCollider", size=[1, 2, 1])])
+    poster = primitive("Poster", "Cube", "Room_Paper", (-3.98, 1.7, -1.6), scale=(0.02, 0.8, 0.6))
+    clock = primitive("Clock", "Cylinder", "Room_Paper", (0, 2.3, -3.98), (90, 0, 0), (0.4, 0.02, 0.4))
+    lamp = obj("DeskLamp", children=[
+        primitive("Foot", "Cylinder", "Room_Metal", (0, 0.01, 0), scale=(0.16, 0.01, 0.16)),
+        primitive("Arm", "Cylinder", "Room_Metal", (0, 0.25, 0.06), (-15, 0, 0), (0.02, 0.24, 0.02)),
+        primitive("Shade", "Cylinder", "Room_Light", (0, 0.48, 0.14), (30, 0, 0), (0.14, 0.05, 0.14)),
+    ], position=(-0.95, 0.94, 3.55))
+    return [cabinet, bin_, poster, clock, lamp]
+
+
+def shelf(name, position, yaw):
+    """A four-board shelf with boxes on it; one box collider for the whole unit."""
+    depth, length, tall = 0.55, 1.8, 2.0
+    kids = [primitive("Post", "Cube", "Room_Metal", (sx * (depth / 2 - 0.02), tall / 2, sz * (length / 2 - 0.02)),
+                      scale=(0.04, tall, 0.04)) for sx in (-1, 1) for sz in (-1, 1)]
+    kids += [primitive("Board", "Cube", "Room_Wood", (0, y, 0), scale=(depth, 0.03, length))
+             for y in (0.25, 0.75, 1.25, 1.75)]
+    goods = [((0, 0.4, -0.5), (0.35, 0.25, 0.4), "Room_Cardboard"),
+             ((0, 0.37, 0.3), (0.3, 0.2, 0.3), "Room_Crate"),
+             ((0, 0.9, 0.0), (0.4, 0.28, 0.6), "Room_Cardboard"),
+             ((0, 1.38, -0.6), (0.25, 0.22, 0.25), "Room_Crate"),
+             ((0, 1.36, 0.5), (0.3, 0.2, 0.5), "Room_Cardboard"),
+             ((0, 1.88, 0.1), (0.3, 0.22, 0.35), "Room_Crate")]
+    kids += [primitive("Box", "Cube", m, p, scale=s) for p, s, m in goods]
+    return obj(name, [comp("BoxCollider", center=[0, tall / 2, 0], size=[depth, tall, length])],
+               kids, position, (0, yaw, 0))
+
+
+def table_legs(width, depth, height, material):
+    return [primitive("Leg", "Cube", material, (sx * (width / 2 - 0.05), height / 2, sz * (depth / 2 - 0.05)),
+                      scale=(0.06, height, 0.06)) for sx in (-1, 1) for sz in (-1, 1)]
+
+
+def repair_table():
+    """The repair table, its device spot, one parcel per order and the completion display."""
+    width, depth, height = 2.4, 1.1, 0.94
+    spawn_local = (SPAWN[0], SPAWN[1], SPAWN[2] - TABLE_Z)
+    kids = [primitive("Top", "Cube", "Room_TableMat", (0, height - 0.025, 0), scale=(width, 0.05, depth))]
+    kids += table_legs(width, depth, height - 0.05, "Room_Metal")
+    kids.append(dict(obj("spawnpos", position=spawn_local), _id="spawnpos"))
+    kids.append(obj("Orders", children=[order_parcel(i) for i in range(len(ORDERS))]))
+    kids.append(obj("Display", children=[completion_object(i) for i in range(len(ORDERS))]))
+    kids.append(dict(obj("CompletionView", position=(0.85, 1.45, -0.7), rotation=(30, 0, 0)),
+                     _id="cameraPos_on_complete"))
+    return obj("RepairTable", [comp("BoxCollider", center=[0, height / 2, 0], size=[width, height, depth])],
+               kids, (0, 0, TABLE_Z))
+
+
+def order_parcel(i):
+    """The order's parcel on the table: looking at it and interacting starts the job."""
+    p = primitive("Order_" + DEVICE_NAMES[i], "Cube", "Room_Cardboard",
+                  (SPAWN[0], 0.94 + 0.1, SPAWN[2] - TABLE_Z), scale=(0.32, 0.2, 0.26),
+                  collider="box", tag="Interactable", active=False,
+                  children=[primitive("Tape", "Cube", "Room_Paper", (0, 0.51, 0), scale=(0.2, 0.02, 1.02))])
+    p["_id"] = "order%d" % i
+    return p
+
+
+def completion_object(i):
+    """Placeholder of the repaired device shown by the order's timeline."""
+    o = obj("Done_" + DEVICE_NAMES[i], children=[
+        primitive("Pedestal", "Cylinder", "Room_Pedestal", (0, 0.03, 0), scale=(0.3, 0.03, 0.3)),
+        primitive("Device", "Cube", ORDERS[i]["colour"], (0, 0.16, 0), scale=(0.22, 0.14, 0.1)),
+    ], position=(0.85, 0.94, 0.1), active=False)
+    o["_id"] = "done%d" % i
+    return o
+
+
+def tablet_table():
+    width, depth, height = 1.0, 0.7, 0.75
+    kids = [primitive("Top", "Cube", "Room_Wood", (0, height - 0.02, 0), scale=(width, 0.04, depth))]
+    kids += table_legs(width, depth, height - 0.04, "Room_Wood")
+    tablet = primitive("Tablet", "Cube", "Room_Tablet", (0, height + 0.012, 0), (0, -90, 0),
+                       (0.3, 0.02, 0.22), collider="box", tag="Tablet", active=False,
+                       children=[primitive("Screen", "Cube", "Room_TabletScreen", (0, 0.55, 0),
+                                           scale=(0.9, 0.2, 0.86))])
+    tablet["_id"] = "Tablet"
+    kids.append(tablet)
+    return obj("TabletTable", [comp("BoxCollider", center=[0, height / 2, 0], size=[width, height, depth])],
+               kids, (3.25, 0, -1.0))
+
+
+GARBAGE = [
+    ("CrumpledPaper", "Sphere", "Room_Paper", (0.9, 0.1, 0.4), (0, 0, 0), (0.2, 0.18, 0.2), (1, 1, 1)),
+    ("SodaCan", "Cylinder", "Room_Can", (-1.3, 0.09, 1.6), (0, 0, 0), (0.1, 0.09, 0.1), (1, 2, 1)),
+    ("Cardboard", "Cube", "Room_Cardboard", (2.0, 0.15, 2.1), (0, 25, 0), (0.4, 0.3, 0.3), (1, 1, 1)),
+    ("Bottle", "Cylinder", "Room_Bottle", (-2.4, 0.13, -1.4), (0, 0, 0), (0.1, 0.13, 0.1), (1, 2, 1)),
+    ("PizzaBox", "Cube", "Room_Cardboard", (1.4, 0.03, -2.6), (0, -15, 0), (0.42, 0.05, 0.42), (1, 1, 1)),
+    ("OldCable", "Cylinder", "Room_Metal", (-0.6, 0.04, -0.6), (0, 40, 90), (0.06, 0.3, 0.06), (1, 2, 1)),
+    ("ScrapMetal", "Cube", "Room_Metal", (2.7, 0.1, 0.9), (0, 10, 0), (0.28, 0.2, 0.22), (1, 1, 1)),
+]
+
+
+def garbage():
+    kids = [primitive(n, mesh, mat, p, r, s, tag="Garbage",
+                      extra=[comp("BoxCollider", size=list(box))])
+            for n, mesh, mat, p, r, s, box in GARBAGE]
+    g = obj("GarbageCollection", children=kids, active=False)
+    g["_id"] = "GarbageCollection"
+    return g
+
+
+# ---- player and cameras ----
+
+def player():
+    eye = obj("Eye", [comp("VirtualCamera", priority=10, lensFieldOfView=60)],
+              position=(0, EYE_HEIGHT, 0))
+    eye["_id"] = "eye"
+    p = obj("Player", [comp("FirstPersonController", eye="@eye", lookArea="@LookArea",
+                            joystick="@Joystick", joystickKnob="@JoystickKnob",
+                            eyeHeight=EYE_HEIGHT)], [eye], PLAYER_START)
+    p["_id"] = "playerCapsule"
+    return p
+
+
+def cameras():
+    main = obj("Main Camera", [comp("Camera", fieldOfView=60, nearClipPlane=0.02, farClipPlane=50),
+                               comp("CameraBrain")],
+               position=(PLAYER_START[0], EYE_HEIGHT, PLAYER_START[2]), tag="MainCamera")
+    # 0.6 m in front of and above the device spot, looking down at it.
+    view = (SPAWN[0], SPAWN[1] + 0.3, SPAWN[2] - 0.52)
+    second = obj("Camera2nd", [comp("VirtualCamera", priority=20, lensFieldOfView=50),
+                               comp("Rigidbody", isKinematic=True, useGravity=False)],
+                 position=view, rotation=(30, 0, 0), active=False)
+    second["_id"] = "Camera2nd"
+    return [main, second]
+
+
+def timelines():
+    kids = []
+    for i in range(len(ORDERS)):
+        t = obj("Timeline_" + DEVICE_NAMES[i], [comp(
+            "TimelinePlayer", duration=4, playOnAwake=False,
+            activationTracks=[{"target": "@done%d" % i, "start": 0, "end": 4}],
+            transformTracks=[{"target": "@done%d" % i, "keys": [
+                {"time": 0, "position": [0.85, 0.94, 0.1], "euler": [0, 0, 0]},
+                {"time": 2, "position": [0.85, 1.0, 0.1], "euler": [0, 180, 0]},
+                {"time": 4, "position": [0.85, 0.94, 0.1], "euler": [0, 359, 0]}]}])],
+            active=False)
+        t["_id"] = "timeline%d" % i
+        kids.append(t)
+    return obj("Timelines", children=kids)
+
+
+# ---- interface ----
+
+def scene_op(op, arg=None):
+    return binding("@LevelManager", "LevelSceneController", op, arg)
+
+
+def ui_op(op):
+    return binding("@LevelManager", "LevelUIController", op)
+
+
+def close(key):
+    return binding("@" + key, "CloseButton", "Close")
+
+
+def closable(o):
+    """Gives a panel its own CloseButton, aimed at itself, for its controls to call."""
+    o["components"].append(comp("CloseButton", target="@self"))
+    return o
+
+
+def walking_ui():
+    knob = el("Knob", "c", (0, 0), (110, 110), [image("Joystick_Knob", raycast=False)], key="JoystickKnob")
+    return full("WalkUI", key="WalkUI", children=[
+        full("LookArea", [comp("DragArea")], key="LookArea"),
+        el("Joystick", "bl", (50, 50), (260, 260), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
+           [knob], key="Joystick"),
+        button("CleanButton", "br", (-40, 250), (180, 180), [scene_op("On_Click_InteractClean")],
+               sprite="Tool_Normal", icon="Icon_Broom", active=False, key="IntractClean_btn",
+               children=[label("Caption", "CLEAN", "b", (0, 4), (180, 36), 28)]),
+        panel("GarbageInstruction", "t", (0, -110), (1000, 80), [
+            label("Text", "CLEAN UP THE WORKSHOP: AIM AT EACH PIECE OF GARBAGE AND PRESS CLEAN",
+                  size=(980, 76), font=28)], color=DIM, active=False, key="GarbageInstruction"),
+        panel("TabletInstruction", "t", (0, -110), (1000, 80), [
+            label("Text", "THE TABLET IS ON THE SIDE TABLE: AIM AT IT AND PRESS INTERACT",
+                  size=(980, 76), font=28)], color=DIM, active=False, key="TabletInstruction"),
+    ])
+
+
+def instruction_bar():
+    return panel("InstructionBarPanel", "t", (0, -16), (1040, 80), [
+        label("InstructionBar", "WALK WITH THE STICK OR W A S D, DRAG TO LOOK AROUND", size=(1020, 76),
+              font=28, key="InstructionBar")], color=DIM, key="InstructionBarPanel")
+
+
+def tool_button(name, icon, key):
+    return button(name, "br", (0, 0), (140, 140), sprite="Tool_Normal", icon=icon, key=key)
+
+
+def broken_tiles(count):
+    tiles = [el("Tile", "l", (i * 104, 8), (96, 96), [image(None)],
+                [label("Text", "BROKEN", "b", (0, -30), (120, 34), 28, color=[1, 0.3, 0.3, 1])],
+                active=False) for i in range(count)]
+    return el("Tray", "t", (0, -8), (624, 134), children=[el("Tiles", "c", (0, 0), (624, 134), children=tiles)])
+
+
+def inspection_ui(tiles):
+    condition_panel = panel("ConditionPannel", "tl", (20, -130), (380, 480), [
+        label("Title", "CONDITION", "t", (0, -8), (380, 44), 30, color=ACCENT),
+        el("Rows", "t", (0, -60), (380, 410), key="ConditionParent"),
+    ], key="ConditionPannel", pivot=(0, 1))
+    arrow = button("ConditionArrow", "tl", (140, -20), (96, 96), [ui_op("On_click_Condition")],
+                   sprite="Tool_Normal", children=[
+                       el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", raycast=False)], key="UpArrow"),
+                       el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", raycast=False)],
+                          active=False, key="DownArrow")])
+    toggle = button("AssembleToggle", "bl", (16, 14), (200, 100), caption="ASSEMBLE",
+                    extra=[comp("Animator", pulseParameter="scale")], key="assamble_Btn")
+    toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
+    repair_bar = el("RepairBar", "br", (-140, 44), (230, 40), [image("Bar_Back")], [
+        el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, raycast=False)], key="RepairFillBar"),
+        label("CompCounterTxt", "0", "r", (60, 0), (60, 40), 30, key="CompCounterTxt"),
+        label("TotalCounterTxt", "/6", "r", (120, 0), (60, 40), 30, key="TotalCounterTxt"),
+    ])
+    toggle_panel = panel("ToggleDisAssamblePanel", "b", (160, 150), (640, 260),
+                         [broken_tiles(tiles), repair_bar, toggle], active=False, key="ToggleDisAssamblePanel",
+                         pivot=(0.5, 0))
+    hint = el("HintButton", "tr", (-20, -20), (140, 140), [
+        image("Icon_Hint"), comp("Button", targetGraphic="@self", onClick=[]),
+        comp("TweenComponent", animationType="Fade", endValueFloat=0.3, duration=0.5, loops=-1,
+             loopType="Yoyo", autoPlay=False)],
+        [label("HintCountTxt", "5", "br", (0, 0), (60, 44), 30, color=ACCENT, key="HintCountTxt")],
+        key="hintImage_DG")
+    prompt = panel("PromptPannel", "c", (0, 0), (660, 340), [
+        label("Text", "REPAIR THIS PART FOR 5 COINS?", "t", (0, -40), (620, 120), 34),
+        button("PayButton", "b", (0, 40), (280, 100), caption="PAY 5", color=ACCENT)],
+        active=False, key="PromptPannel")
+    return full("InspectionPanel", key="UI_inspection_Panel", active=False, children=[
+        full("TouchDragUI", [comp("DragArea")], active=False, key="TouchDragUI"),
+        panel("HintBar", "t", (0, -16), (700, 70), [
+            label("HintTXT", "", size=(680, 66), font=28, key="HintTXT")], color=DIM),
+        label("NameofComponent", "", "t", (0, -96), (440, 50), 30, key="NameofComponent"),
+        label("ConditionOfComponent", "", "t", (0, -146), (300, 50), 32, key="ConditionOfComponent"),
+        el("ProgressBar", "t", (0, -200), (400, 32), [image("Bar_Back")], [
+            el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, raycast=False)], key="FillBar"),
+            label("FillText", "0%", "r", (70, 0), (100, 32), 28, key="FillText")]),
+        panel("Coins", "tr", (-180, -28), (220, 84), [
+            el("Icon", "l", (10, 0), (60, 60), [image("Icon_Coin", raycast=False)]),
+            label("CoinsTXTinInspection", "0", "r", (-10, 0), (140, 60), 34, "MiddleRight",
+                  key="CoinsTXTinInspection")], color=DIM),
+        condition_panel, arrow,
+        button("PauseButton", "tl", (20, -20), (100, 100), sprite="Tool_Normal", icon="Icon_Pause"),
+        button("MoveRotateSwitch", "br", (-240, 40), (140, 140), [scene_op("IsRotate_Ismove")],
+               sprite="Icon_Rotate", key="ISmoveisroatebtn"),
+        button("ResetRotation", "br", (-400, 40), (140, 140), sprite="Tool_Normal", icon="Icon_Reset"),
+        button("ScrewdriverTool", "br", (-20, 240), (140, 140), sprite="Tool_Normal",
+               icon="Icon_Screwdriver", key="ToolScrew"),
+        button("SolderingTool", "br", (-20, 400), (140, 140), sprite="Tool_Normal",
+               icon="Icon_SolderingIron", key="ToolSolder"),
+        button("DisassembleButton", "b", (-120, 24), (300, 110), caption="TAKE APART", color=ACCENT,
+               active=False, key="InteractButton"),
+        button("AssembleButton", "b", (-120, 24), (300, 110), caption="PUT BACK", color=ACCENT,
+               active=False, key="InteractButtonAssemble"),
+        hint, toggle_panel, prompt,
+        panel("Warning", "c", (0, 170), (940, 90), [
+            label("In_Game_Instruction_Text", "", size=(920, 86), font=30, key="In_Game_Instruction_Text")],
+            color=[0.6, 0.1, 0.1, 0.9], active=False, key="WarningIMG"),
+    ])
+
+
+def order_button(i):
+    return button("OrderButton", "tl", (20, -84 - i * 104), (560, 100), [scene_op("OnClicK_DisplayTask", i)],
+                  sprite="Panel", color=[0.2, 0.25, 0.33, 1], active=False, key="clientButton%d" % i,
+                  children=[el("Picture", "l", (8, 0), (84, 84), [image(None, raycast=False)]),
+                            label("Name", "", "tl", (104, -6), (440, 44), 30, "MiddleLeft"),
+                            label("Short", "", "bl", (104, 6), (440, 40), 28, "MiddleLeft")])
+
+
+def tablet_ui():
+    details = panel("Details", "tr", (-20, -112), (640, 592), [
+        el("ClientImage", "tl", (20, -20), (180, 180), [image(None, raycast=False)], key="ClientImage"),
+        label("ClientName", "", "tl", (220, -20), (400, 60), 36, "MiddleLeft", key="ClientName"),
+        label("ShortDiscription", "", "tl", (220, -90), (400, 100), 28, "UpperLeft", key="ShortDiscription"),
+        label("LongDiscription", "", "tl", (20, -220), (600, 220), 28, "UpperLeft", key="LongDiscription"),
+        el("Reward", "bl", (20, 40), (260, 70), children=[
+            el("Icon", "l", (0, 0), (60, 60), [image("Icon_Coin", raycast=False)]),
+            label("Rewardtxt", "", "l", (70, 0), (180, 60), 36, "MiddleLeft", color=ACCENT, key="Rewardtxt")]),
+        button("AcceptButton", "br", (-20, 20), (280, 110), [scene_op("Level_Start")], caption="ACCEPT",
+               color=ACCENT, key="AcceptButton"),
+    ], color=[0.16, 0.2, 0.27, 1])
+    return closable(full("TabletPanel", [image("Tablet_Screen", [0.1, 0.12, 0.16, 0.97])], key="TabletLoginUI",
+                         active=False, children=[
+        label("Title", "ORDERS", "tl", (20, -16), (560, 60), 40, "MiddleLeft", color=ACCENT),
+        button("CloseTablet", "tr", (-12, -8), (96, 96), [close("TabletLoginUI"), scene_op("On_ClickInteract")],
+               sprite="Icon_Close"),
+    ] + [order_button(i) for i in range(len(ORDERS))] + [details]))
+
+
+def notice(name, key, message, bindings, caption="OK"):
+    return closable(panel(name, "c", (0, 0), (720, 340), [
+        label("Text", message, "t", (0, -30), (680, 170), 34),
+        button("OkButton", "b", (0, 30), (280, 110), bindings, caption=caption, color=ACCENT),
+    ], key=key, active=False))
+
+
+def end_panels():
+    win = full("GameWin", [image(None, DIM)], key="GameWinUI", active=False, children=[
+        panel("Card", "c", (0, 0), (900, 600), [
+            label("Title", "REPAIR COMPLETE!", "t", (0, -30), (800, 70), 48, color=ACCENT),
+            el("Clientimage", "tl", (40, -120), (200, 200), [image(None, raycast=False)], key="Clientimage"),
+            label("ClientTaskTxt", "", "tl", (270, -120), (590, 220), 28, "UpperLeft", key="ClientTaskTxt"),
+            label("RewardTxt", "", "c", (0, -70), (500, 70), 44, color=ACCENT, key="RewardTxt"),
+            button("TestDevice", "b", (-170, 40), (300, 110), caption="TEST DEVICE", color=ACCENT),
+            button("Home", "b", (170, 40), (300, 110), caption="HOME"),
+        ])])
+    lose = full("GameOver", [image(None, DIM)], key="GameOverUI", active=False, children=[
+        panel("Card", "c", (0, 0), (800, 460), [
+            label("Title", "REPAIR FAILED", "t", (0, -40), (700, 70), 48, color=[1, 0.35, 0.3, 1]),
+            label("Text", "SOME PARTS WERE STILL BROKEN.", "c", (0, 20), (700, 80), 32),
+            button("Restart", "b", (-170, 40), (300, 110), caption="RESTART", color=ACCENT),
+            button("Home", "b", (170, 40), (300, 110), caption="HOME"),
+        ])])
+    popup = full("CompletePopup", [image(None, DIM)], key="CompletePopup_Pannel", active=False, children=[
+        panel("Card", "c", (0, 0), (800, 420), [
+            label("Title", "JOB DONE!", "t", (0, -40), (700, 70), 48, color=ACCENT),
+            label("Text", "THE CLIENT IS HAPPY. READY FOR THE NEXT ORDER?", "c", (0, 20), (720, 90), 30),
+            button("Restart", "b", (-170, 40), (300, 110), caption="NEXT ORDER", color=ACCENT),
+            button("Home", "b", (170, 40), (300, 110), caption="HOME"),
+        ])])
+    confetti_colours = [[1, 0.3, 0.3, 1], [0.3, 0.8, 1, 1], [1, 0.85, 0.2, 1], [0.4, 1, 0.5, 1]]
+    particle = full("Particles", key="particle", active=False, children=[
+        el("Confetti", "c", ((i * 211) % 1100 - 550, (i * 137) % 600 - 300), (24, 24),
+           [image("White", confetti_colours[i % 4], raycast=False)]) for i in range(16)])
+    pause = full("PausePanel", [image("White", [0, 0, 0, 0])], key="pause_pnl", scale=(1, 0, 1), children=[
+        label("Title", "PAUSED", "c", (0, 200), (600, 80), 52),
+        button("Resume", "c", (0, 60), (320, 110), caption="RESUME", color=ACCENT),
+        button("Restart", "c", (0, -70), (320, 110), caption="RESTART"),
+        button("Home", "c", (0, -200), (320, 110), caption="HOME"),
+    ])
+    skip = button("SkipTimeline", "br", (-40, 40), (240, 110), caption="SKIP", active=False,
+                  key="skip_timeline_btn")
+    return [win, lose, popup, particle, pause, skip]
+
+
+def interface():
+    first_hint = notice("FirstTimeHint", "HintIF_FirstTime",
+                        "FIRST REPAIR? PICK THE RIGHT TOOL, AIM AT A GLOWING PIECE AND PRESS TAKE APART.",
+                        [close("HintIF_FirstTime")], caption="GOT IT")
+    accepted = notice("AcceptNotification", "AcceptNotificationUI",
+                      "ORDER ACCEPTED! GO TO THE REPAIR TABLE AND OPEN THE PARCEL.",
+                      [scene_op("ForceSetPositionAndRotation"), close("AcceptNotificationUI"),
+                       close("TabletLoginUI"), scene_op("On_ClickInteract")])
+    alert = notice("AlertNotification", "AlertNotification",
+                   "YOU ALREADY HAVE AN ORDER IN PROGRESS. FINISH IT FIRST.", [close("AlertNotification")])
+    toast = panel("Toast", "b", (0, 200), (820, 90), [label("Text", "", size=(800, 86), font=30)],
+                  color=DIM, active=False, key="Toast")
+    interact = button("InteractionButton", "br", (-40, 40), (180, 180), [scene_op("On_ClickInteract")],
+                      sprite="Tool_Normal", icon="Icon_Hand", active=False, key="InterectionButton",
+                      children=[label("Caption", "INTERACT", "b", (0, 4), (180, 36), 28)])
+    fade = lambda name, key, auto: full(name, [image("White", [0, 0, 0, 1])] + (
+        [comp("TweenComponent", animationType="Fade", endValueFloat=0, duration=1.8, autoPlay=True)]
+        if auto else []), active=False, key=key)
+    children = [walking_ui(), instruction_bar(),
+                el("Aim", "c", (0, 0), (48, 48), [image("Crosshair", raycast=False)], key="Aim"),
+                inspection_ui(max_broken_parts()), interact, toast, tablet_ui(), accepted, alert, first_hint]
+    children += end_panels()
+    children += [fade("FadeScreenForCamSwitch", "FadeScreen_ForCamSwitch", False),
+                 fade("FadeScreen", "FadeScreen", True)]
+    return obj("UI", [comp("Canvas", sortingOrder=0), comp("RectTransform")], children)
+
+
+def max_broken_parts():
+    from devices import DEVICES
+    worst = max(sum(1 for p in d().parts if not p.good) for d in DEVICES)
+    most = max(len(d().parts) for d in DEVICES)
+    return max(worst, most)     # a tile for every part, should a device ever break them all
+
+
+# ---- the controllers ----
+
+def level_manager():
+    def sound(name, clip, group="UI", loop=False, awake=False, volume=1.0):
+        return obj(name, [comp("AudioSource", clip=clip, outputGroup=group, loop=loop,
+                               playOnAwake=awake, volume=volume)])
+    sounds = obj("Sounds", children=[
+        dict(sound("ScrewOpen", "Screwdriver"), _id="ScrewOpenSound"),
+        dict(sound("ScrewClose", "Screwdriver"), _id="ScrewCloseSound"),
+        dict(sound("Soldering", "Soldering"), _id="SolderingSound"),
+        sound("Music", "Music", "BG", True, True, 0.5),
+    ])
+    ui_fields = {
+        "UI_inspection_Panel": "@UI_inspection_Panel", "IntractClean_btn": "@IntractClean_btn",
+        "NameofComponent": "@NameofComponent", "ConditionOfComponent": "@ConditionOfComponent",
+        "CompletePopup_Pannel": "@CompletePopup_Pannel", "ScrewOpenSound": "@ScrewOpenSound",
+        "ScrewCloseSound": "@ScrewCloseSound", "SolderingSound": "@SolderingSound",
+        "ConditionPannel": "@ConditionPannel", "DownArrow": "@DownArrow", "UpArrow": "@UpArrow",
+        "Cond_IsActive": True, "FillBar": "@FillBar", "FillText": "@FillText",
+        "FadeScreen": "@FadeScreen", "FadeScreen_ForCamSwitch": "@FadeScreen_ForCamSwitch",
+        "Aim": "@Aim", "InterectionButton": "@InterectionButton", "TabletLoginUI": "@TabletLoginUI",
+        "TouchDragUI": "@TouchDragUI", "In_Game_Instruction_Text": "@In_Game_Instruction_Text",
+        "GameOverUI": "@GameOverUI", "GameWinUI": "@GameWinUI", "Clientimage": "@Clientimage",
+        "ClientTaskTxt": "@ClientTaskTxt", "RewardTxt": "@RewardTxt", "MissionList": [],
+        "levelSceneController": "@LevelManager", "particle": "@particle", "pause_pnl": "@pause_pnl",
+        "skip_timeline_btn": "@skip_timeline_btn", "ToggleDisAssamblePanel": "@ToggleDisAssamblePanel",
+        "RepairFillBar": "@RepairFillBar", "CompCounterTxt": "@CompCounterTxt", "CompCounter": 0,
+        "TotalCounterTxt": "@TotalCounterTxt", "TotalCounter": 6, "AsableBtn": "@assamble_Btn",
+        "WarningIMG": "@WarningIMG",
+    }
+    n = len(ORDERS)
+    scene_fields = {
+        "HintIF_FirstTime": "@HintIF_FirstTime", "TotalGarbages": len(GARBAGE), "Tablet": "@Tablet",
+        "TabletInstruction": "@TabletInstruction", "GarbageInstruction": "@GarbageInstruction",
+        "GarbageCollection": "@GarbageCollection", "time_toBlink": 60, "hintImage_DG": "@hintImage_DG",
+        "PromptPannel": "@PromptPannel", "CoinsTXTinInspection": "@CoinsTXTinInspection",
+        "HintTXT": "@HintTXT", "playerCapsule": "@playerCapsule", "CapPosition": list(CAP_POSITION),
+        "CapRotation": list(CAP_ROTATION), "assamble_Btn": "@assamble_Btn",
+        "ToggleAssam_dissamb_TXT": "@ToggleAssam_dissamb_TXT", "ToolType": "None",
+        "ConditionParent": "@ConditionParent", "ConditionButton": {"template": "ConditionRow"},
+        "ClientImage": "@ClientImage", "ClientName": "@ClientName",
+        "ShortDiscription": "@ShortDiscription", "LongDiscription": "@LongDiscription",
+        "Rewardtxt": "@Rewardtxt", "AcceptButton": "@AcceptButton", "IsRotate": False,
+        "ISmoveisroatebtn": "@ISmoveisroatebtn", "RotateSprite": "Icon_Rotate", "MoveSprite": "Icon_Move",
+        "Client": [{k: v for k, v in o.items() if k != "colour"} for o in ORDERS],
+        "clientButtons": ["@clientButton%d" % i for i in range(n)],
+        "spawnpos": "@spawnpos",
+        "LevelPrefabs": [{"template": name} for name in DEVICE_NAMES[:n]],
+        "cameraPos_on_complete": "@cameraPos_on_complete",
+        "LevelObjects": ["@order%d" % i for i in range(n)],
+        "LevelObjects_for_anim": ["@done%d" % i for i in range(n)],
+        "Level_timeline": ["@timeline%d" % i for i in range(n)],
+        "PlayerMovementSystem": ["@playerCapsule", "@WalkUI", "@InstructionBarPanel"],
+        "InspectionSystem": ["@UI_inspection_Panel"],
+        "InteractButton": "@InteractButton", "InteractButtonAssemble": "@InteractButtonAssemble",
+        "MaxDistance": 3, "Camera2nd": "@Camera2nd",
+        "AcceptNotificationUI": "@AcceptNotificationUI", "AlertNotification": "@AlertNotification",
+        "ToolsButtons": ["@ToolScrew", "@ToolSolder"], "ToolsSprite": ["Tool_Normal", "Tool_Selected"],
+        "HintCountTxt": "@HintCountTxt", "Toast": "@Toast", "InstructionBar": "@InstructionBar",
+        "Touch": "@TouchDragUI",
+    }
+    m = obj("LevelManager", [comp("LevelUIController", **ui_fields),
+                             comp("LevelSceneController", **scene_fields)], [sounds])
+    m["_id"] = "LevelManager"
+    return m
+
+
+def level_scene():
+    roots = [room(), garbage(), player()] + cameras() + [timelines(), interface(), level_manager()]
+    resolve_paths(roots)
+    return {"name": "Level", "objects": roots}

@@ -1,0 +1,20 @@
+"""Scene 0: the title screen with the play control that loads the workshop."""
+
+from scene import binding, comp, obj, resolve_paths
+from ui import ACCENT, button, el, full, image, label
+
+
+def menu_scene():
+    camera = obj("Main Camera", [comp("Camera", fieldOfView=60)], position=(0, 1, -5), tag="MainCamera")
+    controller = dict(obj("StartScreen", [comp("StartScreen")]), _id="StartScreen")
+    canvas = obj("UI", [comp("Canvas", sortingOrder=0), comp("RectTransform")], [
+        full("Background", [image("White", [0.09, 0.12, 0.2, 1])]),
+        el("Logo", "c", (0, 150), (512, 256), [image("Logo", raycast=False)]),
+        label("Title", "VOLTARYX", "c", (0, -30), (800, 100), 80, color=ACCENT),
+        label("Tagline", "ELECTRONICS REPAIR WORKSHOP", "c", (0, -100), (800, 50), 30),
+        button("PlayButton", "c", (0, -220), (340, 120), [binding("@StartScreen", "StartScreen", "Play")],
+               caption="PLAY", font=48, color=ACCENT, icon=None),
+    ])
+    roots = [camera, controller, canvas]
+    resolve_paths(roots)
+    return {"name": "MainMenu", "objects": roots}
