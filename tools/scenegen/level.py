@@ -280,7 +280,9 @@ def inspection_ui(tiles):
                        el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", raycast=False)], key="UpArrow"),
                        el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", raycast=False)],
                           active=False, key="DownArrow")])
-    toggle = button("AssembleToggle", "bl", (16, 14), (200, 100), caption="ASSEMBLE",
+    toggle = button("AssembleToggle", "bl", (16, 14), (200, 100),
+                    [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim")],
+                    caption="ASSEMBLE",
                     extra=[comp("Animator", pulseParameter="scale")], key="assamble_Btn")
     toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
     repair_bar = el("RepairBar", "br", (-140, 44), (230, 40), [image("Bar_Back")], [
@@ -292,14 +294,15 @@ def inspection_ui(tiles):
                          [broken_tiles(tiles), repair_bar, toggle], active=False, key="ToggleDisAssamblePanel",
                          pivot=(0.5, 0))
     hint = el("HintButton", "tr", (-20, -20), (140, 140), [
-        image("Icon_Hint"), comp("Button", targetGraphic="@self", onClick=[]),
+        image("Icon_Hint"), comp("Button", targetGraphic="@self", onClick=[scene_op("Visible_item")]),
         comp("TweenComponent", animationType="Fade", endValueFloat=0.3, duration=0.5, loops=-1,
              loopType="Yoyo", autoPlay=False)],
         [label("HintCountTxt", "5", "br", (0, 0), (60, 44), 30, color=ACCENT, key="HintCountTxt")],
         key="hintImage_DG")
     prompt = panel("PromptPannel", "c", (0, 0), (660, 340), [
         label("Text", "REPAIR THIS PART FOR 5 COINS?", "t", (0, -40), (620, 120), 34),
-        button("PayButton", "b", (0, 40), (280, 100), caption="PAY 5", color=ACCENT)],
+        button("PayButton", "b", (0, 40), (280, 100), [scene_op("CoinsDecreaseinRepare")], caption="PAY 5",
+               color=ACCENT)],
         active=False, key="PromptPannel")
     return full("InspectionPanel", key="UI_inspection_Panel", active=False, children=[
         full("TouchDragUI", [comp("DragArea")], active=False, key="TouchDragUI"),
@@ -318,14 +321,17 @@ def inspection_ui(tiles):
         button("PauseButton", "tl", (20, -20), (100, 100), sprite="Tool_Normal", icon="Icon_Pause"),
         button("MoveRotateSwitch", "br", (-240, 40), (140, 140), [scene_op("IsRotate_Ismove")],
                sprite="Icon_Rotate", key="ISmoveisroatebtn"),
-        button("ResetRotation", "br", (-400, 40), (140, 140), sprite="Tool_Normal", icon="Icon_Reset"),
-        button("ScrewdriverTool", "br", (-20, 240), (140, 140), sprite="Tool_Normal",
+        button("ResetRotation", "br", (-400, 40), (140, 140), [scene_op("On_ClickResetRotation")],
+               sprite="Tool_Normal", icon="Icon_Reset"),
+        button("ScrewdriverTool", "br", (-20, 240), (140, 140), [scene_op("ScrewSelection")], sprite="Tool_Normal",
                icon="Icon_Screwdriver", key="ToolScrew"),
-        button("SolderingTool", "br", (-20, 400), (140, 140), sprite="Tool_Normal",
+        button("SolderingTool", "br", (-20, 400), (140, 140), [scene_op("SolderSelection")], sprite="Tool_Normal",
                icon="Icon_SolderingIron", key="ToolSolder"),
-        button("DisassembleButton", "b", (-120, 24), (300, 110), caption="TAKE APART", color=ACCENT,
+        button("DisassembleButton", "b", (-120, 24), (300, 110), [scene_op("OnClick_DisacssambleBtn")],
+               caption="TAKE APART", color=ACCENT,
                active=False, key="InteractButton"),
-        button("AssembleButton", "b", (-120, 24), (300, 110), caption="PUT BACK", color=ACCENT,
+        button("AssembleButton", "b", (-120, 24), (300, 110), [scene_op("OnClick_AssambleBtn")],
+               caption="PUT BACK", color=ACCENT,
                active=False, key="InteractButtonAssemble"),
         hint, toggle_panel, prompt,
         panel("Warning", "c", (0, 170), (940, 90), [

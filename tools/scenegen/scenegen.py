@@ -25,7 +25,9 @@ def condition_row():
     return obj("ConditionRow", [
         rect("t", (0, -6), (372, 96)),
         image("Panel", [0.2, 0.25, 0.33, 1]),
-        comp("Button", interactable=False, targetGraphic=".", onClick=[]),
+        comp("Button", interactable=False, targetGraphic=".",
+             onClick=[{"target": {"path": ".", "component": "ButtonClientScript"},
+                       "operation": "OnClicK___Repair"}]),
         comp("ButtonClientScript", ConditionButton=".", ReplaceBtn=".", Text="./Verdict"),
         comp("Animator", pulseParameter="scale"),
     ], [
