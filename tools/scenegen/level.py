@@ -273,7 +273,8 @@ def broken_tiles(count):
 def inspection_ui(tiles):
     condition_panel = panel("ConditionPannel", "tl", (20, -130), (380, 480), [
         label("Title", "CONDITION", "t", (0, -8), (380, 44), 30, color=ACCENT),
-        el("Rows", "t", (0, -60), (380, 410), key="ConditionParent"),
+        el("Rows", "t", (0, -60), (380, 410), [comp("VerticalLayout", paddingTop=2, spacing=2)],
+           key="ConditionParent"),
     ], key="ConditionPannel", pivot=(0, 1))
     arrow = button("ConditionArrow", "tl", (140, -20), (96, 96), [ui_op("On_click_Condition")],
                    sprite="Tool_Normal", children=[
@@ -430,7 +431,8 @@ def interface():
                       sprite="Tool_Normal", icon="Icon_Hand", active=False, key="InterectionButton",
                       children=[label("Caption", "INTERACT", "b", (0, 4), (180, 36), 28)])
     fade = lambda name, key, auto: full(name, [image("White", [0, 0, 0, 1])] + (
-        [comp("TweenComponent", animationType="Fade", endValueFloat=0, duration=1.8, autoPlay=True)]
+        [comp("TweenComponent", animationType="Fade", endValueFloat=0, duration=1.8, autoPlay=True,
+              restartOnEnable=True)]
         if auto else []), active=False, key=key)
     children = [walking_ui(), instruction_bar(),
                 el("Aim", "c", (0, 0), (48, 48), [image("Crosshair", raycast=False)], key="Aim"),
