@@ -74,10 +74,12 @@ int main(int argc, char** argv) {
   CLI::App cli{"Voltaryx: run an electronics repair workshop."};
   Options o;
   cli.add_flag("--headless", o.headless, "Run without window or sound, 60 frames per second");
-  cli.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", o.frames, "Quit after this many frames")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--data-dir", o.data_dir,
                  "Folder for progress, log and cache (default: $XDG_DATA_HOME/voltaryx)");
-  cli.add_option("--content", o.content, "Content folder to run on (default: the project's content/)");
+  cli.add_option("--content", o.content,
+                 "Content folder to run on (default: the project's content/)");
   cli.add_option("--seed", o.seed, "Seed of the random generator (default 0)");
   cli.add_option("--script", o.script, "Play a scenario script headless (see docs/scenarios.md)")
       ->check(CLI::ExistingFile);

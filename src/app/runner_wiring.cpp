@@ -6,22 +6,22 @@
 #include "app/game_setup.h"
 #include "driver/property_table.h"
 #include "driver/trace.h"
-#include "platform/animator.h"
-#include "platform/timeline.h"
 #include "game_registry.h"
 #include "platform/ads.h"
+#include "platform/animator.h"
 #include "platform/asset_library.h"
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/camera.h"
-#include "platform/physics.h"
-#include "platform/player_prefs.h"
 #include "platform/collider.h"
 #include "platform/drag_area.h"
 #include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/player_prefs.h"
 #include "platform/scene_loader.h"
 #include "platform/share.h"
 #include "platform/slider.h"
+#include "platform/timeline.h"
 #include "platform/trace.h"
 #include "platform/transform.h"
 #include "platform/virtual_camera.h"
@@ -54,9 +54,8 @@ void connect_traces() {
   if (connected) return;
   connected = true;
   Trace::add_listener([](const TraceEvent& e) { driver::trace_event(e.kind, e.details); });
-  AudioSource::set_play_listener([](const AudioSource& source) {
-    driver::trace_event("sound", Trace::quote(source.name()));
-  });
+  AudioSource::set_play_listener(
+      [](const AudioSource& source) { driver::trace_event("sound", Trace::quote(source.name())); });
 }
 
 // Engine component properties that are no described fields.
@@ -119,13 +118,15 @@ bool binding_matches(const Binding& b, const driver::Control& control) {
       return (std::holds_alternative<float>(want) && std::get<float>(want) == b.floatArgument) ||
              (std::holds_alternative<int>(want) && float(std::get<int>(want)) == b.floatArgument);
     case BindingArgument::String:
-      return std::holds_alternative<std::string>(want) && std::get<std::string>(want) == b.stringArgument;
+      return std::holds_alternative<std::string>(want) &&
+             std::get<std::string>(want) == b.stringArgument;
     case BindingArgument::Bool:
       return std::holds_alternative<bool>(want) && std::get<bool>(want) == b.boolArgument;
     case BindingArgument::Object:
       return std::holds_alternative<std::string>(want) && b.objectArgument &&
              b.objectArgument->name() == std::get<std::string>(want);
-    case BindingArgument::None: return false;
+    case BindingArgument::None:
+      return false;
   }
   return false;
 }
@@ -201,7 +202,8 @@ std::optional<bool> pressable(Engine& engine, const driver::Control& control, st
 VirtualCamera* live_camera(Engine& engine) {
   Camera* main = Camera::main();
   if (!main) return nullptr;
-  if (auto* brain = main->get_component<CameraBrain>(); brain && brain->live()) return brain->live();
+  if (auto* brain = main->get_component<CameraBrain>(); brain && brain->live())
+    return brain->live();
   VirtualCamera* best = nullptr;
   for (VirtualCamera* v : engine.world().find_objects_of_type<VirtualCamera>())
     if (v->enabled() && (!best || v->priority > best->priority)) best = v;
@@ -333,9 +335,15 @@ HookResult pointer(Engine& engine, driver::PointerPhase phase, glm::vec2 positio
   InputState* in = input();
   if (!in) return HookResult::error("no input");
   switch (phase) {
-    case driver::PointerPhase::Down: in->push(InputEvent::down(0, position)); break;
-    case driver::PointerPhase::Move: in->push(InputEvent::move(0, position)); break;
-    case driver::PointerPhase::Up: in->push(InputEvent::up(0, position)); break;
+    case driver::PointerPhase::Down:
+      in->push(InputEvent::down(0, position));
+      break;
+    case driver::PointerPhase::Move:
+      in->push(InputEvent::move(0, position));
+      break;
+    case driver::PointerPhase::Up:
+      in->push(InputEvent::up(0, position));
+      break;
   }
   engine.frame(Engine::kHeadlessFrame);
   return HookResult::ok();
@@ -351,9 +359,15 @@ HookResult app_state(Engine&, bool background) {
 HookResult ads_config(driver::AdSetting setting, bool yes) {
   AdAnswers answers = AdService::answers();
   switch (setting) {
-    case driver::AdSetting::RewardedVideo: answers.rewarded_video_available = yes; break;
-    case driver::AdSetting::RewardedInterstitial: answers.rewarded_interstitial_available = yes; break;
-    case driver::AdSetting::Reward: answers.reward_earned = yes; break;
+    case driver::AdSetting::RewardedVideo:
+      answers.rewarded_video_available = yes;
+      break;
+    case driver::AdSetting::RewardedInterstitial:
+      answers.rewarded_interstitial_available = yes;
+      break;
+    case driver::AdSetting::Reward:
+      answers.reward_earned = yes;
+      break;
   }
   AdService::set_answers(answers);
   return HookResult::ok();
@@ -361,8 +375,12 @@ HookResult ads_config(driver::AdSetting setting, bool yes) {
 
 HookResult share_config(driver::ShareResult result) {
   switch (result) {
-    case driver::ShareResult::Shared: ShareSheet::set_answer(vx::ShareResult::Shared); break;
-    case driver::ShareResult::NotShared: ShareSheet::set_answer(vx::ShareResult::NotShared); break;
+    case driver::ShareResult::Shared:
+      ShareSheet::set_answer(vx::ShareResult::Shared);
+      break;
+    case driver::ShareResult::NotShared:
+      ShareSheet::set_answer(vx::ShareResult::NotShared);
+      break;
     case driver::ShareResult::Undetermined:
       ShareSheet::set_answer(vx::ShareResult::Undetermined);
       break;

@@ -2,12 +2,12 @@
 
 #include "level/level_scene_controller.h"
 #include "level_ui/level_ui_controller.h"
+#include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/camera.h"
-#include "platform/image.h"
-#include "platform/fault.h"
-#include "platform/animator.h"
 #include "platform/collider.h"
+#include "platform/fault.h"
+#include "platform/image.h"
 #include "platform/log.h"
 #include "platform/text.h"
 #include "platform/transform.h"
@@ -90,7 +90,8 @@ void Electronics::ColliderSwitching() {
     } else {
       assembly->DisableProtection1();
       set_collider(part, false);
-      for (std::size_t c = 0; c < pt.child_count(); ++c) set_collider(pt.child(c)->game_object(), false);
+      for (std::size_t c = 0; c < pt.child_count(); ++c)
+        set_collider(pt.child(c)->game_object(), false);
     }
   }
   if (index == static_cast<int>(parts.size())) {
@@ -205,7 +206,8 @@ void Electronics::IncreasingIndex() {
     start_routine(CRDelay());
     component_of<MeshCollider>(*hit.game_object).set_enabled(false);
   }
-  if (is_part_index(index)) set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
+  if (is_part_index(index))
+    set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
   if (index == static_cast<int>(parts.size())) {
     ui.ToggleDisAssamblePanel->set_active(true);
     ui.TotalCounter = LevelSceneController::DamgeCount;
@@ -260,7 +262,8 @@ void Electronics::DecreasingIndexAssembling() {
     component_of<MeshCollider>(*hit.game_object).set_enabled(false);
     piece.isRemoved = false;
   }
-  if (is_part_index(index)) set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
+  if (is_part_index(index))
+    set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
 }
 
 Routine Electronics::CRdelayAssembling() {
@@ -283,7 +286,8 @@ void Electronics::ColliderSwitchingAssemble() {
     } else {
       set_collider(part, false);
       assembly.DisableProtection1();
-      for (std::size_t c = 0; c < pt.child_count(); ++c) set_collider(pt.child(c)->game_object(), false);
+      for (std::size_t c = 0; c < pt.child_count(); ++c)
+        set_collider(pt.child(c)->game_object(), false);
     }
   }
 }

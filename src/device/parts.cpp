@@ -5,9 +5,12 @@
 
 const char* tool_name(Tools tool) {
   switch (tool) {
-    case Tools::None: return "None";
-    case Tools::Screw: return "Screw";
-    case Tools::Solder: return "Solder";
+    case Tools::None:
+      return "None";
+    case Tools::Screw:
+      return "Screw";
+    case Tools::Solder:
+      return "Solder";
   }
   return "None";
 }

@@ -4,12 +4,12 @@
 
 #include "level/button_client_script.h"
 #include "level_ui/level_ui_controller.h"
-#include "platform/fault.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/fault.h"
 #include "platform/player_prefs.h"
 #include "platform/scene_loader.h"
 
@@ -174,7 +174,7 @@ void LevelSceneController::look_ray() {
   }
   GameObject& target = *hit.game_object;
   LeveluiController->InterectionButton->set_active(target.compare_tag("Interactable") ||
-                                                  target.compare_tag("Tablet"));
+                                                   target.compare_tag("Tablet"));
   if (target.compare_tag("Garbage")) LeveluiController->IntractClean_btn->set_active(true);
 }
 
@@ -343,8 +343,8 @@ void LevelSceneController::Level_Start() {
 void LevelSceneController::spawn() {
   Electronics& tmpl = *vx::at(LevelPrefabs, currentlevel);
   World& world = game_object().world();
-  GameObject& device = world.instantiate(tmpl.game_object(), spawnpos->position(),
-                                         tmpl.transform().rotation());
+  GameObject& device =
+      world.instantiate(tmpl.game_object(), spawnpos->position(), tmpl.transform().rotation());
   currentPrefab = device.get_component<Electronics>();
   const std::size_t count = currentPrefab->parts.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -378,8 +378,8 @@ void LevelSceneController::FinalGameDecession() {
   LeveluiController->ClientTaskTxt->text = order.longDiscription;
   LeveluiController->RewardTxt->text = " + " + std::to_string(order.JobReward) + "  $ ";
   PlayerPrefs::SetInt("coins", PlayerPrefs::GetInt("coins") + order.JobReward);
-  PlayerPrefs::SetInt("LevelCount",
-                      PlayerPrefs::HasKey("LevelCount") ? PlayerPrefs::GetInt("LevelCount") + 1 : 0);
+  PlayerPrefs::SetInt(
+      "LevelCount", PlayerPrefs::HasKey("LevelCount") ? PlayerPrefs::GetInt("LevelCount") + 1 : 0);
   PlayerPrefs::SetInt(std::to_string(currentlevel), currentlevel);
   PlayerPrefs::SetInt("isfirsttime", 0);
 }
@@ -449,7 +449,8 @@ void LevelSceneController::Assamble() {
   InteractButton->set_active(false);
   InteractButtonAssemble->set_active(false);
   if (device.index >= 0 && device.index < n)
-    HintTXT->text = "INTERACT WITH " + device.parts[static_cast<std::size_t>(device.index)].part->name();
+    HintTXT->text =
+        "INTERACT WITH " + device.parts[static_cast<std::size_t>(device.index)].part->name();
 }
 
 void LevelSceneController::Disassamble() {
@@ -466,7 +467,8 @@ void LevelSceneController::Disassamble() {
   InteractButton->set_active(false);
   InteractButtonAssemble->set_active(false);
   if (device.index >= 0 && device.index < n)
-    HintTXT->text = "INTERACT WITH " + device.parts[static_cast<std::size_t>(device.index)].part->name();
+    HintTXT->text =
+        "INTERACT WITH " + device.parts[static_cast<std::size_t>(device.index)].part->name();
 }
 
 // ---- repairs ----

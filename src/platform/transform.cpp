@@ -16,7 +16,7 @@ float wrap_degrees(float d) {
   d = std::fmod(d, 360.0f);
   if (d < 0) d += 360.0f;
   if (d >= 360.0f - 1e-4f) d = 0;  // -0.00001 wraps to 359.99999; show it as 0
-  return d;
+  return d + 0.0f;                // and -0 as 0
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void TweenComponent::describe(ClassBuilder<TweenComponent>& b) {
       .field("loopType", &TweenComponent::loopType)
       .field("rotateMode", &TweenComponent::rotateMode)
       .field("autoPlay", &TweenComponent::autoPlay)
+      .field("restartOnEnable", &TweenComponent::restartOnEnable)
       .field("isPlaying", &TweenComponent::playing_, kRuntime)
       .op("Play", &TweenComponent::Play)
       .op("Pause", &TweenComponent::Pause)
@@ -87,6 +88,11 @@ void TweenComponent::Start() {
     if (autoPlay) tween_.play();
   }
   playing_ = isPlaying();
+}
+
+void TweenComponent::OnEnable() {
+  // The first showing is Start's; later ones restart the tween that Start made.
+  if (restartOnEnable && created_) Restart();
 }
 
 void TweenComponent::LateUpdate() { playing_ = isPlaying(); }

@@ -34,8 +34,11 @@ class TweenComponent : public Component {
   LoopType loopType = LoopType::Restart;
   RotateMode rotateMode = RotateMode::Fast;
   bool autoPlay = true;
+  // Plays again from the start each time the object is shown again (an overlay that fades).
+  bool restartOnEnable = false;
 
   void Start() override;
+  void OnEnable() override;
   void LateUpdate() override;
   void OnDestroy() override;
 

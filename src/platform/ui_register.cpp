@@ -1,4 +1,5 @@
 #include "platform/ui_register.h"
+#include "platform/vertical_layout.h"
 
 #include <stdexcept>
 
@@ -39,7 +40,7 @@ void register_ui_render_audio_classes() {
         &Text::static_class(), &Image::static_class(), &Button::static_class(),
         &Slider::static_class(), &DragArea::static_class(), &Animator::static_class(),
         &MeshFilter::static_class(), &MeshRenderer::static_class(), &AudioSource::static_class(),
-        &TimelinePlayer::static_class()})
+        &TimelinePlayer::static_class(), &VerticalLayout::static_class()})
     ClassRegistry::add(*c);
   static const bool checked = [] {
     add_content_check(Binding::type_name(), [](const void* value) {

@@ -214,8 +214,7 @@ def radio():
         m.box((-0.12, -0.105, 0), (0.03, 0.01, 0.08)).box((0.12, -0.105, 0), (0.03, 0.01, 0.08))
     parts = [
         Part("Knob", "Radio_Knob", "Dev_Black",
-             lambda m: m.cylinder((0.115, 0.05, -0.06), 0.022, 0.02, "z")
-             .cylinder((0.115, -0.03, -0.06), 0.016, 0.02, "z"),
+             lambda m: m.cylinder((0.115, 0.01, -0.06), 0.024, 0.02, "z"),
              (0.04, 0.08, -0.18), SHOW_FRONT, FRONT),
         Part("BackCover", "Radio_Case", "Dev_RadioCream",
              lambda m: m.box((0, 0, 0.047), (0.3, 0.18, 0.006)),
@@ -225,7 +224,8 @@ def radio():
                    lambda m: m.cylinder((0.13, 0.2, 0.03), 0.005, 0.2, "y"))),
         Part("Battery", "Radio_Battery", "Dev_Battery",
              lambda m: m.cylinder((-0.06, -0.05, 0.02), 0.018, 0.07, "x")
-             .cylinder((0.02, -0.05, 0.02), 0.018, 0.07, "x"),
+             .cylinder((0.02, -0.05, 0.02), 0.018, 0.07, "x")
+             .box((-0.02, -0.05, 0.02), (0.02, 0.03, 0.03)),  # the contact between the cells
              (0, 0.06, 0.22), SHOW_BACK, BACK,
              guard=lambda m: open_box(m, (-0.02, -0.05, 0.02), (0.18, 0.05, 0.05), 0.004, BACK)),
         Part("Board", "Radio_Board", "Dev_Board",

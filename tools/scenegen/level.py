@@ -273,14 +273,17 @@ def broken_tiles(count):
 def inspection_ui(tiles):
     condition_panel = panel("ConditionPannel", "tl", (20, -130), (380, 480), [
         label("Title", "CONDITION", "t", (0, -8), (380, 44), 30, color=ACCENT),
-        el("Rows", "t", (0, -60), (380, 410), key="ConditionParent"),
+        el("Rows", "t", (0, -60), (380, 410), [comp("VerticalLayout", paddingTop=2, spacing=2)],
+           key="ConditionParent"),
     ], key="ConditionPannel", pivot=(0, 1))
     arrow = button("ConditionArrow", "tl", (140, -20), (96, 96), [ui_op("On_click_Condition")],
                    sprite="Tool_Normal", children=[
                        el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", raycast=False)], key="UpArrow"),
                        el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", raycast=False)],
                           active=False, key="DownArrow")])
-    toggle = button("AssembleToggle", "bl", (16, 14), (200, 100), caption="ASSEMBLE",
+    toggle = button("AssembleToggle", "bl", (16, 14), (200, 100),
+                    [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim")],
+                    caption="ASSEMBLE",
                     extra=[comp("Animator", pulseParameter="scale")], key="assamble_Btn")
     toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
     repair_bar = el("RepairBar", "br", (-140, 44), (230, 40), [image("Bar_Back")], [
@@ -292,14 +295,15 @@ def inspection_ui(tiles):
                          [broken_tiles(tiles), repair_bar, toggle], active=False, key="ToggleDisAssamblePanel",
                          pivot=(0.5, 0))
     hint = el("HintButton", "tr", (-20, -20), (140, 140), [
-        image("Icon_Hint"), comp("Button", targetGraphic="@self", onClick=[]),
+        image("Icon_Hint"), comp("Button", targetGraphic="@self", onClick=[scene_op("Visible_item")]),
         comp("TweenComponent", animationType="Fade", endValueFloat=0.3, duration=0.5, loops=-1,
              loopType="Yoyo", autoPlay=False)],
         [label("HintCountTxt", "5", "br", (0, 0), (60, 44), 30, color=ACCENT, key="HintCountTxt")],
         key="hintImage_DG")
     prompt = panel("PromptPannel", "c", (0, 0), (660, 340), [
         label("Text", "REPAIR THIS PART FOR 5 COINS?", "t", (0, -40), (620, 120), 34),
-        button("PayButton", "b", (0, 40), (280, 100), caption="PAY 5", color=ACCENT)],
+        button("PayButton", "b", (0, 40), (280, 100), [scene_op("CoinsDecreaseinRepare")], caption="PAY 5",
+               color=ACCENT)],
         active=False, key="PromptPannel")
     return full("InspectionPanel", key="UI_inspection_Panel", active=False, children=[
         full("TouchDragUI", [comp("DragArea")], active=False, key="TouchDragUI"),
@@ -318,14 +322,17 @@ def inspection_ui(tiles):
         button("PauseButton", "tl", (20, -20), (100, 100), sprite="Tool_Normal", icon="Icon_Pause"),
         button("MoveRotateSwitch", "br", (-240, 40), (140, 140), [scene_op("IsRotate_Ismove")],
                sprite="Icon_Rotate", key="ISmoveisroatebtn"),
-        button("ResetRotation", "br", (-400, 40), (140, 140), sprite="Tool_Normal", icon="Icon_Reset"),
-        button("ScrewdriverTool", "br", (-20, 240), (140, 140), sprite="Tool_Normal",
+        button("ResetRotation", "br", (-400, 40), (140, 140), [scene_op("On_ClickResetRotation")],
+               sprite="Tool_Normal", icon="Icon_Reset"),
+        button("ScrewdriverTool", "br", (-20, 240), (140, 140), [scene_op("ScrewSelection")], sprite="Tool_Normal",
                icon="Icon_Screwdriver", key="ToolScrew"),
-        button("SolderingTool", "br", (-20, 400), (140, 140), sprite="Tool_Normal",
+        button("SolderingTool", "br", (-20, 400), (140, 140), [scene_op("SolderSelection")], sprite="Tool_Normal",
                icon="Icon_SolderingIron", key="ToolSolder"),
-        button("DisassembleButton", "b", (-120, 24), (300, 110), caption="TAKE APART", color=ACCENT,
+        button("DisassembleButton", "b", (-120, 24), (300, 110), [scene_op("OnClick_DisacssambleBtn")],
+               caption="TAKE APART", color=ACCENT,
                active=False, key="InteractButton"),
-        button("AssembleButton", "b", (-120, 24), (300, 110), caption="PUT BACK", color=ACCENT,
+        button("AssembleButton", "b", (-120, 24), (300, 110), [scene_op("OnClick_AssambleBtn")],
+               caption="PUT BACK", color=ACCENT,
                active=False, key="InteractButtonAssemble"),
         hint, toggle_panel, prompt,
         panel("Warning", "c", (0, 170), (940, 90), [
@@ -424,7 +431,8 @@ def interface():
                       sprite="Tool_Normal", icon="Icon_Hand", active=False, key="InterectionButton",
                       children=[label("Caption", "INTERACT", "b", (0, 4), (180, 36), 28)])
     fade = lambda name, key, auto: full(name, [image("White", [0, 0, 0, 1])] + (
-        [comp("TweenComponent", animationType="Fade", endValueFloat=0, duration=1.8, autoPlay=True)]
+        [comp("TweenComponent", animationType="Fade", endValueFloat=0, duration=1.8, autoPlay=True,
+              restartOnEnable=True)]
         if auto else []), active=False, key=key)
     children = [walking_ui(), instruction_bar(),
                 el("Aim", "c", (0, 0), (48, 48), [image("Crosshair", raycast=False)], key="Aim"),

@@ -23,15 +23,17 @@ def condition_row():
     """One row of the condition panel: a button with 0 name, 1 verdict, 2 picture; hidden
     until the device fills it in."""
     return obj("ConditionRow", [
-        rect("t", (0, -6), (372, 96)),
+        rect("t", (0, -2), (372, 66)),  # stacked by the rows' VerticalLayout
         image("Panel", [0.2, 0.25, 0.33, 1]),
-        comp("Button", interactable=False, targetGraphic=".", onClick=[]),
+        comp("Button", interactable=False, targetGraphic=".",
+             onClick=[{"target": {"path": ".", "component": "ButtonClientScript"},
+                       "operation": "OnClicK___Repair"}]),
         comp("ButtonClientScript", ConditionButton=".", ReplaceBtn=".", Text="./Verdict"),
         comp("Animator", pulseParameter="scale"),
     ], [
-        obj("Name", [rect("l", (96, 0), (170, 90)), text("", 28, "MiddleLeft")]),
-        obj("Verdict", [rect("r", (-8, 0), (110, 90)), text("", 28, "MiddleRight")]),
-        obj("Picture", [rect("l", (8, 0), (80, 80)), image(None, raycast=False)]),
+        obj("Name", [rect("l", (80, 0), (180, 62)), text("", 28, "MiddleLeft")]),
+        obj("Verdict", [rect("r", (-8, 0), (110, 62)), text("", 28, "MiddleRight")]),
+        obj("Picture", [rect("l", (8, 0), (60, 60)), image(None, raycast=False)]),
     ], active=False)
 
 

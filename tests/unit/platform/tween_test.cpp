@@ -363,6 +363,22 @@ TEST_F(TweenTest, ComponentPlaysPausesAndRestarts) {
   EXPECT_FALSE(c.isPlaying());
 }
 
+TEST_F(TweenTest, ComponentWithRestartOnEnablePlaysAgainEachTimeItIsShown) {
+  auto& c = object.add_component<TweenComponent>();
+  c.animationType = TweenAnimation::Fade;
+  c.endValueFloat = 0;
+  c.duration = 1;
+  c.ease = Ease::Linear;
+  c.restartOnEnable = true;
+  auto& panel = object.add_component<Panel>();
+  engine.run_frames(70);
+  EXPECT_EQ(panel.alpha, 0);
+  object.set_active(false);
+  object.set_active(true);
+  engine.run_frames(15);
+  EXPECT_NEAR(panel.alpha, 0.75f, kTolerance) << "from the start value again";
+}
+
 TEST_F(TweenTest, ComponentAutoPlaysFromStartAndDiesWithItsObject) {
   auto& c = object.add_component<TweenComponent>();
   c.animationType = TweenAnimation::Fade;

@@ -13,6 +13,7 @@
 #include "platform/tween.h"
 #include "platform/ui_draw_list.h"
 #include "platform/ui_module.h"
+#include "platform/vertical_layout.h"
 #include "platform/ui_register.h"
 #include "probe.h"
 
@@ -470,6 +471,32 @@ TEST_F(UiTest, AnimatorPulsesScaleWhileItsBoolIsTrue) {
   engine.run_frames(10);
   EXPECT_EQ(o.transform().local_scale(), glm::vec3(2));
   EXPECT_FALSE(anim.get_bool("unknown"));
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST_F(UiTest, VerticalLayoutStacksActiveRowsFromTheTop) {
+  GameObject& c = canvas();
+  GameObject& list = element(c, "Rows", {640, 360}, {300, 400});
+  list.add_component<VerticalLayout>();
+  auto& layout = *list.get_component<VerticalLayout>();
+  layout.paddingTop = 4;
+  layout.spacing = 2;
+  std::vector<RectTransform*> rows;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& row = element(list, "Row", {0, 0}, {300, 50});
+    auto* rt = row.get_component<RectTransform>();
+    rt->set_anchors({0.5f, 1}, {0.5f, 1});
+    rows.push_back(rt);
+  }
+  rows[1]->game_object().set_active(false);
+  engine.frame(1.0 / 60);
+  EXPECT_FLOAT_EQ(rows[0]->anchoredPosition.y, -4 - 25);
+  EXPECT_FLOAT_EQ(rows[2]->anchoredPosition.y, -4 - 50 - 2 - 25) << "the hidden row takes no room";
 }
 
 }  // namespace
