@@ -302,6 +302,8 @@ int Desktop::run(const RunOptions& o) {
     if (!o.frame_times.empty()) glFinish();
     frame_ms.push_back((seconds_now() - start) * 1000.0);
     SDL_GL_SwapWindow(window_);
+    // A minimised window has no vsync to wait for: do not spin the processor meanwhile.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_Delay(16);
     if (first_frame < 0) first_frame = seconds_since_process_start();
     if (!go_on) break;
   }
