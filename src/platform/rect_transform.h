@@ -13,8 +13,10 @@ struct ScreenRect {
 
   glm::vec2 size() const { return max - min; }
   glm::vec2 center() const { return (min + max) * 0.5f; }
+  // A rectangle folded to no width or height (a panel scaled to 0) holds no point.
   bool contains(glm::vec2 p) const {
-    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    return max.x > min.x && max.y > min.y && p.x >= min.x && p.x <= max.x && p.y >= min.y &&
+           p.y <= max.y;
   }
 };
 

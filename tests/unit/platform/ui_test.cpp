@@ -501,3 +501,18 @@ TEST_F(UiTest, VerticalLayoutStacksActiveRowsFromTheTop) {
 
 }  // namespace
 }  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST_F(UiTest, APanelFoldedToZeroHeightTakesNoPress) {
+  GameObject& c = canvas();
+  Image& panel = image(c, "Folded", {640, 360}, {400, 300});
+  panel.transform().set_local_scale({1, 0, 1});
+  EXPECT_EQ(find_top_element(engine.world(), {640, 360}), nullptr);
+  panel.transform().set_local_scale({1, 1, 1});
+  EXPECT_EQ(find_top_element(engine.world(), {640, 360}), &panel.game_object());
+}
+
+}  // namespace
+}  // namespace vx::test
