@@ -74,8 +74,18 @@ const glm::mat4& Transform::local_to_world() const {
                       glm::mat4_cast(local_rotation_) * glm::scale(glm::mat4(1.0f), local_scale_);
     world_ = parent_ ? parent_->local_to_world() * local : local;
     dirty_ = false;
+    inverse_stale_ = true;
   }
   return world_;
+}
+
+const glm::mat4& Transform::world_to_local() const {
+  const glm::mat4& m = local_to_world();
+  if (inverse_stale_) {
+    inverse_ = glm::inverse(m);
+    inverse_stale_ = false;
+  }
+  return inverse_;
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(local_to_world()[3]); }
@@ -89,7 +99,7 @@ glm::vec3 Transform::lossy_scale() const {
 }
 
 void Transform::set_position(const glm::vec3& p) {
-  set_local_position(parent_ ? glm::vec3(glm::inverse(parent_->local_to_world()) * glm::vec4(p, 1))
+  set_local_position(parent_ ? glm::vec3(parent_->world_to_local() * glm::vec4(p, 1))
                              : p);
 }
 
@@ -107,7 +117,7 @@ glm::vec3 Transform::transform_point(const glm::vec3& p) const {
 }
 
 glm::vec3 Transform::inverse_transform_point(const glm::vec3& p) const {
-  return glm::vec3(glm::inverse(local_to_world()) * glm::vec4(p, 1));
+  return glm::vec3(world_to_local() * glm::vec4(p, 1));
 }
 
 void Transform::rotate(const glm::vec3& euler_degrees) {

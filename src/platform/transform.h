@@ -45,7 +45,8 @@ class Transform : public Component {
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
   const glm::mat4& local_to_world() const;
-  glm::mat4 world_to_local() const { return glm::inverse(local_to_world()); }
+  // Cached like the world matrix: moving a child under a still parent inverts nothing.
+  const glm::mat4& world_to_local() const;
   glm::vec3 transform_point(const glm::vec3& p) const;
   glm::vec3 inverse_transform_point(const glm::vec3& p) const;
   glm::vec3 transform_direction(const glm::vec3& d) const { return rotation() * d; }
@@ -80,6 +81,8 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   mutable glm::mat4 world_{1.0f};
   mutable bool dirty_ = true;
+  mutable glm::mat4 inverse_{1.0f};
+  mutable bool inverse_stale_ = true;
   static inline std::uint64_t pose_version_ = 0;
 };
 
