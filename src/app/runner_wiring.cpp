@@ -197,17 +197,10 @@ std::optional<bool> pressable(Engine& engine, const driver::Control& control, st
   return button->can_click();
 }
 
-// The virtual camera the main camera follows: the brain's, or before the brain has run (just
-// after a load) the one it will pick.
-VirtualCamera* live_camera(Engine& engine) {
-  Camera* main = Camera::main();
-  if (!main) return nullptr;
-  if (auto* brain = main->get_component<CameraBrain>(); brain && brain->live())
-    return brain->live();
-  VirtualCamera* best = nullptr;
-  for (VirtualCamera* v : engine.world().find_objects_of_type<VirtualCamera>())
-    if (v->enabled() && (!best || v->priority > best->priority)) best = v;
-  return best;
+// The virtual camera the main camera follows (or, just after a load, will follow).
+VirtualCamera* live_camera() {
+  CameraRig* rig = CameraRig::current();
+  return rig ? rig->best() : nullptr;
 }
 
 // Scripts expect the view to have turned when the command returns, not one camera pass later.
@@ -226,8 +219,8 @@ glm::vec3 target_centre(GameObject& target) {
 
 void look_at(Transform& view, const glm::vec3& point) { view.look_at(point); }
 
-HookResult aim(Engine& engine, const driver::AimRequest& request) {
-  VirtualCamera* cam = live_camera(engine);
+HookResult aim(Engine&, const driver::AimRequest& request) {
+  VirtualCamera* cam = live_camera();
   if (!cam) return HookResult::error("no live virtual camera to aim");
   Transform& view = cam->transform();
   switch (request.kind) {
@@ -261,8 +254,8 @@ HookResult aim(Engine& engine, const driver::AimRequest& request) {
   return HookResult::ok();
 }
 
-HookResult goto_target(Engine& engine, GameObject& target) {
-  VirtualCamera* cam = live_camera(engine);
+HookResult goto_target(Engine&, GameObject& target) {
+  VirtualCamera* cam = live_camera();
   if (!cam) return HookResult::error("no live virtual camera: not in walking mode");
   Transform& body = *cam->transform().root();
   const glm::vec3 centre = target_centre(target);

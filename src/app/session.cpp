@@ -8,8 +8,6 @@
 
 namespace vx::app {
 
-std::filesystem::path default_data_dir() { return Files::persistent_data_path(); }
-
 Session::Session(const SessionOptions& options) {
   if (!options.data_dir.empty()) Files::set_data_dir(options.data_dir);
   data_dir_ = Files::persistent_data_path();

@@ -39,6 +39,4 @@ class Session {
   ContentErrors errors_;
 };
 
-std::filesystem::path default_data_dir();
-
 }  // namespace vx::app

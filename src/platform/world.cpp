@@ -163,8 +163,7 @@ void World::delete_tree(GameObject& root) {
   for_each_in_tree(root, [&](GameObject& o) { doomed.push_back(&o); });
   for (GameObject* o : doomed)
     for (auto& c : o->components_) lifecycle_.forget(*c);
-  // Children first, so no parent outlives... the other way round: a parent's children list is
-  // never read while it goes.
+  // Children before their parents: a parent's list of children is never read while they go.
   for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
     const std::size_t i = (*it)->index_;
     std::swap(objects_[i], objects_.back());
