@@ -44,9 +44,7 @@ void AssamblyPart::Awake() {
 }
 
 void AssamblyPart::set_material(const std::shared_ptr<Material>& material) {
-  auto* renderer = get_component<MeshRenderer>();
-  if (!renderer) fault("AssamblyPart " + name() + " has no MeshRenderer");
-  renderer->material = material;
+  game_object().require_component<MeshRenderer>().material = material;
 }
 
 void AssamblyPart::Transparent_color() { set_material(TransparentMaterial); }

@@ -63,43 +63,37 @@ void Electronics::Awake() {
   set_hint("INTERACT WITH " + vx::at(parts, 0).part->name());
 }
 
-namespace {
-void set_collider(GameObject& o, bool enabled) {
-  auto* collider = o.get_component<MeshCollider>();
-  if (!collider) fault("no MeshCollider on " + o.name());
-  collider->set_enabled(enabled);
+void Electronics::switch_colliders(bool (*clickable)(const AssamblyPart& piece)) {
+  for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+    GameObject& part = *parts[static_cast<std::size_t>(i)].part;
+    AssamblyPart& assembly = part.require_component<AssamblyPart>();
+    const bool current = i == index;
+    part.require_component<MeshCollider>().set_enabled(current);
+    if (current)
+      assembly.EnableProtection1();
+    else
+      assembly.DisableProtection1();
+    for (Transform* c : part.transform().children()) {
+      GameObject& child = c->game_object();
+      const bool on = current && clickable(child.require_component<AssamblyPart>());
+      child.require_component<MeshCollider>().set_enabled(on);
+    }
+  }
 }
-}  // namespace
 
 void Electronics::ColliderSwitching() {
   if (index < 0) log::error("All parts are assambled");
-  for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
-    GameObject& part = *parts[static_cast<std::size_t>(i)].part;
-    auto* assembly = part.get_component<AssamblyPart>();
-    if (!assembly) fault("no AssamblyPart on " + part.name());
-    Transform& pt = part.transform();
-    if (i == index) {
-      set_collider(part, true);
-      assembly->EnableProtection1();
-      for (std::size_t c = 0; c < pt.child_count(); ++c) {
-        GameObject& child = pt.child(c)->game_object();
-        auto* piece = child.get_component<AssamblyPart>();
-        if (!piece) fault("no AssamblyPart on " + child.name());
-        set_collider(child, !piece->isRemoved);
-      }
-    } else {
-      assembly->DisableProtection1();
-      set_collider(part, false);
-      for (std::size_t c = 0; c < pt.child_count(); ++c)
-        set_collider(pt.child(c)->game_object(), false);
-    }
-  }
+  switch_colliders([](const AssamblyPart& piece) { return !piece.isRemoved; });
   if (index == static_cast<int>(parts.size())) {
     set_hint("First Replace Broken Parts & Assamble");
-    auto* animator = LevelSceneController::instance->assamble_Btn->get_component<Animator>();
-    if (!animator) fault("no Animator on assamble_Btn");
-    animator->set_bool("scale", true);
+    LevelSceneController::instance->assamble_Btn->require_component<Animator>().set_bool("scale",
+                                                                                         true);
   }
+}
+
+void Electronics::show_current_part_hint() {
+  if (is_part_index(index))
+    set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
 }
 
 void Electronics::turn_to_current_part() {
@@ -119,11 +113,8 @@ void Electronics::rotation_Reset() {
 // ---- the aim ray and the clicks ----
 
 bool Electronics::aim(RaycastHit& into) const {
-  Camera* camera = Camera::main();
-  if (!camera) fault("no main camera");
-  const Transform& view = camera->transform();
   into = {};
-  return Physics::raycast({view.position(), view.forward()}, 100, into, Physics::kAllLayers);
+  return Physics::raycast(Camera::main_forward_ray(), 100, into, Physics::kAllLayers);
 }
 
 bool Electronics::accept_click() {
@@ -150,16 +141,9 @@ void Electronics::On_Click_DisassambleBtn() {
 }
 
 namespace {
-GameObject& row_child(GameObject& row, std::size_t i) {
-  Transform* t = row.transform().child(i);
-  if (!t) fault(row.name() + " has no child " + std::to_string(i));
-  return t->game_object();
-}
 template <class T>
-T& component_of(GameObject& o) {
-  T* c = o.get_component<T>();
-  if (!c) fault(o.name() + " has no " + T::type_name());
-  return *c;
+T& child_component(GameObject& o, std::size_t i) {
+  return o.transform().require_child(i).game_object().require_component<T>();
 }
 }  // namespace
 
@@ -169,29 +153,28 @@ void Electronics::IncreasingIndex() {
   Parts& r = vx::at(parts, index);
   r.count += 1;
   if (r.count >= r.Totalcount) {
-    component_of<AssamblyPart>(*r.part).isRemoved = true;
+    r.part->require_component<AssamblyPart>().isRemoved = true;
     GameObject& row = *vx::at(level.Condition_Buttons, index);
     if (r.Condition) {
-      component_of<Button>(row).interactable = false;
+      row.require_component<Button>().interactable = false;
       condition = "GOOD";
     } else {
       condition = "BROKEN";
       LevelSceneController::DamgeCount += 1;
-      component_of<Button>(row).interactable = true;
-      component_of<Text>(row_child(row, 1)).color = Color::red();
+      row.require_component<Button>().interactable = true;
+      child_component<Text>(row, 1).color = Color::red();
       const int slot = LevelSceneController::DamgeCount - 1;
-      Transform* tile_t =
-          slot >= 0 ? ui.PanelInToggleDisAssamble->child(static_cast<std::size_t>(slot)) : nullptr;
-      if (!tile_t) fault("no broken-part tile at " + std::to_string(slot));
-      GameObject& tile = tile_t->game_object();
+      if (slot < 0) fault("no broken-part tile at " + std::to_string(slot));
+      GameObject& tile =
+          ui.PanelInToggleDisAssamble->require_child(static_cast<std::size_t>(slot)).game_object();
       tile.set_active(true);
-      component_of<Text>(row_child(tile, 0)).color = Color::red();
-      component_of<Image>(tile).sprite = r.Spriterender;
+      child_component<Text>(tile, 0).color = Color::red();
+      tile.require_component<Image>().sprite = r.Spriterender;
     }
-    component_of<Text>(row_child(row, 0)).text = r.part->name();
+    child_component<Text>(row, 0).text = r.part->name();
     row.set_active(true);
-    component_of<Text>(row_child(row, 1)).text = condition;
-    component_of<Image>(row_child(row, 2)).sprite = r.Spriterender;
+    child_component<Text>(row, 1).text = condition;
+    child_component<Image>(row, 2).sprite = r.Spriterender;
     index += 1;
     start_routine(CRDelay());
     if (index < static_cast<int>(parts.size())) start_routine(ChangeRotation(1));
@@ -204,10 +187,9 @@ void Electronics::IncreasingIndex() {
   } else if (ishit) {
     HitRay_AssamblyPart->isRemoved = true;
     start_routine(CRDelay());
-    component_of<MeshCollider>(*hit.game_object).set_enabled(false);
+    hit.game_object->require_component<MeshCollider>().set_enabled(false);
   }
-  if (is_part_index(index))
-    set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
+  show_current_part_hint();
   if (index == static_cast<int>(parts.size())) {
     ui.ToggleDisAssamblePanel->set_active(true);
     ui.TotalCounter = LevelSceneController::DamgeCount;
@@ -259,11 +241,10 @@ void Electronics::DecreasingIndexAssembling() {
     piece.Actual_Color();
     piece.IsmeshEnabled = true;
     start_routine(CRdelayAssembling());
-    component_of<MeshCollider>(*hit.game_object).set_enabled(false);
+    hit.game_object->require_component<MeshCollider>().set_enabled(false);
     piece.isRemoved = false;
   }
-  if (is_part_index(index))
-    set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
+  show_current_part_hint();
 }
 
 Routine Electronics::CRdelayAssembling() {
@@ -272,24 +253,7 @@ Routine Electronics::CRdelayAssembling() {
 }
 
 void Electronics::ColliderSwitchingAssemble() {
-  for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
-    GameObject& part = *parts[static_cast<std::size_t>(i)].part;
-    AssamblyPart& assembly = component_of<AssamblyPart>(part);
-    Transform& pt = part.transform();
-    if (i == index) {
-      set_collider(part, true);
-      assembly.EnableProtection1();
-      for (std::size_t c = 0; c < pt.child_count(); ++c) {
-        GameObject& child = pt.child(c)->game_object();
-        set_collider(child, !component_of<AssamblyPart>(child).IsmeshEnabled);
-      }
-    } else {
-      set_collider(part, false);
-      assembly.DisableProtection1();
-      for (std::size_t c = 0; c < pt.child_count(); ++c)
-        set_collider(pt.child(c)->game_object(), false);
-    }
-  }
+  switch_colliders([](const AssamblyPart& piece) { return !piece.IsmeshEnabled; });
 }
 
 // ---- targeting and highlight ----
@@ -355,7 +319,7 @@ void Electronics::ProcessPart(AssamblyPart* assemblyPart, bool isHitting) {
 }
 
 void Electronics::Specific_visualization(Ref<GameObject> go) {
-  component_of<AssamblyPart>(*go).Transparent_color();
+  go->require_component<AssamblyPart>().Transparent_color();
 }
 
 void Electronics::HighLight() {

@@ -38,6 +38,8 @@ class Electronics : public vx::Component {
   void On_Click_AssambleBtn();
   void DecreasingIndexAssembling();
   void ColliderSwitchingAssemble();
+  // "INTERACT WITH " and the current part's name, while the index is a part's.
+  void show_current_part_hint();
 
   // Targeting and highlight.
   void visualization(bool isHitting);
@@ -55,6 +57,8 @@ class Electronics : public vx::Component {
 
   void set_hint(const std::string& text);
   void turn_to_current_part();
+  // Only the current part's colliders: its own, and those of its children that can be clicked.
+  void switch_colliders(bool (*clickable)(const AssamblyPart& piece));
   bool is_part_index(int i) const { return i >= 0 && i < static_cast<int>(parts.size()); }
   // The aim ray: from the main camera along its forward direction, 100 units, no layer mask.
   bool aim(vx::RaycastHit& into) const;

@@ -25,9 +25,7 @@ void ButtonClientScript::OnClicK___Repair() {
         "You Need To Disassemble All Parts In order to Replace or Repair");
     return;
   }
-  auto* animator = get_component<Animator>();
-  if (!animator) fault("no Animator on " + name());
-  animator->set_enabled(false);
+  game_object().require_component<Animator>().set_enabled(false);
   ReplaceBtn->interactable = false;
   Text->text = "GOOD";
   Text->color = Color{0, 1, 0, 1};

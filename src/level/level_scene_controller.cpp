@@ -162,11 +162,7 @@ void LevelSceneController::Update() {
 }
 
 void LevelSceneController::look_ray() {
-  Camera* camera = Camera::main();
-  if (!camera) fault("no main camera");
-  const Transform& view = camera->transform();
-  const bool found = Physics::raycast({view.position(), view.forward()}, MaxDistance, hit);
-  if (!found) {
+  if (!Physics::raycast(Camera::main_forward_ray(), MaxDistance, hit)) {
     hit = {};
     LeveluiController->InterectionButton->set_active(false);
     LeveluiController->IntractClean_btn->set_active(false);
@@ -248,11 +244,7 @@ void LevelSceneController::On_Click_InteractClean() {
 
 void LevelSceneController::showToast(std::string t, float time) {
   Toast->set_active(true);
-  Transform* label = Toast->transform().child(0);
-  if (!label) fault("Toast has no child 0");
-  auto* text = label->game_object().get_component<Text>();
-  if (!text) fault("Toast's child 0 has no Text");
-  text->text = std::move(t);
+  Toast->transform().require_child(0).game_object().require_component<Text>().text = std::move(t);
   invoke("HideToast", time);
 }
 
@@ -293,18 +285,9 @@ void LevelSceneController::Populatingclients() {
     GameObject& button = *vx::at(clientButtons, i);
     button.set_active(true);
     Transform& t = button.transform();
-    auto child = [&](std::size_t c) -> GameObject& {
-      Transform* ct = t.child(c);
-      if (!ct) fault(button.name() + " has no child " + std::to_string(c));
-      return ct->game_object();
-    };
-    auto* picture = child(0).get_component<Image>();
-    auto* name = child(1).get_component<Text>();
-    auto* line = child(2).get_component<Text>();
-    if (!picture || !name || !line) fault(button.name() + " lacks its picture or labels");
-    picture->sprite = order.ClientImage;
-    name->text = order.ClientName;
-    line->text = order.ShortDiscription;
+    t.require_child(0).game_object().require_component<Image>().sprite = order.ClientImage;
+    t.require_child(1).game_object().require_component<Text>().text = order.ClientName;
+    t.require_child(2).game_object().require_component<Text>().text = order.ShortDiscription;
     ++listed;
     OnClicK_DisplayTask(i);
     if (listed == k) break;
@@ -389,9 +372,7 @@ void LevelSceneController::FinalGameDecession() {
 void LevelSceneController::set_tool_images(int selected) {
   for (int i = 0; i < 2; ++i) {
     GameObject& button = *vx::at(ToolsButtons, i);
-    auto* image = button.get_component<Image>();
-    if (!image) fault(button.name() + " has no Image");
-    image->sprite = vx::at(ToolsSprite, i == selected ? 1 : 0);
+    button.require_component<Image>().sprite = vx::at(ToolsSprite, i == selected ? 1 : 0);
   }
 }
 
@@ -448,14 +429,11 @@ void LevelSceneController::Assamble() {
   device.ColliderSwitchingAssemble();
   InteractButton->set_active(false);
   InteractButtonAssemble->set_active(false);
-  if (device.index >= 0 && device.index < n)
-    HintTXT->text =
-        "INTERACT WITH " + device.parts[static_cast<std::size_t>(device.index)].part->name();
+  device.show_current_part_hint();
 }
 
 void LevelSceneController::Disassamble() {
   Electronics& device = *currentPrefab;
-  const int n = static_cast<int>(device.parts.size());
   isAssembling = false;
   Parts& r = vx::at(device.parts, device.index);
   if (r.part->transform().child_count() > 0) {
@@ -466,9 +444,7 @@ void LevelSceneController::Disassamble() {
   device.ColliderSwitching();
   InteractButton->set_active(false);
   InteractButtonAssemble->set_active(false);
-  if (device.index >= 0 && device.index < n)
-    HintTXT->text =
-        "INTERACT WITH " + device.parts[static_cast<std::size_t>(device.index)].part->name();
+  device.show_current_part_hint();
 }
 
 // ---- repairs ----
@@ -554,9 +530,7 @@ Routine LevelSceneController::ShowAd() {
 void LevelSceneController::On_ClickResetRotation() { currentPrefab->rotation_Reset(); }
 
 void LevelSceneController::OnClick_ScaleAnim() {
-  auto* animator = assamble_Btn->get_component<Animator>();
-  if (!animator) fault("no Animator on assamble_Btn");
-  animator->set_bool("scale", false);
+  assamble_Btn->require_component<Animator>().set_bool("scale", false);
 }
 
 void LevelSceneController::UpdateProgressBar(int val, float fillamount) {

@@ -64,9 +64,7 @@ void LevelUIController::describe(ClassBuilder<LevelUIController>& b) {
 void LevelUIController::Start() {
   instance = this;
   log::info(std::string("IsAllMissionComplete") + (IsAllMissionComplete() ? "True" : "False"));
-  Transform* first = ToggleDisAssamblePanel->transform().child(0);
-  if (!first || !first->child(0)) fault("ToggleDisAssamblePanel has no child 0 of child 0");
-  PanelInToggleDisAssamble = first->child(0);
+  PanelInToggleDisAssamble = &ToggleDisAssamblePanel->transform().require_child(0).require_child(0);
   AsableBtn->interactable = false;
 }
 

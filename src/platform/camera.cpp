@@ -1,5 +1,7 @@
 #include "platform/camera.h"
 
+#include "platform/fault.h"
+
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,6 +28,13 @@ void Camera::describe(ClassBuilder<Camera>& b) {
       .field("orthographicSize", &Camera::orthographicSize)
       .field("nearClipPlane", &Camera::nearClipPlane)
       .field("farClipPlane", &Camera::farClipPlane);
+}
+
+Ray Camera::main_forward_ray() {
+  Camera* camera = main();
+  if (!camera) fault("no main camera");
+  const Transform& view = camera->transform();
+  return {view.position(), view.forward()};
 }
 
 Camera* Camera::main() {

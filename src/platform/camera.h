@@ -22,6 +22,9 @@ class Camera final : public Component {
 
   // The enabled camera on the first active object tagged "MainCamera", in scene order.
   static Camera* main();
+  // The ray from the main camera's position along its forward direction (the centre of the
+  // view); a fault when there is no main camera.
+  static Ray main_forward_ray();
 
   float aspect() const;
   glm::mat4 world_to_view() const;

@@ -1,5 +1,6 @@
 #include "platform/game_object.h"
 
+#include "platform/fault.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -22,6 +23,10 @@ void GameObject::set_active(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
   world_->lifecycle().refresh_activity(*this);
+}
+
+void GameObject::fault_missing(const std::string& object, const std::string& what) {
+  fault(object + " has no " + what);
 }
 
 Component* GameObject::get_component(const ClassInfo& cls) const {

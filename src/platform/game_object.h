@@ -54,6 +54,12 @@ class GameObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->is_destroying()) return t;
     return nullptr;
   }
+  // The component the caller relies on; its absence is a fault that names object and class.
+  template <class T>
+  T& require_component() const {
+    if (T* c = get_component<T>()) return *c;
+    fault_missing(name_, T::type_name());
+  }
   template <class T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
@@ -71,6 +77,7 @@ class GameObject final : public Object {
   std::vector<T*> get_components_in_children(bool include_inactive = false) const;
 
   Component& add_component(const ClassInfo& cls);
+  [[noreturn]] static void fault_missing(const std::string& object, const std::string& what);
   template <class T>
   T& add_component() {
     return static_cast<T&>(add_component(T::static_class()));

@@ -16,7 +16,7 @@ float wrap_degrees(float d) {
   d = std::fmod(d, 360.0f);
   if (d < 0) d += 360.0f;
   if (d >= 360.0f - 1e-4f) d = 0;  // -0.00001 wraps to 359.99999; show it as 0
-  return d + 0.0f;                // and -0 as 0
+  return d + 0.0f;                 // and -0 as 0
 }
 
 }  // namespace
@@ -99,8 +99,7 @@ glm::vec3 Transform::lossy_scale() const {
 }
 
 void Transform::set_position(const glm::vec3& p) {
-  set_local_position(parent_ ? glm::vec3(parent_->world_to_local() * glm::vec4(p, 1))
-                             : p);
+  set_local_position(parent_ ? glm::vec3(parent_->world_to_local() * glm::vec4(p, 1)) : p);
 }
 
 void Transform::set_rotation(const glm::quat& q) {
@@ -137,6 +136,12 @@ void Transform::look_at(const glm::vec3& target, const glm::vec3& world_up) {
 
 Transform* Transform::child(std::size_t index) const {
   return index < children_.size() ? children_[index] : nullptr;
+}
+
+Transform& Transform::require_child(std::size_t index) const {
+  if (index >= children_.size())
+    GameObject::fault_missing(name(), "child " + std::to_string(index));
+  return *children_[index];
 }
 
 bool Transform::is_child_of(const Transform& other) const {

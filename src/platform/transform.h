@@ -60,7 +60,8 @@ class Transform : public Component {
   // of its own descendants is refused with an error line.
   void set_parent(Transform* parent, bool keep_world = true);
   std::size_t child_count() const { return children_.size(); }
-  Transform* child(std::size_t index) const;  // null out of range
+  Transform* child(std::size_t index) const;          // null out of range
+  Transform& require_child(std::size_t index) const;  // a fault out of range
   const std::vector<Transform*>& children() const { return children_; }
   int sibling_index() const;
   void set_sibling_index(int index);
