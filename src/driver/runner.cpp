@@ -514,10 +514,11 @@ void Run::cmd_call(const Command& c) {
   for (std::size_t t = 0; t < targets.size(); ++t) {
     Component& comp = *targets[t].component;
     const OpDesc& op = *targets[t].op;
-    guarded(comp.class_info().name + "." + op.name, [&] {
-      std::optional<Routine> routine = op.invoke(comp, args[t]);
-      if (routine && routine->valid()) comp.start_routine(std::move(*routine));
-    });
+    guarded([&] { return comp.class_info().name + "." + op.name; },
+            [&] {
+              std::optional<Routine> routine = op.invoke(comp, args[t]);
+              if (routine && routine->valid()) comp.start_routine(std::move(*routine));
+            });
   }
 }
 

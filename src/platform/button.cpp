@@ -26,7 +26,7 @@ void Button::describe(ClassBuilder<Button>& b) {
 void Button::press() {
   invoke_bindings(onClick, "click " + name());
   const auto listeners = listeners_;
-  for (const auto& listener : listeners) guarded("click " + name(), listener);
+  for (const auto& listener : listeners) guarded([&] { return "click " + name(); }, listener);
 }
 
 bool Button::can_click() const {

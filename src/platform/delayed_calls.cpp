@@ -47,10 +47,11 @@ void DelayedCalls::run_due() {
   for (const Call& c : due_) {
     Component* target = c.target.get();
     if (!target) continue;
-    guarded(target->class_info().name + "." + c.op->name, [&] {
-      auto routine = c.op->invoke(*target, {});
-      if (routine) target->start_routine(std::move(*routine));
-    });
+    guarded([&] { return target->class_info().name + "." + c.op->name; },
+            [&] {
+              auto routine = c.op->invoke(*target, {});
+              if (routine) target->start_routine(std::move(*routine));
+            });
   }
 }
 

@@ -30,7 +30,7 @@ void DragArea::deliver(DragPhase phase, const PointerEventData& event) {
   invoke_bindings(list, what + name());
   const auto listeners = listeners_;
   for (const auto& l : listeners)
-    if (l.phase == phase) guarded(what + name(), [&] { l.fn(event); });
+    if (l.phase == phase) guarded([&] { return what + name(); }, [&] { l.fn(event); });
 }
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vx {
@@ -30,15 +31,23 @@ const std::vector<FaultRecord>& faults();
 void clear_faults();
 
 // Runs fn, catching any fault or standard exception it throws. Returns false when it faulted.
-template <class Fn>
-bool guarded(std::string_view where, Fn&& fn) {
+// `where` names the handler: text, or a function that puts the text together, so that paths run
+// every frame build no string unless something went wrong.
+template <class Where, class Fn>
+bool guarded(const Where& where, Fn&& fn) {
+  auto report = [&](std::string_view what) {
+    if constexpr (std::is_invocable_v<const Where&>)
+      report_fault(where(), what);
+    else
+      report_fault(where, what);
+  };
   try {
     std::forward<Fn>(fn)();
     return true;
   } catch (const std::exception& e) {
-    report_fault(where, e.what());
+    report(e.what());
   } catch (...) {
-    report_fault(where, "unknown exception");
+    report("unknown exception");
   }
   return false;
 }

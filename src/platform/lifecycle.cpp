@@ -11,16 +11,8 @@
 namespace vx {
 namespace {
 
-// The name of the callback is only put together when something went wrong, so the per-frame
-// path allocates nothing.
 void call(Component& c, void (Component::*fn)(), const char* what) {
-  try {
-    (c.*fn)();
-  } catch (const std::exception& e) {
-    report_fault(c.class_info().name + "." + what, e.what());
-  } catch (...) {
-    report_fault(c.class_info().name + "." + what, "unknown exception");
-  }
+  guarded([&] { return c.class_info().name + "." + what; }, [&] { (c.*fn)(); });
 }
 
 void refresh_tree(Lifecycle& life, GameObject& o, bool parent_active);

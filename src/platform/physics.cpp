@@ -55,7 +55,8 @@ void send_trigger_enter(GameObject& receiver, Collider& other) {
     Component* c = ref.get();
     Collider* o = other_ref.get();
     if (!c || !o) continue;
-    guarded(c->class_info().name + ".OnTriggerEnter", [&] { c->OnTriggerEnter(*o); });
+    guarded([&] { return c->class_info().name + ".OnTriggerEnter"; },
+            [&] { c->OnTriggerEnter(*o); });
   }
 }
 

@@ -18,7 +18,8 @@ void send(GameObject& o, void (Component::*fn)(), const char* what) {
   for (const auto& c : o.components())
     if (!c->is_destroying()) targets.emplace_back(c.get());
   for (auto& ref : targets)
-    if (Component* c = ref.get()) guarded(c->class_info().name + "." + what, [&] { (c->*fn)(); });
+    if (Component* c = ref.get())
+      guarded([&] { return c->class_info().name + "." + what; }, [&] { (c->*fn)(); });
 }
 
 }  // namespace

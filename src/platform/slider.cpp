@@ -40,7 +40,8 @@ void Slider::set_value(float v) {
   const Value arg = value;
   invoke_bindings(onValueChanged, "slider " + name(), &arg);
   const auto listeners = listeners_;
-  for (const auto& listener : listeners) guarded("slider " + name(), [&] { listener(next); });
+  for (const auto& listener : listeners)
+    guarded([&] { return "slider " + name(); }, [&] { listener(next); });
 }
 
 float Slider::normalized_value() const {

@@ -123,7 +123,7 @@ std::string binding_problem(const Binding& b) {
 }
 
 bool invoke_binding(const Binding& binding, std::string_view event, const Value* event_value) {
-  return guarded(std::string(event) + " -> " + binding.operation,
+  return guarded([&] { return std::string(event) + " -> " + binding.operation; },
                  [&] { call(binding, event_value); });
 }
 
