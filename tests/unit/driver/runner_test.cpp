@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bench_fixture.h"
+#include "temp_folder.h"
 
 namespace vx::driver {
 namespace {
@@ -28,15 +29,7 @@ std::string read_file(const fs::path& p) {
 
 class RunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    driver_test::register_bench_classes();
-    dir_ = fs::temp_directory_path() /
-           ("vx-runner-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { driver_test::register_bench_classes(); }
 
   Outcome run(const fs::path& script, fs::path data_dir = {}) {
     RunnerOptions options;
@@ -56,7 +49,8 @@ class RunnerTest : public ::testing::Test {
     return run(script, std::move(data_dir));
   }
 
-  fs::path dir_;
+  test::TempFolder temp_{"runner"};
+  fs::path dir_ = temp_.path();
 };
 
 std::string last_line(const std::string& text) {
@@ -115,7 +109,8 @@ TEST_F(RunnerTest, GivenDataFolderKeepsThePreferencesBetweenRuns) {
 }
 
 TEST_F(RunnerTest, FaultsBeforeAllowStillFail) {
-  Outcome out = run_text("start\ncall BenchGadget#0.Crash\nallow faults\ncall BenchGadget#0.Crash\n");
+  Outcome out =
+      run_text("start\ncall BenchGadget#0.Crash\nallow faults\ncall BenchGadget#0.Crash\n");
   EXPECT_EQ(out.code, 1);
   EXPECT_NE(out.messages.find("1 fault(s) in game code"), std::string::npos) << out.messages;
 }
@@ -131,7 +126,8 @@ TEST_F(RunnerTest, FailedExpectationsSayWhatWasSeen) {
        "inline.vs:2: expected object \"Spark\".active == true within 0.1 s, got nothing (no "
        "object named \"Spark\")"},
       {"start\nexpect BenchGadget#1.peer.label == \"arm\"\n",
-       "inline.vs:2: expected BenchGadget#1.peer.label == \"arm\", got nothing (BenchGadget#1.peer is null)"},
+       "inline.vs:2: expected BenchGadget#1.peer.label == \"arm\", got nothing (BenchGadget#1.peer "
+       "is null)"},
       {"start\nexpect pressable Lamp.Toggle false\n",
        "inline.vs:2: expected pressable Lamp.Toggle false, got true"},
       {"start\nexpect trace \"scene\"\nexpect trace \"scene\"\n",
@@ -160,8 +156,10 @@ TEST_F(RunnerTest, CommandsNeedARunningGameAndTheirHooks) {
       {"start\nads reward maybe\n", "inline.vs:2: usage: ads rewarded-video"},
       {"start\ncall BenchGadget#0.Add\n", "inline.vs:2: Add takes 1 argument(s), given 0"},
       {"start\ncall BenchGadget#0.Add \"x\"\n", "inline.vs:2: argument wants a int, given \"x\""},
-      {"start\ncall BenchGadget#0.Fly\n", "BenchGadget has no operation Fly (operations: Bump, Add,"},
-      {"start\nset BenchGadget#0.count \"x\"\n", "inline.vs:2: BenchGadget#0.count wants a int, given \"x\""},
+      {"start\ncall BenchGadget#0.Fly\n",
+       "BenchGadget has no operation Fly (operations: Bump, Add,"},
+      {"start\nset BenchGadget#0.count \"x\"\n",
+       "inline.vs:2: BenchGadget#0.count wants a int, given \"x\""},
       {"start\nexpect BenchGadget#0.label == 3\n", "inline.vs:2: cannot compare string == int"},
       {"start\nexpect BenchGadget#0.mode == Flying\n",
        "Flying is no value of Mode (Idle, Busy, Broken) nor a path"},

@@ -9,6 +9,7 @@
 #include "platform/scene_file.h"
 #include "platform/settings.h"
 #include "probe.h"
+#include "temp_folder.h"
 
 namespace vx::test::content_files {
 
@@ -317,8 +318,8 @@ TEST_F(ContentTest, OverridesAdjustObjectsInsideACopy) {
 }
 
 TEST_F(ContentTest, TemplateErrorsNameTheTemplateFileOnce) {
-  const auto dir = std::filesystem::temp_directory_path() / "vx_content_test_templates";
-  std::filesystem::remove_all(dir);
+  const test::TempFolder temp("content");
+  const std::filesystem::path& dir = temp.path();
   std::filesystem::create_directories(dir / "templates");
   std::ofstream(dir / "templates/Loop.json") << R"({"children": [{"template": "Loop"}]})";
   std::ofstream(dir / "templates/Bad.json") << "{nope";
@@ -330,15 +331,14 @@ TEST_F(ContentTest, TemplateErrorsNameTheTemplateFileOnce) {
             "scenes/Test.json: /GameObject: template: template \"Bad\" did not load\n"
             "scenes/Test.json: /GameObject: template: template \"Bad\" did not load\n"
             "templates/Loop.json: /Loop/GameObject: template: template \"Loop\" contains itself\n");
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ContentTest, ValidationReadsEverySceneAndTemplateWithoutWakingThem) {
   EXPECT_EQ(to_text(validate_content(kFixtures, assets)), "");
   EXPECT_TRUE(events().empty());
 
-  const auto dir = std::filesystem::temp_directory_path() / "vx_content_test_validate";
-  std::filesystem::remove_all(dir);
+  const test::TempFolder temp("content");
+  const std::filesystem::path& dir = temp.path();
   std::filesystem::copy(kFixtures, dir, std::filesystem::copy_options::recursive);
   std::ofstream(dir / "templates/Broken.json") << R"({"components": [{"type": "Probe",
     "fields": {"items": [null]}}]})";
@@ -355,7 +355,6 @@ TEST_F(ContentTest, ValidationReadsEverySceneAndTemplateWithoutWakingThem) {
             "scenes/Workshop.json: no such file\n"
             "templates/Broken.json: /Broken: Probe.items[0]: missing required reference\n");
   EXPECT_TRUE(events().empty());
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ContentTest, SettingsFileFillsTheSettings) {

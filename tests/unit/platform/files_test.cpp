@@ -13,6 +13,7 @@
 
 #include "platform/log.h"
 #include "platform/trace.h"
+#include "temp_folder.h"
 
 namespace vx {
 namespace {
@@ -25,8 +26,6 @@ using Names = std::vector<std::string>;
 class FilesTest : public ::testing::Test {
  protected:
   FilesTest() {
-    root = fs::temp_directory_path() /
-           ("vx-files-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()));
     fs::create_directories(root / "outside");
     Files::set_data_dir(root / "run");
     data = Files::persistent_data_path();
@@ -38,8 +37,6 @@ class FilesTest : public ::testing::Test {
     log::set_stderr(true);
     Trace::remove_listener(listener);
     Files::use_default_folders();
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
   }
 
   bool write(const std::string& path, std::string_view text = "x") {
@@ -56,7 +53,8 @@ class FilesTest : public ::testing::Test {
     return out;
   }
 
-  fs::path root, data;
+  test::TempFolder temp{"files"};
+  fs::path root = temp.path(), data;
   Names traced;
   int listener = 0;
 };

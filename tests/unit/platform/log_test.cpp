@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace vx {
 namespace {
 
@@ -22,20 +24,14 @@ using ::testing::Pair;
 
 class LogTest : public ::testing::Test {
  protected:
-  LogTest() {
-    folder = fs::temp_directory_path() /
-             ("vx-log-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
-    log::set_stderr(false);
-  }
+  LogTest() { log::set_stderr(false); }
   ~LogTest() override {
     log::close_file();
     log::set_stderr(true);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
   }
 
-  fs::path folder;
+  test::TempFolder temp{"log"};
+  fs::path folder = temp.path();
 };
 
 std::vector<std::string> lines_of(const fs::path& file) {

@@ -18,6 +18,7 @@
 
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "temp_folder.h"
 
 namespace vx {
 namespace {
@@ -26,24 +27,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
 
-class TempFolder {
- public:
-  TempFolder() {
-    static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("vx-prefs-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-" +
-             std::to_string(std::random_device{}()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempFolder;
 
 class ErrorCapture {
  public:
@@ -101,7 +85,7 @@ class PrefsStoreTest : public ::testing::Test {
   fs::path file() const { return folder.path() / "prefs.db"; }
   std::unique_ptr<PrefsStore> open() { return PrefsStore::open(file()); }
 
-  TempFolder folder;
+  TempFolder folder{"prefs"};
   ErrorCapture logs;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/services.h"
 #include "platform/share.h"
 #include "platform/trace.h"
+#include "temp_folder.h"
 
 namespace vx {
 namespace {
@@ -31,19 +32,10 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Lines = std::vector<std::string>;
 
-fs::path fresh_folder(const char* what) {
-  fs::path folder =
-      fs::temp_directory_path() / (std::string("vx-") + what + "-" + std::to_string(getpid()) +
-                                   "-" + std::to_string(std::random_device{}()));
-  fs::create_directories(folder);
-  return folder;
-}
-
 // A headless engine with the services installed and every trace line collected.
 class ServicesTest : public ::testing::Test {
  protected:
   ServicesTest() {
-    folder = fresh_folder("services");
     Files::set_data_dir(folder);
     install_services(engine, true);
     listener = Trace::add_listener([this](const TraceEvent& e) { lines.push_back(e.line()); });
@@ -57,12 +49,11 @@ class ServicesTest : public ::testing::Test {
     ShareSheet::set_answer(ShareResult::Shared);
     Application::set_spawner({});
     Files::use_default_folders();
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
   }
 
+  test::TempFolder temp{"services"};
+  fs::path folder = temp.path();
   Engine engine;
-  fs::path folder;
   Lines lines;
   int listener = 0;
 };

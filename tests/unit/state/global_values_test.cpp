@@ -5,26 +5,21 @@
 #include "platform/player_prefs.h"
 #include "platform/prefs_store.h"
 #include "state/global_values.h"
+#include "temp_folder.h"
 
 namespace {
 
 class GlobalValuesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("vx-gv-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     store = vx::PrefsStore::open(dir / "prefs.sqlite");
     vx::PlayerPrefs::bind(store.get());
   }
   void TearDown() override {
     vx::PlayerPrefs::bind(nullptr);
     store.reset();
-    std::filesystem::remove_all(dir);
   }
-  std::filesystem::path dir;
+  vx::test::TempFolder dir{"global-values"};
   std::unique_ptr<vx::PrefsStore> store;
 };
 
