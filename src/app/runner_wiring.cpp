@@ -217,19 +217,17 @@ glm::vec3 target_centre(GameObject& target) {
   return target.transform().position();
 }
 
-void look_at(Transform& view, const glm::vec3& point) { view.look_at(point); }
-
 HookResult aim(Engine&, const driver::AimRequest& request) {
   VirtualCamera* cam = live_camera();
   if (!cam) return HookResult::error("no live virtual camera to aim");
   Transform& view = cam->transform();
   switch (request.kind) {
     case driver::AimRequest::Kind::Target:
-      look_at(view, target_centre(*request.target));
+      view.look_at(target_centre(*request.target));
       sync_main_camera(*cam);
       return HookResult::ok();
     case driver::AimRequest::Kind::Down:
-      look_at(view, view.position() + glm::vec3(0, -1, 0.0001f));
+      view.look_at(view.position() + glm::vec3(0, -1, 0.0001f));
       sync_main_camera(*cam);
       return HookResult::ok();
     case driver::AimRequest::Kind::Away: {
@@ -241,7 +239,7 @@ HookResult aim(Engine&, const driver::AimRequest& request) {
           glm::vec3 dir{std::sin(yaw) * std::cos(p), std::sin(p), std::cos(yaw) * std::cos(p)};
           RaycastHit hit;
           if (!Physics::raycast({from, dir}, request.distance, hit)) {
-            look_at(view, from + dir);
+            view.look_at(from + dir);
             sync_main_camera(*cam);
             return HookResult::ok();
           }
@@ -264,7 +262,7 @@ HookResult goto_target(Engine&, GameObject& target) {
   if (glm::dot(away, away) < 1e-8f) away = {0, 0, -1};
   away = glm::normalize(away) * 1.5f;
   body.set_position({centre.x + away.x, body.position().y, centre.z + away.z});
-  look_at(cam->transform(), centre);
+  cam->transform().look_at(centre);
   sync_main_camera(*cam);
   return HookResult::ok();
 }

@@ -113,7 +113,6 @@ void Electronics::rotation_Reset() {
 // ---- the aim ray and the clicks ----
 
 bool Electronics::aim(RaycastHit& into) const {
-  into = {};
   return Physics::raycast(Camera::main_forward_ray(), 100, into, Physics::kAllLayers);
 }
 

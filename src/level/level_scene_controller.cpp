@@ -163,7 +163,6 @@ void LevelSceneController::Update() {
 
 void LevelSceneController::look_ray() {
   if (!Physics::raycast(Camera::main_forward_ray(), MaxDistance, hit)) {
-    hit = {};
     LeveluiController->InterectionButton->set_active(false);
     LeveluiController->IntractClean_btn->set_active(false);
     return;

@@ -162,10 +162,12 @@ void Physics::rebuild() const {
 
 bool Physics::raycast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) {
   const Physics* p = current();
+  if (!p) hit = {};
   return p && p->cast(ray, max_distance, hit, mask);
 }
 
 bool Physics::cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) const {
+  hit = {};  // a miss leaves no earlier hit behind
   const float length = glm::length(ray.direction);
   if (!(length > 0.0f && std::isfinite(length)) || !(max_distance >= 0.0f)) return false;
   const Ray unit{ray.origin, ray.direction / length};

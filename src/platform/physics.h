@@ -50,7 +50,7 @@ class Physics : public Module {
 
   // Nearest hit of the ray within max_distance on a layer in mask. Trigger colliders are hit like
   // any other. A ray that starts inside a box collider does not hit that box. False when nothing
-  // is hit or no physics is installed.
+  // is hit or no physics is installed; hit is then empty.
   static bool raycast(const Ray& ray, float max_distance, RaycastHit& hit,
                       unsigned mask = kDefaultMask);
   bool cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) const;
