@@ -31,12 +31,16 @@ int run_script(const Options& o) {
   return vx::driver::run_script({o.script, o.data_dir, o.seed, o.trace});
 }
 
+// The game does not start on broken content; every problem is listed.
+bool content_broken(const vx::app::Session& session) {
+  if (session.content_errors().empty()) return false;
+  std::fprintf(stderr, "%s", vx::to_text(session.content_errors()).c_str());
+  return true;
+}
+
 int run_headless(const Options& o) {
   vx::app::Session session({o.data_dir, o.seed, true});
-  if (!session.content_errors().empty()) {
-    std::fprintf(stderr, "%s", vx::to_text(session.content_errors()).c_str());
-    return 2;
-  }
+  if (content_broken(session)) return 2;
   if (!session.boot()) return 2;
   if (o.frames < 0) {
     vx::log::error("a headless run needs --frames N (or --script FILE)");
@@ -58,10 +62,7 @@ int run_desktop(const Options& o) {
     return 1;
   }
   vx::app::Session session({o.data_dir, o.seed, false});
-  if (!session.content_errors().empty()) {
-    std::fprintf(stderr, "%s", vx::to_text(session.content_errors()).c_str());
-    return 2;
-  }
+  if (content_broken(session)) return 2;
   desktop->attach(session.engine());
   if (!session.boot()) return 2;
   return desktop->run({o.frames, o.screenshot, o.frame_times});
