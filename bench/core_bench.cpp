@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/physics.h"
-#include "platform/transform.h"
-#include "platform/world.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/prefs_store.h"
+#include "platform/services/prefs_store.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/bvh.h"
+#include "platform/core/bvh.h"
 
 namespace {
 

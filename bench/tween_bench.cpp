@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/transform.h"
-#include "platform/tween.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/tween.h"
 
 namespace {
 

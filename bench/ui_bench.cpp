@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/engine.h"
-#include "platform/text.h"
-#include "platform/ui_draw_list.h"
-#include "platform/ui_module.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_draw_list.h"
+#include "platform/ui/ui_module.h"
 
 namespace {
 

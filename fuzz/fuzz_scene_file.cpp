@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/asset_library.h"
-#include "platform/class_info.h"
-#include "platform/component.h"
-#include "platform/ref_type.h"
-#include "platform/scene_file.h"
-#include "platform/world.h"
+#include "platform/content/asset_library.h"
+#include "platform/core/class_info.h"
+#include "platform/scene/component.h"
+#include "platform/core/ref_type.h"
+#include "platform/content/scene_file.h"
+#include "platform/scene/world.h"
 
 namespace vx::fuzz {
 

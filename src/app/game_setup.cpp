@@ -1,8 +1,8 @@
 #include "app/game_setup.h"
 
-#include "game_registry.h"
-#include "platform/content_validation.h"
-#include "platform/engine_setup.h"
+#include "game/game_registry.h"
+#include "platform/content/content_validation.h"
+#include "platform/setup.h"
 
 namespace vx::app {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/content_error.h"
-#include "platform/engine.h"
+#include "platform/content/content_error.h"
+#include "platform/scene/engine.h"
 
 namespace vx::app {
 

@@ -5,9 +5,9 @@
 #include "app/runner_wiring.h"
 #include "app/session.h"
 #include "driver/runner.h"
-#include "platform/content_error.h"
-#include "platform/log.h"
-#include "platform/screen.h"
+#include "platform/content/content_error.h"
+#include "platform/core/log.h"
+#include "platform/render/screen.h"
 #ifdef VX_DESKTOP
 #include "desktop/desktop.h"
 #endif

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/content_error.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/content/content_error.h"
+#include "platform/scene/engine.h"
+#include "platform/services/prefs_store.h"
 
 namespace vx::app {
 

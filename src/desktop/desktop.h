@@ -10,7 +10,7 @@
 
 #include "desktop/panels.h"
 #include "desktop/sdl_input.h"
-#include "platform/ads.h"
+#include "platform/services/ads.h"
 
 struct SDL_Window;
 

@@ -7,16 +7,16 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/button.h"
-#include "platform/camera.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/mesh.h"
-#include "platform/mesh_renderer.h"
-#include "platform/text.h"
-#include "platform/transform.h"
-#include "platform/ui_draw_list.h"
+#include "platform/ui/button.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/image.h"
+#include "platform/core/log.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/label.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/ui_draw_list.h"
 
 namespace vx::desktop {
 

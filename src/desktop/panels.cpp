@@ -4,7 +4,7 @@
 #include <string>
 
 #include "desktop/gl_renderer.h"
-#include "platform/canvas.h"
+#include "platform/ui/canvas.h"
 
 namespace vx::desktop {
 

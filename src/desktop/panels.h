@@ -7,10 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ads.h"
-#include "platform/rect_transform.h"
-#include "platform/service_presenter.h"
-#include "platform/share.h"
+#include "platform/services/ads.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/services/service_presenter.h"
+#include "platform/services/share.h"
 
 namespace vx::desktop {
 

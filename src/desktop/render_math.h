@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/image.h"
-#include "platform/mesh_renderer.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/ui/image.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/label.h"
 
 namespace vx::desktop {
 

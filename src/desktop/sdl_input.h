@@ -9,8 +9,8 @@
 #include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
-#include "platform/ads.h"
-#include "platform/input.h"
+#include "platform/services/ads.h"
+#include "platform/input/input.h"
 
 namespace vx::desktop {
 

@@ -7,7 +7,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <epoxy/gl.h>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace vx::desktop {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/text.h"
-#include "platform/value.h"
+#include "platform/ui/label.h"
+#include "platform/core/value.h"
 
 typedef struct _TTF_Font TTF_Font;
 

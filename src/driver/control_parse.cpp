@@ -2,7 +2,7 @@
 
 #include "driver/script_error.h"
 #include "driver/value_parse.h"
-#include "platform/class_info.h"
+#include "platform/core/class_info.h"
 
 namespace vx::driver {
 namespace {

@@ -7,7 +7,7 @@
 #include "driver/property_table.h"
 #include "driver/script_lexer.h"
 #include "driver/value_parse.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace vx::driver {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "driver/script_error.h"
-#include "platform/game_object.h"
+#include "platform/scene/scene_object.h"
 
 namespace vx::driver {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/class_info.h"
-#include "platform/value.h"
+#include "platform/core/class_info.h"
+#include "platform/core/value.h"
 
 namespace vx::driver {
 

@@ -15,10 +15,10 @@
 #include "driver/script_error.h"
 #include "driver/script_parser.h"
 #include "driver/trace.h"
-#include "platform/fault.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
-#include "platform/prefs_store.h"
+#include "platform/core/fault.h"
+#include "platform/core/log.h"
+#include "platform/services/prefs.h"
+#include "platform/services/prefs_store.h"
 
 namespace vx::driver {
 namespace {

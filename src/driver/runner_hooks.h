@@ -9,9 +9,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/asset.h"
-#include "platform/engine.h"
-#include "platform/value.h"
+#include "platform/core/asset.h"
+#include "platform/scene/engine.h"
+#include "platform/core/value.h"
 
 namespace vx::driver {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "driver/script_error.h"
-#include "platform/game_object.h"
+#include "platform/scene/scene_object.h"
 
 namespace vx::driver {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "driver/script_lexer.h"
-#include "platform/reflection.h"
-#include "platform/value.h"
+#include "platform/core/reflection.h"
+#include "platform/core/value.h"
 
 namespace vx::driver {
 

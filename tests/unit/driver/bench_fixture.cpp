@@ -1,10 +1,10 @@
 #include "bench_fixture.h"
 
 #include "driver/trace.h"
-#include "platform/fault.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
-#include "platform/random.h"
+#include "platform/core/fault.h"
+#include "platform/core/log.h"
+#include "platform/services/prefs.h"
+#include "platform/scene/random.h"
 
 namespace vx::driver_test {
 

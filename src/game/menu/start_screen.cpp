@@ -1,0 +1,10 @@
+#include "game/menu/start_screen.h"
+
+#include "platform/content/scene_loader.h"
+
+using namespace vx;
+
+VX_DEFINE_CLASS(StartScreen)
+void StartScreen::describe(ClassBuilder<StartScreen>& b) { b.op("Play", &StartScreen::Play); }
+
+void StartScreen::Play() { SceneManager::current().load_scene("Level"); }

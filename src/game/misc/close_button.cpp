@@ -1,0 +1,10 @@
+#include "game/misc/close_button.h"
+
+using namespace vx;
+
+VX_DEFINE_CLASS(CloseButton)
+void CloseButton::describe(ClassBuilder<CloseButton>& b) {
+  b.field("target", &CloseButton::target).op("Close", &CloseButton::Close);
+}
+
+void CloseButton::Close() { target->set_active(false); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "game/workshop/tools.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/material.h"
+
+// On every part object and sub-piece of a device: its looks, its tool and its two moves.
+class AssamblyPart : public vx::Component {
+  VX_CLASS(AssamblyPart, vx::Component)
+
+ public:
+  bool HasPropes = false;
+  vx::Ref<vx::GameObject> Propesobj;
+  Tools Assemblytool = Tools::None;
+  bool IsmeshEnabled = true;
+  std::shared_ptr<vx::Material> ActualMaterial;
+  std::shared_ptr<vx::Material> TransparentMaterial;
+  std::shared_ptr<vx::Material> FullMaterial;
+  bool IsAssamble = false;
+  bool hasProtection = false;
+  vx::Ref<vx::GameObject> ProtectionPart;
+  bool is_tool_Required = false;
+  vx::Ref<vx::GameObject> Tool;
+  glm::vec3 Offset_Rot{0.0f};
+  bool isRemoved = false;
+  glm::vec3 initialPos{0.0f};
+  glm::vec3 FinalPos{0.0f};
+
+  void Awake() override;
+
+  void Transparent_color();
+  void Full_transparent();
+  void Actual_Color();
+  void EnableProtection1();
+  void DisableProtection1();
+  void BuildObject();
+  vx::Routine DisassambleAnimation();
+  vx::Routine AssemblingAnimation();
+
+ private:
+  void set_material(const std::shared_ptr<vx::Material>& material);
+  void play_tool_sound();
+};

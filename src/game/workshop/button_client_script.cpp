@@ -1,0 +1,45 @@
+#include "game/workshop/button_client_script.h"
+
+#include "game/workshop/clients.h"
+#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level_ui_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/core/fault.h"
+#include "platform/core/ref_type.h"
+
+using namespace vx;
+
+VX_DEFINE_CLASS(ButtonClientScript)
+void ButtonClientScript::describe(ClassBuilder<ButtonClientScript>& b) {
+  b.field("ConditionButton", &ButtonClientScript::ConditionButton, kSerialized | kOptional)
+      .field("ReplaceBtn", &ButtonClientScript::ReplaceBtn)
+      .field("Text", &ButtonClientScript::Text)
+      .op("OnClicK___Repair", &ButtonClientScript::OnClicK___Repair);
+}
+
+void ButtonClientScript::OnClicK___Repair() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  Electronics& device = *level.currentPrefab;
+  if (device.index != static_cast<int>(device.parts.size())) {
+    level.LeveluiController->ShowWarning(
+        "You Need To Disassemble All Parts In order to Replace or Repair");
+    return;
+  }
+  game_object().require_component<Animator>().set_enabled(false);
+  ReplaceBtn->interactable = false;
+  Text->text = "GOOD";
+  Text->color = Color{0, 1, 0, 1};
+  level.On_Click_Repair_Button();
+  level.CoinsDecreasePnl();
+}
+
+void Clients::describe(RecordBuilder<Clients>& b) {
+  b.field("Isdone", &Clients::Isdone)
+      .field("isActive", &Clients::isActive)
+      .field("ClientName", &Clients::ClientName)
+      .field("ShortDiscription", &Clients::ShortDiscription)
+      .field("longDiscription", &Clients::longDiscription)
+      .field("ClientImage", &Clients::ClientImage)
+      .field("JobReward", &Clients::JobReward)
+      .field("TasksToDo", &Clients::TasksToDo);
+}

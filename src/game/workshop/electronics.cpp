@@ -1,0 +1,335 @@
+#include "game/workshop/electronics.h"
+
+#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level_ui_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/button.h"
+#include "platform/render/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/core/fault.h"
+#include "platform/ui/image.h"
+#include "platform/core/log.h"
+#include "platform/ui/label.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/tween.h"
+
+using namespace vx;
+
+VX_DEFINE_CLASS(Electronics)
+void Electronics::describe(ClassBuilder<Electronics>& b) {
+  b.field("index", &Electronics::index)
+      .field("x", &Electronics::x)
+      .field("y", &Electronics::y)
+      .field("parts", &Electronics::parts)
+      .field("Lmask", &Electronics::Lmask)
+      .field("isHighLightActive", &Electronics::isHighLightActive)
+      .field("camera_offset", &Electronics::camera_offset)
+      .field("ishit", &Electronics::ishit, kRuntime)
+      .field("useRay", &Electronics::useRay, kRuntime)
+      .field("condition", &Electronics::condition, kRuntime)
+      .field("hit", &Electronics::hit, kRuntime)
+      .field("hit_Intteractforbtn", &Electronics::hit_Intteractforbtn, kRuntime)
+      .field("HitRay_AssamblyPart", &Electronics::HitRay_AssamblyPart, kRuntime)
+      .op("On_Click_DisassambleBtn", &Electronics::On_Click_DisassambleBtn)
+      .op("IncreasingIndex", &Electronics::IncreasingIndex)
+      .op("ColliderSwitching", &Electronics::ColliderSwitching)
+      .op("ChangeRotation", &Electronics::ChangeRotation)
+      .op("rotation_Reset", &Electronics::rotation_Reset)
+      .op("On_Click_AssambleBtn", &Electronics::On_Click_AssambleBtn)
+      .op("DecreasingIndexAssembling", &Electronics::DecreasingIndexAssembling)
+      .op("ColliderSwitchingAssemble", &Electronics::ColliderSwitchingAssemble)
+      .op("visualization", &Electronics::visualization)
+      .op("VisualizationAssembling", &Electronics::VisualizationAssembling)
+      .op("Specific_visualization", &Electronics::Specific_visualization)
+      .op("HighLight", &Electronics::HighLight)
+      .op("HandleVisualization", &Electronics::HandleVisualization);
+}
+
+void Electronics::set_hint(const std::string& text) {
+  LevelSceneController::instance->HintTXT->text = text;
+}
+
+void Electronics::Awake() {
+  Transform& t = transform();
+  const int part_children = static_cast<int>(t.child_count()) - 1;
+  for (int i = 0; i < part_children; ++i) {
+    Parts& record = vx::at(parts, i);
+    record.part = &t.child(static_cast<std::size_t>(i))->game_object();
+    record.Totalcount = static_cast<int>(record.part->transform().child_count());
+  }
+  index = 0;
+  ColliderSwitching();
+  start_routine(ChangeRotation(1));
+  set_hint("INTERACT WITH " + vx::at(parts, 0).part->name());
+}
+
+void Electronics::switch_colliders(bool (*clickable)(const AssamblyPart& piece)) {
+  for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+    GameObject& part = *parts[static_cast<std::size_t>(i)].part;
+    AssamblyPart& assembly = part.require_component<AssamblyPart>();
+    const bool current = i == index;
+    part.require_component<MeshCollider>().set_enabled(current);
+    if (current)
+      assembly.EnableProtection1();
+    else
+      assembly.DisableProtection1();
+    for (Transform* c : part.transform().children()) {
+      GameObject& child = c->game_object();
+      const bool on = current && clickable(child.require_component<AssamblyPart>());
+      child.require_component<MeshCollider>().set_enabled(on);
+    }
+  }
+}
+
+void Electronics::ColliderSwitching() {
+  if (index < 0) log::error("All parts are assambled");
+  switch_colliders([](const AssamblyPart& piece) { return !piece.isRemoved; });
+  if (index == static_cast<int>(parts.size())) {
+    set_hint("First Replace Broken Parts & Assamble");
+    LevelSceneController::instance->assamble_Btn->require_component<Animator>().set_bool("scale",
+                                                                                         true);
+  }
+}
+
+void Electronics::show_current_part_hint() {
+  if (is_part_index(index))
+    set_hint("INTERACT WITH " + parts[static_cast<std::size_t>(index)].part->name());
+}
+
+void Electronics::turn_to_current_part() {
+  tween::rotate(transform(), vx::at(parts, index).rotation, 3);
+}
+
+Routine Electronics::ChangeRotation(int delay) {
+  co_await seconds(delay);
+  turn_to_current_part();
+}
+
+void Electronics::rotation_Reset() {
+  if (index < 0 || index >= static_cast<int>(parts.size())) return;
+  turn_to_current_part();
+}
+
+// ---- the aim ray and the clicks ----
+
+bool Electronics::aim(RaycastHit& into) const {
+  return Physics::raycast(Camera::main_forward_ray(), 100, into, Physics::kAllLayers);
+}
+
+bool Electronics::accept_click() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  if (level.IsPreforming) return false;
+  if (!aim(hit) || !hit.game_object->compare_tag("parts")) return false;
+  HitRay_AssamblyPart = hit.game_object->get_component<AssamblyPart>();
+  AssamblyPart& piece = *HitRay_AssamblyPart;
+  if (piece.is_tool_Required && piece.Assemblytool != level.ToolType) {
+    level.LeveluiController->ShowWarning(std::string("You Need To Select ") +
+                                         tool_name(piece.Assemblytool) + " Tool ");
+    useRay = true;
+    return false;
+  }
+  return true;
+}
+
+void Electronics::On_Click_DisassambleBtn() {
+  if (!accept_click()) return;
+  ishit = true;
+  IncreasingIndex();
+  LevelSceneController::instance->IsPreforming = true;
+  isHighLightActive = false;
+}
+
+namespace {
+template <class T>
+T& child_component(GameObject& o, std::size_t i) {
+  return o.transform().require_child(i).game_object().require_component<T>();
+}
+}  // namespace
+
+void Electronics::IncreasingIndex() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  LevelUIController& ui = *level.LeveluiController;
+  Parts& r = vx::at(parts, index);
+  r.count += 1;
+  if (r.count >= r.Totalcount) {
+    r.part->require_component<AssamblyPart>().isRemoved = true;
+    GameObject& row = *vx::at(level.Condition_Buttons, index);
+    if (r.Condition) {
+      row.require_component<Button>().interactable = false;
+      condition = "GOOD";
+    } else {
+      condition = "BROKEN";
+      LevelSceneController::DamgeCount += 1;
+      row.require_component<Button>().interactable = true;
+      child_component<Text>(row, 1).color = Color::red();
+      const int slot = LevelSceneController::DamgeCount - 1;
+      if (slot < 0) fault("no broken-part tile at " + std::to_string(slot));
+      GameObject& tile =
+          ui.PanelInToggleDisAssamble->require_child(static_cast<std::size_t>(slot)).game_object();
+      tile.set_active(true);
+      child_component<Text>(tile, 0).color = Color::red();
+      tile.require_component<Image>().sprite = r.Spriterender;
+    }
+    child_component<Text>(row, 0).text = r.part->name();
+    row.set_active(true);
+    child_component<Text>(row, 1).text = condition;
+    child_component<Image>(row, 2).sprite = r.Spriterender;
+    index += 1;
+    start_routine(CRDelay());
+    if (index < static_cast<int>(parts.size())) start_routine(ChangeRotation(1));
+    HitRay_AssamblyPart->isRemoved = true;
+    log::info("Rotaion is Done 0 to 180");
+    useRay = true;
+    ui.UnPrintNameAndCondition();
+    visualization(false);
+    ColliderSwitching();
+  } else if (ishit) {
+    HitRay_AssamblyPart->isRemoved = true;
+    start_routine(CRDelay());
+    hit.game_object->require_component<MeshCollider>().set_enabled(false);
+  }
+  show_current_part_hint();
+  if (index == static_cast<int>(parts.size())) {
+    ui.ToggleDisAssamblePanel->set_active(true);
+    ui.TotalCounter = LevelSceneController::DamgeCount;
+    ui.TotalCounterTxt->text = "/" + std::to_string(ui.TotalCounter);
+    set_hint("Replace Broken Parts & Assemble");
+    start_routine(ui.BlinkConditionPannel());
+  }
+}
+
+Routine Electronics::CRDelay() {
+  Ref<AssamblyPart> piece = HitRay_AssamblyPart;
+  start_routine(piece->DisassambleAnimation());
+  co_await seconds(1);
+  piece->Full_transparent();
+  piece->IsmeshEnabled = false;
+  LevelSceneController::instance->IsPreforming = false;
+}
+
+void Electronics::On_Click_AssambleBtn() {
+  if (!accept_click()) return;
+  LevelSceneController::instance->IsPreforming = true;
+  ishit = true;
+  isHighLightActive = false;
+  DecreasingIndexAssembling();
+}
+
+void Electronics::DecreasingIndexAssembling() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  Parts& r = vx::at(parts, index);
+  AssamblyPart& piece = *HitRay_AssamblyPart;
+  r.count -= 1;
+  if (r.count <= 0) {
+    index -= 1;
+    if (index < 0) {
+      level.FinalGameDecession();
+      index = 0;
+    }
+    start_routine(CRdelayAssembling());
+    log::info("Rotaion is Done 0 to 18000");
+    useRay = true;
+    level.LeveluiController->UnPrintNameAndCondition();
+    start_routine(ChangeRotation(1));
+    VisualizationAssembling(false);
+    piece.Actual_Color();
+    piece.IsmeshEnabled = true;
+    piece.isRemoved = false;
+    ColliderSwitchingAssemble();
+  } else if (ishit) {
+    piece.Actual_Color();
+    piece.IsmeshEnabled = true;
+    start_routine(CRdelayAssembling());
+    hit.game_object->require_component<MeshCollider>().set_enabled(false);
+    piece.isRemoved = false;
+  }
+  show_current_part_hint();
+}
+
+Routine Electronics::CRdelayAssembling() {
+  start_routine(HitRay_AssamblyPart->AssemblingAnimation());
+  co_await end_of_frame();
+}
+
+void Electronics::ColliderSwitchingAssemble() {
+  switch_colliders([](const AssamblyPart& piece) { return !piece.IsmeshEnabled; });
+}
+
+// ---- targeting and highlight ----
+
+void Electronics::FixedUpdate() {
+  LevelSceneController& level = *LevelSceneController::instance;
+  if (level.isGamecompleted) return;
+  if (!aim(hit_Intteractforbtn)) return;
+  const bool on_part = hit_Intteractforbtn.game_object->compare_tag("parts");
+  if (on_part && useRay) {
+    useRay = false;
+    if (!is_part_index(index)) return;
+    const Parts& r = parts[static_cast<std::size_t>(index)];
+    level.LeveluiController->PrintNameandCondition(r.part->name(), r.Condition);
+    if (level.isAssembling) {
+      if (!isHighLightActive) VisualizationAssembling(true);
+      level.InteractButtonAssemble->set_active(true);
+      Specific_visualization(hit_Intteractforbtn.game_object);
+    } else {
+      level.InteractButton->set_active(true);
+      if (!isHighLightActive) visualization(true);
+    }
+  } else if (!on_part && !useRay) {
+    useRay = true;
+    level.LeveluiController->UnPrintNameAndCondition();
+    if (!isHighLightActive) {
+      visualization(false);
+      VisualizationAssembling(false);
+    }
+    (level.isAssembling ? level.InteractButtonAssemble : level.InteractButton)->set_active(false);
+  }
+}
+
+void Electronics::visualization(bool isHitting) {
+  log::info("Visualization");
+  highlight_pass(isHitting);
+}
+
+void Electronics::VisualizationAssembling(bool isHitting) {
+  log::info("VisualizationAssembling()");
+  highlight_pass(isHitting);
+}
+
+void Electronics::highlight_pass(bool on) {
+  for (const Parts& r : parts) {
+    GameObject& part = *r.part;
+    ProcessPart(part.get_component<AssamblyPart>(), on);
+    Transform& pt = part.transform();
+    for (std::size_t c = 0; c < pt.child_count(); ++c)
+      ProcessPart(pt.child(c)->game_object().get_component<AssamblyPart>(), on);
+  }
+}
+
+void Electronics::ProcessPart(AssamblyPart* assemblyPart, bool isHitting) {
+  if (!assemblyPart) return;
+  auto* collider = assemblyPart->get_component<MeshCollider>();
+  if (collider && isHitting && collider->enabled())
+    assemblyPart->Transparent_color();
+  else if (assemblyPart->IsmeshEnabled)
+    assemblyPart->Actual_Color();
+  else
+    assemblyPart->Full_transparent();
+}
+
+void Electronics::Specific_visualization(Ref<GameObject> go) {
+  go->require_component<AssamblyPart>().Transparent_color();
+}
+
+void Electronics::HighLight() {
+  if (LevelSceneController::instance->isAssembling)
+    VisualizationAssembling(true);
+  else
+    visualization(true);
+}
+
+void Electronics::HandleVisualization(bool shouldVisualize) {
+  if (isHighLightActive) return;
+  log::warning(shouldVisualize ? "visualization Done" : "!visualization Done");
+  visualization(shouldVisualize);
+}

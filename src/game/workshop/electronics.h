@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/workshop/assambly_part.h"
+#include "game/workshop/parts.h"
+#include "platform/scene/component.h"
+#include "platform/physics/physics.h"
+
+// The device on the repair table: its part records and the current part.
+class Electronics : public vx::Component {
+  VX_CLASS(Electronics, vx::Component)
+
+ public:
+  vx::RaycastHit hit;
+  int index = 0;
+  float x = 0;
+  float y = 0;
+  std::vector<Parts> parts;
+  int Lmask = 0;
+  bool isHighLightActive = false;
+  glm::vec3 camera_offset{0.0f};
+
+  void Awake() override;
+  void FixedUpdate() override;
+
+  // Taking apart.
+  void On_Click_DisassambleBtn();
+  void IncreasingIndex();
+  void ColliderSwitching();
+  vx::Routine ChangeRotation(int delay);
+  void rotation_Reset();
+
+  // Putting together.
+  void On_Click_AssambleBtn();
+  void DecreasingIndexAssembling();
+  void ColliderSwitchingAssemble();
+  // "INTERACT WITH " and the current part's name, while the index is a part's.
+  void show_current_part_hint();
+
+  // Targeting and highlight.
+  void visualization(bool isHitting);
+  void VisualizationAssembling(bool isHitting);
+  void Specific_visualization(vx::Ref<vx::GameObject> go);
+  void HighLight();
+  void HandleVisualization(bool shouldVisualize);
+
+ private:
+  bool ishit = false;
+  bool useRay = false;
+  std::string condition;
+  vx::RaycastHit hit_Intteractforbtn;
+  vx::Ref<AssamblyPart> HitRay_AssamblyPart;
+
+  void set_hint(const std::string& text);
+  void turn_to_current_part();
+  // Only the current part's colliders: its own, and those of its children that can be clicked.
+  void switch_colliders(bool (*clickable)(const AssamblyPart& piece));
+  bool is_part_index(int i) const { return i >= 0 && i < static_cast<int>(parts.size()); }
+  // The aim ray: from the main camera along its forward direction, 100 units, no layer mask.
+  bool aim(vx::RaycastHit& into) const;
+  // The click checks shared by both halves; false when the click is not accepted.
+  bool accept_click();
+  void highlight_pass(bool on);
+  void ProcessPart(AssamblyPart* assemblyPart, bool isHitting);
+  vx::Routine CRDelay();
+  vx::Routine CRdelayAssembling();
+};

@@ -1,0 +1,538 @@
+#include "game/workshop/level_scene_controller.h"
+
+#include <limits>
+
+#include "game/workshop/button_client_script.h"
+#include "game/workshop/level_ui_controller.h"
+#include "platform/services/ads.h"
+#include "platform/services/analytics.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/core/fault.h"
+#include "platform/services/prefs.h"
+#include "platform/content/scene_loader.h"
+
+using namespace vx;
+
+Ref<LevelSceneController> LevelSceneController::instance;
+int LevelSceneController::DamgeCount = 0;
+
+VX_DEFINE_CLASS(LevelSceneController)
+void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
+  using C = LevelSceneController;
+  b.field("HintIF_FirstTime", &C::HintIF_FirstTime)
+      .field("TotalGarbages", &C::TotalGarbages)
+      .field("Tablet", &C::Tablet)
+      .field("TabletInstruction", &C::TabletInstruction)
+      .field("GarbageInstruction", &C::GarbageInstruction)
+      .field("GarbageCollection", &C::GarbageCollection)
+      .field("time_toBlink", &C::time_toBlink)
+      .field("localTime_Blink", &C::localTime_Blink, kRuntime)
+      .field("hintImage_DG", &C::hintImage_DG, kSerialized | kOptional)
+      .field("PromptPannel", &C::PromptPannel)
+      .field("CoinsTXTinInspection", &C::CoinsTXTinInspection)
+      .field("HintTXT", &C::HintTXT)
+      .field("playerCapsule", &C::playerCapsule)
+      .field("CapPosition", &C::CapPosition)
+      .field("CapRotation", &C::CapRotation)
+      .field("assamble_Btn", &C::assamble_Btn)
+      .field("ToggleAssam_dissamb_TXT", &C::ToggleAssam_dissamb_TXT)
+      .field("IsPreforming", &C::IsPreforming)
+      .field("ToolType", &C::ToolType)
+      .field("ConditionParent", &C::ConditionParent)
+      .field("ConditionButton", &C::ConditionButton)
+      .field("Condition_Buttons", &C::Condition_Buttons, kRuntime)
+      .field("ClientImage", &C::ClientImage)
+      .field("ClientName", &C::ClientName)
+      .field("ShortDiscription", &C::ShortDiscription)
+      .field("LongDiscription", &C::LongDiscription)
+      .field("Rewardtxt", &C::Rewardtxt)
+      .field("ClientButtonIndex", &C::ClientButtonIndex)
+      .field("begaindrag", &C::begaindrag)
+      .field("AcceptButton", &C::AcceptButton)
+      .field("IsRotate", &C::IsRotate)
+      .field("ISmoveisroatebtn", &C::ISmoveisroatebtn)
+      .field("RotateSprite", &C::RotateSprite)
+      .field("MoveSprite", &C::MoveSprite)
+      .field("Client", &C::Client)
+      .field("clientButtons", &C::clientButtons)
+      .field("isAssembling", &C::isAssembling)
+      .field("spawnpos", &C::spawnpos)
+      .field("LevelPrefabs", &C::LevelPrefabs)
+      .field("currentlevel", &C::currentlevel)
+      .field("currentPrefab", &C::currentPrefab, kRuntime)
+      .field("cameraPos_on_complete", &C::cameraPos_on_complete, kSerialized | kOptional)
+      .field("LevelObjects", &C::LevelObjects)
+      .field("LevelObjects_for_anim", &C::LevelObjects_for_anim, kSerialized | kOptional)
+      .field("Level_timeline", &C::Level_timeline, kSerialized | kOptional)
+      .field("LeveluiController", &C::LeveluiController, kRuntime)
+      .field("PlayerMovementSystem", &C::PlayerMovementSystem)
+      .field("InspectionSystem", &C::InspectionSystem)
+      .field("InteractButton", &C::InteractButton)
+      .field("InteractButtonAssemble", &C::InteractButtonAssemble)
+      .field("MaxDistance", &C::MaxDistance)
+      .field("Camera2nd", &C::Camera2nd)
+      .field("Isinteracting", &C::Isinteracting, kRuntime)
+      .field("hit", &C::hit, kRuntime)
+      .field("AcceptNotificationUI", &C::AcceptNotificationUI)
+      .field("AlertNotification", &C::AlertNotification)
+      .field("ToolsButtons", &C::ToolsButtons)
+      .field("ToolsSprite", &C::ToolsSprite)
+      .field("HintCountTxt", &C::HintCountTxt)
+      .field("TotalHints", &C::TotalHints, kRuntime)
+      .field("Toast", &C::Toast)
+      .field("InstructionBar", &C::InstructionBar)
+      .field("isLevelSelected", &C::isLevelSelected, kRuntime)
+      .field("isGamecompleted", &C::isGamecompleted)
+      .field("btn_delay", &C::btn_delay)
+      .field("Touch", &C::Touch, kSerialized | kOptional)
+      .field("toggle", &C::toggle, kRuntime)
+      .field("active_level_item", &C::active_level_item)
+      .field("exit_time", &C::exit_time)
+      .op("On_ClickInteract", &C::On_ClickInteract)
+      .op("Inspection", &C::Inspection)
+      .op("PlayerMovement", &C::PlayerMovement)
+      .op("On_Click_InteractClean", &C::On_Click_InteractClean)
+      .op("showToast", &C::showToast)
+      .op("HideToast", &C::HideToast)
+      .op("IsRotate_Ismove", &C::IsRotate_Ismove)
+      .op("ForceSetPositionAndRotation", &C::ForceSetPositionAndRotation)
+      .op("UIActivation", &C::UIActivation)
+      .op("Populatingclients", &C::Populatingclients)
+      .op("OnClicK_DisplayTask", &C::OnClicK_DisplayTask)
+      .op("Level_Start", &C::Level_Start)
+      .op("FinalGameDecession", &C::FinalGameDecession)
+      .op("ScrewSelection", &C::ScrewSelection)
+      .op("SolderSelection", &C::SolderSelection)
+      .op("OnClick_DisacssambleBtn", &C::OnClick_DisacssambleBtn)
+      .op("OnClick_AssambleBtn", &C::OnClick_AssambleBtn)
+      .op("ToggleAssamble_DissAssamble", &C::ToggleAssamble_DissAssamble)
+      .op("On_Click_Repair_Button", &C::On_Click_Repair_Button)
+      .op("CoinsDecreasePnl", &C::CoinsDecreasePnl)
+      .op("CoinsDecreaseinRepare", &C::CoinsDecreaseinRepare)
+      .op("Visible_item", &C::Visible_item)
+      .op("byWatchVideo", &C::byWatchVideo)
+      .op("On_ClickResetRotation", &C::On_ClickResetRotation)
+      .op("OnClick_ScaleAnim", &C::OnClick_ScaleAnim)
+      .op("UpdateProgressBar", &C::UpdateProgressBar)
+      .static_field("instance", &C::instance)
+      .static_field("DamgeCount", &C::DamgeCount);
+}
+
+void LevelSceneController::reset_statics() {
+  instance.reset();
+  DamgeCount = 0;
+}
+
+void LevelSceneController::show_hint_count() {
+  HintCountTxt->text = TotalHints == 0 ? "Ad" : std::to_string(TotalHints);
+}
+
+// ---- creation, first frame, each frame ----
+
+void LevelSceneController::Awake() {
+  DamgeCount = 0;
+  localTime_Blink = time_toBlink;
+  instance = this;
+  LeveluiController = get_component<LevelUIController>();
+  start_routine(LeveluiController->Fadescreenfun(2));
+  if (PlayerPrefs::HasKey("cleaned")) {
+    Tablet->set_active(true);
+    TabletInstruction->set_active(true);
+    InstructionBar->text = "FIND TABLET AND SEE IF THERE IS ANY PENDING ORDER TO COMPLETE...";
+  } else {
+    GarbageCollection->set_active(true);
+    GarbageInstruction->set_active(true);
+  }
+  TotalHints = PlayerPrefs::GetInt("ItemHint", 5);
+  show_hint_count();
+}
+
+void LevelSceneController::Start() {
+  Load_Data();
+  CoinsTXTinInspection->text = std::to_string(PlayerPrefs::GetInt("coins"));
+  start_routine(ShowAd());
+}
+
+void LevelSceneController::Update() {
+  localTime_Blink -= Time::delta_time();
+  if (localTime_Blink <= 0) hintImage_DG->Play();
+  if (!Isinteracting) look_ray();
+}
+
+void LevelSceneController::look_ray() {
+  if (!Physics::raycast(Camera::main_forward_ray(), MaxDistance, hit)) {
+    LeveluiController->InterectionButton->set_active(false);
+    LeveluiController->IntractClean_btn->set_active(false);
+    return;
+  }
+  GameObject& target = *hit.game_object;
+  LeveluiController->InterectionButton->set_active(target.compare_tag("Interactable") ||
+                                                   target.compare_tag("Tablet"));
+  if (target.compare_tag("Garbage")) LeveluiController->IntractClean_btn->set_active(true);
+}
+
+// ---- walking and inspection ----
+
+void LevelSceneController::On_ClickInteract() {
+  if (Isinteracting) {
+    if (isLevelSelected) InstructionBar->text = "Goto Repair Table ";
+    Isinteracting = false;
+    PlayerMovement();
+  } else {
+    Isinteracting = true;
+    Inspection();
+    Transform* bar = InstructionBar->transform().parent();
+    if (!bar) fault("InstructionBar has no parent");
+    bar->game_object().set_active(false);
+  }
+}
+
+void LevelSceneController::Inspection() {
+  for (auto& o : PlayerMovementSystem) o->set_active(false);
+  for (auto& o : InspectionSystem) o->set_active(true);
+  GameObject* target = hit.game_object.get();
+  if (!target) return;
+  if (target->compare_tag("Tablet")) {
+    start_routine(PannelActivation(LeveluiController->TabletLoginUI));
+  } else if (target->compare_tag("Interactable")) {
+    spawn();
+    start_routine(LeveluiController->Fadescreenfun(2));
+    Camera2nd->game_object().set_active(true);
+    target->set_active(false);
+    invoke("UIActivation", 1);
+  }
+}
+
+void LevelSceneController::PlayerMovement() {
+  for (auto& o : PlayerMovementSystem) o->set_active(true);
+  for (auto& o : InspectionSystem) o->set_active(false);
+  Camera2nd->game_object().set_active(false);
+}
+
+Routine LevelSceneController::PannelActivation(Ref<GameObject> go) {
+  Populatingclients();
+  co_await seconds(0.5);
+  go->set_active(true);
+}
+
+std::string LevelSceneController::analytics_id() const {
+  if (currentlevel < 0 || currentlevel >= static_cast<int>(LevelPrefabs.size())) return "Level";
+  const Electronics* device = LevelPrefabs[static_cast<std::size_t>(currentlevel)].get();
+  return device ? "Level" + device->name() : "Level";
+}
+
+void LevelSceneController::UIActivation() {
+  Analytics::current().progression_event(ProgressionStatus::Start, analytics_id());
+  LeveluiController->TouchDragUI->set_active(true);
+}
+
+// ---- garbage, toast, switches ----
+
+void LevelSceneController::On_Click_InteractClean() {
+  GameObject* target = hit.game_object.get();
+  if (!target || !target->compare_tag("Garbage")) return;
+  --TotalGarbages;
+  game_object().world().destroy(*target);
+  if (TotalGarbages <= 0) {
+    PlayerPrefs::SetInt("cleaned", 1);
+    SceneManager::current().load_scene(SceneManager::current().active_scene_name());
+  }
+}
+
+void LevelSceneController::showToast(std::string t, float time) {
+  Toast->set_active(true);
+  Toast->transform().require_child(0).game_object().require_component<Text>().text = std::move(t);
+  invoke("HideToast", time);
+}
+
+void LevelSceneController::HideToast() { Toast->set_active(false); }
+
+void LevelSceneController::IsRotate_Ismove() {
+  Image& image = *ISmoveisroatebtn->targetGraphic;
+  if (IsRotate) {
+    IsRotate = false;
+    image.sprite = RotateSprite;
+  } else {
+    image.sprite = MoveSprite;
+    IsRotate = true;
+  }
+}
+
+void LevelSceneController::ForceSetPositionAndRotation() {
+  isLevelSelected = true;
+  playerCapsule->transform().set_position(CapPosition);
+  playerCapsule->transform().set_rotation(quat_from_euler(CapRotation));
+}
+
+// ---- orders ----
+
+void LevelSceneController::Load_Data() {
+  if (PlayerPrefs::GetInt("LevelCount") >= 5)
+    for (int i = 0; i <= 5; ++i) PlayerPrefs::DeleteKey(std::to_string(i));
+  for (int i = 0; i <= 5; ++i)
+    if (PlayerPrefs::HasKey(std::to_string(i))) vx::at(Client, i).Isdone = true;
+}
+
+void LevelSceneController::Populatingclients() {
+  const int k = Random::range(1, 3);
+  int listed = 0;
+  for (int i = 0; i < static_cast<int>(Client.size()); ++i) {
+    const Clients& order = Client[static_cast<std::size_t>(i)];
+    if (order.Isdone) continue;
+    GameObject& button = *vx::at(clientButtons, i);
+    button.set_active(true);
+    Transform& t = button.transform();
+    t.require_child(0).game_object().require_component<Image>().sprite = order.ClientImage;
+    t.require_child(1).game_object().require_component<Text>().text = order.ClientName;
+    t.require_child(2).game_object().require_component<Text>().text = order.ShortDiscription;
+    ++listed;
+    OnClicK_DisplayTask(i);
+    if (listed == k) break;
+  }
+}
+
+void LevelSceneController::OnClicK_DisplayTask(int index) {
+  ClientButtonIndex = index;
+  const Clients& order = vx::at(Client, index);
+  ClientImage->sprite = order.ClientImage;
+  ClientName->text = order.ClientName;
+  ShortDiscription->text = order.ShortDiscription;
+  LongDiscription->text = order.longDiscription;
+  Rewardtxt->text = std::to_string(order.JobReward);
+}
+
+void LevelSceneController::Level_Start() {
+  Image& image = *AcceptButton->targetGraphic;
+  image.color = Color{0.5f, 0.5f, 0.5f, 1};
+  for (Clients& order : Client) {
+    if (order.isActive) {
+      AlertNotification->set_active(true);
+      return;
+    }
+    order.isActive = true;
+    AcceptNotificationUI->set_active(true);
+  }
+  currentlevel = ClientButtonIndex;
+  active_level_item = ClientButtonIndex;
+  for (std::size_t i = 0; i < LevelObjects.size(); ++i)
+    LevelObjects[i]->set_active(static_cast<int>(i) == ClientButtonIndex);
+}
+
+// ---- placing the device ----
+
+void LevelSceneController::spawn() {
+  Electronics& tmpl = *vx::at(LevelPrefabs, currentlevel);
+  World& world = game_object().world();
+  GameObject& device =
+      world.instantiate(tmpl.game_object(), spawnpos->position(), tmpl.transform().rotation());
+  currentPrefab = device.get_component<Electronics>();
+  const std::size_t count = currentPrefab->parts.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject& row = world.instantiate(*ConditionButton, &ConditionParent->transform());
+    Condition_Buttons.push_back(&row);
+  }
+  if (!PlayerPrefs::HasKey("isfirsttime")) HintIF_FirstTime->set_active(true);
+}
+
+// ---- judgement and payment ----
+
+bool LevelSceneController::AllPartsareGood() {
+  for (const Parts& p : currentPrefab->parts)
+    if (!p.Condition) return false;
+  return true;
+}
+
+void LevelSceneController::FinalGameDecession() {
+  Analytics::current().progression_event(ProgressionStatus::Complete, analytics_id());
+  currentPrefab->index = 0;
+  hintImage_DG->game_object().set_active(false);
+  isGamecompleted = true;
+  if (!AllPartsareGood()) {
+    LeveluiController->GameOverUI->set_active(true);
+    return;
+  }
+  const Clients& order = vx::at(Client, currentlevel);
+  Touch->set_active(false);
+  LeveluiController->GameWinUI->set_active(true);
+  LeveluiController->Clientimage->sprite = order.ClientImage;
+  LeveluiController->ClientTaskTxt->text = order.longDiscription;
+  LeveluiController->RewardTxt->text = " + " + std::to_string(order.JobReward) + "  $ ";
+  PlayerPrefs::SetInt("coins", PlayerPrefs::GetInt("coins") + order.JobReward);
+  PlayerPrefs::SetInt(
+      "LevelCount", PlayerPrefs::HasKey("LevelCount") ? PlayerPrefs::GetInt("LevelCount") + 1 : 0);
+  PlayerPrefs::SetInt(std::to_string(currentlevel), currentlevel);
+  PlayerPrefs::SetInt("isfirsttime", 0);
+}
+
+// ---- tools and work steps ----
+
+void LevelSceneController::set_tool_images(int selected) {
+  for (int i = 0; i < 2; ++i) {
+    GameObject& button = *vx::at(ToolsButtons, i);
+    button.require_component<Image>().sprite = vx::at(ToolsSprite, i == selected ? 1 : 0);
+  }
+}
+
+void LevelSceneController::ScrewSelection() {
+  set_tool_images(0);
+  ToolType = Tools::Screw;
+}
+
+void LevelSceneController::SolderSelection() {
+  set_tool_images(1);
+  ToolType = Tools::Solder;
+}
+
+void LevelSceneController::work_action() {
+  localTime_Blink = time_toBlink;
+  hintImage_DG->Pause();
+}
+
+void LevelSceneController::OnClick_DisacssambleBtn() {
+  work_action();
+  currentPrefab->On_Click_DisassambleBtn();
+}
+
+void LevelSceneController::OnClick_AssambleBtn() {
+  work_action();
+  currentPrefab->On_Click_AssambleBtn();
+}
+
+void LevelSceneController::ToggleAssamble_DissAssamble() {
+  if (toggle) {
+    toggle = false;
+    Disassamble();
+    ToggleAssam_dissamb_TXT->text = "Disassemble";
+  } else {
+    ToggleAssam_dissamb_TXT->text = "Assemble";
+    Assamble();
+    toggle = true;
+  }
+}
+
+void LevelSceneController::Assamble() {
+  Electronics& device = *currentPrefab;
+  const int n = static_cast<int>(device.parts.size());
+  const int i = device.index;
+  if (i == n) {
+    device.index = n - 1;
+  } else if (vx::at(device.parts, i).count == 0) {
+    if (i >= 1)
+      device.index = i - 1;
+    else
+      FinalGameDecession();
+  }
+  isAssembling = true;
+  device.ColliderSwitchingAssemble();
+  InteractButton->set_active(false);
+  InteractButtonAssemble->set_active(false);
+  device.show_current_part_hint();
+}
+
+void LevelSceneController::Disassamble() {
+  Electronics& device = *currentPrefab;
+  isAssembling = false;
+  Parts& r = vx::at(device.parts, device.index);
+  if (r.part->transform().child_count() > 0) {
+    if (r.count >= r.Totalcount) device.index += 1;
+  } else {
+    device.index += 1;
+  }
+  device.ColliderSwitching();
+  InteractButton->set_active(false);
+  InteractButtonAssemble->set_active(false);
+  device.show_current_part_hint();
+}
+
+// ---- repairs ----
+
+void LevelSceneController::On_Click_Repair_Button() {
+  for (Parts& p : currentPrefab->parts) {
+    if (!p.Condition) {
+      p.Condition = true;
+      return;
+    }
+  }
+}
+
+void LevelSceneController::CoinsDecreasePnl() { PromptPannel->set_active(true); }
+
+void LevelSceneController::CoinsDecreaseinRepare() {
+  DamgeCount -= 1;
+  LevelUIController& ui = *LevelUIController::instance;
+  ui.CompCounterTxt->text = std::to_string(ui.TotalCounter - DamgeCount);
+  Image& bar = *ui.RepairFillBar;
+  // Single precision on purpose: twelve steps of 1/12 end just below a full bar.
+  const float step = ui.TotalCounter != 0 ? 1.0f / static_cast<float>(ui.TotalCounter)
+                                          : std::numeric_limits<float>::infinity();
+  bar.set_fill_amount(bar.fill_amount() + step);
+  const int coins = PlayerPrefs::GetInt("coins") - 5;
+  PlayerPrefs::SetInt("coins", coins);
+  CoinsTXTinInspection->text = std::to_string(coins);
+  PromptPannel->set_active(false);
+  if (bar.fill_amount() >= 1) ui.AsableBtn->interactable = true;
+}
+
+// ---- hints and ads ----
+
+void LevelSceneController::Visible_item() {
+  if (isGamecompleted || btn_delay) return;
+  btn_delay = true;
+  start_routine(_btn_delay());
+  work_action();
+  if (TotalHints == 0) {
+    byWatchVideo();
+    return;
+  }
+  showToast("Iteract with Highligthed item", 1);
+  currentPrefab->isHighLightActive = true;
+  TotalHints -= 1;
+  PlayerPrefs::SetInt("ItemHint", TotalHints);
+  show_hint_count();
+}
+
+Routine LevelSceneController::_btn_delay() {
+  co_await seconds(5);
+  btn_delay = false;
+}
+
+void LevelSceneController::byWatchVideo() {
+  AdService& ads = AdService::current();
+  Ref<LevelSceneController> self(this);
+  auto reward = [self](bool done) {
+    if (LevelSceneController* c = self.get()) c->Reward(done);
+  };
+  if (ads.is_rewarded_video_available())
+    ads.show_rewarded_video(reward);
+  else if (ads.is_rewarded_interstitial_available())
+    ads.show_rewarded_interstitial(reward);
+  else
+    showToast("AD Not Available", 1.5f);
+}
+
+void LevelSceneController::Reward(bool isDone) {
+  if (!isDone) return;
+  TotalHints += 2;
+  PlayerPrefs::SetInt("ItemHint", TotalHints);
+  HintCountTxt->text = std::to_string(TotalHints);
+}
+
+Routine LevelSceneController::ShowAd() {
+  co_await seconds(90);
+  AdService::current().show_interstitial();
+}
+
+// ---- other controls ----
+
+void LevelSceneController::On_ClickResetRotation() { currentPrefab->rotation_Reset(); }
+
+void LevelSceneController::OnClick_ScaleAnim() {
+  assamble_Btn->require_component<Animator>().set_bool("scale", false);
+}
+
+void LevelSceneController::UpdateProgressBar(int val, float fillamount) {
+  LeveluiController->FillBar->set_fill_amount(fillamount);
+  LeveluiController->FillText->text = std::to_string(val) + "%";
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/scene_object.h"
+#include "platform/core/reflection.h"
+#include "platform/render/sprite.h"
+
+// One removable part of a device, in the order in which the parts come out.
+struct Parts {
+  static const char* type_name() { return "Parts"; }
+  static void describe(vx::RecordBuilder<Parts>& b);
+
+  std::shared_ptr<vx::Sprite> Spriterender;
+  vx::Ref<vx::GameObject> part;
+  int thisIndex = 0;
+  int count = 0;
+  int Totalcount = 0;
+  bool Condition = true;
+  glm::vec3 rotation{0.0f};
+  bool isScrew = false;
+  vx::Ref<vx::GameObject> Screw;
+  bool IsSolder = false;
+  vx::Ref<vx::GameObject> Solder;
+};

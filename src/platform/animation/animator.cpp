@@ -1,0 +1,76 @@
+#include "platform/animation/animator.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/scene/clock.h"
+#include "platform/scene/transform.h"
+
+namespace vx {
+
+void AnimatorParameter::describe(RecordBuilder<AnimatorParameter>& b) {
+  b.field("name", &AnimatorParameter::name).field("value", &AnimatorParameter::value);
+}
+
+VX_DEFINE_CLASS(Animator)
+void Animator::describe(ClassBuilder<Animator>& b) {
+  b.field("parameters", &Animator::parameters)
+      .field("pulseParameter", &Animator::pulseParameter)
+      .field("pulseScale", &Animator::pulseScale)
+      .field("pulsePeriod", &Animator::pulsePeriod)
+      .op("SetBool", &Animator::SetBool);
+}
+
+void Animator::set_bool(const std::string& name, bool value) {
+  for (auto& p : parameters)
+    if (p.name == name) {
+      p.value = value;
+      apply_pulse();
+      return;
+    }
+  parameters.push_back({name, value});
+  apply_pulse();
+}
+
+bool Animator::get_bool(const std::string& name) const {
+  for (const auto& p : parameters)
+    if (p.name == name) return p.value;
+  return false;
+}
+
+float Animator::pulse_factor(float pulse_time) const {
+  if (pulsePeriod <= 0) return 1;
+  const float phase = std::fmod(pulse_time, pulsePeriod) / pulsePeriod;
+  // Eases out of 1 and into pulseScale at mid-period, then back.
+  const float rise = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * phase);
+  return 1.0f + (pulseScale - 1.0f) * rise;
+}
+
+void Animator::apply_pulse() {
+  const bool want = get_bool(pulseParameter);
+  if (want == pulsing_) return;
+  if (want) {
+    pulsing_ = true;
+    pulse_time_ = 0;
+    rest_scale_ = transform().local_scale();
+  } else {
+    end_pulse();
+  }
+}
+
+void Animator::end_pulse() {
+  if (!pulsing_) return;
+  pulsing_ = false;
+  transform().set_local_scale(rest_scale_);
+}
+
+void Animator::Update() {
+  apply_pulse();
+  if (!pulsing_) return;
+  pulse_time_ += Time::delta_time();
+  transform().set_local_scale(rest_scale_ * pulse_factor(pulse_time_));
+}
+
+void Animator::OnDisable() { end_pulse(); }
+
+}  // namespace vx

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/component.h"
+#include "platform/core/ref_type.h"
+
+namespace vx {
+
+struct AnimatorParameter {
+  static const char* type_name() { return "AnimatorParameter"; }
+  static void describe(RecordBuilder<AnimatorParameter>& b);
+
+  std::string name;
+  bool value = false;
+};
+
+// Bool parameters by name driving small authored animations. The pulse: while the parameter
+// named pulseParameter is true, the object's scale goes 1 → pulseScale → 1 (times its scale when
+// the pulse began) every pulsePeriod seconds of game time; when it turns false the scale returns
+// to what it was.
+class Animator : public Component {
+  VX_CLASS(Animator, Component)
+
+ public:
+  std::vector<AnimatorParameter> parameters;
+  std::string pulseParameter = "scale";
+  float pulseScale = 1.15f;
+  float pulsePeriod = 0.8f;
+
+  // Setting a parameter that was not authored adds it.
+  void set_bool(const std::string& name, bool value);
+  bool get_bool(const std::string& name) const;  // false when absent
+
+  void Update() override;
+  void OnDisable() override;
+
+  // The pulse factor pulse_time seconds into a pulse.
+  float pulse_factor(float pulse_time) const;
+
+ private:
+  void SetBool(std::string name, bool value) { set_bool(name, value); }
+  void apply_pulse();
+  void end_pulse();
+
+  bool pulsing_ = false;
+  float pulse_time_ = 0;
+  glm::vec3 rest_scale_{1.0f};
+};
+
+}  // namespace vx

@@ -1,0 +1,113 @@
+#include "platform/animation/timeline.h"
+
+#include <algorithm>
+
+#include "platform/scene/clock.h"
+#include "platform/scene/scene_object.h"
+
+namespace vx {
+
+void ActivationTrack::describe(RecordBuilder<ActivationTrack>& b) {
+  b.field("target", &ActivationTrack::target)
+      .field("start", &ActivationTrack::start)
+      .field("end", &ActivationTrack::end);
+}
+
+void TransformKey::describe(RecordBuilder<TransformKey>& b) {
+  b.field("time", &TransformKey::time)
+      .field("position", &TransformKey::position)
+      .field("euler", &TransformKey::euler);
+}
+
+void TransformTrack::describe(RecordBuilder<TransformTrack>& b) {
+  b.field("target", &TransformTrack::target).field("keys", &TransformTrack::keys);
+}
+
+VX_DEFINE_CLASS(TimelinePlayer)
+void TimelinePlayer::describe(ClassBuilder<TimelinePlayer>& b) {
+  b.field("duration", &TimelinePlayer::duration)
+      .field("playOnAwake", &TimelinePlayer::playOnAwake)
+      .field("activationTracks", &TimelinePlayer::activationTracks)
+      .field("transformTracks", &TimelinePlayer::transformTracks)
+      .op("play", &TimelinePlayer::play)
+      .op("stop", &TimelinePlayer::stop);
+}
+
+namespace {
+
+void sample(const TransformTrack& track, float t) {
+  GameObject* target = track.target.get();
+  if (!target || track.keys.empty()) return;
+  const auto& keys = track.keys;
+  auto after =
+      std::find_if(keys.begin(), keys.end(), [t](const TransformKey& k) { return k.time > t; });
+  glm::vec3 position, euler;
+  if (after == keys.begin() || after == keys.end()) {
+    const TransformKey& k = after == keys.begin() ? keys.front() : keys.back();
+    position = k.position;
+    euler = k.euler;
+  } else {
+    const TransformKey& a = *(after - 1);
+    const TransformKey& b = *after;
+    const float u = (t - a.time) / (b.time - a.time);  // b.time > t >= a.time, so no zero span
+    position = glm::mix(a.position, b.position, u);
+    euler = glm::mix(a.euler, b.euler, u);
+  }
+  Transform& tr = target->transform();
+  tr.set_local_position(position);
+  tr.set_local_euler_angles(euler);
+}
+
+}  // namespace
+
+void TimelinePlayer::evaluate_at(float t, bool holding_end) const {
+  for (const ActivationTrack& a : activationTracks) {
+    GameObject* target = a.target.get();
+    if (!target) continue;
+    const bool inside = t >= a.start && (t < a.end || (holding_end && t <= a.end));
+    if (target->active_self() != inside) target->set_active(inside);
+  }
+  for (const TransformTrack& track : transformTracks) sample(track, t);
+}
+
+void TimelinePlayer::evaluate() const { evaluate_at(time_, time_ >= duration); }
+
+void TimelinePlayer::set_time(float t) {
+  time_ = std::clamp(t, 0.0f, std::max(duration, 0.0f));
+  evaluate();
+}
+
+void TimelinePlayer::play() {
+  if (playing_) return;
+  if (time_ >= duration) time_ = 0;
+  playing_ = true;
+  if (duration <= 0) {
+    playing_ = false;
+    evaluate_at(0, true);
+    return;
+  }
+  evaluate_at(time_, false);
+}
+
+void TimelinePlayer::stop() {
+  playing_ = false;
+  time_ = 0;
+}
+
+void TimelinePlayer::Awake() {
+  if (playOnAwake) play();
+}
+
+void TimelinePlayer::Update() {
+  if (!playing_) return;
+  time_ += Time::delta_time();
+  if (time_ >= duration) {
+    time_ = duration;
+    playing_ = false;
+    evaluate_at(time_, true);
+    return;
+  }
+  evaluate_at(time_, false);
+}
+
+}  // namespace vx

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/class_info.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ease.h"
+#include "platform/scene/tween.h"
+
+namespace vx {
+
+enum class TweenAnimation { Move, LocalMove, Rotate, Scale, ScaleY, Fade, Fill };
+std::vector<std::pair<std::string, int>> enum_values(TweenAnimation);
+inline const char* enum_type_name(TweenAnimation) { return "TweenAnimation"; }
+
+// A tween set up in a scene on its own object (Fade / Fill: the first component of the object
+// that implements AlphaTarget / FillTarget). The tween is made at Start and kept after it
+// completes, so Restart and Rewind work on a finished tween; it dies with the object.
+class TweenComponent : public Component {
+  VX_CLASS(TweenComponent, Component)
+
+ public:
+  TweenAnimation animationType = TweenAnimation::Move;
+  glm::vec3 endValueV3{0.0f};  // Move, LocalMove, Rotate (Euler degrees), Scale
+  float endValueFloat = 0;     // ScaleY, Fade, Fill
+  float duration = 1;
+  float delay = 0;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;  // -1 loops forever
+  LoopType loopType = LoopType::Restart;
+  RotateMode rotateMode = RotateMode::Fast;
+  bool autoPlay = true;
+  // Plays again from the start each time the object is shown again (an overlay that fades).
+  bool restartOnEnable = false;
+
+  void Start() override;
+  void OnEnable() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  // Plays; the first play starts the tween; a completed tween stays complete.
+  void Play();
+  void Pause();
+  // From the start value and the beginning of the delay, playing.
+  void Restart();
+  // Back to the start value, paused.
+  void Rewind();
+  bool isPlaying() const { return tween_.is_playing(); }
+  const Tween& tween() const { return tween_; }
+
+ private:
+  void create();
+  Tween make() const;
+
+  Tween tween_;
+  bool created_ = false;
+  // Mirrors isPlaying() for scripts reading fields; refreshed by the operations and after the
+  // tween phase of every frame.
+  bool playing_ = false;
+};
+
+void register_tween_classes();
+
+}  // namespace vx

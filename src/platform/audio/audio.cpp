@@ -1,0 +1,184 @@
+#include "platform/audio/audio.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+#include "platform/scene/engine.h"
+#include "platform/core/log.h"
+
+namespace vx {
+namespace {
+
+struct Listeners {
+  AudioSource::Listener play, stop;
+};
+Listeners& listeners() {
+  static Listeners l;
+  return l;
+}
+
+double real_now() {
+  Engine* e = Engine::current_or_null();
+  return e ? e->clock().real_time() : 0.0;
+}
+
+std::shared_ptr<AudioClip> fail(const std::string& name, const std::string& why,
+                                std::string* error) {
+  const std::string text = "sound " + name + ": " + why;
+  log::error(text);
+  if (error) *error = text;
+  return nullptr;
+}
+
+std::uint32_t le32(const unsigned char* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
+}
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+}  // namespace
+
+std::shared_ptr<AudioClip> load_audio_clip_wav(const std::string& path, const std::string& name,
+                                               std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail(name, "cannot open " + path, error);
+  std::array<unsigned char, 12> riff{};
+  if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
+      std::string_view(reinterpret_cast<char*>(riff.data()), 4) != "RIFF" ||
+      std::string_view(reinterpret_cast<char*>(riff.data()) + 8, 4) != "WAVE")
+    return fail(name, path + " is not a WAV file", error);
+
+  std::uint32_t rate = 0, block = 0, data_size = 0;
+  std::uint16_t channels = 0;
+  bool have_fmt = false, have_data = false;
+  std::array<unsigned char, 8> chunk{};
+  while (!have_data && in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) {
+    const std::string_view id(reinterpret_cast<char*>(chunk.data()), 4);
+    const std::uint32_t size = le32(chunk.data() + 4);
+    if (id == "fmt ") {
+      std::array<unsigned char, 16> fmt{};
+      if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
+        return fail(name, path + ": truncated format chunk", error);
+      channels = le16(fmt.data() + 2);
+      rate = le32(fmt.data() + 4);
+      block = le16(fmt.data() + 12);
+      have_fmt = true;
+      in.seekg(static_cast<std::streamoff>(size - fmt.size() + (size & 1)), std::ios::cur);
+    } else if (id == "data") {
+      data_size = size;
+      have_data = true;
+    } else {
+      in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+    }
+  }
+  if (!have_fmt || !have_data) return fail(name, path + ": no format or no data chunk", error);
+  if (rate == 0 || block == 0 || channels == 0)
+    return fail(name, path + ": zero rate, channels or sample size", error);
+
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->path = path;
+  clip->channels = channels;
+  clip->frequency = static_cast<int>(rate);
+  clip->length = static_cast<float>(static_cast<double>(data_size / block) / rate);
+  return clip;
+}
+
+VX_DEFINE_CLASS(AudioSource)
+void AudioSource::describe(ClassBuilder<AudioSource>& b) {
+  b.field("clip", &AudioSource::clip, kSerialized | kOptional)
+      .field("outputGroup", &AudioSource::outputGroup)
+      .field("volume", &AudioSource::volume)
+      .field("loop", &AudioSource::loop)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .op("play", &AudioSource::play)
+      .op("stop", &AudioSource::stop);
+}
+
+void AudioSource::set_play_listener(Listener listener) { listeners().play = std::move(listener); }
+void AudioSource::set_stop_listener(Listener listener) { listeners().stop = std::move(listener); }
+
+void AudioSource::start(std::shared_ptr<const AudioClip> what, float volume_scale, bool looping) {
+  if (!what) return;
+  played_ = std::move(what);
+  played_volume_ = volume * volume_scale;
+  started_at_ = real_now();
+  playing_ = true;
+  looping_ = looping;
+  if (listeners().play) listeners().play(*this);
+}
+
+void AudioSource::play() { start(clip, 1, loop); }
+
+void AudioSource::play_one_shot(std::shared_ptr<const AudioClip> one_shot, float volume_scale) {
+  start(std::move(one_shot), volume_scale, false);
+}
+
+void AudioSource::stop() {
+  if (!playing_) return;
+  playing_ = false;
+  if (listeners().stop) listeners().stop(*this);
+}
+
+bool AudioSource::is_playing() const {
+  if (!playing_ || !played_) return false;
+  return looping_ || real_now() - started_at_ < played_->length;
+}
+
+float AudioSource::effective_volume() const {
+  return volume * AudioMixer::instance().group_gain(outputGroup);
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) play();
+}
+
+void AudioSource::OnDisable() { stop(); }
+
+AudioMixer& AudioMixer::instance() {
+  static AudioMixer mixer;
+  return mixer;
+}
+
+float AudioMixer::gain_from_decibels(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
+
+const AudioMixer::Group* AudioMixer::find_group(std::string_view name) const {
+  for (const Group& g : groups_)
+    if (g.name == name) return &g;
+  return nullptr;
+}
+
+bool AudioMixer::set_float(std::string_view parameter, float decibels) {
+  for (Group& g : groups_)
+    if (g.parameter == parameter) {
+      g.decibels = decibels;
+      return true;
+    }
+  return false;
+}
+
+bool AudioMixer::get_float(std::string_view parameter, float& decibels) const {
+  for (const Group& g : groups_)
+    if (g.parameter == parameter) {
+      decibels = g.decibels;
+      return true;
+    }
+  return false;
+}
+
+float AudioMixer::group_gain(std::string_view group) const {
+  const Group* g = find_group(group);
+  if (!g) g = &groups_.front();
+  float gain = 1;
+  for (; g; g = g->parent < 0 ? nullptr : &groups_[static_cast<std::size_t>(g->parent)])
+    gain *= gain_from_decibels(g->decibels);
+  return gain;
+}
+
+void AudioMixer::reset() {
+  for (Group& g : groups_) g.decibels = 0;
+}
+
+}  // namespace vx

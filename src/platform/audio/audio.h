@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/asset.h"
+#include "platform/scene/component.h"
+#include "platform/core/const_asset_type.h"
+
+namespace vx {
+
+// A sound in content. Only the header is read here; the desktop audio device decodes `path`.
+class AudioClip : public Asset {
+ public:
+  static const char* asset_kind() { return "AudioClip"; }
+
+  float length = 0;  // seconds
+  int channels = 0;
+  int frequency = 0;  // samples per second
+  std::string path;
+};
+
+// Reads the header of a PCM (or float) WAV file. Null when it is not one; the reason is logged
+// and stored in *error.
+std::shared_ptr<AudioClip> load_audio_clip_wav(const std::string& path, const std::string& name,
+                                               std::string* error = nullptr);
+
+// Plays a clip through a mixer group. Headless there is no sound: a play is a call of the play
+// listener (the trace), and the source counts as playing for the clip's length in real time
+// (whatever the time scale), or until stopped when it loops. playOnAwake plays each time the
+// source is enabled; disabling it stops it.
+class AudioSource : public Component {
+  VX_CLASS(AudioSource, Component)
+
+ public:
+  std::shared_ptr<const AudioClip> clip;
+  std::string outputGroup = "Master";
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = true;
+
+  void play();
+  // The clip over whatever plays, once; the listener sees it as played_clip().
+  void play_one_shot(std::shared_ptr<const AudioClip> one_shot, float volume_scale = 1);
+  void stop();
+  bool is_playing() const;
+  // What the last play started, and at what volume (before the mixer).
+  const AudioClip* played_clip() const { return played_.get(); }
+  float played_volume() const { return played_volume_; }
+  // The volume the device uses: the source's times its mixer group's gain.
+  float effective_volume() const;
+
+  using Listener = std::function<void(const AudioSource&)>;
+  static void set_play_listener(Listener listener);
+  static void set_stop_listener(Listener listener);  // for the device: cut the sound
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void start(std::shared_ptr<const AudioClip> what, float volume_scale, bool looping);
+
+  std::shared_ptr<const AudioClip> played_;
+  float played_volume_ = 0;
+  double started_at_ = 0;
+  bool playing_ = false;
+  bool looping_ = false;
+};
+
+// The groups "Master", "BG" and "UI" (the last two inside Master), each with an exposed decibel
+// parameter: "MASTER_VOL", "BG_VOL", "UI_VOL". Gain = 10^(dB / 20), a group's gain includes
+// Master's. One mixer for the process.
+class AudioMixer {
+ public:
+  static AudioMixer& instance();
+
+  // False (and nothing changes) for an unknown parameter.
+  bool set_float(std::string_view parameter, float decibels);
+  bool get_float(std::string_view parameter, float& decibels) const;
+  // An unknown group plays through Master.
+  float group_gain(std::string_view group) const;
+  void reset();  // every parameter back to 0 dB
+
+  static float gain_from_decibels(float decibels);
+
+ private:
+  struct Group {
+    std::string name, parameter;
+    float decibels = 0;
+    int parent = -1;
+  };
+  const Group* find_group(std::string_view name) const;
+  std::vector<Group> groups_{
+      {"Master", "MASTER_VOL", 0, -1}, {"BG", "BG_VOL", 0, 0}, {"UI", "UI_VOL", 0, 0}};
+};
+
+}  // namespace vx

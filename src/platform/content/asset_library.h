@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/asset.h"
+
+namespace vx {
+
+// Assets by kind ("Sprite", "Material", "Mesh", "AudioClip", ...) and content name, each read
+// once and shared. A kind's loader reads ROOT/FOLDER/NAME+EXTENSION; names may contain folders
+// ("Promos/0Ad") but never leave the content root.
+class AssetLibrary {
+ public:
+  using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file,
+                                                      const std::string& name)>;
+
+  // The game's library; it follows content_root() unless given a root of its own.
+  static AssetLibrary& current();
+
+  AssetLibrary() = default;
+  explicit AssetLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+  std::filesystem::path root() const;
+  void set_root(std::filesystem::path root);
+
+  void add_loader(std::string kind, std::string folder, std::string extension, Loader loader);
+  // Assets that have no file (built-in meshes such as "Cube"); found before any file.
+  void add_builtin(std::string kind, std::string name, std::shared_ptr<Asset> asset);
+  bool has_kind(std::string_view kind) const;
+
+  // Null when there is no such asset; the reason goes to *error when given.
+  std::shared_ptr<Asset> get(std::string_view kind, std::string_view name,
+                             std::string* error = nullptr);
+  template <class T>
+  std::shared_ptr<T> get(std::string_view name, std::string* error = nullptr) {
+    return std::dynamic_pointer_cast<T>(get(T::asset_kind(), name, error));
+  }
+
+  void clear_cache();  // built-ins stay
+
+ private:
+  struct Kind {
+    std::string folder, extension;
+    Loader loader;
+  };
+  using Key = std::pair<std::string, std::string>;
+  std::filesystem::path root_;
+  std::map<std::string, Kind, std::less<>> kinds_;
+  std::map<Key, std::shared_ptr<Asset>> builtins_;
+  std::map<Key, std::shared_ptr<Asset>> cache_;
+};
+
+}  // namespace vx

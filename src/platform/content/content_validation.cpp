@@ -1,0 +1,32 @@
+#include "platform/content/content_validation.h"
+
+#include "platform/content/asset_library.h"
+#include "platform/content/scene_file.h"
+#include "platform/content/settings.h"
+#include "platform/scene/world.h"
+
+namespace vx {
+
+ContentErrors validate_content(const std::filesystem::path& root, AssetLibrary& assets) {
+  ContentErrors errors;
+  const Settings settings = read_settings(root / "settings.json", errors);
+  World scratch;
+  ContentLoader loader(scratch, assets, root);
+  {
+    // Held open until the objects are dropped, so no game code runs for a mere check.
+    World::LoadBatch batch(scratch);
+    for (std::size_t i = 0; i < settings.scenes.size(); ++i) {
+      const SceneId id = scratch.create_scene(settings.scenes[i], static_cast<int>(i));
+      for (auto& e : loader.load_scene(settings.scenes[i], id)) errors.push_back(std::move(e));
+    }
+    for (const std::string& name : loader.template_names()) loader.find_template(name, &errors);
+    scratch.discard_all();
+  }
+  return errors;
+}
+
+ContentErrors validate_content(const std::filesystem::path& root) {
+  return validate_content(root, AssetLibrary::current());
+}
+
+}  // namespace vx

@@ -1,0 +1,130 @@
+#include "platform/content/settings.h"
+
+#include "platform/content/content_json.h"
+
+namespace vx {
+
+using nlohmann::json;
+
+namespace {
+
+Settings& current_settings() {
+  static Settings s;
+  return s;
+}
+
+class SettingsReader {
+ public:
+  SettingsReader(ContentErrors& errors) : errors_(errors) {}
+  const std::string file = "settings.json";
+
+  void error(const std::string& field, std::string reason) {
+    errors_.push_back({file, "", field, std::move(reason)});
+  }
+  // Every key is required and none may be unknown: a typo in an address must not go unseen.
+  bool keys(const json& obj, const std::string& where, std::initializer_list<const char*> names) {
+    if (!obj.is_object()) {
+      error(where, std::string("expected object, got ") + json_kind(obj));
+      return false;
+    }
+    for (const char* n : names)
+      if (!obj.contains(n)) error(prefix(where) + n, "missing");
+    for (const auto& [key, value] : obj.items()) {
+      bool known = false;
+      for (const char* n : names) known |= key == n;
+      if (!known) error(prefix(where) + key, "unknown key");
+    }
+    return true;
+  }
+  void text(const json& obj, const std::string& where, const char* key, std::string& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (it->is_string())
+      out = it->get<std::string>();
+    else
+      error(prefix(where) + key, std::string("expected string, got ") + json_kind(*it));
+  }
+  static std::string prefix(const std::string& where) { return where.empty() ? "" : where + "."; }
+
+ private:
+  ContentErrors& errors_;
+};
+
+}  // namespace
+
+const Settings& Settings::current() { return current_settings(); }
+void Settings::set_current(Settings settings) { current_settings() = std::move(settings); }
+
+Settings read_settings(const std::filesystem::path& file, ContentErrors& errors) {
+  Settings s;
+  SettingsReader r(errors);
+  std::string why;
+  auto doc = read_json_file(file, JsonLimits{}, why);
+  if (!doc) {
+    errors.push_back({r.file, "", "", why});
+    return s;
+  }
+  if (!r.keys(*doc, "",
+              {"product_name", "version", "package_id", "store_url", "maker", "ad_units",
+               "promoted_apps", "scenes"}))
+    return s;
+  r.text(*doc, "", "product_name", s.product_name);
+  r.text(*doc, "", "version", s.version);
+  r.text(*doc, "", "package_id", s.package_id);
+  r.text(*doc, "", "store_url", s.store_url);
+  if (auto it = doc->find("maker"); it != doc->end() && r.keys(*it, "maker", {"facebook", "web"})) {
+    r.text(*it, "maker", "facebook", s.maker_facebook_url);
+    r.text(*it, "maker", "web", s.maker_web_url);
+  }
+  if (auto it = doc->find("ad_units");
+      it != doc->end() &&
+      r.keys(*it, "ad_units",
+             {"banner", "interstitial", "rewarded_interstitial", "rewarded_video", "app_open"})) {
+    AdUnits& a = s.ad_units;
+    r.text(*it, "ad_units", "banner", a.banner);
+    r.text(*it, "ad_units", "interstitial", a.interstitial);
+    r.text(*it, "ad_units", "rewarded_interstitial", a.rewarded_interstitial);
+    r.text(*it, "ad_units", "rewarded_video", a.rewarded_video);
+    r.text(*it, "ad_units", "app_open", a.app_open);
+  }
+  if (auto it = doc->find("promoted_apps"); it != doc->end()) {
+    if (!it->is_array()) {
+      r.error("promoted_apps", std::string("expected array, got ") + json_kind(*it));
+    } else {
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        const std::string where = "promoted_apps[" + std::to_string(i) + "]";
+        const json& app = (*it)[i];
+        PromotedApp p;
+        if (!r.keys(app, where, {"name", "package_id", "picture"})) continue;
+        r.text(app, where, "name", p.name);
+        r.text(app, where, "package_id", p.package_id);
+        r.text(app, where, "picture", p.picture);
+        s.promoted_apps.push_back(std::move(p));
+      }
+    }
+  }
+  if (auto it = doc->find("scenes"); it != doc->end()) {
+    if (!it->is_array() || it->empty()) {
+      r.error("scenes", "expected a non-empty array of scene names");
+    } else {
+      s.scenes.clear();
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        const json& n = (*it)[i];
+        if (n.is_string() && safe_content_name(n.get<std::string>()))
+          s.scenes.push_back(n.get<std::string>());
+        else
+          r.error("scenes[" + std::to_string(i) + "]", "expected a scene name");
+      }
+    }
+  }
+  return s;
+}
+
+ContentErrors load_settings(const std::filesystem::path& root) {
+  ContentErrors errors;
+  Settings s = read_settings(root / "settings.json", errors);
+  if (errors.empty()) Settings::set_current(std::move(s));
+  return errors;
+}
+
+}  // namespace vx

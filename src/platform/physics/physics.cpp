@@ -1,0 +1,299 @@
+#include "platform/physics/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/render/camera.h"
+#include "platform/core/fault.h"
+#include "platform/scene/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/physics/pointer_events.h"
+#include "platform/scene/transform.h"
+#include "platform/render/virtual_camera.h"
+
+namespace vx {
+
+void RaycastHit::describe(RecordBuilder<RaycastHit>& b) {
+  b.field("collider", &RaycastHit::collider, kRuntime)
+      .field("gameObject", &RaycastHit::game_object, kRuntime)
+      .field("point", &RaycastHit::point, kRuntime)
+      .field("normal", &RaycastHit::normal, kRuntime)
+      .field("distance", &RaycastHit::distance, kRuntime);
+}
+namespace {
+
+// Nothing to hit fits anywhere.
+bool encloses(const Aabb& outer, const Aabb& inner) {
+  if (inner.is_empty()) return true;
+  return !outer.is_empty() && glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+bool in_mask(int layer, unsigned mask) {
+  return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+// Templates are never part of a running scene, even when they carry enabled colliders.
+bool queryable(const Collider& c) {
+  return c.is_active_and_enabled() && c.game_object().scene() != kTemplateScene;
+}
+
+std::uint64_t object_key(const Object& o) {
+  return (static_cast<std::uint64_t>(o.slot()) << 32) | o.generation();
+}
+
+// Trigger messages go to every component, enabled or not, so that a behaviour can switch itself
+// on in response to a contact.
+void send_trigger_enter(GameObject& receiver, Collider& other) {
+  std::vector<Ref<Component>> targets;
+  for (const auto& c : receiver.components())
+    if (!c->is_destroying()) targets.emplace_back(c.get());
+  Ref<Collider> other_ref(other);
+  for (auto& ref : targets) {
+    Component* c = ref.get();
+    Collider* o = other_ref.get();
+    if (!c || !o) continue;
+    guarded([&] { return c->class_info().name + ".OnTriggerEnter"; },
+            [&] { c->OnTriggerEnter(*o); });
+  }
+}
+
+}  // namespace
+
+Physics::~Physics() {
+  for (Slot& s : slots_)
+    if (s.collider) s.collider->physics_ = nullptr;
+  for (Rigidbody* b : bodies_) b->physics_ = nullptr;
+}
+
+Physics* Physics::current() {
+  Engine* e = Engine::current_or_null();
+  return e ? e->module<Physics>() : nullptr;
+}
+
+void Physics::add(Collider& c) {
+  std::uint32_t i;
+  if (free_slots_.empty()) {
+    i = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    i = free_slots_.back();
+    free_slots_.pop_back();
+  }
+  // The tree may still hold the box of the slot's previous collider: loose until the next build.
+  slots_[i] = Slot{&c, Aabb::empty(), slots_[i].tree_box, glm::mat4(0.0f), true};
+  loose_.push_back(i);
+  c.physics_ = this;
+  c.physics_index_ = i;
+  structure_changed_ = true;
+}
+
+void Physics::remove(Collider& c) {
+  const std::size_t i = c.physics_index_;
+  c.physics_ = nullptr;
+  if (i >= slots_.size() || slots_[i].collider != &c) return;
+  Slot& s = slots_[i];
+  if (s.loose) std::erase(loose_, static_cast<std::uint32_t>(i));
+  s.collider = nullptr;
+  s.loose = false;
+  free_slots_.push_back(static_cast<std::uint32_t>(i));
+}
+
+void Physics::add(Rigidbody& b) {
+  b.physics_ = this;
+  bodies_.push_back(&b);
+}
+
+void Physics::remove(Rigidbody& b) {
+  std::erase(bodies_, &b);
+  b.physics_ = nullptr;
+}
+
+void Physics::adopt(World& world) {
+  world.for_each_in_scene_order(
+      [&](GameObject& o) {
+        for (const auto& comp : o.components()) {
+          if (!comp->is_active_and_enabled()) continue;
+          if (auto* c = dynamic_cast<Collider*>(comp.get()); c && !c->physics_) add(*c);
+          if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && !b->physics_) add(*b);
+        }
+      },
+      false);
+}
+
+void Physics::sync() const {
+  const std::uint64_t pose = Transform::pose_version();
+  // Collider fields are only re-read at a new frame or step; between them a changed matrix is
+  // what tells a collider has moved.
+  const bool full = structure_changed_ || tick_ != synced_tick_;
+  if (!full && pose == synced_pose_) return;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    if (!s.collider) continue;
+    const glm::mat4& m = s.collider->transform().local_to_world();
+    if (!full && m == s.matrix) continue;
+    s.matrix = m;
+    s.bounds = s.collider->bounds();
+    if (!s.loose && !encloses(s.tree_box, s.bounds)) {
+      s.loose = true;
+      loose_.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  const std::size_t worth_a_rebuild = std::max<std::size_t>(16, slots_.size() / 32);
+  if (loose_.size() > worth_a_rebuild || (tree_.empty() && !loose_.empty())) rebuild();
+  structure_changed_ = false;
+  synced_pose_ = Transform::pose_version();
+  synced_tick_ = tick_;
+}
+
+void Physics::rebuild() const {
+  scratch_.resize(slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    s.tree_box = s.collider ? s.bounds : Aabb::empty();
+    s.loose = false;
+    scratch_[i] = s.tree_box;
+  }
+  loose_.clear();
+  tree_.build(scratch_);
+}
+
+bool Physics::raycast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) {
+  const Physics* p = current();
+  if (!p) hit = {};
+  return p && p->cast(ray, max_distance, hit, mask);
+}
+
+bool Physics::cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) const {
+  hit = {};  // a miss leaves no earlier hit behind
+  const float length = glm::length(ray.direction);
+  if (!(length > 0.0f && std::isfinite(length)) || !(max_distance >= 0.0f)) return false;
+  const Ray unit{ray.origin, ray.direction / length};
+  const SlabRay slab(unit);
+  if (!slab.valid()) return false;
+  sync();
+  Collider* best_collider = nullptr;
+  SurfaceHit best;
+  float best_distance = max_distance;
+  auto consider = [&](Collider* c) {
+    if (!in_mask(c->game_object().layer(), mask) || !queryable(*c)) return;
+    if (auto h = c->raycast(unit, best_distance); h && h->distance <= best_distance) {
+      if (!best_collider || h->distance < best_distance) {
+        best = *h;
+        best_distance = h->distance;
+        best_collider = c;
+      }
+    }
+  };
+  for (std::uint32_t i : loose_) {
+    const Slot& s = slots_[i];
+    if (!s.bounds.is_empty() && slab.enter(s.bounds.min, s.bounds.max, best_distance) >= 0.0f)
+      consider(s.collider);
+  }
+  tree_.raycast(unit, best_distance, [&](std::uint32_t id, float) {
+    const Slot& s = slots_[id];
+    if (s.collider && !s.loose) consider(s.collider);
+    return best_distance;
+  });
+  if (!best_collider) return false;
+  hit = {best_collider, &best_collider->game_object(), best.point, best.normal, best.distance};
+  return true;
+}
+
+void Physics::integrate_bodies(float dt) {
+  for (Rigidbody* b : bodies_) {
+    if (b->isKinematic) continue;
+    if (b->useGravity) b->velocity += gravity_ * dt;
+    Transform& t = b->transform();
+    if (b->velocity != glm::vec3(0.0f)) t.set_position(t.position() + b->velocity * dt);
+    const float speed = glm::length(b->angularVelocity);
+    if (speed > 0.0f && std::isfinite(speed))
+      t.set_rotation(glm::angleAxis(speed * dt, b->angularVelocity / speed) * t.rotation());
+  }
+}
+
+void Physics::find_trigger_contacts() {
+  struct Entered {
+    Ref<Collider> trigger, other;
+  };
+  std::vector<ContactKey> now;
+  std::vector<Entered> entered;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& si = slots_[i];
+    if (!si.collider || !si.collider->isTrigger || !queryable(*si.collider)) continue;
+    Collider& a = *si.collider;
+    Rigidbody* body_a = a.attached_rigidbody();
+    auto touch = [&](std::uint32_t j) {
+      const Slot& sj = slots_[j];
+      if (j == i || !sj.collider || !overlaps(si.bounds, sj.bounds)) return;
+      Collider& b = *sj.collider;
+      // A pair of triggers is looked at once, from the side with the lower index.
+      if ((b.isTrigger && j < i) || !queryable(b)) return;
+      Rigidbody* body_b = b.attached_rigidbody();
+      if (!body_a && !body_b) return;
+      // Parts of one body or one object do not touch each other.
+      if (body_a == body_b || &a.game_object() == &b.game_object()) return;
+      auto* box_a = dynamic_cast<BoxCollider*>(&a);
+      auto* box_b = dynamic_cast<BoxCollider*>(&b);
+      if (box_a && box_b && !boxes_overlap(*box_a, *box_b)) return;
+      ContactKey key = std::minmax(object_key(a), object_key(b));
+      now.push_back(key);
+      if (!std::binary_search(contacts_.begin(), contacts_.end(), key))
+        entered.push_back({Ref<Collider>(a), Ref<Collider>(b)});
+    };
+    for (std::uint32_t j : loose_) touch(j);
+    tree_.overlaps(si.bounds, [&](std::uint32_t j) {
+      if (!slots_[j].loose) touch(j);
+    });
+  }
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  contacts_ = std::move(now);
+
+  for (const Entered& e : entered) {
+    for (auto [self, other] : {std::pair{e.trigger, e.other}, std::pair{e.other, e.trigger}}) {
+      Collider* s = self.get();
+      Collider* o = other.get();
+      if (!s || !o) continue;
+      send_trigger_enter(s->game_object(), *o);
+      // The body's object hears of its colliders' contacts too.
+      if (Rigidbody* body = s->attached_rigidbody();
+          body && &body->game_object() != &s->game_object())
+        send_trigger_enter(body->game_object(), *o);
+    }
+  }
+}
+
+void Physics::on_phase(Phase phase) {
+  if (phase == Phase::Input) {
+    ++tick_;
+  } else if (phase == Phase::FixedStep) {
+    integrate_bodies(static_cast<float>(Clock::kFixedStep));
+    ++tick_;
+    sync();
+    find_trigger_contacts();
+  }
+}
+
+void register_physics_classes() {
+  for (const ClassInfo* c :
+       {&Collider::static_class(), &BoxCollider::static_class(), &MeshCollider::static_class(),
+        &Rigidbody::static_class(), &Camera::static_class(), &VirtualCamera::static_class(),
+        &CameraBrain::static_class()})
+    ClassRegistry::add(*c);
+}
+
+void install_physics(Engine& engine) {
+  engine.add_module(std::make_unique<Physics>()).adopt(engine.world());
+  engine.add_module(std::make_unique<PointerEvents>());
+  engine.add_module(std::make_unique<CameraRig>()).adopt(engine.world());
+}
+
+void install_physics_input(Engine& engine) {
+  install_input(engine);
+  install_physics(engine);
+}
+
+}  // namespace vx

@@ -1,0 +1,59 @@
+#include "platform/physics/pointer_events.h"
+
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/core/fault.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+
+namespace vx {
+namespace {
+
+// Like trigger messages, pointer messages reach every component of an active object, enabled or
+// not.
+void send(GameObject& o, void (Component::*fn)(), const char* what) {
+  if (!o.active_in_hierarchy()) return;
+  std::vector<Ref<Component>> targets;
+  for (const auto& c : o.components())
+    if (!c->is_destroying()) targets.emplace_back(c.get());
+  for (auto& ref : targets)
+    if (Component* c = ref.get())
+      guarded([&] { return c->class_info().name + "." + what; }, [&] { (c->*fn)(); });
+}
+
+}  // namespace
+
+void PointerEvents::on_phase(Phase phase) {
+  if (phase != Phase::Pointer) return;
+  const InputState* input = InputState::current();
+  if (!input) return;
+  // Callbacks may push input; the list is only rebuilt at the next input phase, but copy anyway.
+  const std::vector<PointerTransition> transitions = input->pointer_transitions();
+  for (const PointerTransition& t : transitions) {
+    if (!t.down)
+      release();
+    else if (t.taken_by_interface)
+      pressed_.reset();
+    else
+      press(t.position);
+  }
+}
+
+void PointerEvents::press(glm::vec2 position) {
+  pressed_.reset();
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  RaycastHit hit;
+  if (!Physics::raycast(camera->screen_point_to_ray(position), camera->farClipPlane, hit)) return;
+  pressed_ = Ref<GameObject>(hit.game_object);
+  send(*hit.game_object, &Component::OnPointerDown, "OnPointerDown");
+}
+
+void PointerEvents::release() {
+  GameObject* o = pressed_.get();
+  pressed_.reset();
+  if (o) send(*o, &Component::OnPointerUp, "OnPointerUp");
+}
+
+}  // namespace vx

@@ -1,0 +1,104 @@
+#include "platform/render/camera.h"
+
+#include "platform/core/fault.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/scene/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+
+namespace vx {
+namespace {
+
+// OpenGL looks down -z of a right-handed view space, we look down +z: mirroring z converts one
+// into the other, and this is the only place that knows.
+glm::mat4 gl_clip_from_our_view(const glm::mat4& gl_projection) {
+  return gl_projection * glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+}
+
+}  // namespace
+
+VX_DEFINE_CLASS(Camera)
+void Camera::describe(ClassBuilder<Camera>& b) {
+  b.field("fieldOfView", &Camera::fieldOfView)
+      .field("orthographic", &Camera::orthographic)
+      .field("orthographicSize", &Camera::orthographicSize)
+      .field("nearClipPlane", &Camera::nearClipPlane)
+      .field("farClipPlane", &Camera::farClipPlane);
+}
+
+Ray Camera::main_forward_ray() {
+  Camera* camera = main();
+  if (!camera) fault("no main camera");
+  const Transform& view = camera->transform();
+  return {view.position(), view.forward()};
+}
+
+Camera* Camera::main() {
+  Engine* e = Engine::current_or_null();
+  if (!e) return nullptr;
+  for (GameObject* o : e->world().find_all_with_tag("MainCamera"))
+    for (Camera* c : o->get_components<Camera>())
+      if (c->is_active_and_enabled()) return c;
+  return nullptr;
+}
+
+float Camera::aspect() const {
+  const glm::vec2 s = Input::screen_size();
+  return s.y > 0 ? s.x / s.y : 1.0f;
+}
+
+glm::mat4 Camera::world_to_view() const {
+  const Transform& t = transform();
+  const glm::mat4 pose =
+      glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  return glm::inverse(pose);
+}
+
+glm::mat4 Camera::projection() const {
+  if (orthographic) {
+    const float h = orthographicSize;
+    const float w = h * aspect();
+    return gl_clip_from_our_view(glm::orthoRH_NO(-w, w, -h, h, nearClipPlane, farClipPlane));
+  }
+  return gl_clip_from_our_view(
+      glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane));
+}
+
+glm::vec3 Camera::world_to_screen(const glm::vec3& world) const {
+  const glm::vec4 view = world_to_view() * glm::vec4(world, 1.0f);
+  const glm::vec4 clip = projection() * view;
+  const glm::vec2 size = Input::screen_size();
+  // A point on the camera plane has no projection; keep it finite rather than dividing by zero.
+  const float w = std::abs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+  const glm::vec2 ndc = glm::vec2(clip) / w;
+  return {(ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y, view.z};
+}
+
+glm::vec3 Camera::view_point(glm::vec2 screen, float z) const {
+  const glm::vec2 size = Input::screen_size();
+  const glm::vec2 ndc{size.x > 0 ? screen.x / size.x * 2.0f - 1.0f : 0.0f,
+                      size.y > 0 ? screen.y / size.y * 2.0f - 1.0f : 0.0f};
+  const float half_h =
+      orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * z;
+  return {ndc.x * half_h * aspect(), ndc.y * half_h, z};
+}
+
+glm::vec3 Camera::screen_to_world(const glm::vec3& screen) const {
+  const Transform& t = transform();
+  return t.position() + t.rotation() * view_point(glm::vec2(screen), screen.z);
+}
+
+Ray Camera::screen_point_to_ray(glm::vec2 screen) const {
+  const Transform& t = transform();
+  const glm::vec3 origin = screen_to_world({screen, nearClipPlane});
+  if (orthographic) return {origin, t.forward()};
+  const glm::vec3 d = origin - t.position();
+  const float len = glm::length(d);
+  return {origin, len > 0 ? d / len : t.forward()};
+}
+
+}  // namespace vx

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/component.h"
+#include "platform/core/geometry.h"
+
+namespace vx {
+
+// A view of the scene from its object's position and rotation (scale is ignored). View space is
+// ours: +z forward, +y up, +x right. Screen points are pixels from the bottom-left corner of the
+// screen (Input::screen_size), with z the distance in front of the camera.
+class Camera final : public Component {
+  VX_CLASS(Camera, Component)
+
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the view's height, metres
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+
+  // The enabled camera on the first active object tagged "MainCamera", in scene order.
+  static Camera* main();
+  // The ray from the main camera's position along its forward direction (the centre of the
+  // view); a fault when there is no main camera.
+  static Ray main_forward_ray();
+
+  float aspect() const;
+  glm::mat4 world_to_view() const;
+  // OpenGL clip coordinates from our view space (x, y, z in [-1, 1] inside the frustum).
+  glm::mat4 projection() const;
+  glm::vec3 world_to_screen(const glm::vec3& world) const;
+  glm::vec3 screen_to_world(const glm::vec3& screen) const;
+  // From the near plane through the screen point.
+  Ray screen_point_to_ray(glm::vec2 screen) const;
+
+ private:
+  // The view-space point at depth z seen at the screen point.
+  glm::vec3 view_point(glm::vec2 screen, float z) const;
+};
+
+}  // namespace vx

@@ -1,0 +1,82 @@
+#include "platform/render/material.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+
+namespace vx {
+namespace {
+
+std::shared_ptr<Material> fail(const std::string& name, const std::string& why,
+                               std::string* error) {
+  const std::string text = "material " + name + ": " + why;
+  log::error(text);
+  if (error) *error = text;
+  return nullptr;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool parse_color(const nlohmann::json& j, Color& out) {
+  if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+    float c[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      if (!j[i].is_number()) return false;
+      c[i] = j[i].get<float>();
+    }
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+  }
+  if (!j.is_string()) return false;
+  const std::string s = j.get<std::string>();
+  if (s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) return false;
+  float c[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+    const int hi = hex_digit(s[1 + 2 * i]), lo = hex_digit(s[2 + 2 * i]);
+    if (hi < 0 || lo < 0) return false;
+    c[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  out = {c[0], c[1], c[2], c[3]};
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> load_material_json(const std::string& path, const std::string& name,
+                                             const SpriteLookup& sprite_lookup,
+                                             std::string* error) {
+  std::ifstream in(path);
+  if (!in) return fail(name, "cannot open " + path, error);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return fail(name, path + " is not a JSON object", error);
+  auto m = std::make_shared<Material>();
+  m->name = name;
+  for (const auto& [key, value] : j.items()) {
+    if (key == "color") {
+      if (!parse_color(value, m->color))
+        return fail(name, path + ": \"color\" must be [r, g, b(, a)] or \"#rrggbb(aa)\"", error);
+    } else if (key == "transparent") {
+      if (!value.is_boolean())
+        return fail(name, path + ": \"transparent\" must be true or false", error);
+      m->transparent = value.get<bool>();
+    } else if (key == "texture") {
+      if (!value.is_string())
+        return fail(name, path + ": \"texture\" must be a sprite name", error);
+      const std::string sprite = value.get<std::string>();
+      m->texture = sprite_lookup ? sprite_lookup(sprite) : nullptr;
+      if (!m->texture) return fail(name, path + ": no sprite named \"" + sprite + "\"", error);
+    } else {
+      return fail(name, path + ": unknown field \"" + key + "\"", error);
+    }
+  }
+  return m;
+}
+
+}  // namespace vx

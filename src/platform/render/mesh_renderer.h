@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/component.h"
+#include "platform/core/const_asset_type.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_shape.h"
+
+namespace vx {
+
+class World;
+
+// The mesh of an object, for drawing and for its mesh collider.
+class MeshFilter : public Component, public MeshShapeSource {
+  VX_CLASS(MeshFilter, Component)
+
+ public:
+  std::shared_ptr<const Mesh> mesh;
+
+  const TriangleMesh* collision_mesh() const override {
+    return mesh ? mesh->collision().get() : nullptr;
+  }
+};
+
+// Draws the object's MeshFilter mesh with a material while enabled.
+class MeshRenderer : public Component {
+  VX_CLASS(MeshRenderer, Component)
+
+ public:
+  std::shared_ptr<const Material> material;
+};
+
+// One mesh to draw this frame: valid until the world changes.
+struct MeshDraw {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;  // null: the renderer's default (white, opaque)
+  glm::mat4 local_to_world{1.0f};
+};
+
+// Every enabled MeshRenderer on an object active in hierarchy with a mesh, in scene order:
+// opaque first, then transparent (the renderer sorts those by distance from its camera).
+std::vector<MeshDraw> build_mesh_draw_list(const World& world);
+
+}  // namespace vx

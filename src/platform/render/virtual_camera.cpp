@@ -1,0 +1,130 @@
+#include "platform/render/virtual_camera.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+
+namespace vx {
+
+VX_DEFINE_CLASS(VirtualCamera)
+void VirtualCamera::describe(ClassBuilder<VirtualCamera>& b) {
+  b.field("priority", &VirtualCamera::priority)
+      .field("lensFieldOfView", &VirtualCamera::lensFieldOfView);
+}
+
+VirtualCamera::~VirtualCamera() {
+  if (rig_) std::erase(rig_->cameras_, this);
+}
+
+void VirtualCamera::OnEnable() {
+  if (CameraRig* r = CameraRig::current(); r && !rig_) r->add(*this);
+}
+
+void VirtualCamera::OnDisable() {
+  if (rig_) std::erase(rig_->cameras_, this);
+  rig_ = nullptr;
+}
+
+VX_DEFINE_CLASS(CameraBrain)
+void CameraBrain::describe(ClassBuilder<CameraBrain>&) {}
+
+CameraBrain::~CameraBrain() {
+  if (rig_) std::erase(rig_->brains_, this);
+}
+
+void CameraBrain::OnEnable() {
+  if (CameraRig* r = CameraRig::current(); r && !rig_) r->add(*this);
+}
+
+void CameraBrain::OnDisable() {
+  if (rig_) std::erase(rig_->brains_, this);
+  rig_ = nullptr;
+}
+
+void CameraBrain::drive(VirtualCamera* best, float blend_seconds, float dt) {
+  if (!best) {
+    live_.reset();
+    blend_left_ = 0;
+    return;
+  }
+  Transform& t = transform();
+  Camera* camera = get_component<Camera>();
+  if (best != live_.get()) {
+    const bool had_live = live_.get() != nullptr;
+    live_ = Ref<VirtualCamera>(best);
+    blend_left_ = had_live ? blend_seconds : 0;
+    blend_total_ = blend_left_;
+    from_position_ = t.position();
+    from_rotation_ = t.rotation();
+    from_fov_ = camera ? camera->fieldOfView : best->lensFieldOfView;
+  }
+  glm::vec3 position = best->transform().position();
+  glm::quat rotation = best->transform().rotation();
+  float fov = best->lensFieldOfView;
+  if (blend_left_ > 0) {
+    blend_left_ = std::max(0.0f, blend_left_ - dt);
+    float u = 1.0f - blend_left_ / blend_total_;
+    u = u * u * (3.0f - 2.0f * u);  // eases in and out
+    position = glm::mix(from_position_, position, u);
+    rotation = glm::slerp(from_rotation_, rotation, u);
+    fov = from_fov_ + (fov - from_fov_) * u;
+  }
+  t.set_position_and_rotation(position, rotation);
+  if (camera) camera->fieldOfView = fov;
+}
+
+CameraRig::~CameraRig() {
+  for (VirtualCamera* v : cameras_) v->rig_ = nullptr;
+  for (CameraBrain* b : brains_) b->rig_ = nullptr;
+}
+
+CameraRig* CameraRig::current() {
+  Engine* e = Engine::current_or_null();
+  return e ? e->module<CameraRig>() : nullptr;
+}
+
+void CameraRig::add(VirtualCamera& v) {
+  v.rig_ = this;
+  v.activation_ = ++activations_;
+  cameras_.push_back(&v);
+}
+
+void CameraRig::add(CameraBrain& b) {
+  b.rig_ = this;
+  brains_.push_back(&b);
+}
+
+void CameraRig::adopt(World& world) {
+  world.for_each_in_scene_order(
+      [&](GameObject& o) {
+        for (const auto& comp : o.components()) {
+          if (!comp->is_active_and_enabled()) continue;
+          if (auto* v = dynamic_cast<VirtualCamera*>(comp.get()); v && !v->rig_) add(*v);
+          if (auto* b = dynamic_cast<CameraBrain*>(comp.get()); b && !b->rig_) add(*b);
+        }
+      },
+      false);
+}
+
+VirtualCamera* CameraRig::best() const {
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* v : cameras_) {
+    if (!v->is_active_and_enabled() || v->game_object().scene() == kTemplateScene) continue;
+    if (!best || v->priority > best->priority ||
+        (v->priority == best->priority && v->activation_ > best->activation_))
+      best = v;
+  }
+  return best;
+}
+
+void CameraRig::on_phase(Phase phase) {
+  if (phase != Phase::Camera || brains_.empty()) return;
+  VirtualCamera* live = best();
+  const float dt = Engine::current().clock().unscaled_delta_time();
+  for (CameraBrain* b : std::vector<CameraBrain*>(brains_))
+    if (b->is_active_and_enabled()) b->drive(live, blend_seconds_, dt);
+}
+
+}  // namespace vx

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/scene/clock.h"
+#include "platform/scene/delayed_calls.h"
+#include "platform/scene/random.h"
+#include "platform/scene/routine_scheduler.h"
+#include "platform/scene/tween_manager.h"
+#include "platform/scene/world.h"
+
+namespace vx {
+
+// The points of a frame at which services (input, physics, tweens, cameras, rendering, scene
+// loading) do their work, in the order the frame runs them.
+enum class Phase {
+  Input,       // input events of this frame
+  FixedStep,   // after each FixedUpdate: trigger contacts
+  Pointer,     // pointer events on colliders
+  Tweens,      // after routines and delayed calls
+  Camera,      // after LateUpdate: the camera brain
+  Render,      // draw, present
+  EndOfFrame,  // after end-of-frame routines and destroys: a requested scene load
+};
+
+// A service of the engine that takes part in the frame.
+class Module {
+ public:
+  virtual ~Module() = default;
+  virtual void on_phase(Phase phase) = 0;
+};
+
+// Composition root of one running game: the world, the clock and the schedulers, plus the
+// services added as modules. Game code reaches it through Engine::current().
+class Engine {
+ public:
+  struct Options {
+    std::uint64_t seed = 0;
+  };
+  Engine() : Engine(Options{}) {}
+  explicit Engine(Options options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static Engine* current_or_null();
+
+  World& world() { return *world_; }
+  Clock& clock() { return clock_; }
+  RandomSource& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  DelayedCalls& delayed_calls() { return delayed_; }
+  TweenManager& tweens() { return tweens_; }
+
+  template <class M>
+  M& add_module(std::unique_ptr<M> module) {
+    M& ref = *module;
+    modules_.push_back({std::type_index(typeid(M)), std::move(module)});
+    return ref;
+  }
+  template <class M>
+  M* module() const {
+    for (const auto& [type, m] : modules_)
+      if (type == std::type_index(typeid(M))) return static_cast<M*>(m.get());
+    return nullptr;
+  }
+
+  // One frame in engine order, real_dt seconds after the previous one.
+  void frame(double real_dt);
+  static constexpr double kHeadlessFrame = 1.0 / 60.0;
+  void run_frames(int count) {
+    for (int i = 0; i < count; ++i) frame(kHeadlessFrame);
+  }
+
+  // Ends the game as a killed process would: no callbacks, nothing saved.
+  void discard();
+
+ private:
+  void phase(Phase p);
+
+  Clock clock_;
+  RandomSource random_;
+  RoutineScheduler routines_{clock_};
+  DelayedCalls delayed_{clock_};
+  TweenManager tweens_{clock_};
+  std::unique_ptr<World> world_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace vx

@@ -1,0 +1,168 @@
+#include "platform/scene/lifecycle.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/core/fault.h"
+#include "platform/scene/scene_object.h"
+
+namespace vx {
+namespace {
+
+void call(Component& c, void (Component::*fn)(), const char* what) {
+  guarded([&] { return c.class_info().name + "." + what; }, [&] { (c.*fn)(); });
+}
+
+void refresh_tree(Lifecycle& life, GameObject& o, bool parent_active);
+
+}  // namespace
+
+void Lifecycle::clear() {
+  updaters_.clear();
+  fixed_updaters_.clear();
+  late_updaters_.clear();
+  pending_starts_.clear();
+  starting_.clear();
+}
+
+void Lifecycle::wake(Component& c) {
+  if (c.destroying_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    call(c, &Component::Awake, "Awake");
+  }
+  if (c.enabled_ && c.owner_->active_in_hierarchy() && !c.destroying_) enable(c);
+}
+
+void Lifecycle::enable(Component& c) {
+  if (c.enable_called_) return;
+  c.enable_called_ = true;
+  if (!c.started_ && !c.start_pending_) {
+    c.start_pending_ = true;
+    pending_starts_.push_back(Ref<Component>(&c));
+  }
+  call(c, &Component::OnEnable, "OnEnable");
+}
+
+void Lifecycle::disable(Component& c) {
+  if (!c.enable_called_) return;
+  c.enable_called_ = false;
+  call(c, &Component::OnDisable, "OnDisable");
+}
+
+void Lifecycle::component_added(Component& c) {
+  const unsigned flags = c.class_info().callbacks;
+  if (flags & kHasUpdate) updaters_.push_back(&c);
+  if (flags & kHasFixedUpdate) fixed_updaters_.push_back(&c);
+  if (flags & kHasLateUpdate) late_updaters_.push_back(&c);
+  if (!held() && c.owner_->active_in_hierarchy()) wake(c);
+}
+
+void Lifecycle::component_enabled_changed(Component& c) {
+  if (held() || !c.owner_->active_in_hierarchy() || !c.awoken_) return;
+  if (c.enabled_)
+    enable(c);
+  else
+    disable(c);
+}
+
+void Lifecycle::refresh_activity(GameObject& root) {
+  if (held()) return;
+  const Transform* parent = root.transform().parent();
+  refresh_tree(*this, root, parent ? parent->game_object().active_in_hierarchy() : true);
+}
+
+namespace {
+void refresh_tree(Lifecycle& life, GameObject& o, bool parent_active) {
+  const bool now = parent_active && o.active_self();
+  if (now != o.active_in_hierarchy()) life.set_activity(o, now);
+  Transform& t = o.transform();
+  for (std::size_t i = 0; i < t.child_count(); ++i)
+    refresh_tree(life, t.child(i)->game_object(), o.active_in_hierarchy());
+}
+}  // namespace
+
+void Lifecycle::set_activity(GameObject& o, bool active) {
+  o.active_in_hierarchy_ = active;
+  // Callbacks may change the hierarchy; each component is checked afresh.
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (o.active_in_hierarchy_ != active) return;
+    if (active) {
+      wake(c);
+    } else {
+      disable(c);
+      c.stop_all_routines();
+    }
+  }
+}
+
+void Lifecycle::tear_down(Component& c) {
+  if (c.enable_called_) {
+    c.enable_called_ = false;
+    call(c, &Component::OnDisable, "OnDisable");
+  }
+  c.stop_all_routines();
+  if (c.awoken_) {
+    c.awoken_ = false;
+    call(c, &Component::OnDestroy, "OnDestroy");
+  }
+}
+
+void Lifecycle::forget(Component& c) {
+  const unsigned flags = c.class_info().callbacks;
+  auto drop = [&](std::vector<Component*>& list) {
+    auto it = std::find(list.begin(), list.end(), &c);
+    if (it != list.end()) {
+      *it = nullptr;
+      lists_dirty_ = true;
+    }
+  };
+  if (flags & kHasUpdate) drop(updaters_);
+  if (flags & kHasFixedUpdate) drop(fixed_updaters_);
+  if (flags & kHasLateUpdate) drop(late_updaters_);
+}
+
+void Lifecycle::run_starts() {
+  while (!pending_starts_.empty()) {
+    starting_.swap(pending_starts_);
+    for (auto& ref : starting_) {
+      Component* c = ref.get();
+      if (!c) continue;
+      c->start_pending_ = false;
+      if (c->enable_called_ && !c->started_ && !c->destroying_) {
+        c->started_ = true;
+        call(*c, &Component::Start, "Start");
+      }
+    }
+    starting_.clear();
+  }
+}
+
+void Lifecycle::run_list(std::vector<Component*>& list, void (Component::*fn)(), const char* what) {
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c && c->enable_called_ && c->started_ && !c->destroying_) call(*c, fn, what);
+  }
+}
+
+void Lifecycle::compact(std::vector<Component*>& list) { std::erase(list, nullptr); }
+
+void Lifecycle::run_updates() { run_list(updaters_, &Component::Update, "Update"); }
+void Lifecycle::run_fixed_updates() {
+  run_list(fixed_updaters_, &Component::FixedUpdate, "FixedUpdate");
+}
+void Lifecycle::run_late_updates() {
+  run_list(late_updaters_, &Component::LateUpdate, "LateUpdate");
+  if (lists_dirty_) {
+    compact(updaters_);
+    compact(fixed_updaters_);
+    compact(late_updaters_);
+    lists_dirty_ = false;
+  }
+}
+
+}  // namespace vx

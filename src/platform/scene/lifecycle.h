@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/ref.h"
+
+namespace vx {
+
+class Component;
+class GameObject;
+
+// Delivers the engine callbacks: waking (Awake, OnEnable), Start before the first update, the
+// per-frame updates, and OnDisable / OnDestroy. Every callback runs under a fault guard.
+class Lifecycle {
+ public:
+  // The object's hierarchy activity changed; wakes or sends OnDisable to the subtree as needed.
+  void refresh_activity(GameObject& root);
+  // A component was added to an object (outside a load batch) or enabled/disabled.
+  void component_added(Component& c);
+  void component_enabled_changed(Component& c);
+  // OnDisable (if enabled) then OnDestroy (if awake), for one component.
+  void tear_down(Component& c);
+  void forget(Component& c);  // removes it from the update lists
+
+  // Sets the object's hierarchy activity and sends the callbacks that follow from it.
+  void set_activity(GameObject& o, bool active);
+
+  void run_starts();
+  void run_updates();
+  void run_fixed_updates();
+  void run_late_updates();
+
+  std::size_t updater_count() const { return updaters_.size(); }
+
+  // While held (a load batch is open), nothing wakes; the batch refreshes its objects at the end.
+  void hold() { ++hold_; }
+  void release() { --hold_; }
+  bool held() const { return hold_ > 0; }
+  void clear();
+
+ private:
+  void wake(Component& c);
+  void enable(Component& c);
+  void disable(Component& c);
+  void run_list(std::vector<Component*>& list, void (Component::*fn)(), const char* what);
+  void compact(std::vector<Component*>& list);
+
+  std::vector<Component*> updaters_, fixed_updaters_, late_updaters_;
+  std::vector<Ref<Component>> pending_starts_;
+  std::vector<Ref<Component>> starting_;
+  bool lists_dirty_ = false;
+  int hold_ = 0;
+};
+
+}  // namespace vx

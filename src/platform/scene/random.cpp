@@ -1,0 +1,31 @@
+#include "platform/scene/random.h"
+
+#include "platform/scene/engine.h"
+
+namespace vx {
+
+int RandomSource::range(int min, int max) {
+  if (!forced_.empty()) {
+    int v = forced_.front();
+    forced_.pop_front();
+    bool ok = max > min ? (v >= min && v < max) : v == min;
+    if (ok) return v;
+    if (forced_error_)
+      forced_error_("forced random value " + std::to_string(v) + " is outside the draw's range [" +
+                    std::to_string(min) + ", " + std::to_string(max) + ")");
+  }
+  if (max <= min) return min;
+  std::uniform_int_distribution<long long> d(min, static_cast<long long>(max) - 1);
+  return static_cast<int>(d(engine_));
+}
+
+float RandomSource::range(float min, float max) {
+  if (!(max > min)) return min;
+  std::uniform_real_distribution<float> d(min, max);
+  return d(engine_);
+}
+
+int Random::range(int min, int max) { return Engine::current().random().range(min, max); }
+float Random::range(float min, float max) { return Engine::current().random().range(min, max); }
+
+}  // namespace vx

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/scene/component.h"
+
+namespace vx {
+
+// Euler angles in degrees, applied z, then x, then y (left-handed, y up, +z forward).
+glm::quat quat_from_euler(const glm::vec3& degrees);
+// The angles of q in that order, each in [0, 360).
+glm::vec3 euler_from_quat(const glm::quat& q);
+
+// Every scene object has exactly one, made with it and destroyed with it.
+class Transform : public Component {
+  VX_CLASS(Transform, Component)
+
+ public:
+  glm::vec3 local_position() const { return local_position_; }
+  glm::quat local_rotation() const { return local_rotation_; }
+  glm::vec3 local_scale() const { return local_scale_; }
+  glm::vec3 local_euler_angles() const { return euler_from_quat(local_rotation_); }
+  void set_local_position(const glm::vec3& p);
+  void set_local_rotation(const glm::quat& q);
+  void set_local_scale(const glm::vec3& s);
+  void set_local_euler_angles(const glm::vec3& degrees) {
+    set_local_rotation(quat_from_euler(degrees));
+  }
+
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 euler_angles() const { return euler_from_quat(rotation()); }
+  glm::vec3 lossy_scale() const;
+  void set_position(const glm::vec3& p);
+  void set_rotation(const glm::quat& q);
+  void set_euler_angles(const glm::vec3& degrees) { set_rotation(quat_from_euler(degrees)); }
+  void set_position_and_rotation(const glm::vec3& p, const glm::quat& q);
+
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+  const glm::mat4& local_to_world() const;
+  // Cached like the world matrix: moving a child under a still parent inverts nothing.
+  const glm::mat4& world_to_local() const;
+  glm::vec3 transform_point(const glm::vec3& p) const;
+  glm::vec3 inverse_transform_point(const glm::vec3& p) const;
+  glm::vec3 transform_direction(const glm::vec3& d) const { return rotation() * d; }
+
+  // Turns about the object's own axes (z, x, y order, degrees).
+  void rotate(const glm::vec3& euler_degrees);
+  void look_at(const glm::vec3& world_point, const glm::vec3& world_up = {0, 1, 0});
+
+  Transform* parent() const { return parent_; }
+  // Re-parenting keeps the world pose unless keep_world is false. Parenting to itself or to one
+  // of its own descendants is refused with an error line.
+  void set_parent(Transform* parent, bool keep_world = true);
+  std::size_t child_count() const { return children_.size(); }
+  Transform* child(std::size_t index) const;          // null out of range
+  Transform& require_child(std::size_t index) const;  // a fault out of range
+  const std::vector<Transform*>& children() const { return children_; }
+  int sibling_index() const;
+  void set_sibling_index(int index);
+  Transform* root();
+  bool is_child_of(const Transform& other) const;
+
+  // Moves on with every pose change anywhere, so caches of world poses know when to look again.
+  static std::uint64_t pose_version() { return pose_version_; }
+
+ private:
+  friend class World;
+  void mark_dirty();
+
+  glm::vec3 local_position_{0.0f};
+  glm::quat local_rotation_{1, 0, 0, 0};
+  glm::vec3 local_scale_{1.0f};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  mutable glm::mat4 world_{1.0f};
+  mutable bool dirty_ = true;
+  mutable glm::mat4 inverse_{1.0f};
+  mutable bool inverse_stale_ = true;
+  static inline std::uint64_t pose_version_ = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+#include "platform/scene/lifecycle.h"
+
+namespace vx {
+
+struct SceneInfo {
+  SceneId id = kNoScene;
+  std::string name;
+  int build_index = -1;
+  std::vector<Transform*> roots;  // in sibling order
+};
+
+// Owns every scene object; knows the scenes, their root order, and what is to be destroyed at
+// the end of the frame. The callbacks themselves are the lifecycle's.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Lifecycle& lifecycle() { return lifecycle_; }
+
+  // Scenes.
+  SceneId create_scene(std::string name, int build_index);
+  SceneInfo* scene(SceneId id);
+  const std::vector<SceneInfo>& scenes() const { return scenes_; }
+  SceneId active_scene() const { return active_scene_; }
+  void set_active_scene(SceneId id) { active_scene_ = id; }
+  // Destroys every object of the scene now (OnDisable, OnDestroy) and forgets the scene.
+  void unload_scene(SceneId id);
+
+  // Objects. A new object is active; its components wake as they are added, unless a load batch
+  // is open, in which case the batch wakes them all in scene order when it closes.
+  GameObject& create_object(std::string name = "GameObject", SceneId scene = kNoScene);
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  void keep_across_loads(GameObject& object);
+
+  // Copies a tree: every serialized field is copied, references into the tree are remapped to the
+  // copies, references outside it are kept. The copy wakes at once (when active).
+  GameObject& instantiate(const GameObject& original, Transform* parent = nullptr,
+                          bool keep_world = false);
+  GameObject& instantiate(const GameObject& original, const glm::vec3& position,
+                          const glm::quat& rotation, Transform* parent = nullptr);
+
+  // Lookups over loaded scenes in scene order (templates excluded).
+  GameObject* find_with_tag(std::string_view tag) const;  // first active
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  GameObject* find(std::string_view name) const;  // first active
+  template <class T>
+  std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+    std::vector<T*> out;
+    for_each_in_scene_order(
+        [&](GameObject& o) {
+          for (T* c : o.get_components<T>()) out.push_back(c);
+        },
+        include_inactive);
+    return out;
+  }
+  void for_each_in_scene_order(const std::function<void(GameObject&)>& fn,
+                               bool include_inactive = true) const;
+
+  // Runs the destroys requested during the frame.
+  void flush_destroys();
+  std::size_t object_count() const { return objects_.size(); }
+
+  // Opens a batch in which new objects do not wake; closing it wakes them in scene order.
+  class LoadBatch {
+   public:
+    explicit LoadBatch(World& world);
+    ~LoadBatch();
+    LoadBatch(const LoadBatch&) = delete;
+    LoadBatch& operator=(const LoadBatch&) = delete;
+
+   private:
+    World& world_;
+  };
+  bool in_batch() const { return batch_depth_ > 0; }
+
+  // Drops every object without callbacks: the end of a killed process.
+  void discard_all();
+
+ private:
+  friend class Transform;
+  friend class GameObject;
+  std::vector<Transform*>* roots_of(SceneId id);
+  void attach_root(Transform& t, SceneId scene, int index = -1);
+  void detach(Transform& t);
+  void set_scene_recursive(GameObject& o, SceneId scene);
+  void delete_tree(GameObject& root);
+  void tear_down_tree(GameObject& root);
+  static void for_each_in_tree(GameObject& root, const std::function<void(GameObject&)>& fn);
+  GameObject& clone_tree(const GameObject& original, Transform* parent,
+                         std::vector<std::pair<Object*, Object*>>& map);
+  void wake_batch();
+
+  Lifecycle lifecycle_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<SceneInfo> scenes_;
+  SceneInfo persistent_{kPersistentScene, "DontDestroyOnLoad", -1, {}};
+  SceneInfo templates_{kTemplateScene, "Templates", -1, {}};
+  SceneId active_scene_ = kNoScene;
+  SceneId next_scene_id_ = 1;
+  std::vector<Ref<GameObject>> destroy_objects_;
+  std::vector<Ref<Component>> destroy_components_;
+  int batch_depth_ = 0;
+  std::vector<Ref<GameObject>> batch_created_;
+};
+
+}  // namespace vx

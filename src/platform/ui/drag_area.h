@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/ui/ui_binding.h"
+#include "platform/input/pointer_event.h"
+
+namespace vx {
+
+enum class DragPhase { Begin, Drag, End };
+
+// Receives the drags that start on it (or on an element inside it): begin once the pointer has
+// moved past the drag threshold, drag on every move, end on release. The operations bound take no
+// argument; they read the pointer from current_event().
+class DragArea : public Component {
+  VX_CLASS(DragArea, Component)
+
+ public:
+  std::vector<Binding> onBeginDrag;
+  std::vector<Binding> onDrag;
+  std::vector<Binding> onEndDrag;
+
+  // The event being delivered (or the last one delivered).
+  static const PointerEventData& current_event();
+
+  void add_listener(DragPhase phase, std::function<void(const PointerEventData&)> listener) {
+    listeners_.push_back({phase, std::move(listener)});
+  }
+  void remove_all_listeners() { listeners_.clear(); }
+
+  void deliver(DragPhase phase, const PointerEventData& event);
+
+ private:
+  struct Listener {
+    DragPhase phase;
+    std::function<void(const PointerEventData&)> fn;
+  };
+  std::vector<Listener> listeners_;
+};
+
+}  // namespace vx

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/const_asset_type.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/ui_graphic.h"
+
+namespace vx {
+
+enum class ImageType { Simple, Filled };
+inline const char* enum_type_name(ImageType) { return "ImageType"; }
+std::vector<std::pair<std::string, int>> enum_values(ImageType);
+
+// Filled images show fillAmount of the picture: from the left, from the bottom, or clockwise
+// from the top.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+inline const char* enum_type_name(FillMethod) { return "FillMethod"; }
+std::vector<std::pair<std::string, int>> enum_values(FillMethod);
+
+// A picture (or, without a sprite, a plain rectangle) tinted by colour. Tweens fade its alpha
+// and drive its fill amount.
+class Image : public Graphic, public AlphaTarget, public FillTarget {
+  VX_CLASS(Image, Graphic)
+
+ public:
+  std::shared_ptr<const Sprite> sprite;
+  ImageType type = ImageType::Simple;
+  float fillAmount = 1;
+  FillMethod fillMethod = FillMethod::Horizontal;
+
+  // Scene files may store any number; what is shown is clamped to 0..1.
+  float fill_amount() const { return std::clamp(fillAmount, 0.0f, 1.0f); }
+  void set_fill_amount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+  float alpha() const { return color.a; }
+  void set_alpha(float a) { color.a = a; }
+
+  float tween_alpha() const override { return alpha(); }
+  void set_tween_alpha(float a) override { set_alpha(a); }
+  float tween_fill() const override { return fill_amount(); }
+  void set_tween_fill(float fill) override { set_fill_amount(fill); }
+};
+
+}  // namespace vx

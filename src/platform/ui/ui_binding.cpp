@@ -1,0 +1,137 @@
+#include "platform/ui/ui_binding.h"
+
+#include "platform/core/fault.h"
+
+namespace vx {
+
+std::vector<std::pair<std::string, int>> enum_values(BindingArgument) {
+  return {{"None", 0}, {"Bool", 1}, {"Int", 2}, {"Float", 3}, {"String", 4}, {"Object", 5}};
+}
+
+void Binding::describe(RecordBuilder<Binding>& b) {
+  b.field("target", &Binding::target)
+      .field("operation", &Binding::operation)
+      .field("argument", &Binding::argument)
+      .field("boolArgument", &Binding::boolArgument)
+      .field("intArgument", &Binding::intArgument)
+      .field("floatArgument", &Binding::floatArgument)
+      .field("stringArgument", &Binding::stringArgument)
+      .field("objectArgument", &Binding::objectArgument, kSerialized | kOptional);
+}
+
+namespace {
+
+bool class_is(const ClassInfo& cls, std::string_view name) {
+  for (const ClassInfo* c = &cls; c; c = c->base)
+    if (c->name == name) return true;
+  return false;
+}
+
+// An operation wanting a component gets the first one of its class on the authored object; null
+// when there is none.
+Object* argument_object(GameObject& go, const TypeDesc* param) {
+  if (!param || param->kind != TypeKind::Ref || param->target_class == "GameObject") return &go;
+  for (const auto& c : go.components())
+    if (!c->is_destroying() && class_is(c->class_info(), param->target_class)) return c.get();
+  return nullptr;
+}
+
+Value object_value(const Ref<GameObject>& ref, const TypeDesc* param) {
+  GameObject* go = ref.get();
+  if (!go) return static_cast<Object*>(nullptr);
+  if (Object* o = argument_object(*go, param)) return o;
+  fault("object " + go->name() + " has no " + param->target_class);
+}
+
+Value authored_value(const Binding& b, const TypeDesc* param) {
+  switch (b.argument) {
+    case BindingArgument::None:
+      return std::monostate{};
+    case BindingArgument::Bool:
+      return b.boolArgument;
+    case BindingArgument::Int:
+      return b.intArgument;
+    case BindingArgument::Float:
+      return b.floatArgument;
+    case BindingArgument::String:
+      return b.stringArgument;
+    case BindingArgument::Object:
+      return object_value(b.objectArgument, param);
+  }
+  return std::monostate{};
+}
+
+void call(const Binding& b, const Value* event_value) {
+  Component* target = b.target.get();
+  if (!target) fault("binding of " + b.operation + " has no target (missing or destroyed)");
+  const OpDesc* op = target->class_info().find_op(b.operation);
+  if (!op) fault(target->class_info().name + " has no operation " + b.operation);
+  std::vector<Value> args;
+  if (!op->params.empty()) {
+    if (b.argument == BindingArgument::None && event_value)
+      args.push_back(*event_value);
+    else if (b.argument != BindingArgument::None)
+      args.push_back(authored_value(b, op->params.front()));
+  }
+  std::optional<Routine> routine = op->invoke(*target, args);
+  if (routine && routine->valid()) target->start_routine(std::move(*routine));
+}
+
+}  // namespace
+
+std::string binding_problem(const Binding& b) {
+  const Component* target = b.target.get();
+  if (!target) return {};
+  const ClassInfo& cls = target->class_info();
+  const OpDesc* op = cls.find_op(b.operation);
+  if (!op) return cls.name + " has no operation \"" + b.operation + "\"";
+  if (op->params.size() > 1)
+    return cls.name + "." + b.operation + " takes " + std::to_string(op->params.size()) +
+           " arguments; a binding passes at most one";
+  if (op->params.empty() || b.argument == BindingArgument::None) return {};
+  const TypeDesc& param = *op->params.front();
+  bool fits = false;
+  switch (b.argument) {
+    case BindingArgument::None:
+      fits = true;
+      break;
+    case BindingArgument::Bool:
+      fits = param.kind == TypeKind::Bool;
+      break;
+    case BindingArgument::Int:
+      fits = param.kind == TypeKind::Int || param.kind == TypeKind::Enum ||
+             param.kind == TypeKind::Float;
+      break;
+    case BindingArgument::Float:
+      fits = param.kind == TypeKind::Float;
+      break;
+    case BindingArgument::String:
+      fits = param.kind == TypeKind::String;
+      break;
+    case BindingArgument::Object:
+      fits = param.kind == TypeKind::Ref;
+      break;
+  }
+  const char* given = type_of<BindingArgument>().enum_name(static_cast<int>(b.argument));
+  if (!fits)
+    return cls.name + "." + b.operation + " takes " + param.name + ", the binding gives " +
+           (given ? given : "?");
+  if (GameObject* go = b.objectArgument.get();
+      b.argument == BindingArgument::Object && go && !argument_object(*go, &param))
+    return cls.name + "." + b.operation + " takes " + param.name + "; " + go->name() + " has none";
+  return {};
+}
+
+bool invoke_binding(const Binding& binding, std::string_view event, const Value* event_value) {
+  return guarded([&] { return std::string(event) + " -> " + binding.operation; },
+                 [&] { call(binding, event_value); });
+}
+
+void invoke_bindings(const std::vector<Binding>& bindings, std::string_view event,
+                     const Value* event_value) {
+  // A handler may edit the list it was called from; the event fires the list as it was.
+  const std::vector<Binding> snapshot = bindings;
+  for (const Binding& b : snapshot) invoke_binding(b, event, event_value);
+}
+
+}  // namespace vx

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+#include "platform/core/ref_type.h"
+
+namespace vx {
+
+enum class BindingArgument { None, Bool, Int, Float, String, Object };
+inline const char* enum_type_name(BindingArgument) { return "BindingArgument"; }
+std::vector<std::pair<std::string, int>> enum_values(BindingArgument);
+
+// An operation of a component called by name when an interface event fires, with the argument
+// authored beside it. An object argument reaches an operation that takes a component as the
+// first component of that class on the object.
+struct Binding {
+  static const char* type_name() { return "Binding"; }
+  static void describe(RecordBuilder<Binding>& b);
+
+  Ref<Component> target;
+  std::string operation;
+  BindingArgument argument = BindingArgument::None;
+  bool boolArgument = false;
+  int intArgument = 0;
+  float floatArgument = 0;
+  std::string stringArgument;
+  Ref<GameObject> objectArgument;
+};
+
+// Calls each binding in order, each under its own fault guard: a missing target or operation, or
+// a fault inside it, is logged and the next binding still runs. An operation returning a routine
+// is started on its target. When `event_value` is given, a binding without an authored argument
+// whose operation takes one receives it (a slider's value).
+void invoke_bindings(const std::vector<Binding>& bindings, std::string_view event,
+                     const Value* event_value = nullptr);
+// What is wrong with an authored binding, for content validation: an operation its target does
+// not have, one taking more than one argument, or an argument of the wrong kind. Empty when
+// it is fine (or has no target, which validation reports as a missing reference).
+std::string binding_problem(const Binding& binding);
+
+// One binding; false when it faulted.
+bool invoke_binding(const Binding& binding, std::string_view event,
+                    const Value* event_value = nullptr);
+
+}  // namespace vx

@@ -1,0 +1,45 @@
+#include "platform/ui/ui_draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_traversal.h"
+#include "platform/scene/world.h"
+
+namespace vx {
+
+std::vector<UiDrawItem> build_ui_draw_list(const World& world) {
+  std::unordered_map<const Image*, Color> tints;
+  for (Button* b : Button::enabled_buttons(world))
+    if (const Image* target = b->targetGraphic.get()) tints[target] = b->tint();
+
+  std::vector<UiDrawItem> out;
+  for_each_ui_element(world, [&](RectTransform& rt, const UiFrame& frame) {
+    GameObject& o = rt.game_object();
+    if (const Image* image = o.get_component<Image>(); image && image->is_active_and_enabled()) {
+      UiDrawItem item;
+      item.kind = UiDrawKind::Image;
+      item.image = image;
+      item.rect = frame.rect;
+      item.color = image->color;
+      if (auto it = tints.find(image); it != tints.end())
+        item.color = multiply(item.color, it->second);
+      out.push_back(item);
+    }
+    if (const Text* text = o.get_component<Text>(); text && text->is_active_and_enabled()) {
+      UiDrawItem item;
+      item.kind = UiDrawKind::Text;
+      item.text = text;
+      item.rect = frame.rect;
+      item.color = text->color;
+      item.font_px = static_cast<float>(text->fontSize) * std::abs(frame.scale.y);
+      out.push_back(item);
+    }
+  });
+  return out;
+}
+
+}  // namespace vx

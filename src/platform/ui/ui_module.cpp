@@ -1,0 +1,132 @@
+#include "platform/ui/ui_module.h"
+
+#include "platform/ui/button.h"
+#include "platform/ui/drag_area.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_traversal.h"
+#include "platform/scene/world.h"
+
+namespace vx {
+namespace {
+
+// Pointer id of the presses made by ui_click_at, apart from any real finger.
+constexpr int kScriptedPointer = -1000;
+
+bool blocks(const GameObject& o) {
+  for (const auto& c : o.components()) {
+    if (c->is_destroying() || !c->is_active_and_enabled()) continue;
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+    if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const DragArea*>(c.get())) return true;
+  }
+  return false;
+}
+
+template <class T>
+T* nearest(GameObject* o) {
+  for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+    if (T* c = t->game_object().get_component<T>(); c && c->is_active_and_enabled()) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* find_top_element(const World& world, glm::vec2 position) {
+  GameObject* top = nullptr;
+  for_each_ui_element(world, [&](RectTransform& rt, const UiFrame& frame) {
+    if (frame.rect.contains(position) && blocks(rt.game_object())) top = &rt.game_object();
+  });
+  return top;
+}
+
+GameObject* find_top_element(glm::vec2 position) {
+  return find_top_element(Engine::current().world(), position);
+}
+
+bool UiModule::pointer_down(int pointer_id, glm::vec2 position) {
+  // A press whose release never came (focus lost mid-drag) ends here, without a click.
+  if (auto it = presses_.find(pointer_id); it != presses_.end()) {
+    const Press stale = it->second;
+    presses_.erase(it);
+    if (DragArea* area = stale.drag.get(); area && stale.dragging)
+      area->deliver(DragPhase::End,
+                    {pointer_id, stale.last_position, {0, 0}, stale.press_position});
+  }
+  GameObject* top = find_top_element(world_, position);
+  if (!top) return false;
+  Press press;
+  press.button = nearest<Button>(top);
+  press.drag = nearest<DragArea>(top);
+  press.slider = nearest<Slider>(top);
+  // A slider takes the drags made on it, as the nearer handler, from a drag area around it.
+  if (Slider* s = press.slider.get())
+    if (DragArea* d = press.drag.get(); d && s->transform().is_child_of(d->transform()))
+      press.drag.reset();
+  press.press_position = press.last_position = position;
+  presses_[pointer_id] = press;
+  if (Slider* s = press.slider.get(); s && s->interactable) s->set_from_pointer(position);
+  return true;
+}
+
+void UiModule::pointer_move(int pointer_id, glm::vec2 position, glm::vec2 delta) {
+  auto it = presses_.find(pointer_id);
+  if (it == presses_.end()) return;
+  Press& press = it->second;
+  press.last_position = position;
+  if (Slider* s = press.slider.get(); s && s->interactable) s->set_from_pointer(position);
+  DragArea* area = press.drag.get();
+  if (!area) return;
+  PointerEventData event{pointer_id, position, delta, press.press_position};
+  if (!press.dragging) {
+    if (glm::length(position - press.press_position) < drag_threshold) return;
+    press.dragging = true;
+    if (Button* b = press.button.get(); b && &b->game_object() != &area->game_object())
+      press.button.reset();
+    area->deliver(DragPhase::Begin, event);
+    // A begin handler may have released the pointer's press (a scene load, a cancel).
+    it = presses_.find(pointer_id);
+    if (it == presses_.end()) return;
+    area = it->second.drag.get();
+    if (!area) return;
+  }
+  area->deliver(DragPhase::Drag, event);
+}
+
+Button* UiModule::release(int pointer_id, glm::vec2 position) {
+  auto it = presses_.find(pointer_id);
+  if (it == presses_.end()) return nullptr;
+  const Press press = it->second;
+  presses_.erase(it);
+  if (press.dragging)
+    if (DragArea* area = press.drag.get())
+      area->deliver(DragPhase::End,
+                    {pointer_id, position, position - press.last_position, press.press_position});
+  Button* button = press.button.get();
+  if (!button || nearest<Button>(find_top_element(world_, position)) != button) return nullptr;
+  return ui_click_button(*button) ? button : nullptr;
+}
+
+void UiModule::pointer_up(int pointer_id, glm::vec2 position) { release(pointer_id, position); }
+
+bool UiModule::is_over_interface(glm::vec2 position) const {
+  return find_top_element(world_, position) != nullptr;
+}
+
+UiModule& install_ui(Engine& engine, const std::function<void(PointerRouter*)>& register_router) {
+  UiModule& ui = engine.add_module(std::make_unique<UiModule>(engine.world()));
+  if (register_router) register_router(&ui);
+  return ui;
+}
+
+bool ui_click_at(glm::vec2 position) {
+  Engine& engine = Engine::current();
+  UiModule passing(engine.world());
+  UiModule* ui = engine.module<UiModule>();
+  if (!ui) ui = &passing;
+  if (!ui->pointer_down(kScriptedPointer, position)) return false;
+  return ui->release(kScriptedPointer, position) != nullptr;
+}
+
+bool ui_click_button(Button& button) { return button.click(); }
+
+}  // namespace vx

@@ -1,7 +1,0 @@
-#include "platform/version.h"
-
-namespace vx {
-
-const char* engine_version() { return "0.1.0"; }
-
-}  // namespace vx

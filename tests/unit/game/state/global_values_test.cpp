@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/services/prefs.h"
+#include "platform/services/prefs_store.h"
+#include "game/state/global_values.h"
+#include "temp_folder.h"
+
+namespace {
+
+class GlobalValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store = vx::PrefsStore::open(dir / "prefs.sqlite");
+    vx::PlayerPrefs::bind(store.get());
+  }
+  void TearDown() override {
+    vx::PlayerPrefs::bind(nullptr);
+    store.reset();
+  }
+  vx::test::TempFolder dir{"global-values"};
+  std::unique_ptr<vx::PrefsStore> store;
+};
+
+TEST_F(GlobalValuesTest, PropertiesReadTheirKeysWithTheirDefaults) {
+  EXPECT_EQ(GlobalValues::currentMoney(), 0);
+  EXPECT_EQ(GlobalValues::currentLevel(), 1);
+  EXPECT_EQ(GlobalValues::gameRated(), 0);
+  GlobalValues::currentMoney(40);
+  GlobalValues::currentLevel(3);
+  EXPECT_EQ(store->get_int("Money"), 40);
+  EXPECT_EQ(store->get_int("level"), 3);
+  EXPECT_FALSE(store->has_key("money")) << "keys are case-sensitive";
+  store->set_int("level", 9);
+  EXPECT_EQ(GlobalValues::currentLevel(), 9) << "nothing is cached";
+}
+
+TEST_F(GlobalValuesTest, GameRatedIsStoredAndSurvivesReopening) {
+  GlobalValues::gameRated(1);
+  vx::PlayerPrefs::bind(nullptr);
+  store.reset();
+  store = vx::PrefsStore::open(dir / "prefs.sqlite");
+  vx::PlayerPrefs::bind(store.get());
+  EXPECT_EQ(GlobalValues::gameRated(), 1);
+}
+
+TEST_F(GlobalValuesTest, StaticsStartAtProgramStartValues) {
+  GlobalValues::adsActive = true;
+  GlobalValues::levelResetTimes = 4;
+  GlobalValues::reset_statics();
+  EXPECT_FALSE(GlobalValues::adsActive);
+  EXPECT_FALSE(GlobalValues::levelReset);
+  EXPECT_EQ(GlobalValues::levelResetTimes, 0);
+  EXPECT_NE(GlobalValues::static_class().find_static("adsActive"), nullptr);
+}
+
+}  // namespace

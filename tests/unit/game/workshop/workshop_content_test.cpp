@@ -1,0 +1,337 @@
+// The real content folder: it validates, and the workshop scene loads and runs headless.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/workshop/assambly_part.h"
+#include "game/workshop/electronics.h"
+#include "game/game_registry.h"
+#include "game/workshop/button_client_script.h"
+#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level_ui_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/content/asset_library.h"
+#include "platform/ui/button.h"
+#include "platform/render/camera.h"
+#include "platform/content/content_validation.h"
+#include "platform/core/fault.h"
+#include "platform/input/input.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/physics/physics.h"
+#include "platform/services/prefs.h"
+#include "platform/services/prefs_store.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/content/scene_loader.h"
+#include "platform/services/services.h"
+#include "platform/ui/label.h"
+#include "platform/animation/tween_component.h"
+#include "platform/ui/ui_module.h"
+#include "platform/ui/ui_register.h"
+
+namespace vx::test::workshop_content {
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(VX_SOURCE_DIR) / "content";
+
+void add_loaders(AssetLibrary& assets) { register_ui_render_audio_assets(assets); }
+
+void register_all_classes() {
+  register_physics_classes();
+  register_ui_render_audio_classes();
+  register_tween_classes();
+  game::register_components();
+}
+
+// Every piece can be drawn, hit and moved, and leaves the device when it comes out.
+void expect_piece(const GameObject& o) {
+  SCOPED_TRACE(o.name());
+  EXPECT_NE(o.get_component<MeshFilter>(), nullptr);
+  EXPECT_NE(o.get_component<MeshRenderer>(), nullptr);
+  EXPECT_NE(o.get_component<MeshCollider>(), nullptr);
+  const auto* piece = o.get_component<AssamblyPart>();
+  ASSERT_NE(piece, nullptr);
+  EXPECT_TRUE(piece->ActualMaterial && piece->TransparentMaterial && piece->FullMaterial);
+  EXPECT_TRUE(piece->TransparentMaterial->transparent && piece->FullMaterial->transparent);
+  EXPECT_GE(glm::distance(piece->FinalPos, o.transform().local_position()), 0.07f);
+  if (piece->is_tool_Required) {
+    ASSERT_TRUE(piece->Tool);
+    EXPECT_FALSE(piece->Tool->active_self());
+    // The tool model points along +y: it should stand out the way the piece leaves.
+    const glm::vec3 out = glm::normalize(piece->FinalPos - o.transform().local_position());
+    EXPECT_GT(glm::dot(quat_from_euler(piece->Offset_Rot) * glm::vec3(0, 1, 0), out), 0.0f);
+  }
+}
+
+TEST(WorkshopContent, ValidatesWithoutErrors) {
+  register_all_classes();
+  AssetLibrary assets(kContent);
+  add_loaders(assets);
+  const ContentErrors errors = validate_content(kContent, assets);
+  EXPECT_TRUE(errors.empty()) << to_text(errors);
+}
+
+class WorkshopScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    register_all_classes();
+    game::reset_statics();
+    add_loaders(assets);
+    PlayerPrefs::bind(prefs.get());
+    clear_faults();
+  }
+  void TearDown() override {
+    PlayerPrefs::bind(nullptr);
+    game::reset_statics();
+  }
+
+  std::unique_ptr<PrefsStore> prefs = PrefsStore::open({});
+  AssetLibrary assets{kContent};
+  Engine engine;
+  SceneManager& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
+  bool installed = [this] {
+    scenes.content().set_root(kContent);
+    install_physics_input(engine);
+    install_ui(engine, [](PointerRouter* r) { Input::set_router(r); });
+    install_services(engine, true);
+    return true;
+  }();
+
+  GameObject& find(std::string_view name) {
+    GameObject* o = engine.world().find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
+
+  // Turns the player, standing at `feet`, to look at `target`; the body's tilt goes to the eye
+  // and the camera follows within a few frames.
+  void look_from(glm::vec3 feet, glm::vec3 target) {
+    Transform& body = level().playerCapsule->transform();
+    body.set_position(feet);
+    const glm::vec3 d = target - (feet + glm::vec3(0, 1.6f, 0));
+    const float yaw = glm::degrees(std::atan2(d.x, d.z));
+    const float pitch = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+    body.set_euler_angles({pitch, yaw, 0});
+    engine.run_frames(3);
+  }
+
+  void press(std::string_view name) {
+    GameObject& o = find(name);
+    ASSERT_TRUE(o.active_in_hierarchy()) << name << " is hidden";
+    o.get_component<Button>()->press();
+  }
+
+  LevelSceneController& level() {
+    GameObject* manager = engine.world().find("LevelManager");
+    EXPECT_NE(manager, nullptr);
+    return *manager->get_component<LevelSceneController>();
+  }
+};
+
+std::string fault_text() {
+  std::string out;
+  for (const FaultRecord& f : faults()) out += f.where + ": " + f.what + "\n";
+  return out;
+}
+
+TEST_F(WorkshopScene, LoadsAndRunsWithNoFault) {
+  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  engine.run_frames(95 * 60);  // past the hint blink at 60 s and the interstitial at 90 s
+  EXPECT_TRUE(faults().empty()) << fault_text();
+
+  LevelSceneController& c = level();
+  EXPECT_EQ(c.GarbageCollection->transform().child_count(), 7u);
+  EXPECT_EQ(c.TotalGarbages, 7);
+  for (Transform* t : c.GarbageCollection->transform().children())
+    EXPECT_TRUE(t->game_object().compare_tag("Garbage")) << t->game_object().name();
+  EXPECT_TRUE(c.GarbageCollection->active_self()) << "a first visit shows the garbage";
+  EXPECT_FALSE(c.Tablet->active_self());
+  EXPECT_TRUE(c.Tablet->compare_tag("Tablet"));
+
+  const std::size_t orders = c.Client.size();
+  EXPECT_EQ(orders, 6u);
+  for (std::size_t n : {c.clientButtons.size(), c.LevelPrefabs.size(), c.LevelObjects.size(),
+                        c.LevelObjects_for_anim.size(), c.Level_timeline.size()})
+    EXPECT_GE(n, orders);
+  for (const Clients& order : c.Client) {
+    EXPECT_GE(order.JobReward, 30) << order.ClientName;
+    EXPECT_LE(order.JobReward, 150) << order.ClientName;
+    EXPECT_FALSE(order.TasksToDo.empty()) << order.ClientName;
+  }
+  for (const auto& o : c.LevelObjects) {
+    EXPECT_TRUE(o->compare_tag("Interactable"));
+    EXPECT_FALSE(o->active_self()) << "no order is accepted yet";
+  }
+}
+
+TEST_F(WorkshopScene, EveryDeviceTemplateHasOnePartPerChildButTheLast) {
+  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  int all_good = 0, one_broken = 0, three_broken = 0;
+  for (const auto& device : level().LevelPrefabs) {
+    const Electronics& e = *device;
+    SCOPED_TRACE(e.name());
+    EXPECT_EQ(e.parts.size() + 1, e.transform().child_count());
+    EXPECT_GE(e.parts.size(), 3u);
+    EXPECT_LE(e.parts.size(), 6u);
+    int broken = 0;
+    for (std::size_t i = 0; i < e.parts.size(); ++i) {
+      const GameObject& part = e.transform().child(i)->game_object();
+      EXPECT_TRUE(part.compare_tag("parts")) << part.name();
+      expect_piece(part);
+      for (Transform* sub : part.transform().children()) {
+        EXPECT_TRUE(sub->game_object().compare_tag("parts")) << sub->game_object().name();
+        expect_piece(sub->game_object());
+        // A screw or joint stands out of its face and leaves along its own axis.
+        const auto* piece = sub->game_object().get_component<AssamblyPart>();
+        const glm::vec3 out = glm::normalize(piece->FinalPos - sub->local_position());
+        EXPECT_GT(glm::dot(sub->local_rotation() * glm::vec3(0, 1, 0), out), 0.99f);
+      }
+      broken += e.parts[i].Condition ? 0 : 1;
+    }
+    all_good += broken == 0;
+    one_broken += broken == 1;
+    three_broken += broken == 3;
+  }
+  EXPECT_GE(all_good, 1);
+  EXPECT_GE(one_broken, 1);
+  EXPECT_GE(three_broken, 1);
+
+  std::size_t most_broken = 0;
+  for (const auto& device : level().LevelPrefabs) {
+    std::size_t broken = 0;
+    for (const Parts& p : device->parts) broken += p.Condition ? 0 : 1;
+    most_broken = std::max(most_broken, broken);
+  }
+  const Transform& tiles =
+      *level().LeveluiController->ToggleDisAssamblePanel->transform().child(0)->child(0);
+  EXPECT_GE(tiles.child_count(), most_broken);
+  for (const Transform* tile : tiles.children()) {
+    EXPECT_FALSE(tile->game_object().active_self());
+    EXPECT_NE(tile->game_object().get_component<Image>(), nullptr);
+    EXPECT_NE(tile->child(0)->game_object().get_component<Text>(), nullptr);
+  }
+
+  const GameObject& row = *level().ConditionButton;
+  EXPECT_NE(row.get_component<ButtonClientScript>(), nullptr);
+  EXPECT_NE(row.get_component<Button>(), nullptr);
+  EXPECT_NE(row.get_component<Animator>(), nullptr);
+  ASSERT_GE(row.transform().child_count(), 3u);
+  EXPECT_NE(row.transform().child(0)->game_object().get_component<Text>(), nullptr);
+  EXPECT_NE(row.transform().child(1)->game_object().get_component<Text>(), nullptr);
+  EXPECT_NE(row.transform().child(2)->game_object().get_component<Image>(), nullptr);
+}
+
+// The first visit to the workshop and the way to a placed device, with this scene's layout.
+TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
+  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  engine.run_frames(150);  // past the opening overlay
+  std::vector<Ref<GameObject>> garbage;
+  for (Transform* t : level().GarbageCollection->transform().children())
+    garbage.push_back(&t->game_object());
+  for (const Ref<GameObject>& piece : garbage) {
+    SCOPED_TRACE(piece->name());
+    const glm::vec3 at = piece->transform().position();
+    const glm::vec3 away = glm::normalize(glm::vec3(-at.x, 0, -at.z));
+    look_from(at + away * 1.4f - glm::vec3(0, at.y, 0), at);
+    ASSERT_EQ(level().hit.game_object.get(), piece.get());
+    press("CleanButton");
+    engine.run_frames(1);
+  }
+  EXPECT_TRUE(prefs->has_key("cleaned"));
+  engine.run_frames(150);
+  EXPECT_TRUE(level().Tablet->active_self()) << "the reload shows the tablet";
+
+  const glm::vec3 tablet = level().Tablet->transform().position();
+  look_from(tablet + glm::vec3(-1.2f, -tablet.y, 0.3f), tablet);
+  ASSERT_EQ(level().hit.game_object.get(), level().Tablet.get());
+  press("InteractionButton");
+  engine.run_frames(40);
+  ASSERT_TRUE(level().LeveluiController->TabletLoginUI->active_self());
+  const int order = level().ClientButtonIndex;
+  press("AcceptButton");
+  engine.run_frames(1);
+  press("OkButton");  // the acceptance notice is the only one shown
+  engine.run_frames(3);
+  EXPECT_FALSE(level().LeveluiController->TabletLoginUI->active_self());
+  EXPECT_EQ(level().InstructionBar->text, "Goto Repair Table ");
+
+  GameObject& parcel = *level().LevelObjects[static_cast<std::size_t>(order)];
+  EXPECT_TRUE(parcel.active_self());
+  ASSERT_EQ(level().hit.game_object.get(), &parcel) << "placed facing the order on the table";
+  press("InteractionButton");
+  engine.run_frames(240);
+  EXPECT_TRUE(faults().empty()) << fault_text();
+  ASSERT_TRUE(level().currentPrefab);
+  EXPECT_EQ(level().Condition_Buttons.size(), level().currentPrefab->parts.size());
+  EXPECT_TRUE(level().Camera2nd->game_object().active_self());
+  EXPECT_TRUE(level().LeveluiController->TouchDragUI->active_self());
+  const glm::vec3 device = level().currentPrefab->transform().position();
+  const float distance = glm::distance(Camera::main()->transform().position(), device);
+  EXPECT_NEAR(distance, 0.6f, 0.05f) << "the inspection camera looks from about 0.6 m";
+}
+
+struct Control {
+  std::string name;
+  ScreenRect rect;
+  const Transform* transform;
+};
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A phone layout on the 1280 x 720 reference: controls big enough to touch, on screen, apart
+// from each other; text big enough to read. Checked in the busiest view, the repair view with
+// the parts out, and in walking mode.
+TEST_F(WorkshopScene, ControlsAreLargeApartAndReadable) {
+  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  engine.run_frames(150);
+  LevelUIController& ui = *level().LeveluiController;
+  enum View { Walking, Repair, Tablet };
+  for (View view : {Walking, Repair, Tablet}) {
+    SCOPED_TRACE(view == Walking ? "walking" : view == Repair ? "repair view" : "tablet");
+    const bool repair = view == Repair;
+    ui.UI_inspection_Panel->set_active(repair);
+    ui.ToggleDisAssamblePanel->set_active(repair);
+    ui.InterectionButton->set_active(view != Tablet);
+    ui.IntractClean_btn->set_active(view == Walking);
+    ui.TabletLoginUI->set_active(view == Tablet);
+    for (auto& b : level().clientButtons) b->set_active(view == Tablet);
+    for (auto& o : level().PlayerMovementSystem) o->set_active(view == Walking);
+    std::vector<Control> controls;
+    for (Button* b : Button::enabled_buttons(engine.world())) {
+      // The tablet covers the screen: only its own controls count there.
+      if (view == Tablet && !b->transform().is_child_of(ui.TabletLoginUI->transform())) continue;
+      const ScreenRect r = b->get_component<RectTransform>()->screen_rect();
+      if (r.size().x == 0 || r.size().y == 0) continue;  // on a panel folded shut
+      controls.push_back({b->name(), r, &b->transform()});
+      EXPECT_GE(r.size().x, 96) << b->name();
+      EXPECT_GE(r.size().y, 96) << b->name();
+      EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= 1280 && r.max.y <= 720) << b->name();
+    }
+    EXPECT_GE(controls.size(), view == Walking ? 2u : 8u);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(overlap(controls[i].rect, controls[j].rect))
+            << controls[i].name << " and " << controls[j].name;
+  }
+  for (const Text* t : engine.world().find_objects_of_type<Text>(true))
+    EXPECT_GE(t->fontSize, 28) << t->name();
+}
+
+TEST_F(WorkshopScene, MenuPlayLoadsTheWorkshop) {
+  ASSERT_TRUE(scenes.load_scene_now(0)) << to_text(scenes.last_errors());
+  engine.run_frames(2);
+  GameObject* play = engine.world().find("PlayButton");
+  ASSERT_NE(play, nullptr);
+  play->get_component<Button>()->press();
+  engine.run_frames(2);
+  EXPECT_EQ(scenes.active_scene_name(), "Level");
+  EXPECT_TRUE(faults().empty()) << fault_text();
+}
+
+}  // namespace
+}  // namespace vx::test::workshop_content

@@ -1,0 +1,397 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/content/asset_library.h"
+#include "platform/content/content_validation.h"
+#include "platform/core/ref_type.h"
+#include "platform/content/scene_file.h"
+#include "platform/content/settings.h"
+#include "probe.h"
+#include "temp_folder.h"
+
+namespace vx::test::content_files {
+
+enum class Dial { Idle, Busy = 5 };
+inline const char* enum_type_name(Dial) { return "Dial"; }
+inline std::vector<std::pair<std::string, int>> enum_values(Dial) {
+  return {{"Idle", 0}, {"Busy", 5}};
+}
+
+struct Glyph : Asset {
+  static const char* asset_kind() { return "Glyph"; }
+  std::string text;
+};
+
+struct Socket {
+  static const char* type_name() { return "Socket"; }
+  static void describe(RecordBuilder<Socket>& b) {
+    b.field("label", &Socket::label).field("where", &Socket::where);
+  }
+  std::string label;
+  Ref<GameObject> where;
+};
+
+// One field of every kind content can set.
+class Contraption : public Component {
+  VX_CLASS(Contraption, Component)
+
+ public:
+  bool on = false;
+  int count = 0;
+  float speed = 0;
+  std::string title;
+  glm::vec2 size{0};
+  glm::vec3 offset{0};
+  Color tint;
+  Dial mode = Dial::Idle;
+  Ref<GameObject> target;
+  Ref<Probe> buddy;
+  std::vector<Ref<GameObject>> buttons;
+  std::vector<std::string> clients;
+  std::vector<Socket> slots;
+  std::shared_ptr<Glyph> icon;
+  int runtime_only = 0;
+};
+
+VX_DEFINE_CLASS(Contraption)
+void Contraption::describe(ClassBuilder<Contraption>& b) {
+  b.field("on", &Contraption::on)
+      .field("count", &Contraption::count)
+      .field("speed", &Contraption::speed)
+      .field("title", &Contraption::title)
+      .field("size", &Contraption::size)
+      .field("offset", &Contraption::offset)
+      .field("tint", &Contraption::tint)
+      .field("mode", &Contraption::mode)
+      .field("target", &Contraption::target)
+      .field("buddy", &Contraption::buddy, kSerialized | kOptional)
+      .field("buttons", &Contraption::buttons)
+      .field("clients", &Contraption::clients)
+      .field("slots", &Contraption::slots)
+      .field("icon", &Contraption::icon)
+      .field("runtime_only", &Contraption::runtime_only, kRuntime)
+      .parallel("buttons", "clients");
+}
+
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(VX_TEST_FIXTURES) / "content";
+
+class ContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClassRegistry::add(Probe::static_class());
+    ClassRegistry::add(Contraption::static_class());
+    events().clear();
+    assets.add_loader("Glyph", "icons", ".txt",
+                      [this](const std::filesystem::path& file, const std::string&) {
+                        ++icon_reads;
+                        auto icon = std::make_shared<Glyph>();
+                        std::ifstream(file) >> icon->text;
+                        return icon;
+                      });
+  }
+  ContentErrors load(const std::string& text) {
+    scene = engine.world().create_scene("Test", -1);
+    return loader.load_scene_text("scenes/Test.json", text, scene, "Test");
+  }
+  GameObject* object(std::string_view name) { return engine.world().find(name); }
+
+  Engine engine;
+  AssetLibrary assets{kFixtures};
+  ContentLoader loader{engine.world(), assets, kFixtures};
+  SceneId scene = kNoScene;
+  int icon_reads = 0;
+};
+
+TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
+  const ContentErrors errors = load(R"({"name": "Test", "objects": [
+    {"name": "A", "components": [{"type": "Probe"}],
+     "children": [{"name": "B"}, {"name": "B", "tag": "Second"}]},
+    {"name": "G", "components": [{"type": "Contraption", "fields": {
+      "on": true, "count": -3, "speed": 2.5, "title": "hi", "size": [1, 2], "offset": [1, 2, 3],
+      "tint": [0.5, 0.25, 0], "mode": "Busy", "target": "/A/B[1]", "buddy": {"path": "/A", "component": "Probe"},
+      "buttons": ["/A/B", "/A"], "clients": ["x", "y"],
+      "slots": [{"label": "s0", "where": "/G"}], "icon": "Star"}}]}]})");
+  ASSERT_EQ(to_text(errors), "");
+  auto* g = object("G")->get_component<Contraption>();
+  GameObject* a = object("A");
+  EXPECT_TRUE(g->on);
+  EXPECT_EQ(g->count, -3);
+  EXPECT_FLOAT_EQ(g->speed, 2.5f);
+  EXPECT_EQ(g->title, "hi");
+  EXPECT_EQ(g->size, glm::vec2(1, 2));
+  EXPECT_EQ(g->offset, glm::vec3(1, 2, 3));
+  EXPECT_EQ(g->tint, (Color{0.5f, 0.25f, 0, 1}));
+  EXPECT_EQ(g->mode, Dial::Busy);
+  EXPECT_EQ(g->target->tag(), "Second") << "[1] picks the second sibling of that name";
+  EXPECT_EQ(g->buddy.get(), a->get_component<Probe>()) << "a component-typed reference";
+  ASSERT_EQ(g->buttons.size(), 2u);
+  EXPECT_EQ(g->buttons[0].get(), &a->transform().child(0)->game_object());
+  EXPECT_EQ(g->buttons[1].get(), a);
+  ASSERT_EQ(g->slots.size(), 1u);
+  EXPECT_EQ(g->slots[0].where.get(), object("G"));
+  ASSERT_TRUE(g->icon);
+  EXPECT_EQ(g->icon->text, "a");
+  EXPECT_EQ(g->icon->name, "Star");
+}
+
+TEST_F(ContentTest, ObjectPropertiesAndHierarchyFollowTheFile) {
+  scene = engine.world().create_scene("Menu", 0);
+  ASSERT_EQ(to_text(loader.load_scene("Menu", scene)), "");
+  GameObject* root = object("Root");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->tag(), "Respawn");
+  EXPECT_EQ(root->layer(), 5);
+  EXPECT_EQ(root->transform().local_position(), glm::vec3(1, 2, 3));
+  EXPECT_NEAR(root->transform().local_euler_angles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(root->transform().local_scale(), glm::vec3(2));
+  ASSERT_EQ(root->transform().child_count(), 2u);
+  GameObject& hidden = root->transform().child(1)->game_object();
+  EXPECT_FALSE(hidden.active_self());
+  EXPECT_EQ(root->get_component<Probe>()->target.get(), &hidden);
+  EXPECT_FALSE(object("Other")->get_component<Probe>()->enabled());
+  EXPECT_EQ(root->get_component<Probe>()->count, 7);
+}
+
+// Each broken file gives exactly these errors, all of them at once.
+TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
+  auto scene_with = [](const std::string& components) {
+    return R"({"objects": [{"name": "A", "children": [{"name": "B"}]},
+                           {"name": "G", "components": [)" +
+           components + "]}]}";
+  };
+  const std::string gadget_ok = R"("target": "/A", "buttons": [], "clients": [])";
+  std::string deep = std::string(70, '[') + std::string(70, ']');
+  struct Case {
+    std::string text;
+    std::vector<std::string> errors;
+  };
+  const std::vector<Case> cases = {
+      {"{\"objects\": [",
+       {"scenes/Test.json: not JSON: at line 1, column 14: syntax error while "
+        "parsing value - unexpected end of input; expected '[', '{', or a "
+        "literal"}},
+      {deep, {"scenes/Test.json: nested deeper than 64 levels"}},
+      {"[]", {"scenes/Test.json: expected a scene object, got array"}},
+      {R"({"objects": [], "extra": 1})", {"scenes/Test.json: unknown key \"extra\""}},
+      {R"({"name": "Other", "objects": []})",
+       {"scenes/Test.json: name: scene \"Other\" does not match its file name \"Test\""}},
+      {scene_with(R"({"type": "Nope"})"), {"scenes/Test.json: /G: Nope: unknown component class"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok + R"(, "colour": 1}})"),
+       {"scenes/Test.json: /G: Contraption.colour: unknown field"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
+                  R"(, "runtime_only": 1}})"),
+       {"scenes/Test.json: /G: Contraption.runtime_only: unknown field"}},
+      {scene_with(R"({"type": "Contraption", "fields": {"buttons": [], "clients": []}})"),
+       {"scenes/Test.json: /G: Contraption.target: missing required reference"}},
+      {scene_with(
+           R"({"type": "Contraption", "fields": {"target": "/A/C", "buttons": [], "clients": []}})"),
+       {"scenes/Test.json: /G: Contraption.target: bad path \"/A/C\": no object \"C\" under /A"}},
+      {scene_with(
+           R"({"type": "Contraption", "fields": {"target": "A", "buttons": [], "clients": []}})"),
+       {"scenes/Test.json: /G: Contraption.target: bad path \"A\": paths start with \"/\" and the "
+        "name "
+        "of a root object"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok + R"(, "buddy": "/A"}})"),
+       {"scenes/Test.json: /G: Contraption.buddy: \"/A\" has no Probe"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
+                  R"(, "buddy": {"path": "/G", "component": "Contraption"}}})"),
+       {"scenes/Test.json: /G: Contraption.buddy: Contraption is not a Probe"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
+                  R"(, "buddy": {"path": "/G", "template": "Radio"}}})"),
+       {"scenes/Test.json: /G: Contraption.buddy: expected a path, {\"path\": P, \"component\": C} "
+        "or {\"template\": NAME}, got object"}},
+      {scene_with(R"({"type": "Contraption", "fields": {"target": "/A", "buttons": ["/A"],
+                      "clients": ["x", "y"]}})"),
+       {"scenes/Test.json: /G: Contraption.buttons: 1 entries, fewer than the 2 of clients"}},
+      {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
+                  R"(, "count": "3", "speed": 1e300, "mode": "Fast", "offset": [1, 2],
+                      "tint": "red", "slots": [{"label": 1}], "icon": "Moon"}})"),
+       {"scenes/Test.json: /G: Contraption.count: expected int, got string",
+        "scenes/Test.json: /G: Contraption.icon: unknown Glyph \"Moon\"",
+        "scenes/Test.json: /G: Contraption.mode: unknown value \"Fast\" of Dial",
+        "scenes/Test.json: /G: Contraption.offset: expected [x, y, z], got array",
+        "scenes/Test.json: /G: Contraption.slots[0].label: expected string, got integer",
+        "scenes/Test.json: /G: Contraption.speed: expected float, got number",
+        "scenes/Test.json: /G: Contraption.tint: expected [r, g, b, a], got string"}},
+      {R"({"objects": [{"name": "T", "template": "Nope"}, {"name": "U", "layer": 40},
+                       {"name": "V", "transform": {"position": [0, 0]}}, 3]})",
+       {"scenes/Test.json: /T: template: no template \"Nope\"",
+        "scenes/Test.json: /U: layer: expected an integer 0..31, got integer",
+        "scenes/Test.json: /V: transform.position: expected [x, y, z], got array",
+        "scenes/Test.json: objects[3]: expected object, got integer"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> got;
+    for (const auto& e : load(c.text)) got.push_back(e.text());
+    EXPECT_EQ(got, c.errors) << c.text;
+  }
+}
+
+TEST_F(ContentTest, ChecksOfOtherAreasRunOnEveryValueOfTheirType) {
+  static bool added = false;
+  if (!added) {
+    add_content_check("Socket", [](const void* v) -> std::string {
+      return static_cast<const Socket*>(v)->label.empty() ? "a slot needs a label" : "";
+    });
+    added = true;
+  }
+  EXPECT_EQ(to_text(load(R"({"objects": [{"name": "G", "components": [{"type": "Contraption",
+      "fields": {"target": "/G", "buttons": [], "clients": [],
+                 "slots": [{"label": "a", "where": "/G"}, {"label": "", "where": "/G"}]}}]}]})")),
+            "scenes/Test.json: /G: Contraption.slots[1]: a slot needs a label\n");
+}
+
+TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
+  ContentLimits limits;
+  limits.max_objects = 3;
+  limits.max_container = 4;
+  loader.set_limits(limits);
+  EXPECT_THAT(to_text(load(R"({"objects": [{}, {}, {}, {}, {}]})")),
+              ::testing::HasSubstr("an array or object with more than 4 entries"));
+  EXPECT_EQ(to_text(load(R"({"objects": [{"children": [{}, {}]}, {"name": "X"}]})")),
+            "scenes/Test.json: /X: more than 3 objects\n");
+  limits.max_errors = 2;
+  loader.set_limits(limits);
+  EXPECT_EQ(to_text(load(R"({"objects": [{"layer": "a"}, {"tag": 1}, {"active": 0}]})")),
+            "scenes/Test.json: /GameObject: layer: expected an integer 0..31, got string\n"
+            "scenes/Test.json: /GameObject: tag: expected string, got integer\n"
+            "scenes/Test.json: too many errors; the rest are not listed\n");
+  limits.max_bytes = 10;
+  loader.set_limits(limits);
+  EXPECT_EQ(to_text(load(R"({"objects": []} )")), "scenes/Test.json: larger than 10 bytes\n");
+}
+
+TEST_F(ContentTest, TemplateCopiesRemapInsideReferencesAndKeepOutsideOnes) {
+  scene = engine.world().create_scene("Menu", 0);
+  ASSERT_EQ(to_text(loader.load_scene("Menu", scene)), "");
+  GameObject* radio_template = loader.find_template("Radio");
+  GameObject* battery = loader.find_template("Battery");
+  ASSERT_TRUE(radio_template && battery);
+  EXPECT_EQ(loader.find_template("Radio"), radio_template) << "read once, then cached";
+
+  GameObject* copy = object("Radio1");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->scene(), scene);
+  EXPECT_EQ(copy->tag(), "Device");
+  EXPECT_EQ(copy->transform().local_position(), glm::vec3(0, 0, 5));
+  GameObject& knob = copy->transform().child(0)->game_object();
+  auto* p = copy->get_component<Probe>();
+  EXPECT_EQ(p->target.get(), &knob) << "inside the template: the copy's own child";
+  EXPECT_EQ(p->peer.get(), knob.get_component<Probe>());
+  EXPECT_EQ(knob.get_component<Probe>()->target.get(), battery) << "outside: kept";
+  EXPECT_EQ(object("Root")->get_component<Probe>()->items[1].get(), &knob)
+      << "scene paths reach into template copies";
+
+  // Templates are never woken, never found; copying one from code remaps the same way.
+  EXPECT_FALSE(radio_template->get_component<Probe>()->is_active_and_enabled());
+  EXPECT_THAT(events(), ::testing::Contains("radio.Awake").Times(1)) << "the scene's copy only";
+  EXPECT_EQ(engine.world().find_all_with_tag("Power").size(), 0u);
+  GameObject& again = engine.world().instantiate(*radio_template);
+  EXPECT_EQ(again.get_component<Probe>()->target.get(), &again.transform().child(0)->game_object());
+  EXPECT_THAT(events(), ::testing::Contains("radio.Awake").Times(2));
+}
+
+TEST_F(ContentTest, OverridesAdjustObjectsInsideACopy) {
+  ASSERT_EQ(to_text(load(R"({"objects": [{"name": "R", "template": "Radio", "overrides": {
+      ".": {"layer": 3},
+      "./Knob": {"tag": "Turned", "transform": {"position": [0, 1, 0]},
+                 "components": [{"type": "Probe", "fields": {"count": 4}}]}}}]})")),
+            "");
+  GameObject* copy = object("R");
+  GameObject& knob = copy->transform().child(0)->game_object();
+  EXPECT_EQ(copy->layer(), 3);
+  EXPECT_EQ(knob.tag(), "Turned");
+  EXPECT_EQ(knob.transform().local_position(), glm::vec3(0, 1, 0));
+  EXPECT_EQ(knob.get_components<Probe>().size(), 1u) << "fields set on the copy's own Probe";
+  EXPECT_EQ(knob.get_component<Probe>()->count, 4);
+  EXPECT_EQ(knob.get_component<Probe>()->target.get(), loader.find_template("Battery"));
+
+  EXPECT_EQ(to_text(load(R"({"objects": [{"name": "A", "overrides": {}},
+      {"name": "R", "template": "Radio", "overrides": {"./Nope": {}, "./Knob": {"size": 1}}}]})")),
+            "scenes/Test.json: /A: overrides: only a template copy has overrides\n"
+            "scenes/Test.json: /R/Knob: unknown key \"size\"\n"
+            "scenes/Test.json: /R: overrides: bad path \"./Nope\": no object \"Nope\" under .\n");
+}
+
+TEST_F(ContentTest, TemplateErrorsNameTheTemplateFileOnce) {
+  const test::TempFolder temp("content");
+  const std::filesystem::path& dir = temp.path();
+  std::filesystem::create_directories(dir / "templates");
+  std::ofstream(dir / "templates/Loop.json") << R"({"children": [{"template": "Loop"}]})";
+  std::ofstream(dir / "templates/Bad.json") << "{nope";
+  loader.set_root(dir);
+  EXPECT_EQ(to_text(load(R"({"objects": [{"template": "Bad"}, {"template": "Bad"},
+                                         {"template": "Loop"}]})")),
+            "templates/Bad.json: not JSON: at line 1, column 3: syntax error while parsing "
+            "object key - invalid literal; last read: '{no'; expected string literal\n"
+            "scenes/Test.json: /GameObject: template: template \"Bad\" did not load\n"
+            "scenes/Test.json: /GameObject: template: template \"Bad\" did not load\n"
+            "templates/Loop.json: /Loop/GameObject: template: template \"Loop\" contains itself\n");
+}
+
+TEST_F(ContentTest, ValidationReadsEverySceneAndTemplateWithoutWakingThem) {
+  EXPECT_EQ(to_text(validate_content(kFixtures, assets)), "");
+  EXPECT_TRUE(events().empty());
+
+  const test::TempFolder temp("content");
+  const std::filesystem::path& dir = temp.path();
+  std::filesystem::copy(kFixtures, dir, std::filesystem::copy_options::recursive);
+  std::ofstream(dir / "templates/Broken.json") << R"({"components": [{"type": "Probe",
+    "fields": {"items": [null]}}]})";
+  std::filesystem::remove(dir / "scenes/Workshop.json");
+  std::ofstream(dir / "settings.json") << R"({"scenes": ["Menu", "Workshop"]})";
+  EXPECT_EQ(to_text(validate_content(dir, assets)),
+            "settings.json: product_name: missing\n"
+            "settings.json: version: missing\n"
+            "settings.json: package_id: missing\n"
+            "settings.json: store_url: missing\n"
+            "settings.json: maker: missing\n"
+            "settings.json: ad_units: missing\n"
+            "settings.json: promoted_apps: missing\n"
+            "scenes/Workshop.json: no such file\n"
+            "templates/Broken.json: /Broken: Probe.items[0]: missing required reference\n");
+  EXPECT_TRUE(events().empty());
+}
+
+TEST_F(ContentTest, SettingsFileFillsTheSettings) {
+  ContentErrors errors;
+  const Settings s = read_settings(kFixtures / "settings.json", errors);
+  EXPECT_EQ(to_text(errors), "");
+  EXPECT_EQ(s.product_name, "Voltaryx");
+  EXPECT_EQ(s.version, "1.2.3");
+  EXPECT_EQ(s.maker_facebook_url, "fb://page/100000000000001");
+  EXPECT_EQ(s.ad_units.rewarded_interstitial, "unit-rewarded-interstitial");
+  ASSERT_EQ(s.promoted_apps.size(), 1u);
+  EXPECT_EQ(s.promoted_apps[0].picture, "Promos/0Ad");
+  EXPECT_EQ(s.scenes, (std::vector<std::string>{"Menu", "Workshop"}));
+
+  const Settings before = Settings::current();
+  EXPECT_EQ(to_text(load_settings(kFixtures)), "");
+  EXPECT_EQ(Settings::current().package_id, "com.example.voltaryx");
+  Settings::set_current(before);
+}
+
+TEST_F(ContentTest, AssetLibraryReadsOnceAndStaysInsideItsRoot) {
+  std::string why;
+  auto star = assets.get<Glyph>("Star");
+  ASSERT_TRUE(star);
+  EXPECT_EQ(assets.get<Glyph>("Star"), star);
+  EXPECT_EQ(icon_reads, 1);
+  EXPECT_FALSE(assets.get("Glyph", "Moon", &why));
+  EXPECT_EQ(why, "unknown Glyph \"Moon\"");
+  EXPECT_FALSE(assets.get("Glyph", "../content/icons/Star", &why));
+  EXPECT_EQ(why, "bad Glyph name \"../content/icons/Star\"");
+  EXPECT_FALSE(assets.get("Sound", "Beep", &why));
+  EXPECT_EQ(why, "no loader for assets of kind Sound");
+  auto cube = std::make_shared<Glyph>();
+  assets.add_builtin("Glyph", "Cube", cube);
+  EXPECT_EQ(assets.get("Glyph", "Cube"), cube);
+  EXPECT_EQ(cube->name, "Cube");
+}
+
+}  // namespace
+}  // namespace vx::test::content_files

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/content/asset_library.h"
+#include "platform/core/log.h"
+#include "platform/content/scene_loader.h"
+#include "probe.h"
+
+namespace vx::test::scene_loading {
+namespace {
+
+using Events = std::vector<std::string>;
+using ::testing::ElementsAre;
+
+class SceneLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClassRegistry::add(Probe::static_class());
+    events().clear();
+    scenes.content().set_root(std::filesystem::path(VX_TEST_FIXTURES) / "content");
+    scenes.on_scene_loaded([this](int index, const std::string& name) {
+      loaded.push_back(std::to_string(index) + ":" + name);
+    });
+  }
+  // Only the callbacks of scene changes, not the per-frame ones.
+  static Events changes() {
+    Events out;
+    for (const auto& e : events())
+      if (e.find("Update") == std::string::npos) out.push_back(e);
+    return out;
+  }
+
+  Engine engine;
+  AssetLibrary assets;
+  SceneManager& scenes = install_scene_loader(engine, assets, {"Menu", "Workshop"});
+  std::vector<std::string> loaded;
+};
+
+TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
+  ASSERT_TRUE(scenes.load_scene_now(0));
+  EXPECT_EQ(scenes.active_scene_name(), "Menu");
+  EXPECT_EQ(events(),
+            (Events{"root.Awake", "root.OnEnable", "panel.Awake", "panel.OnEnable", "other.Awake",
+                    "radio.Awake", "radio.OnEnable", "knob.Awake", "knob.OnEnable"}));
+  events().clear();
+  engine.run_frames(1);
+  EXPECT_EQ(changes(), (Events{"root.Start", "panel.Start", "radio.Start", "knob.Start"}));
+
+  events().clear();
+  Probe* root = engine.world().find("Root")->get_component<Probe>();
+  root->on_update = [&](Probe&) {
+    scenes.load_scene("Workshop");
+    EXPECT_EQ(scenes.active_scene_name(), "Menu") << "a load waits for the end of the frame";
+  };
+  engine.run_frames(1);
+  EXPECT_EQ(scenes.active_scene_name(), "Workshop");
+  EXPECT_EQ(scenes.active_scene_index(), 1);
+  EXPECT_THAT(changes(),
+              ElementsAre("root.OnDisable", "root.OnDestroy", "panel.OnDisable", "panel.OnDestroy",
+                          "other.OnDestroy", "radio.OnDisable", "radio.OnDestroy", "knob.OnDisable",
+                          "knob.OnDestroy", "bench.Awake", "bench.OnEnable", "radio.Awake",
+                          "radio.OnEnable", "knob.Awake", "knob.OnEnable"));
+  EXPECT_EQ(engine.world().find("Root"), nullptr);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"0:Menu", "1:Workshop"}));
+  EXPECT_EQ(engine.world().scenes().size(), 1u);
+}
+
+TEST_F(SceneLoaderTest, ObjectsKeptAcrossLoadsSurvive) {
+  scenes.load_scene_now(0);
+  GameObject& keeper = engine.world().create_object("Keeper");
+  engine.world().keep_across_loads(keeper);
+  Ref<GameObject> kept(&keeper);
+  Ref<GameObject> other(engine.world().find("Other"));
+  scenes.load_scene(1);
+  engine.run_frames(1);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(other);
+  EXPECT_EQ(engine.world().find("Keeper"), &keeper);
+}
+
+TEST_F(SceneLoaderTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+  scenes.load_scene_now(0);
+  AsyncLoad load = scenes.load_scene_async("Workshop");
+  load.set_allow_scene_activation(false);
+  std::vector<float> progress;
+  for (int i = 0; i < 5; ++i) {
+    engine.run_frames(1);
+    progress.push_back(load.progress());
+    EXPECT_FALSE(load.is_done());
+  }
+  EXPECT_THAT(progress, ElementsAre(::testing::FloatEq(0.3f), ::testing::FloatEq(0.6f),
+                                    ::testing::FloatEq(0.9f), ::testing::FloatEq(0.9f),
+                                    ::testing::FloatEq(0.9f)));
+  EXPECT_EQ(scenes.active_scene_name(), "Menu");
+  engine.world().find("Root")->get_component<Probe>()->on_update = [&](Probe&) {
+    load.set_allow_scene_activation(true);
+  };
+  engine.run_frames(1);
+  EXPECT_TRUE(load.is_done());
+  EXPECT_FLOAT_EQ(load.progress(), 1.0f);
+  EXPECT_EQ(scenes.active_scene_name(), "Workshop") << "switched at the end of that frame";
+  EXPECT_EQ(loaded.back(), "1:Workshop");
+}
+
+TEST_F(SceneLoaderTest, UnknownSceneLogsAnErrorAndChangesNothing) {
+  scenes.load_scene_now(0);
+  std::vector<std::string> lines;
+  const int sink =
+      log::add_sink([&](log::Level, std::string_view text) { lines.emplace_back(text); });
+  scenes.load_scene("Nowhere");
+  scenes.load_scene(7);
+  EXPECT_FALSE(scenes.load_scene_async("Nowhere").valid());
+  engine.run_frames(1);
+  log::remove_sink(sink);
+  EXPECT_EQ(scenes.active_scene_name(), "Menu");
+  EXPECT_EQ(loaded.size(), 1u);
+  EXPECT_THAT(lines, ElementsAre("cannot load scene \"Nowhere\": not in the build list",
+                                 "cannot load scene 7: not in the build list",
+                                 "cannot load scene \"Nowhere\": not in the build list"));
+}
+
+}  // namespace
+}  // namespace vx::test::scene_loading

@@ -1,0 +1,505 @@
+#include "platform/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/input/input.h"
+#include "platform/render/mesh_shape.h"
+#include "platform/physics/pointer_events.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+namespace vx {
+namespace test {
+
+// Records the physics messages its object receives.
+class Contacts : public Component {
+  VX_CLASS(Contacts, Component)
+
+ public:
+  std::vector<std::string> heard;
+  void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.name()); }
+  void OnPointerDown() override { heard.push_back("down"); }
+  void OnPointerUp() override { heard.push_back("up"); }
+};
+
+VX_DEFINE_CLASS(Contacts)
+void Contacts::describe(ClassBuilder<Contacts>&) {}
+
+// A stand-in for the rendering mesh component.
+class MeshHolder : public Component, public MeshShapeSource {
+  VX_CLASS(MeshHolder, Component)
+
+ public:
+  std::shared_ptr<TriangleMesh> mesh;
+  const TriangleMesh* collision_mesh() const override { return mesh.get(); }
+};
+
+VX_DEFINE_CLASS(MeshHolder)
+void MeshHolder::describe(ClassBuilder<MeshHolder>&) {}
+
+}  // namespace test
+
+namespace {
+
+using test::Contacts;
+
+class PhysicsTest : public ::testing::Test {
+ public:
+  PhysicsTest() { install_physics_input(engine); }
+
+  BoxCollider& box(const std::string& name, glm::vec3 position, glm::vec3 scale = glm::vec3(1),
+                   glm::vec3 euler = glm::vec3(0)) {
+    GameObject& o = engine.world().create_object(name);
+    o.transform().set_local_position(position);
+    o.transform().set_local_scale(scale);
+    o.transform().set_local_euler_angles(euler);
+    return o.add_component<BoxCollider>();
+  }
+
+  // A right triangle in the z = 0 plane filling half of the unit square.
+  static std::shared_ptr<TriangleMesh> triangle() {
+    return std::make_shared<TriangleMesh>(std::vector<glm::vec3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+                                          std::vector<std::uint32_t>{0, 1, 2});
+  }
+
+  Engine engine;
+};
+
+struct RayCase {
+  const char* what;
+  std::function<void(PhysicsTest&, std::vector<Collider*>&)> arrange;  // boxes: near, mid, far
+  glm::vec3 origin;
+  float max_distance;
+  unsigned mask;
+  const char* expect;  // name of the object hit, or "" for a miss
+  float distance;
+};
+
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.what; }
+
+class RaycastTable : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {
+ public:
+  static void nothing(PhysicsTest&, std::vector<Collider*>&) {}
+};
+
+TEST_P(RaycastTable, NearestHit) {
+  const RayCase& c = GetParam();
+  std::vector<Collider*> boxes{&box("near", {0, 0, 5}), &box("mid", {0, 0, 10}),
+                               &box("far", {0, 0, 15})};
+  c.arrange(*this, boxes);
+  RaycastHit hit;
+  const bool got = Physics::raycast({c.origin, {0, 0, 1}}, c.max_distance, hit, c.mask);
+  if (std::string(c.expect).empty()) {
+    EXPECT_FALSE(got) << c.what << ": hit " << (got ? hit.game_object->name() : "");
+    return;
+  }
+  ASSERT_TRUE(got) << c.what;
+  EXPECT_EQ(hit.game_object->name(), c.expect) << c.what;
+  EXPECT_EQ(hit.collider->game_object().name(), c.expect) << c.what;
+  const float tolerance = 1e-4f * std::max(1.0f, c.distance);
+  EXPECT_NEAR(hit.distance, c.distance, tolerance) << c.what;
+  EXPECT_NEAR(glm::distance(hit.point, c.origin + glm::vec3(0, 0, c.distance)), 0.0f, tolerance)
+      << c.what;
+}
+
+const float kFar = 100;
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, RaycastTable,
+    ::testing::Values(RayCase{"nearest of several",
+                              RaycastTable::nothing,
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "near",
+                              4.5f},
+                      RayCase{"ignore-raycast layer is skipped by default",
+                              [](PhysicsTest&, auto& b) { b[0]->game_object().set_layer(2); },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mid",
+                              9.5f},
+                      RayCase{"an explicit mask sees every layer",
+                              [](PhysicsTest&, auto& b) { b[0]->game_object().set_layer(2); },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kAllLayers,
+                              "near",
+                              4.5f},
+                      RayCase{"a mask without the collider's layer",
+                              [](PhysicsTest&, auto& b) { b[0]->game_object().set_layer(8); },
+                              {0, 0, 0},
+                              kFar,
+                              ~(1u << 8),
+                              "mid",
+                              9.5f},
+                      RayCase{"disabled collider",
+                              [](PhysicsTest&, auto& b) { b[0]->set_enabled(false); },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mid",
+                              9.5f},
+                      RayCase{"inactive object",
+                              [](PhysicsTest&, auto& b) { b[0]->game_object().set_active(false); },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mid",
+                              9.5f},
+                      RayCase{"child of an inactive parent",
+                              [](PhysicsTest& t, auto& b) {
+                                GameObject& parent = t.engine.world().create_object("parent");
+                                b[0]->transform().set_parent(&parent.transform());
+                                parent.set_active(false);
+                              },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mid",
+                              9.5f},
+                      RayCase{"no distance limit",
+                              [](PhysicsTest&, auto& b) {
+                                b[0]->set_enabled(false);
+                                static_cast<BoxCollider*>(b[1])->size = {1, 1, 1e-3f};
+                              },
+                              {0, 0, -1e6f},
+                              std::numeric_limits<float>::infinity(),
+                              Physics::kDefaultMask,
+                              "mid",
+                              1e6f + 10.0f},
+                      RayCase{"beyond the maximum distance",
+                              RaycastTable::nothing,
+                              {0, 0, 0},
+                              4.4f,
+                              Physics::kDefaultMask,
+                              "",
+                              0},
+                      RayCase{"triggers are hit too",
+                              [](PhysicsTest&, auto& b) { b[0]->isTrigger = true; },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "near",
+                              4.5f},
+                      RayCase{"a ray starting inside a box passes through it",
+                              RaycastTable::nothing,
+                              {0, 0, 5},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mid",
+                              4.5f},
+                      RayCase{"box scaled along the ray",
+                              [](PhysicsTest&, auto& b) {
+                                b[1]->transform().set_local_scale({1, 1, 4});
+                              },
+                              {0, 0, 6},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mid",
+                              2.0f},
+                      RayCase{"box rotated 45 degrees and stretched",
+                              [](PhysicsTest&, auto& b) {
+                                b[0]->set_enabled(false);
+                                b[1]->transform().set_local_scale({2, 1, 1});
+                                b[1]->transform().set_local_euler_angles({0, 45, 0});
+                              },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mid",
+                              10.0f - 0.5f * std::sqrt(2.0f)},
+                      RayCase{"box centre and size",
+                              [](PhysicsTest&, auto& b) {
+                                auto* bc = static_cast<BoxCollider*>(b[0]);
+                                bc->center = {0, 0, -1};
+                                bc->size = {1, 1, 3};
+                              },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "near",
+                              2.5f},
+                      RayCase{"mesh triangle between its bounds' corners",
+                              [](PhysicsTest& t, auto& b) {
+                                b[0]->set_enabled(false);
+                                GameObject& o = t.engine.world().create_object("mesh");
+                                o.transform().set_local_position({-0.5f, -0.5f, 3});
+                                o.transform().set_local_scale({2, 2, 2});
+                                o.add_component<MeshCollider>().sharedMesh =
+                                    PhysicsTest::triangle();
+                              },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mesh",
+                              3.0f},
+                      RayCase{"mesh bounds crossed where there is no triangle",
+                              [](PhysicsTest& t, auto& b) {
+                                b[0]->set_enabled(false);
+                                GameObject& o = t.engine.world().create_object("mesh");
+                                o.transform().set_local_position({-0.9f, -0.9f, 3});
+                                o.add_component<MeshCollider>().sharedMesh =
+                                    PhysicsTest::triangle();
+                              },
+                              {0.8f, 0.8f, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "",
+                              0},
+                      RayCase{"mesh from the object's mesh component",
+                              [](PhysicsTest& t, auto& b) {
+                                b[0]->set_enabled(false);
+                                GameObject& o = t.engine.world().create_object("mesh");
+                                o.transform().set_local_position({-0.5f, -0.5f, 3});
+                                o.add_component<test::MeshHolder>().mesh = PhysicsTest::triangle();
+                                o.add_component<MeshCollider>();
+                              },
+                              {0, 0, 0},
+                              kFar,
+                              Physics::kDefaultMask,
+                              "mesh",
+                              3.0f}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(PhysicsTest, HitReportsTheFaceNormalOfARotatedBox) {
+  box("b", {0, 0, 10}, {2, 1, 1}, {0, 45, 0});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  const float s = std::sqrt(0.5f);
+  EXPECT_NEAR(glm::distance(hit.normal, glm::vec3(-s, 0, -s)), 0.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, QueriesSeeMovesAndEditsMadeSinceTheLastQuery) {
+  BoxCollider& b = box("b", {0, 0, 5});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  b.transform().set_position({0, 0, 20});
+  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  EXPECT_NEAR(hit.distance, 19.5f, 1e-4f) << "a move is seen at once";
+  b.size = {1, 1, 5};
+  engine.frame(Engine::kHeadlessFrame);
+  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  EXPECT_NEAR(hit.distance, 17.5f, 1e-4f) << "an edited size is seen by the next frame";
+  engine.world().destroy(b.game_object());
+  engine.frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(hit.game_object, nullptr) << "a kept hit lets go of a destroyed object";
+  EXPECT_EQ(hit.collider, nullptr);
+  EXPECT_FALSE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+}
+
+// Moves, removals and additions (slots reused, many colliders loose, the tree rebuilt) never make
+// the tree's answer differ from testing every collider.
+TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> pos(0.0f, 20.0f), angle(0.0f, 360.0f);
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 60; ++i)
+    boxes.push_back(&box("b" + std::to_string(i), {pos(rng), pos(rng), pos(rng)}, glm::vec3(1),
+                         {angle(rng), angle(rng), 0}));
+  auto check = [&](int round) {
+    // A ray at every box, so that the ones just moved are looked for too.
+    for (std::size_t r = 0; r < boxes.size(); ++r) {
+      const glm::vec3 origin{pos(rng), pos(rng), -5};
+      const Ray ray{origin, glm::normalize(boxes[r]->transform().position() - origin)};
+      const BoxCollider* nearest = nullptr;
+      float best = 100;
+      for (const BoxCollider* b : boxes)
+        if (b->is_active_and_enabled())
+          if (auto h = b->raycast(ray, best); h && h->distance < best)
+            best = h->distance, nearest = b;
+      RaycastHit hit;
+      const bool got = Physics::raycast(ray, 100, hit);
+      ASSERT_EQ(got, nearest != nullptr) << "round " << round << " ray " << r;
+      if (got) {
+        EXPECT_EQ(hit.collider, nearest) << "round " << round << " ray " << r;
+      }
+    }
+  };
+  check(0);
+  for (int round = 1; round <= 6; ++round) {
+    // Up to 30 moves per round: both a few loose colliders and more than enough for a rebuild.
+    const int moves = round % 2 ? 3 : 30;
+    for (int m = 0; m < moves; ++m)
+      boxes[rng() % boxes.size()]->transform().set_position({pos(rng), pos(rng), pos(rng)});
+    boxes[rng() % boxes.size()]->set_enabled(round % 3 != 0);
+    if (round == 4) {
+      engine.world().destroy(boxes.back()->game_object());
+      boxes.pop_back();
+      engine.frame(Engine::kHeadlessFrame);
+      boxes.push_back(&box("new", {pos(rng), pos(rng), pos(rng)}));
+    }
+    check(round);
+  }
+}
+
+TEST_F(PhysicsTest, ObjectsDroppedWithoutCallbacksLeaveNothingBehind) {
+  box("gone", {0, 0, 5});
+  engine.discard();
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  box("new", {0, 0, 8});
+  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  EXPECT_EQ(hit.game_object->name(), "new");
+}
+
+TEST_F(PhysicsTest, MeshColliderWithoutAMeshIsNeverHit) {
+  engine.world().create_object("m").add_component<MeshCollider>();
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::raycast({{0, 0, -5}, {0, 0, 1}}, 100, hit));
+}
+
+TEST_F(PhysicsTest, BodiesFallUnlessKinematicOrWithoutGravity) {
+  auto body = [&](const char* name, bool kinematic, bool gravity) -> Rigidbody& {
+    auto& r = engine.world().create_object(name).add_component<Rigidbody>();
+    r.isKinematic = kinematic;
+    r.useGravity = gravity;
+    return r;
+  };
+  Rigidbody& falling = body("falling", false, true);
+  Rigidbody& kinematic = body("kinematic", true, true);
+  Rigidbody& drifting = body("drifting", false, false);
+  drifting.velocity = {1, 0, 0};
+  drifting.angularVelocity = {0, glm::radians(90.0f), 0};
+  engine.run_frames(60);  // 50 fixed steps
+  EXPECT_NEAR(falling.velocity.y, -9.81f, 1e-3f);
+  // Semi-implicit Euler: sum of g·dt·k·dt for k = 1..50.
+  EXPECT_NEAR(falling.transform().position().y, -9.81f * 0.02f * 0.02f * 1275, 1e-3f);
+  EXPECT_EQ(kinematic.transform().position(), glm::vec3(0));
+  EXPECT_NEAR(drifting.transform().position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(drifting.transform().euler_angles().y, 90.0f, 1e-2f);
+}
+
+class TriggerTest : public PhysicsTest {
+ protected:
+  TriggerTest() {
+    BoxCollider& zone = box("zone", {0, 0, 0}, {2, 2, 2});
+    zone.isTrigger = true;
+    zone_contacts = &zone.game_object().add_component<Contacts>();
+    BoxCollider& mover = box("mover", {10, 0, 0});
+    mover.game_object().add_component<Rigidbody>().isKinematic = true;
+    mover_contacts = &mover.game_object().add_component<Contacts>();
+    mover_transform = &mover.transform();
+  }
+  void move_to(glm::vec3 p) {
+    mover_transform->set_position(p);
+    engine.run_frames(3);
+  }
+  Contacts* zone_contacts;
+  Contacts* mover_contacts;
+  Transform* mover_transform;
+};
+
+TEST_F(TriggerTest, EntersOncePerContactAndAgainAfterLeaving) {
+  using V = std::vector<std::string>;
+  move_to({10, 0, 0});
+  EXPECT_TRUE(zone_contacts->heard.empty());
+  move_to({1.2f, 0, 0});
+  move_to({0.5f, 0, 0});
+  EXPECT_EQ(zone_contacts->heard, (V{"enter mover"}));
+  EXPECT_EQ(mover_contacts->heard, (V{"enter zone"}));
+  move_to({10, 0, 0});
+  move_to({0, 0, 0});
+  EXPECT_EQ(zone_contacts->heard, (V{"enter mover", "enter mover"}));
+  EXPECT_EQ(mover_contacts->heard, (V{"enter zone", "enter zone"}));
+}
+
+TEST_F(TriggerTest, DisabledComponentsHearContactsButDisabledCollidersMakeNone) {
+  zone_contacts->set_enabled(false);
+  move_to({0, 0, 0});
+  EXPECT_EQ(zone_contacts->heard.size(), 1u);
+  move_to({10, 0, 0});
+  mover_transform->game_object().get_component<BoxCollider>()->set_enabled(false);
+  move_to({0, 0, 0});
+  EXPECT_EQ(zone_contacts->heard.size(), 1u);
+}
+
+TEST_F(TriggerTest, NeedsARigidbodyOnOneSide) {
+  engine.world().destroy(*mover_transform->game_object().get_component<Rigidbody>());
+  move_to({0, 0, 0});
+  EXPECT_TRUE(zone_contacts->heard.empty());
+}
+
+TEST_F(TriggerTest, RotatedBoxesWhoseBoundsOverlapButNotTheBoxesDoNotTouch) {
+  // A diamond off the zone's corner: the bounds overlap while a face of the diamond separates.
+  mover_transform->set_local_euler_angles({0, 45, 0});
+  move_to({1.5f, 0, 1.5f});
+  EXPECT_TRUE(zone_contacts->heard.empty());
+  move_to({1.3f, 0, 1.3f});
+  EXPECT_EQ(zone_contacts->heard.size(), 1u);
+}
+
+class PointerTest : public PhysicsTest {
+ protected:
+  PointerTest() {
+    GameObject& cam = engine.world().create_object("camera");
+    cam.set_tag("MainCamera");
+    cam.add_component<Camera>();
+    target = &box("target", {0, 0, 5}).game_object().add_component<Contacts>();
+    other = &box("other", {3, 0, 5}).game_object().add_component<Contacts>();
+    input = engine.module<InputState>();
+  }
+  void frame_with(std::vector<InputEvent> events) {
+    for (auto& e : events) input->push(e);
+    engine.frame(Engine::kHeadlessFrame);
+  }
+  const glm::vec2 centre{640, 360};
+  Contacts* target;
+  Contacts* other;
+  InputState* input;
+};
+
+TEST_F(PointerTest, ReleaseElsewhereStillReachesThePressedObject) {
+  using V = std::vector<std::string>;
+  frame_with({InputEvent::down(0, centre)});
+  EXPECT_EQ(target->heard, (V{"down"}));
+  frame_with({InputEvent::move(0, {1200, 700})});
+  frame_with({InputEvent::up(0, {1200, 700})});
+  EXPECT_EQ(target->heard, (V{"down", "up"}));
+  EXPECT_TRUE(other->heard.empty());
+}
+
+TEST_F(PointerTest, TapWithinOneFrameGivesDownThenUp) {
+  using V = std::vector<std::string>;
+  frame_with({InputEvent::down(0, centre), InputEvent::up(0, centre)});
+  EXPECT_EQ(target->heard, (V{"down"}));
+  frame_with({});
+  EXPECT_EQ(target->heard, (V{"down", "up"}));
+}
+
+TEST_F(PointerTest, PressTakenByTheInterfaceNeverReachesTheCollider) {
+  struct Blocker : PointerRouter {
+    bool pointer_down(int, glm::vec2) override { return true; }
+    void pointer_move(int, glm::vec2, glm::vec2) override {}
+    void pointer_up(int, glm::vec2) override { ++ups; }
+    bool is_over_interface(glm::vec2) const override { return true; }
+    int ups = 0;
+  } blocker;
+  Input::set_router(&blocker);
+  frame_with({InputEvent::down(0, centre)});
+  frame_with({InputEvent::up(0, centre)});
+  EXPECT_TRUE(target->heard.empty());
+  EXPECT_EQ(blocker.ups, 1);
+  Input::set_router(nullptr);
+}
+
+TEST_F(PointerTest, PressOnNothingOrWithoutMainCameraHitsNothing) {
+  frame_with({InputEvent::down(0, {10, 10})});
+  frame_with({InputEvent::up(0, {10, 10})});
+  engine.world().find("camera")->set_tag("Untagged");
+  frame_with({InputEvent::down(0, centre)});
+  frame_with({InputEvent::up(0, centre)});
+  EXPECT_TRUE(target->heard.empty());
+  EXPECT_TRUE(other->heard.empty());
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,231 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/content/asset_library.h"
+#include "platform/audio/audio.h"
+#include "platform/core/bvh.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/engine.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/content/sprite_resources.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui_register.h"
+
+namespace vx {
+namespace {
+
+std::string temp_file(const std::string& name, const std::string& contents = {}) {
+  const std::string path =
+      ::testing::TempDir() + "vx_render_" + std::to_string(getpid()) + "_" + name;
+  if (!contents.empty()) std::ofstream(path) << contents;
+  return path;
+}
+
+TEST(MeshTest, PrimitivesHaveTheirSizesCountsAndOutwardWinding) {
+  struct Case {
+    const char* name;
+    std::size_t vertices, triangles;
+    glm::vec3 half_size;
+  };
+  const Case cases[] = {
+      {"Cube", 24, 12, {0.5f, 0.5f, 0.5f}},     {"Plane", 121, 200, {5, 0, 5}},
+      {"Sphere", 425, 720, {0.5f, 0.5f, 0.5f}}, {"Cylinder", 102, 96, {0.5f, 1, 0.5f}},
+      {"Capsule", 450, 768, {0.5f, 1, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mesh = builtin_mesh(c.name);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh, builtin_mesh(c.name)) << "shared";
+    EXPECT_EQ(mesh->vertex_count(), c.vertices);
+    EXPECT_EQ(mesh->triangle_count(), c.triangles);
+    EXPECT_EQ(mesh->normals.size(), c.vertices);
+    EXPECT_EQ(mesh->uvs.size(), c.vertices);
+    const Aabb box = mesh->bounds();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(box.max[i], c.half_size[i], 1e-5);
+      EXPECT_NEAR(box.min[i], -c.half_size[i], 1e-5);
+    }
+    for (std::size_t t = 0; t < mesh->triangle_count(); ++t) {
+      const glm::vec3 a = mesh->positions[mesh->indices[3 * t]];
+      const glm::vec3 b = mesh->positions[mesh->indices[3 * t + 1]];
+      const glm::vec3 cc = mesh->positions[mesh->indices[3 * t + 2]];
+      const glm::vec3 face = glm::cross(b - a, cc - a);
+      ASSERT_GT(glm::length(face), 0) << "degenerate triangle " << t;
+      // Convex shapes: a face's normal points away from the centre (the plane: up).
+      const glm::vec3 out = c.half_size.y == 0 ? glm::vec3(0, 1, 0) : (a + b + cc) / 3.0f;
+      ASSERT_GT(glm::dot(face, out), 0) << "triangle " << t << " faces inwards";
+      ASSERT_GT(glm::dot(mesh->normals[mesh->indices[3 * t]], out), 0) << "normal of " << t;
+    }
+    EXPECT_EQ(mesh->collision()->triangle_count(), c.triangles);
+  }
+  EXPECT_EQ(builtin_mesh("Teapot"), nullptr);
+}
+
+TEST(MeshTest, LoadsJsonMeshesAndRejectsBrokenOnes) {
+  const std::string good = temp_file("good.json",
+                                     R"({"positions": [[0,0,0],[1,0,0],[0,1,0],[0,0,1]],
+                                         "indices": [0,2,1, 0,1,3]})");
+  auto mesh = load_mesh_json(good, "wedge");
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->name, "wedge");
+  EXPECT_EQ(mesh->vertex_count(), 4u);
+  EXPECT_EQ(mesh->triangle_count(), 2u);
+  EXPECT_EQ(mesh->normals.size(), 4u);
+  EXPECT_NEAR(mesh->normals[2].z, -1, 1e-5) << "computed from the winding";
+
+  const std::pair<const char*, const char*> broken[] = {
+      {R"({"positions": [0,0,0, 1,0], "indices": []})", "threes"},
+      {R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0,1,3]})", "below 3"},
+      {R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0,1]})", "threes"},
+      {R"({"positions": [0,0,0], "indices": [], "colour": 1})", "unknown field"},
+      {R"({"positions": [0,0,0], "indices": [], "uvs": [0,0,1,1]})", "uvs"},
+      {R"(not json)", "not a JSON object"},
+  };
+  for (const auto& [text, why] : broken) {
+    std::string error;
+    EXPECT_EQ(load_mesh_json(temp_file("bad.json", text), "bad", &error), nullptr) << text;
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_EQ(load_mesh_json(temp_file("absent.json"), "absent", &error), nullptr);
+  EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+TEST(MaterialTest, LoadsColourTextureAndTransparency) {
+  auto wood = std::make_shared<Sprite>();
+  const SpriteLookup lookup = [&](const std::string& n) { return n == "wood" ? wood : nullptr; };
+  auto m = load_material_json(
+      temp_file("glass.json", R"({"color": "#ff800040", "texture": "wood", "transparent": true})"),
+      "glass", lookup);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->color, (Color{1, 128 / 255.0f, 0, 64 / 255.0f}));
+  EXPECT_EQ(m->texture, wood);
+  EXPECT_TRUE(m->transparent);
+  auto plain =
+      load_material_json(temp_file("plain.json", R"({"color": [0.5, 0.25, 1]})"), "p", lookup);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->color, (Color{0.5f, 0.25f, 1, 1}));
+  EXPECT_FALSE(plain->texture);
+
+  for (const char* text : {R"({"texture": "stone"})", R"({"color": [1, 2]})", R"({"color": "#12"})",
+                           R"({"shiny": true})"}) {
+    std::string error;
+    EXPECT_EQ(load_material_json(temp_file("bad_mat.json", text), "bad", lookup, &error), nullptr)
+        << text;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(SpriteTest, PngRoundTripAndScreenCapture) {
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      rgba.insert(rgba.end(),
+                  {std::uint8_t(x * 50), std::uint8_t(y * 100), 7, std::uint8_t(255 - x)});
+  const std::string path = temp_file("round.png");
+  ASSERT_TRUE(write_png(path, 5, 3, rgba));
+  auto sprite = load_sprite_png(path, "round");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->name, "round");
+  EXPECT_EQ(sprite->width, 5);
+  EXPECT_EQ(sprite->height, 3);
+  EXPECT_EQ(sprite->pixels, rgba);
+
+  EXPECT_FALSE(write_png(path, 5, 4, rgba)) << "buffer of the wrong size";
+  EXPECT_EQ(load_sprite_png(temp_file("missing.png"), "missing"), nullptr);
+
+  Screen::set_size(64, 32);
+  const std::string shot = temp_file("shot.png");
+  ASSERT_TRUE(Screen::capture(shot));
+  Screen::set_size(1280, 720);
+  auto captured = load_sprite_png(shot, "shot");
+  ASSERT_TRUE(captured);
+  EXPECT_EQ(captured->width, 64);
+  EXPECT_EQ(captured->height, 32);
+  EXPECT_EQ(Screen::width(), 1280);
+}
+
+TEST(AssetsTest, LibraryReadsEveryKindFromItsFolder) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / ("vx_assets_" + std::to_string(getpid()));
+  for (const char* dir : {"sprites", "materials", "meshes", "sounds"})
+    fs::create_directories(root / dir);
+  ASSERT_TRUE(write_png((root / "sprites/Wood.png").string(), 1, 1, {1, 2, 3, 4}));
+  std::ofstream(root / "materials/Table.json") << R"({"color": [1, 0, 0], "texture": "Wood"})";
+  std::ofstream(root / "materials/Broken.json") << R"({"texture": "Nothing"})";
+  std::ofstream(root / "meshes/Tri.json")
+      << R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0,2,1]})";
+  std::ofstream(root / "sounds/Hum.wav") << "RIFF";
+
+  AssetLibrary library(root);
+  register_ui_render_audio_assets(library);
+  auto wood = library.get<Sprite>("Wood");
+  ASSERT_TRUE(wood);
+  EXPECT_EQ(wood->pixels, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+  auto table = library.get<Material>("Table");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->texture, wood) << "the material's texture comes from the same library";
+  EXPECT_EQ(library.get<Mesh>("Tri")->triangle_count(), 1u);
+  EXPECT_EQ(library.get<Mesh>("Capsule"), builtin_mesh("Capsule"));
+
+  std::string error;
+  EXPECT_FALSE(library.get<Material>("Broken", &error));
+  EXPECT_NE(error.find("no sprite named \"Nothing\""), std::string::npos) << error;
+  EXPECT_FALSE(library.get<AudioClip>("Hum", &error));
+  EXPECT_NE(error.find("not a WAV file"), std::string::npos) << error;
+
+  const fs::path resources = Resources::root();
+  Resources::set_root(root);
+  auto by_path = Resources::load_sprite("sprites/Wood");
+  Resources::set_root(resources);
+  ASSERT_TRUE(by_path);
+  EXPECT_EQ(by_path->width, 1);
+  fs::remove_all(root);
+}
+
+TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
+  Engine engine;
+  auto glass = std::make_shared<Material>();
+  glass->transparent = true;
+  auto add = [&](const char* name, std::shared_ptr<Material> mat, bool with_mesh = true) {
+    GameObject& o = engine.world().create_object(name);
+    if (with_mesh) o.add_component<MeshFilter>().mesh = builtin_mesh("Cube");
+    o.add_component<MeshRenderer>().material = std::move(mat);
+    return &o;
+  };
+  GameObject* window = add("window", glass);
+  GameObject* box = add("box", nullptr);
+  box->transform().set_position({1, 2, 3});
+  add("empty", nullptr, false);
+  add("hidden", nullptr)->set_active(false);
+  add("off", nullptr)->get_component<MeshRenderer>()->set_enabled(false);
+
+  const auto list = build_mesh_draw_list(engine.world());
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].material, nullptr);
+  EXPECT_EQ(list[0].local_to_world[3], glm::vec4(1, 2, 3, 1));
+  EXPECT_EQ(list[1].material, glass.get());
+  // Scene files set asset fields through the class description, refusing the wrong kind.
+  auto& filter = *box->get_component<MeshFilter>();
+  const FieldDesc* field = MeshFilter::static_class().find_field("mesh");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->type->name, "Mesh");
+  void* slot = field->get(static_cast<Component*>(&filter));
+  EXPECT_TRUE(field->type->asset_set(slot, builtin_mesh("Sphere")));
+  EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
+  EXPECT_EQ(field->type->asset_get(slot), builtin_mesh("Sphere"));
+  EXPECT_FALSE(field->type->asset_set(slot, glass));
+  EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
+
+  auto& collider = window->add_component<MeshCollider>();
+  EXPECT_EQ(collider.mesh(), window->get_component<MeshFilter>()->collision_mesh());
+  ASSERT_TRUE(collider.mesh());
+  EXPECT_EQ(collider.mesh()->triangle_count(), 12u);
+}
+
+}  // namespace
+}  // namespace vx

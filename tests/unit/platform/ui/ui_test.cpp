@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+
+#include "platform/animation/animator.h"
+#include "platform/content/asset_library.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/drag_area.h"
+#include "platform/ui/image.h"
+#include "platform/content/scene_file.h"
+#include "platform/render/screen.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/label.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/ui_draw_list.h"
+#include "platform/ui/ui_module.h"
+#include "platform/ui/vertical_layout.h"
+#include "platform/ui/ui_register.h"
+#include "probe.h"
+
+namespace vx::test {
+
+// Receives the operations that interface bindings call.
+class UiTarget : public Component {
+  VX_CLASS(UiTarget, Component)
+
+ public:
+  std::vector<std::string> calls;
+  void Hit() { calls.push_back("Hit"); }
+  void SetLevel(int n) { calls.push_back("SetLevel " + std::to_string(n)); }
+  void Say(std::string s) { calls.push_back("Say " + s); }
+  void Volume(float v) { calls.push_back("Volume " + std::to_string(v)); }
+  void Show(Ref<GameObject> o) { calls.push_back("Show " + (o ? o->name() : "null")); }
+  void Frame(Ref<RectTransform> r) { calls.push_back("Frame " + (r ? r->name() : "null")); }
+  void Break() { fault("broken on purpose"); }
+  void Pair(int, int) {}
+  Routine Later() {
+    calls.push_back("Later begins");
+    co_await next_frame();
+    calls.push_back("Later ends");
+  }
+};
+
+VX_DEFINE_CLASS(UiTarget)
+void UiTarget::describe(ClassBuilder<UiTarget>& b) {
+  b.op("Hit", &UiTarget::Hit)
+      .op("SetLevel", &UiTarget::SetLevel)
+      .op("Say", &UiTarget::Say)
+      .op("Volume", &UiTarget::Volume)
+      .op("Show", &UiTarget::Show)
+      .op("Frame", &UiTarget::Frame)
+      .op("Break", &UiTarget::Break)
+      .op("Pair", &UiTarget::Pair)
+      .op("Later", &UiTarget::Later);
+}
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::set_size(1280, 720);
+    clear_faults();
+  }
+  void TearDown() override { Screen::set_size(1280, 720); }
+
+  GameObject& canvas(const char* name = "Canvas", int order = 0) {
+    GameObject& o = engine.world().create_object(name);
+    o.add_component<RectTransform>();
+    o.add_component<Canvas>().sortingOrder = order;
+    return o;
+  }
+  // An element of the given size (reference pixels) centred on `at`, anchored bottom-left.
+  GameObject& element(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    GameObject& o = engine.world().create_object(name);
+    o.transform().set_parent(&parent.transform(), false);
+    auto& rt = o.add_component<RectTransform>();
+    rt.set_anchors({0, 0}, {0, 0});
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    return o;
+  }
+  Image& image(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    return element(parent, name, at, size).add_component<Image>();
+  }
+  Binding bind(const char* op) {
+    Binding b;
+    b.target = target;
+    b.operation = op;
+    return b;
+  }
+
+  Engine engine;
+  UiModule& ui = install_ui(engine);
+  UiTarget* target = &engine.world().create_object("target").add_component<UiTarget>();
+};
+
+TEST_F(UiTest, RectanglesFollowAnchorsPivotAndCanvasScale) {
+  struct Case {
+    glm::ivec2 screen;
+    glm::vec2 anchor_min, anchor_max, pivot, position, size;
+    ScreenRect want;
+  };
+  const Case cases[] = {
+      {{1280, 720},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {100, 50},
+       {{590, 335}, {690, 385}}},
+      {{1280, 720}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {{10, 10}, {1270, 710}}},
+      {{1280, 720}, {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {200, 100}, {{1070, 10}, {1270, 110}}},
+      // Twice the reference size: authored pixels double.
+      {{2560, 1440},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {10, 0},
+       {100, 50},
+       {{1300, 720}, {1500, 820}}},
+      // A wider screen scales with its smaller side.
+      {{2560, 720}, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 50}, {{0, 670}, {100, 720}}},
+  };
+  for (const Case& c : cases) {
+    Screen::set_size(c.screen.x, c.screen.y);
+    GameObject& root = canvas();
+    GameObject& o = element(root, "e", {0, 0}, {0, 0});
+    auto* rt = o.get_component<RectTransform>();
+    rt->set_anchors(c.anchor_min, c.anchor_max);
+    rt->pivot = c.pivot;
+    rt->anchoredPosition = c.position;
+    rt->sizeDelta = c.size;
+    const ScreenRect r = rt->screen_rect();
+    EXPECT_EQ(r.min, c.want.min) << c.screen.x << "x" << c.screen.y;
+    EXPECT_EQ(r.max, c.want.max) << c.screen.x << "x" << c.screen.y;
+    engine.world().destroy(root);
+    engine.world().flush_destroys();
+  }
+}
+
+TEST_F(UiTest, ChildLaysOutInsideScaledParent) {
+  GameObject& root = canvas();
+  GameObject& panel = element(root, "panel", {200, 200}, {200, 100});
+  panel.transform().set_local_scale({2, 2, 1});
+  GameObject& child = element(panel, "child", {0, 0}, {10, 10});
+  child.get_component<RectTransform>()->pivot = {0, 0};
+  // The panel doubles about its centre: (0,100)-(400,300); the child's 10 px become 20.
+  const ScreenRect r = child.get_component<RectTransform>()->screen_rect();
+  EXPECT_EQ(r.min, glm::vec2(0, 100));
+  EXPECT_EQ(r.max, glm::vec2(20, 120));
+  EXPECT_EQ(child.get_component<RectTransform>()->rect_size(), glm::vec2(10, 10));
+  EXPECT_EQ(panel.get_component<RectTransform>()->rect_size(), glm::vec2(200, 100));
+}
+
+TEST_F(UiTest, TopMostBlockingElementWins) {
+  GameObject& root = canvas();
+  Image& back = image(root, "back", {100, 100}, {100, 100});
+  Image& front = image(root, "front", {120, 120}, {100, 100});
+  Image& ghost = image(root, "ghost", {120, 120}, {100, 100});
+  ghost.raycastTarget = false;
+  GameObject& label = element(front.game_object(), "label", {10, 10}, {20, 20});
+  label.add_component<Text>().raycastTarget = false;
+
+  EXPECT_EQ(find_top_element({125, 125}), &front.game_object()) << "later sibling is on top";
+  EXPECT_EQ(find_top_element({60, 60}), &back.game_object());
+  EXPECT_EQ(find_top_element({400, 400}), nullptr);
+
+  front.game_object().set_active(false);
+  EXPECT_EQ(find_top_element({125, 125}), &back.game_object()) << "inactive is not hit";
+  front.game_object().set_active(true);
+  front.set_enabled(false);
+  EXPECT_EQ(find_top_element({125, 125}), &back.game_object()) << "disabled graphic is not hit";
+  front.set_enabled(true);
+  back.game_object().transform().set_sibling_index(2);
+  EXPECT_EQ(find_top_element({125, 125}), &back.game_object()) << "sibling order decides";
+
+  // A later canvas in scene order is drawn above unless its sorting order is lower.
+  GameObject& overlay = canvas("overlay", -1);
+  Image& cover = image(overlay, "cover", {125, 125}, {50, 50});
+  EXPECT_EQ(find_top_element({125, 125}), &back.game_object());
+  overlay.get_component<Canvas>()->sortingOrder = 0;
+  EXPECT_EQ(find_top_element({125, 125}), &cover.game_object()) << "equal orders: scene order";
+  overlay.transform().set_sibling_index(0);
+  EXPECT_EQ(find_top_element({125, 125}), &back.game_object());
+  overlay.get_component<Canvas>()->set_enabled(false);
+  EXPECT_EQ(find_top_element({150, 150}), &back.game_object()) << "a disabled canvas hides";
+  overlay.get_component<Canvas>()->set_enabled(true);
+  overlay.get_component<Canvas>()->sortingOrder = 1;
+  EXPECT_EQ(find_top_element({125, 125}), &cover.game_object());
+  EXPECT_TRUE(ui.is_over_interface({125, 125}));
+  EXPECT_FALSE(ui.is_over_interface({1000, 600}));
+}
+
+TEST_F(UiTest, DrawListIsBackToFrontWithButtonTint) {
+  GameObject& root = canvas();
+  Image& a = image(root, "a", {100, 100}, {50, 50});
+  Image& b = image(root, "b", {200, 100}, {50, 50});
+  b.color = {1, 0.5f, 1, 1};
+  Text& t = element(b.game_object(), "t", {0, 0}, {10, 10}).add_component<Text>();
+  t.fontSize = 20;
+  auto& button = b.game_object().add_component<Button>();
+  button.targetGraphic = &b;
+  button.disabledColor = {0.5f, 0.5f, 0.5f, 0.5f};
+  button.interactable = false;
+  image(root, "hidden", {0, 0}, {5, 5}).game_object().set_active(false);
+  Screen::set_size(2560, 1440);
+
+  const auto list = build_ui_draw_list(engine.world());
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].image, &a);
+  EXPECT_EQ(list[1].image, &b);
+  EXPECT_EQ(list[1].color, (Color{0.5f, 0.25f, 0.5f, 0.5f}));
+  EXPECT_EQ(list[2].text, &t);
+  EXPECT_FLOAT_EQ(list[2].font_px, 40);
+}
+
+TEST_F(UiTest, ClickPathReachesBoundOperationsWithTheirArguments) {
+  GameObject& root = canvas();
+  Image& face = image(root, "face", {100, 100}, {100, 100});
+  auto& button = face.game_object().add_component<Button>();
+  GameObject& icon = element(face.game_object(), "icon", {50, 50}, {20, 20});
+  icon.add_component<Image>();
+
+  Binding level = bind("SetLevel");
+  level.argument = BindingArgument::Int;
+  level.intArgument = 3;
+  Binding say = bind("Say");
+  say.argument = BindingArgument::String;
+  say.stringArgument = "hello";
+  Binding show = bind("Show");
+  show.argument = BindingArgument::Object;
+  show.objectArgument = &icon;
+  Binding frame = bind("Frame");
+  frame.argument = BindingArgument::Object;
+  frame.objectArgument = &icon;
+  button.onClick = {bind("Hit"), level, bind("Break"),   say,
+                    show,        frame, bind("Missing"), bind("Later")};
+  int code_clicks = 0;
+  button.add_listener([&] { ++code_clicks; });
+
+  // Pressing the icon inside the button clicks the button.
+  EXPECT_TRUE(ui_click_at({50, 50}));
+  EXPECT_EQ(target->calls,
+            (Calls{"Hit", "SetLevel 3", "Say hello", "Show icon", "Frame icon", "Later begins"}));
+  EXPECT_EQ(code_clicks, 1) << "code listeners run after faulting bindings";
+  EXPECT_EQ(faults().size(), 2u) << "the faulting and the missing operation are logged";
+  engine.run_frames(1);
+  EXPECT_EQ(target->calls.back(), "Later ends");
+}
+
+TEST_F(UiTest, BindingsAreDescribedForContentAndFollowTemplateCopies) {
+  const FieldDesc* on_click = Button::static_class().find_field("onClick");
+  ASSERT_TRUE(on_click);
+  ASSERT_EQ(on_click->type->kind, TypeKind::List);
+  const TypeDesc& binding = *on_click->type->element;
+  EXPECT_EQ(binding.name, "Binding");
+  for (const char* f : {"target", "operation", "argument", "intArgument", "floatArgument",
+                        "stringArgument", "objectArgument"})
+    EXPECT_TRUE(binding.find_field(f)) << f;
+  EXPECT_STREQ(binding.find_field("argument")->type->enum_name(4), "String");
+
+  // A template's button bound to a component inside it calls the copy's component.
+  GameObject& root = canvas();
+  Image& face = image(root, "face", {100, 100}, {50, 50});
+  auto& own = face.game_object().add_component<UiTarget>();
+  auto& button = face.game_object().add_component<Button>();
+  Binding b = bind("Hit");
+  b.target = &own;
+  button.onClick = {b, bind("Hit")};
+  GameObject& copy = engine.world().instantiate(face.game_object(), &root.transform());
+  copy.get_component<RectTransform>()->anchoredPosition = {300, 100};
+  EXPECT_TRUE(ui_click_at({300, 100}));
+  EXPECT_TRUE(own.calls.empty());
+  EXPECT_EQ(copy.get_component<UiTarget>()->calls, Calls{"Hit"});
+  EXPECT_EQ(target->calls, Calls{"Hit"}) << "a target outside the template is kept";
+}
+
+TEST_F(UiTest, ContentValidationChecksBindings) {
+  GameObject& icon = engine.world().create_object("icon");
+  struct Case {
+    const char* op;
+    BindingArgument argument;
+    const char* problem;  // empty: fine
+  };
+  const Case cases[] = {
+      {"SetLevel", BindingArgument::Int, ""},
+      {"Volume", BindingArgument::Int, ""},
+      {"Volume", BindingArgument::None, ""},  // a slider passes its value
+      {"Hit", BindingArgument::String, ""},
+      {"Show", BindingArgument::Object, ""},
+      {"Nope", BindingArgument::None, "UiTarget has no operation \"Nope\""},
+      {"Pair", BindingArgument::Int, "takes 2 arguments"},
+      {"Say", BindingArgument::Int, "UiTarget.Say takes string, the binding gives Int"},
+      {"Frame", BindingArgument::Object, "takes RectTransform; icon has none"},
+  };
+  for (const Case& c : cases) {
+    Binding b = bind(c.op);
+    b.argument = c.argument;
+    b.objectArgument = &icon;
+    const std::string problem = binding_problem(b);
+    if (*c.problem == 0)
+      EXPECT_EQ(problem, "") << c.op;
+    else
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.op << ": " << problem;
+  }
+
+  register_ui_render_audio_classes();
+  register_ui_render_audio_classes();  // twice changes nothing
+  ClassRegistry::add(UiTarget::static_class());
+  AssetLibrary assets{::testing::TempDir()};
+  ContentLoader loader{engine.world(), assets, ::testing::TempDir()};
+  const ContentErrors errors = loader.load_scene_text("scenes/Test.json", R"({"objects": [
+    {"name": "T", "components": [{"type": "UiTarget"}]},
+    {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Button", "fields": {
+      "onClick": [
+        {"target": {"path": "/T", "component": "UiTarget"}, "operation": "SetLevel",
+         "argument": "Int", "intArgument": 2},
+        {"target": {"path": "/T", "component": "UiTarget"}, "operation": "Nope"}]}}]}]})",
+                                                      engine.world().create_scene("Test", -1));
+  ASSERT_EQ(errors.size(), 1u) << to_text(errors);
+  EXPECT_NE(errors[0].text().find("no operation \"Nope\""), std::string::npos) << errors[0].text();
+}
+
+TEST_F(UiTest, ClickNeedsAnInteractableActiveButtonAndReleaseOverIt) {
+  GameObject& root = canvas();
+  Image& face = image(root, "face", {100, 100}, {100, 100});
+  image(root, "other", {400, 100}, {100, 100});
+  auto& button = face.game_object().add_component<Button>();
+  button.onClick = {bind("Hit")};
+
+  button.interactable = false;
+  EXPECT_FALSE(ui_click_at({100, 100}));
+  EXPECT_FALSE(ui_click_button(button));
+  EXPECT_EQ(find_top_element({100, 100}), &face.game_object()) << "still blocks the pointer";
+
+  button.interactable = true;
+  EXPECT_TRUE(ui.pointer_down(1, {100, 100}));
+  ui.pointer_up(1, {400, 100});
+  EXPECT_TRUE(target->calls.empty()) << "released over another element";
+
+  EXPECT_TRUE(ui.pointer_down(1, {100, 100}));
+  button.interactable = false;
+  ui.pointer_up(1, {100, 100});
+  EXPECT_TRUE(target->calls.empty()) << "became non-interactable while pressed";
+
+  button.interactable = true;
+  face.game_object().set_active(false);
+  EXPECT_FALSE(ui_click_button(button));
+  face.game_object().set_active(true);
+  EXPECT_TRUE(ui_click_button(button));
+  EXPECT_EQ(target->calls, Calls{"Hit"});
+}
+
+TEST_F(UiTest, FilledImageClampsFillAndTweensItsFillAndAlpha) {
+  Image& img = image(canvas(), "bar", {0, 0}, {10, 10});
+  for (auto [set, want] : {std::pair{0.25f, 0.25f}, {-1.0f, 0.0f}, {2.0f, 1.0f}}) {
+    img.set_fill_amount(set);
+    EXPECT_EQ(img.fill_amount(), want);
+  }
+  img.fillAmount = 7;  // as a scene file may store it
+  EXPECT_EQ(img.fill_amount(), 1);
+
+  tween::fill(img, 0.25f, 0.5f).set_ease(Ease::Linear);
+  tween::fade(img, 0.0f, 0.5f).set_ease(Ease::Linear);
+  engine.run_frames(15);  // half way, give or take the frame a tween starts in
+  EXPECT_NEAR(img.fill_amount(), 0.625f, 0.05f);
+  EXPECT_NEAR(img.alpha(), 0.5f, 0.05f);
+  engine.run_frames(30);
+  EXPECT_EQ(img.fill_amount(), 0.25f);
+  EXPECT_EQ(img.alpha(), 0);
+}
+
+TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
+  GameObject& root = canvas();
+  GameObject& o = element(root, "slider", {640, 100}, {200, 20});
+  o.add_component<Image>();
+  auto& slider = o.add_component<Slider>();
+  slider.minValue = 0;
+  slider.maxValue = 10;
+  slider.onValueChanged = {bind("Volume"), bind("Hit")};
+  GameObject& fill = element(o, "fill", {0, 0}, {0, 0});
+  slider.fillRect = fill.get_component<RectTransform>();
+  std::vector<float> seen;
+  slider.add_listener([&](float v) { seen.push_back(v); });
+
+  struct Step {
+    float set;
+    bool whole;
+    float want;
+  };
+  for (const Step& s : {Step{4.5f, false, 4.5f},
+                        {4.5f, false, 4.5f},
+                        {-3, false, 0},
+                        {99, false, 10},
+                        {6.6f, true, 7},
+                        {7.2f, true, 7}}) {
+    slider.wholeNumbers = s.whole;
+    slider.set_value(s.set);
+    EXPECT_EQ(slider.value, s.want) << s.set;
+  }
+  EXPECT_EQ(seen, (std::vector<float>{4.5f, 0, 10, 7})) << "repeats do not notify";
+  EXPECT_EQ(target->calls.front(), "Volume 4.500000") << "the value reaches an op taking one";
+  EXPECT_EQ(target->calls[1], "Hit");
+  EXPECT_FLOAT_EQ(fill.get_component<RectTransform>()->anchorMax.x, 0.7f) << "fill follows";
+
+  // Pressing along the slider sets the value from the pointer.
+  slider.wholeNumbers = false;
+  EXPECT_TRUE(ui.pointer_down(2, {590, 100}));
+  EXPECT_FLOAT_EQ(slider.value, 2.5f);
+  ui.pointer_move(2, {740, 100}, {150, 0});
+  EXPECT_FLOAT_EQ(slider.value, 10);
+  ui.pointer_up(2, {740, 100});
+}
+
+TEST_F(UiTest, DragAreaBeginsPastThresholdAndCancelsTheClickInside) {
+  GameObject& root = canvas();
+  GameObject& area_object = element(root, "look", {640, 360}, {1280, 720});
+  auto& area = area_object.add_component<DragArea>();
+  area.onBeginDrag = {bind("Hit")};
+  Image& knob = image(area_object, "knob", {640, 360}, {100, 100});
+  knob.game_object().add_component<Button>().onClick = {bind("Say")};
+  std::vector<std::string> seen;
+  for (DragPhase p : {DragPhase::Begin, DragPhase::Drag, DragPhase::End})
+    area.add_listener(p, [&seen, p](const PointerEventData& e) {
+      seen.push_back(std::to_string(static_cast<int>(p)) + ":" + std::to_string(int(e.delta.x)));
+    });
+
+  EXPECT_TRUE(ui.pointer_down(0, {640, 360})) << "a bare drag area still takes the pointer";
+  ui.pointer_move(0, {645, 360}, {5, 0});
+  EXPECT_TRUE(seen.empty()) << "under the threshold";
+  ui.pointer_move(0, {660, 360}, {15, 0});
+  ui.pointer_move(0, {670, 360}, {10, 0});
+  EXPECT_EQ(DragArea::current_event().position, glm::vec2(670, 360));
+  EXPECT_EQ(DragArea::current_event().press_position, glm::vec2(640, 360));
+  ui.pointer_up(0, {670, 360});
+  EXPECT_EQ(seen, (std::vector<std::string>{"0:15", "1:15", "1:10", "2:0"}));
+  EXPECT_EQ(target->calls, Calls{"Hit"}) << "the knob's click was cancelled by the drag";
+
+  // A slider inside the area takes its own drags.
+  GameObject& bar = element(area_object, "bar", {200, 100}, {200, 20});
+  bar.add_component<Image>();
+  auto& slider = bar.add_component<Slider>();
+  ui.pointer_down(0, {150, 100});
+  ui.pointer_move(0, {250, 100}, {100, 0});
+  ui.pointer_up(0, {250, 100});
+  EXPECT_FLOAT_EQ(slider.value, 0.75f);
+  EXPECT_EQ(seen.size(), 4u) << "the area saw nothing of it";
+}
+
+TEST_F(UiTest, AnimatorPulsesScaleWhileItsBoolIsTrue) {
+  GameObject& o = element(canvas(), "badge", {0, 0}, {10, 10});
+  o.transform().set_local_scale({2, 2, 2});
+  auto& anim = o.add_component<Animator>();
+  anim.parameters = {{"scale", false}};
+  engine.run_frames(3);
+  EXPECT_EQ(o.transform().local_scale(), glm::vec3(2));
+
+  anim.set_bool("scale", true);
+  EXPECT_TRUE(anim.get_bool("scale"));
+  engine.run_frames(24);  // half of 0.8 s: the peak
+  EXPECT_NEAR(o.transform().local_scale().x, 2 * 1.15f, 1e-4);
+  engine.run_frames(24);
+  EXPECT_NEAR(o.transform().local_scale().x, 2, 1e-4);
+  engine.run_frames(12);
+  EXPECT_GT(o.transform().local_scale().x, 2.1f);
+
+  anim.set_bool("scale", false);
+  EXPECT_EQ(o.transform().local_scale(), glm::vec3(2));
+  engine.run_frames(10);
+  EXPECT_EQ(o.transform().local_scale(), glm::vec3(2));
+  EXPECT_FALSE(anim.get_bool("unknown"));
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST_F(UiTest, VerticalLayoutStacksActiveRowsFromTheTop) {
+  GameObject& c = canvas();
+  GameObject& list = element(c, "Rows", {640, 360}, {300, 400});
+  list.add_component<VerticalLayout>();
+  auto& layout = *list.get_component<VerticalLayout>();
+  layout.paddingTop = 4;
+  layout.spacing = 2;
+  std::vector<RectTransform*> rows;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& row = element(list, "Row", {0, 0}, {300, 50});
+    auto* rt = row.get_component<RectTransform>();
+    rt->set_anchors({0.5f, 1}, {0.5f, 1});
+    rows.push_back(rt);
+  }
+  rows[1]->game_object().set_active(false);
+  engine.frame(1.0 / 60);
+  EXPECT_FLOAT_EQ(rows[0]->anchoredPosition.y, -4 - 25);
+  EXPECT_FLOAT_EQ(rows[2]->anchoredPosition.y, -4 - 50 - 2 - 25) << "the hidden row takes no room";
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST_F(UiTest, APanelFoldedToZeroHeightTakesNoPress) {
+  GameObject& c = canvas();
+  Image& panel = image(c, "Folded", {640, 360}, {400, 300});
+  panel.transform().set_local_scale({1, 0, 1});
+  EXPECT_EQ(find_top_element(engine.world(), {640, 360}), nullptr);
+  panel.transform().set_local_scale({1, 1, 1});
+  EXPECT_EQ(find_top_element(engine.world(), {640, 360}), &panel.game_object());
+}
+
+}  // namespace
+}  // namespace vx::test

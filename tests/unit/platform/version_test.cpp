@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "platform/version.h"
-
-TEST(Version, IsSet) { EXPECT_STRNE(vx::engine_version(), ""); }
