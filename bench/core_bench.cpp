@@ -10,7 +10,7 @@ class Spinner : public vx::Component {
 
  public:
   float angle = 0;
-  void Update() override { angle += 1.0f; }
+  void on_frame() override { angle += 1.0f; }
 };
 VX_DEFINE_CLASS(Spinner)
 void Spinner::describe(vx::ClassBuilder<Spinner>&) {}

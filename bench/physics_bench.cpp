@@ -25,9 +25,9 @@ struct Scene {
     std::uniform_real_distribution<float> pos(1.0f, kRoom - 1.0f), angle(0.0f, 360.0f),
         size(0.5f, 1.5f);
     for (int i = 0; i < count; ++i) {
-      vx::GameObject& o = engine.world().create_object("box");
+      vx::SceneObject& o = engine.world().create_object("box");
       o.transform().set_position({pos(rng), pos(rng), pos(rng)});
-      o.transform().set_euler_angles({angle(rng), angle(rng), angle(rng)});
+      o.transform().set_euler({angle(rng), angle(rng), angle(rng)});
       auto& box = o.add_component<vx::BoxCollider>();
       box.size = {size(rng), size(rng), size(rng)};
       boxes.push_back(&box);
@@ -46,18 +46,18 @@ struct Scene {
       if (glm::dot(d, d) < 1e-6f) continue;
       const vx::Ray ray{{unit(rng), unit(rng), unit(rng)}, glm::normalize(d)};
       bool hit = false;
-      for (const vx::BoxCollider* b : boxes) hit = hit || b->raycast(ray, kMaxDistance).has_value();
+      for (const vx::BoxCollider* b : boxes) hit = hit || b->cast_ray(ray, kMaxDistance).has_value();
       if (!hit) missing.push_back(ray);
     }
   }
 };
 
 void cast_rays(benchmark::State& state, const std::vector<vx::Ray>& rays) {
-  vx::RaycastHit hit;
-  vx::Physics::raycast(rays[0], kMaxDistance, hit);  // builds the tree
+  vx::RayHit hit;
+  vx::Physics::cast_ray(rays[0], kMaxDistance, hit);  // builds the tree
   std::size_t next = 0;
   for (auto _ : state) {
-    const bool got = vx::Physics::raycast(rays[next++ & (kRayCount - 1)], kMaxDistance, hit);
+    const bool got = vx::Physics::cast_ray(rays[next++ & (kRayCount - 1)], kMaxDistance, hit);
     benchmark::DoNotOptimize(got);
     benchmark::DoNotOptimize(hit);
   }
@@ -78,13 +78,13 @@ void BM_PhysicsRaycastMiss(benchmark::State& state) {
 // checks all bounds and rebuilds the tree.
 void BM_PhysicsRaycastAfterMove(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  vx::RaycastHit hit;
+  vx::RayHit hit;
   vx::Transform& moving = scene.boxes[0]->transform();
   std::size_t next = 0;
   for (auto _ : state) {
     moving.set_position(moving.position() + glm::vec3(0.001f, 0, 0));
     const bool got =
-        vx::Physics::raycast(scene.missing[next++ & (kRayCount - 1)], kMaxDistance, hit);
+        vx::Physics::cast_ray(scene.missing[next++ & (kRayCount - 1)], kMaxDistance, hit);
     benchmark::DoNotOptimize(got);
   }
   state.SetItemsProcessed(state.iterations());

@@ -85,7 +85,7 @@ void raycast_room(benchmark::State& state, const Room& room, const std::vector<v
     const vx::Ray& ray = rays[next++ & (kRayCount - 1)];
     float nearest = kMaxDistance;
     std::uint32_t nearest_id = std::numeric_limits<std::uint32_t>::max();
-    room.bvh.raycast(ray, kMaxDistance, [&](std::uint32_t id, float) {
+    room.bvh.cast_ray(ray, kMaxDistance, [&](std::uint32_t id, float) {
       if (const auto t = vx::ray_aabb(ray, room.boxes[id], nearest)) {
         nearest = *t;
         nearest_id = id;

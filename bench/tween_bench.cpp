@@ -15,10 +15,10 @@ constexpr int kTweens = 1000;
 void BM_TweenFrame(benchmark::State& state) {
   vx::Engine engine;
   for (int i = 0; i < kTweens; ++i) {
-    vx::GameObject& o = engine.world().create_object();
+    vx::SceneObject& o = engine.world().create_object();
     o.transform().set_position({0, static_cast<float>(i), 0});
     vx::tween::move(o.transform(), {10, static_cast<float>(i), 5}, 1.0f + i % 7 * 0.25f)
-        .set_loops(-1, vx::LoopType::Yoyo);
+        .set_loops(-1, vx::LoopMode::BackAndForth);
   }
   vx::Clock& clock = engine.clock();
   clock.begin_frame(vx::Engine::kHeadlessFrame);
@@ -42,14 +42,14 @@ BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
 // child.
 void BM_TweenFrameParented(benchmark::State& state) {
   vx::Engine engine;
-  vx::GameObject& root = engine.world().create_object("root");
+  vx::SceneObject& root = engine.world().create_object("root");
   root.transform().set_position({1, 2, 3});
   for (int i = 0; i < kTweens; ++i) {
-    vx::GameObject& o = engine.world().create_object();
+    vx::SceneObject& o = engine.world().create_object();
     o.transform().set_parent(&root.transform());
     engine.world().create_object().transform().set_parent(&o.transform());
     vx::tween::move(o.transform(), {10, static_cast<float>(i), 5}, 1.5f)
-        .set_loops(-1, vx::LoopType::Yoyo);
+        .set_loops(-1, vx::LoopMode::BackAndForth);
   }
   vx::Clock& clock = engine.clock();
   clock.begin_frame(vx::Engine::kHeadlessFrame);

@@ -20,27 +20,27 @@ struct UiScene {
   UiScene(int panels, int others) {
     World& w = engine.world();
     for (int i = 0; i < others; ++i) w.create_object("prop");
-    GameObject& canvas = w.create_object("Canvas");
-    canvas.add_component<RectTransform>();
+    SceneObject& canvas = w.create_object("Canvas");
+    canvas.add_component<UiRect>();
     canvas.add_component<Canvas>();
     for (int p = 0; p < panels; ++p) {
-      GameObject& panel = child(canvas, {640, 360}, {1200, 680});
+      SceneObject& panel = child(canvas, {640, 360}, {1200, 680});
       panel.add_component<Image>();
       for (int b = 0; b < 8; ++b) {
-        GameObject& button = child(panel, {100.0f + 120 * b, 100}, {100, 60});
+        SceneObject& button = child(panel, {100.0f + 120 * b, 100}, {100, 60});
         button.add_component<Image>();
         button.add_component<Button>();
-        child(button, {50, 30}, {90, 50}).add_component<Text>().raycastTarget = false;
+        child(button, {50, 30}, {90, 50}).add_component<Label>().blocks_pointer = false;
       }
     }
   }
-  GameObject& child(GameObject& parent, glm::vec2 at, glm::vec2 size) {
-    GameObject& o = engine.world().create_object("e");
+  SceneObject& child(SceneObject& parent, glm::vec2 at, glm::vec2 size) {
+    SceneObject& o = engine.world().create_object("e");
     o.transform().set_parent(&parent.transform(), false);
-    auto& rt = o.add_component<RectTransform>();
-    rt.anchorMin = rt.anchorMax = {0, 0};
-    rt.anchoredPosition = at;
-    rt.sizeDelta = size;
+    auto& rt = o.add_component<UiRect>();
+    rt.anchor_min = rt.anchor_max = {0, 0};
+    rt.position = at;
+    rt.size = size;
     return o;
   }
 };

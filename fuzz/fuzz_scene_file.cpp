@@ -30,7 +30,7 @@ struct Slot {
     b.field("label", &Slot::label).field("where", &Slot::where, kSerialized | kOptional);
   }
   std::string label;
-  Ref<GameObject> where;
+  Ref<SceneObject> where;
   std::vector<Slot> nested;
 };
 
@@ -40,10 +40,10 @@ class Probe : public Component {
 
  public:
   std::string label;
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   Ref<Probe> peer;
   int count = 0;
-  std::vector<Ref<GameObject>> items;
+  std::vector<Ref<SceneObject>> items;
 };
 
 VX_DEFINE_CLASS(Probe)
@@ -107,8 +107,8 @@ AssetLibrary& assets() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vx;
   static const bool registered = [] {
-    ClassRegistry::add(fuzz::Probe::static_class());
-    ClassRegistry::add(fuzz::Gadget::static_class());
+    ClassRegistry::add(fuzz::Probe::class_desc());
+    ClassRegistry::add(fuzz::Gadget::class_desc());
     return true;
   }();
   (void)registered;

@@ -63,10 +63,10 @@ void register_engine_properties() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  driver::register_property("AudioSource", "isPlaying", [](Object& o) -> Value {
+  driver::register_property("AudioSource", "playing", [](Object& o) -> Value {
     return static_cast<AudioSource&>(o).is_playing();
   });
-  driver::register_property("TimelinePlayer", "isPlaying", [](Object& o) -> Value {
+  driver::register_property("TimelinePlayer", "playing", [](Object& o) -> Value {
     return static_cast<TimelinePlayer&>(o).is_playing();
   });
   driver::register_property_lookup(
@@ -91,7 +91,7 @@ HookResult boot(Engine& engine, const driver::BootRequest& request) {
   ContentErrors errors = install_game(engine, true);
   engine.add_module(std::make_unique<ScriptedClicks>());
   if (!errors.empty()) return HookResult::error("content errors:\n" + to_text(errors));
-  SceneManager& scenes = SceneManager::current();
+  SceneLoader& scenes = SceneLoader::current();
   scenes.on_scene_loaded(
       [](int index, const std::string& name) { driver::trace_scene_load(index, name); });
   int index = 0;
@@ -113,18 +113,18 @@ bool binding_matches(const Binding& b, const driver::Control& control) {
   const Value& want = *control.argument;
   switch (b.argument) {
     case BindingArgument::Int:
-      return std::holds_alternative<int>(want) && std::get<int>(want) == b.intArgument;
+      return std::holds_alternative<int>(want) && std::get<int>(want) == b.int_argument;
     case BindingArgument::Float:
-      return (std::holds_alternative<float>(want) && std::get<float>(want) == b.floatArgument) ||
-             (std::holds_alternative<int>(want) && float(std::get<int>(want)) == b.floatArgument);
+      return (std::holds_alternative<float>(want) && std::get<float>(want) == b.float_argument) ||
+             (std::holds_alternative<int>(want) && float(std::get<int>(want)) == b.float_argument);
     case BindingArgument::String:
       return std::holds_alternative<std::string>(want) &&
-             std::get<std::string>(want) == b.stringArgument;
+             std::get<std::string>(want) == b.string_argument;
     case BindingArgument::Bool:
-      return std::holds_alternative<bool>(want) && std::get<bool>(want) == b.boolArgument;
+      return std::holds_alternative<bool>(want) && std::get<bool>(want) == b.bool_argument;
     case BindingArgument::Object:
-      return std::holds_alternative<std::string>(want) && b.objectArgument &&
-             b.objectArgument->name() == std::get<std::string>(want);
+      return std::holds_alternative<std::string>(want) && b.object_argument &&
+             b.object_argument->name() == std::get<std::string>(want);
     case BindingArgument::None:
       return false;
   }
@@ -134,8 +134,8 @@ bool binding_matches(const Binding& b, const driver::Control& control) {
 // Buttons in scene order bound to the control's operation (with its argument when given).
 std::vector<Button*> find_buttons(Engine& engine, const driver::Control& control) {
   std::vector<Button*> found;
-  for (Button* button : engine.world().find_objects_of_type<Button>(true))
-    for (const Binding& b : button->onClick)
+  for (Button* button : engine.world().find_components<Button>(true))
+    for (const Binding& b : button->on_click)
       if (binding_matches(b, control)) {
         found.push_back(button);
         break;
@@ -180,7 +180,7 @@ HookResult press(Engine& engine, const driver::Control& control) {
   Button* button = pick(engine, control, why, script_error);
   if (!button) return script_error ? HookResult::error(why) : HookResult::failed(why);
   if (!button->can_click())
-    return HookResult::failed(button->game_object().active_in_hierarchy() ? "not interactable"
+    return HookResult::failed(button->object().active_in_tree() ? "not interactable"
                                                                           : "not active");
   engine.module<ScriptedClicks>()->queue(*button);
   engine.frame(Engine::kHeadlessFrame);
@@ -211,8 +211,8 @@ void sync_main_camera(VirtualCamera& live) {
   main->transform().set_rotation(live.transform().rotation());
 }
 
-glm::vec3 target_centre(GameObject& target) {
-  if (auto* c = target.get_component<Collider>(); c && !c->bounds().is_empty())
+glm::vec3 target_centre(SceneObject& target) {
+  if (auto* c = target.component<Collider>(); c && !c->bounds().is_empty())
     return c->bounds().center();
   return target.transform().position();
 }
@@ -237,8 +237,8 @@ HookResult aim(Engine&, const driver::AimRequest& request) {
           const float yaw = glm::radians(step * 5.0f);
           const float p = glm::radians(pitch);
           glm::vec3 dir{std::sin(yaw) * std::cos(p), std::sin(p), std::cos(yaw) * std::cos(p)};
-          RaycastHit hit;
-          if (!Physics::raycast({from, dir}, request.distance, hit)) {
+          RayHit hit;
+          if (!Physics::cast_ray({from, dir}, request.distance, hit)) {
             view.look_at(from + dir);
             sync_main_camera(*cam);
             return HookResult::ok();
@@ -252,7 +252,7 @@ HookResult aim(Engine&, const driver::AimRequest& request) {
   return HookResult::ok();
 }
 
-HookResult goto_target(Engine&, GameObject& target) {
+HookResult goto_target(Engine&, SceneObject& target) {
   VirtualCamera* cam = live_camera();
   if (!cam) return HookResult::error("no live virtual camera: not in walking mode");
   Transform& body = *cam->transform().root();
@@ -343,7 +343,7 @@ HookResult pointer(Engine& engine, driver::PointerPhase phase, glm::vec2 positio
 HookResult app_state(Engine&, bool background) {
   AdService::current().app_state_notifier().notify(background ? AppState::Background
                                                               : AppState::Foreground);
-  if (background) PlayerPrefs::Save();
+  if (background) Prefs::save();
   return HookResult::ok();
 }
 

@@ -10,24 +10,24 @@ namespace vx::app {
 
 Session::Session(const SessionOptions& options) {
   if (!options.data_dir.empty()) Files::set_data_dir(options.data_dir);
-  data_dir_ = Files::persistent_data_path();
+  data_dir_ = Files::data_folder();
   std::error_code ec;
   std::filesystem::create_directories(data_dir_, ec);
   if (ec) log::error("cannot create the data folder " + data_dir_.string() + ": " + ec.message());
   log::open_file(data_dir_ / "voltaryx.log");
   prefs_ = PrefsStore::open(data_dir_ / "prefs.sqlite");
-  PlayerPrefs::bind(prefs_.get());
+  Prefs::bind(prefs_.get());
   engine_ = std::make_unique<Engine>(Engine::Options{options.seed});
   errors_ = install_game(*engine_, options.headless);
 }
 
 Session::~Session() {
   engine_.reset();
-  PlayerPrefs::bind(nullptr);
+  Prefs::bind(nullptr);
   prefs_.reset();
   log::close_file();
 }
 
-bool Session::boot() { return errors_.empty() && SceneManager::current().load_scene_now(0); }
+bool Session::boot() { return errors_.empty() && SceneLoader::current().load_scene_now(0); }
 
 }  // namespace vx::app

@@ -47,7 +47,7 @@ Mix_Chunk* AudioDevice::chunk(const std::string& path) {
 }
 
 void AudioDevice::play(const AudioSource& s) {
-  const AudioClip* clip = s.played_clip();
+  const SoundClip* clip = s.played_clip();
   if (!clip || clip->path.empty()) return;
   Mix_Chunk* c = chunk(clip->path);
   if (!c) return;
@@ -58,9 +58,9 @@ void AudioDevice::play(const AudioSource& s) {
   int ch = 0;
   while (ch < kChannels && Mix_Playing(ch)) ++ch;
   if (ch == kChannels) return;  // every channel busy: this sound is dropped
-  channels_[static_cast<std::size_t>(ch)] = {one_shot ? nullptr : &s, s.outputGroup,
+  channels_[static_cast<std::size_t>(ch)] = {one_shot ? nullptr : &s, s.mixer_group,
                                              s.played_volume()};
-  const float v = s.played_volume() * AudioMixer::instance().group_gain(s.outputGroup);
+  const float v = s.played_volume() * Mixer::instance().group_gain(s.mixer_group);
   Mix_Volume(ch, static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
   Mix_PlayChannel(ch, c, loops);
 }
@@ -76,7 +76,7 @@ void AudioDevice::stop(const AudioSource& s) {
 
 void AudioDevice::update() {
   if (!ok_) return;
-  const AudioMixer& mixer = AudioMixer::instance();
+  const Mixer& mixer = Mixer::instance();
   for (int ch = 0; ch < kChannels; ++ch) {
     Channel& c = channels_[static_cast<std::size_t>(ch)];
     if (!Mix_Playing(ch)) {

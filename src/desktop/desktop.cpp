@@ -191,7 +191,7 @@ void Desktop::update_sizes() {
 void Desktop::set_app_state(AppState state) {
   if (state == app_state_) return;
   app_state_ = state;
-  if (state == AppState::Background) PlayerPrefs::Save();
+  if (state == AppState::Background) Prefs::save();
   if (engine_)
     if (AdService* ads = engine_->module<AdService>()) ads->app_state_notifier().notify(state);
 }
@@ -243,7 +243,7 @@ void Desktop::on_input_phase() {
 
 Button* pause_control(const World& world) {
   for (Button* b : Button::enabled_buttons(world))
-    for (const Binding& binding : b->onClick)
+    for (const Binding& binding : b->on_click)
       if (binding.operation == "On_click_pauseBtn") return b;
   return nullptr;
 }

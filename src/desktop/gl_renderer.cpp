@@ -331,8 +331,8 @@ void GlRenderer::draw_interface(const World& world, const std::optional<Press>& 
   const Image* pressed_graphic = nullptr;
   if (pressed)
     for (const Button* b : Button::enabled_buttons(world)) {
-      const Image* g = b->targetGraphic.get();
-      const RectTransform* r = g ? g->game_object().get_component<RectTransform>() : nullptr;
+      const Image* g = b->target_image.get();
+      const UiRect* r = g ? g->object().component<UiRect>() : nullptr;
       if (b->interactable && r && r->screen_rect().contains(pressed->from) &&
           r->screen_rect().contains(pressed->at))
         pressed_graphic = g;
@@ -341,9 +341,9 @@ void GlRenderer::draw_interface(const World& world, const std::optional<Press>& 
     if (item.kind == UiDrawKind::Image && item.image) {
       const Image& im = *item.image;
       const Color color = &im == pressed_graphic ? multiply(item.color, kPressedTint) : item.color;
-      draw_ui_triangles(image_triangles(item.rect, im.type, im.fillMethod, im.fill_amount()),
+      draw_ui_triangles(image_triangles(item.rect, im.type, im.fill_method, im.fill_amount()),
                         texture_for(im.sprite), color);
-    } else if (item.kind == UiDrawKind::Text && item.text) {
+    } else if (item.kind == UiDrawKind::Label && item.text) {
       draw_text(item.text->text, item.font_px, item.color, item.rect, item.text->alignment);
     }
   }

@@ -77,7 +77,7 @@ Node missing(std::string text, std::string why) {
   return n;
 }
 
-Node object_node(GameObject& o, std::string text) {
+Node object_node(SceneObject& o, std::string text) {
   Node n;
   n.kind = Node::Kind::Object;
   n.owner = &o;
@@ -115,7 +115,7 @@ std::string step_text(const std::string& base, const Step& s) {
   return base;
 }
 
-std::vector<Component*> components_of(const GameObject& o, const ClassInfo& cls) {
+std::vector<Component*> components_of(const SceneObject& o, const ClassInfo& cls) {
   std::vector<Component*> out;
   for (const auto& c : o.components())
     if (c->class_info().is_a(cls) && !c->is_destroying()) out.push_back(c.get());
@@ -124,10 +124,10 @@ std::vector<Component*> components_of(const GameObject& o, const ClassInfo& cls)
 
 }  // namespace
 
-std::string object_path(const GameObject& object) {
+std::string object_path(const SceneObject& object) {
   std::string out = object.name();
   for (Transform* p = object.transform().parent(); p; p = p->parent())
-    out = p->game_object().name() + "/" + out;
+    out = p->object().name() + "/" + out;
   return out;
 }
 
@@ -220,11 +220,11 @@ std::vector<Node> PathResolver::root(const Path& path) const {
     }
     case Path::Root::Object:
     case Path::Root::Tag: {
-      GameObject* found = nullptr;
+      SceneObject* found = nullptr;
       if (path.root == Path::Root::Tag) {
-        found = world_.find_with_tag(path.root_name);
+        found = world_.find_by_tag(path.root_name);
       } else {
-        world_.for_each_in_scene_order([&](GameObject& o) {
+        world_.for_each_in_scene_order([&](SceneObject& o) {
           if (!found && !o.is_destroying() && o.name() == path.root_name) found = &o;
         });
       }
@@ -250,7 +250,7 @@ std::vector<Node> PathResolver::root(const Path& path) const {
     return {n};
   }
   std::vector<Component*> live;
-  world_.for_each_in_scene_order([&](GameObject& o) {
+  world_.for_each_in_scene_order([&](SceneObject& o) {
     for (Component* c : components_of(o, *cls)) live.push_back(c);
   });
   if (path.root_instance >= 0) {
@@ -265,7 +265,7 @@ std::vector<Node> PathResolver::root(const Path& path) const {
     std::string list;
     for (std::size_t k = 0; k < live.size(); ++k)
       list += "\n  " + cls->name + "#" + std::to_string(k) + " on object " +
-              quote(object_path(live[k]->game_object()));
+              quote(object_path(live[k]->object()));
     throw ScriptError(path.text + " is ambiguous: " + std::to_string(live.size()) + " live " +
                       cls->name + ":" + list);
   }
@@ -280,13 +280,13 @@ void PathResolver::step(const Node& node, const Step& s, std::vector<Node>& out)
   }
   if (s.kind == Step::Kind::Name) return name_step(node, s, out);
   if (node.kind == Node::Kind::Children) {
-    Transform& t = static_cast<GameObject*>(node.owner)->transform();
+    Transform& t = static_cast<SceneObject*>(node.owner)->transform();
     if (s.kind == Step::Kind::Every) {
       for (std::size_t k = 0; k < t.child_count(); ++k)
         out.push_back(
-            object_node(t.child(k)->game_object(), node.text + "[" + std::to_string(k) + "]"));
+            object_node(t.child(k)->object(), node.text + "[" + std::to_string(k) + "]"));
     } else if (Transform* c = t.child(static_cast<std::size_t>(s.index))) {
-      out.push_back(object_node(c->game_object(), text));
+      out.push_back(object_node(c->object(), text));
     } else {
       out.push_back(missing(text, node.text + " has " + std::to_string(t.child_count()) +
                                       " children, no [" + std::to_string(s.index) + "]"));
@@ -362,7 +362,7 @@ void PathResolver::name_step(const Node& in, const Step& s, std::vector<Node>& o
           return out.push_back(std::move(n));
         }
       }
-      GameObject& o = c.game_object();
+      SceneObject& o = c.object();
       Node as_object = object_node(o, node.text);
       if (s.instance < 0 && (s.name == "child" || find_property(o, nullptr, s.name)))
         return name_step(as_object, s, out);
@@ -373,7 +373,7 @@ void PathResolver::name_step(const Node& in, const Step& s, std::vector<Node>& o
                         " (fields: " + names + "), and there is no class " + s.name);
     }
     case Node::Kind::Object: {
-      auto& o = static_cast<GameObject&>(*node.owner);
+      auto& o = static_cast<SceneObject&>(*node.owner);
       if (s.instance < 0 && s.name == "child") {
         Node n;
         n.kind = Node::Kind::Children;
@@ -401,7 +401,7 @@ void PathResolver::name_step(const Node& in, const Step& s, std::vector<Node>& o
   }
 }
 
-Node PathResolver::component_on(GameObject& o, const Step& s, const std::string& text) const {
+Node PathResolver::component_on(SceneObject& o, const Step& s, const std::string& text) const {
   const ClassInfo& cls = *ClassRegistry::find(s.name);
   std::vector<Component*> found = components_of(o, cls);
   const std::string where = "object " + quote(object_path(o));
@@ -438,15 +438,15 @@ Node PathResolver::lead_on(const Node& node) const {
   }
   if (!reference) return node;
   if (!target) return missing(node.text, node.text + " is null");
-  if (auto* o = dynamic_cast<GameObject*>(target)) return object_node(*o, node.text);
+  if (auto* o = dynamic_cast<SceneObject*>(target)) return object_node(*o, node.text);
   return component_node(static_cast<Component&>(*target), node.text);
 }
 
-GameObject* PathResolver::object_of(const Node& in) const {
+SceneObject* PathResolver::object_of(const Node& in) const {
   Node node = lead_on(in);
-  if (node.kind == Node::Kind::Object) return static_cast<GameObject*>(node.owner);
+  if (node.kind == Node::Kind::Object) return static_cast<SceneObject*>(node.owner);
   if (node.kind == Node::Kind::Component)
-    return &static_cast<Component*>(node.owner)->game_object();
+    return &static_cast<Component*>(node.owner)->object();
   return nullptr;
 }
 

@@ -65,18 +65,18 @@ class PathResolver {
   // A node that holds a reference (a slot, a property, a value) as the object or component.
   Node lead_on(const Node& node) const;
   // The scene object a node stands for (itself, or a component's or reference's object).
-  GameObject* object_of(const Node& node) const;
+  SceneObject* object_of(const Node& node) const;
 
  private:
   std::vector<Node> root(const Path& path) const;
   void step(const Node& node, const Path::Step& step, std::vector<Node>& out) const;
   void name_step(const Node& node, const Path::Step& step, std::vector<Node>& out) const;
-  Node component_on(GameObject& object, const Path::Step& step, const std::string& text) const;
+  Node component_on(SceneObject& object, const Path::Step& step, const std::string& text) const;
 
   World& world_;
 };
 
 // "Root/Arm/Tip", for messages.
-std::string object_path(const GameObject& object);
+std::string object_path(const SceneObject& object);
 
 }  // namespace vx::driver

@@ -37,13 +37,13 @@ T want(const Value& v, const char* what) {
   throw ScriptError(std::string("wants ") + what);
 }
 
-GameObject& object_of(Object& o) { return static_cast<GameObject&>(o); }
+SceneObject& object_of(Object& o) { return static_cast<SceneObject&>(o); }
 Transform& transform_of(Object& o) { return object_of(o).transform(); }
 
 void vector_property(const char* name, glm::vec3 (Transform::*get)() const,
                      void (Transform::*set)(const glm::vec3&)) {
   register_property(
-      "GameObject", name, [get](Object& o) -> Value { return (transform_of(o).*get)(); },
+      "SceneObject", name, [get](Object& o) -> Value { return (transform_of(o).*get)(); },
       [set](Object& o, const Value& v) { (transform_of(o).*set)(want<glm::vec3>(v, "a vector")); });
 }
 
@@ -59,7 +59,7 @@ void register_property_lookup(std::string class_name, PropertyLookup lookup) {
 }
 
 std::optional<Property> find_property(Object& owner, const ClassInfo* cls, std::string_view name) {
-  if (!cls) return find_in(owner, "GameObject", name);
+  if (!cls) return find_in(owner, "SceneObject", name);
   for (const ClassInfo* c = cls; c; c = c->base)
     if (auto p = find_in(owner, c->name, name)) return p;
   return std::nullopt;
@@ -72,7 +72,7 @@ std::vector<std::string> property_names(const ClassInfo* cls) {
     if (auto c = fixed.find(class_name); c != fixed.end())
       for (const auto& [n, p] : c->second) out.push_back(n);
   };
-  if (!cls) add("GameObject");
+  if (!cls) add("SceneObject");
   for (const ClassInfo* c = cls; c; c = c->base) add(c->name);
   return out;
 }
@@ -80,27 +80,27 @@ std::vector<std::string> property_names(const ClassInfo* cls) {
 void register_core_properties() {
   static const bool done = [] {
     register_property(
-        "GameObject", "active", [](Object& o) -> Value { return object_of(o).active_self(); },
+        "SceneObject", "active", [](Object& o) -> Value { return object_of(o).active_flag(); },
         [](Object& o, const Value& v) { object_of(o).set_active(want<bool>(v, "true or false")); });
-    register_property("GameObject", "activeInHierarchy",
-                      [](Object& o) -> Value { return object_of(o).active_in_hierarchy(); });
+    register_property("SceneObject", "active_in_tree",
+                      [](Object& o) -> Value { return object_of(o).active_in_tree(); });
     register_property(
-        "GameObject", "name", [](Object& o) -> Value { return object_of(o).name(); },
+        "SceneObject", "name", [](Object& o) -> Value { return object_of(o).name(); },
         [](Object& o, const Value& v) { object_of(o).set_name(want<std::string>(v, "a string")); });
     register_property(
-        "GameObject", "tag", [](Object& o) -> Value { return object_of(o).tag(); },
+        "SceneObject", "tag", [](Object& o) -> Value { return object_of(o).tag(); },
         [](Object& o, const Value& v) { object_of(o).set_tag(want<std::string>(v, "a string")); });
-    register_property("GameObject", "childCount", [](Object& o) -> Value {
+    register_property("SceneObject", "child_count", [](Object& o) -> Value {
       return static_cast<int>(transform_of(o).child_count());
     });
-    register_property("GameObject", "parent", [](Object& o) -> Value {
+    register_property("SceneObject", "parent", [](Object& o) -> Value {
       Transform* p = transform_of(o).parent();
-      return p ? static_cast<Object*>(&p->game_object()) : static_cast<Object*>(nullptr);
+      return p ? static_cast<Object*>(&p->object()) : static_cast<Object*>(nullptr);
     });
     vector_property("position", &Transform::position, &Transform::set_position);
-    vector_property("localPosition", &Transform::local_position, &Transform::set_local_position);
-    vector_property("eulerAngles", &Transform::euler_angles, &Transform::set_euler_angles);
-    vector_property("localScale", &Transform::local_scale, &Transform::set_local_scale);
+    vector_property("local_position", &Transform::local_position, &Transform::set_local_position);
+    vector_property("euler", &Transform::euler, &Transform::set_euler);
+    vector_property("local_scale", &Transform::local_scale, &Transform::set_local_scale);
     register_property(
         "Component", "enabled",
         [](Object& o) -> Value { return static_cast<Component&>(o).enabled(); },

@@ -11,14 +11,14 @@
 namespace vx::driver {
 
 // A property a script can read (and maybe write) that is no described field: an object's
-// `active`, a label's `text`. The owner is the GameObject or the component.
+// `active`, a label's `text`. The owner is the SceneObject or the component.
 struct Property {
   std::function<Value(Object& owner)> get;
   std::function<void(Object& owner, const Value& value)> set;  // empty: read-only
   const TypeDesc* enum_type = nullptr;  // the getter's int is of this enumeration
 };
 
-// Properties by class name ("GameObject" for scene objects); a class inherits its bases'.
+// Properties by class name ("SceneObject" for scene objects); a class inherits its bases'.
 // Registering a name again replaces it.
 void register_property(std::string class_name, std::string name, std::function<Value(Object&)> get,
                        std::function<void(Object&, const Value&)> set = {});

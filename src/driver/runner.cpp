@@ -118,7 +118,7 @@ class Run final : public TraceLog {
   void finish_faults();
   double now() const;
   PathResolver resolver() { return PathResolver(engine().world()); }
-  GameObject& target_object(const std::vector<Token>& tokens);
+  SceneObject& target_object(const std::vector<Token>& tokens);
 
   void cmd_until(const Command& c);
   void cmd_call(const Command& c);
@@ -247,11 +247,11 @@ void Run::open_store() {
         break;
     }
   });
-  PlayerPrefs::bind(store_.get());
+  Prefs::bind(store_.get());
 }
 
 void Run::close_store() {
-  PlayerPrefs::bind(nullptr);
+  Prefs::bind(nullptr);
   store_.reset();
 }
 
@@ -345,12 +345,12 @@ void Run::step_frames(int n) {
   }
 }
 
-GameObject& Run::target_object(const std::vector<Token>& tokens) {
+SceneObject& Run::target_object(const std::vector<Token>& tokens) {
   Path path = parse_whole_path(tokens);
   PathResolver r = resolver();
   std::vector<Node> nodes = r.resolve(path);
   if (nodes.size() != 1) throw ScriptError(path.text + ": a target is one object");
-  GameObject* o = r.object_of(nodes.front());
+  SceneObject* o = r.object_of(nodes.front());
   if (!o) {
     Observed v = r.read(nodes.front());
     throw ScriptError(path.text + " leads to " + describe(v) + ", not a scene object");
@@ -389,7 +389,7 @@ void Run::run_command(const Command& c) {
     cmd_set(c);
   } else if (n == "goto") {
     if (c.args.empty()) throw ScriptError("usage: goto TARGET");
-    GameObject& target = target_object(c.args);
+    SceneObject& target = target_object(c.args);
     check_hook(hook(hooks_.goto_target, "goto")(engine(), target), "goto");
   } else if (n == "aim") {
     cmd_aim(c);
@@ -461,7 +461,7 @@ void Run::cmd_call(const Command& c) {
     if (node.kind == Node::Kind::Component) {
       candidates.push_back(static_cast<Component*>(node.owner));
     } else if (node.kind == Node::Kind::Object) {
-      for (const auto& comp : static_cast<GameObject*>(node.owner)->components())
+      for (const auto& comp : static_cast<SceneObject*>(node.owner)->components())
         if (comp->class_info().find_op(op_name)) candidates.push_back(comp.get());
       if (candidates.size() > 1) {
         std::string list;

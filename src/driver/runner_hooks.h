@@ -38,7 +38,7 @@ struct Control {
   std::string text;  // as written
 };
 
-// The runner owns the preferences store (data_dir / kPrefsFileName, bound to PlayerPrefs) and the
+// The runner owns the preferences store (data_dir / kPrefsFileName, bound to Prefs) and the
 // trace; the boot sets up everything else.
 struct BootRequest {
   std::string scene;  // as written after start/restart: empty for scene 0, a build index or a name
@@ -48,7 +48,7 @@ struct BootRequest {
 struct AimRequest {
   enum class Kind { Target, Away, Down };
   Kind kind = Kind::Target;
-  GameObject* target = nullptr;  // Target
+  SceneObject* target = nullptr;  // Target
   float distance = 100;          // Away
 };
 
@@ -64,7 +64,7 @@ struct RunnerHooks {
   std::function<HookResult(Engine&, const BootRequest&)> boot;
   std::function<HookResult(Engine&, const Control&)> press;
   std::function<std::optional<bool>(Engine&, const Control&, std::string& why_not)> pressable;
-  std::function<HookResult(Engine&, GameObject& target)> goto_target;
+  std::function<HookResult(Engine&, SceneObject& target)> goto_target;
   std::function<HookResult(Engine&, const AimRequest&)> aim;
   std::function<HookResult(Engine&, glm::vec2 delta, int frames)> drag;
   std::function<HookResult(Engine&, float from, float to, int frames)> pinch;

@@ -13,7 +13,7 @@ namespace {
 const char* kind_name(const Observed& v) {
   if (v.enum_type) return v.enum_type->name.c_str();
   static const char* names[] = {"null",    "bool",    "int",   "float", "string",
-                                "Vector2", "Vector3", "Color", "object"};
+                                "vec2", "vec3", "Color", "object"};
   return names[v.value.index()];
 }
 
@@ -51,12 +51,12 @@ bool vectors_equal(const Value& a, const Value& b) {
 // component.
 bool same_object(Object* a, Object* b) {
   if (a == b) return true;
-  auto* ga = dynamic_cast<GameObject*>(a);
-  auto* gb = dynamic_cast<GameObject*>(b);
+  auto* ga = dynamic_cast<SceneObject*>(a);
+  auto* gb = dynamic_cast<SceneObject*>(b);
   if (ga && !gb)
-    if (auto* cb = dynamic_cast<Component*>(b)) return &cb->game_object() == ga;
+    if (auto* cb = dynamic_cast<Component*>(b)) return &cb->object() == ga;
   if (gb && !ga)
-    if (auto* ca = dynamic_cast<Component*>(a)) return &ca->game_object() == gb;
+    if (auto* ca = dynamic_cast<Component*>(a)) return &ca->object() == gb;
   return false;
 }
 
@@ -93,18 +93,18 @@ std::string vector_text(std::initializer_list<float> parts) {
 
 Object* retarget(Object* o, const std::string& target_class) {
   if (!o) return nullptr;
-  if (target_class == "GameObject") {
-    if (auto* c = dynamic_cast<Component*>(o)) return &c->game_object();
+  if (target_class == "SceneObject") {
+    if (auto* c = dynamic_cast<Component*>(o)) return &c->object();
     return o;
   }
   const ClassInfo* wanted = ClassRegistry::find(target_class);
-  GameObject* owner = dynamic_cast<GameObject*>(o);
+  SceneObject* owner = dynamic_cast<SceneObject*>(o);
   if (auto* c = dynamic_cast<Component*>(o)) {
     if (wanted && c->class_info().is_a(*wanted)) return c;
-    owner = &c->game_object();
+    owner = &c->object();
   }
   if (owner && wanted)
-    if (Component* c = owner->get_component(*wanted)) return c;
+    if (Component* c = owner->component(*wanted)) return c;
   throw ScriptError("wants a " + target_class + ", given " + describe(Observed(o)));
 }
 
@@ -236,9 +236,9 @@ std::string describe(const Observed& v) {
     std::string operator()(Color c) const { return vector_text({c.r, c.g, c.b, c.a}); }
     std::string operator()(Object* o) const {
       if (!o) return "null";
-      if (auto* g = dynamic_cast<GameObject*>(o)) return "object " + quote(g->name());
+      if (auto* g = dynamic_cast<SceneObject*>(o)) return "object " + quote(g->name());
       if (auto* c = dynamic_cast<Component*>(o))
-        return c->class_info().name + " on object " + quote(c->game_object().name());
+        return c->class_info().name + " on object " + quote(c->object().name());
       return "an object";
     }
   };

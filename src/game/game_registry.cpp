@@ -15,15 +15,15 @@
 namespace vx::game {
 
 void register_components() {
-  ClassRegistry::add(GlobalValues::static_class());
-  ClassRegistry::add(LevelSceneController::static_class());
-  ClassRegistry::add(LevelUIController::static_class());
-  ClassRegistry::add(ButtonClientScript::static_class());
-  ClassRegistry::add(Electronics::static_class());
-  ClassRegistry::add(AssamblyPart::static_class());
-  ClassRegistry::add(FirstPersonController::static_class());
-  ClassRegistry::add(CloseButton::static_class());
-  ClassRegistry::add(StartScreen::static_class());
+  ClassRegistry::add(GlobalValues::class_desc());
+  ClassRegistry::add(LevelSceneController::class_desc());
+  ClassRegistry::add(LevelUIController::class_desc());
+  ClassRegistry::add(ButtonClientScript::class_desc());
+  ClassRegistry::add(Electronics::class_desc());
+  ClassRegistry::add(AssamblyPart::class_desc());
+  ClassRegistry::add(FirstPersonController::class_desc());
+  ClassRegistry::add(CloseButton::class_desc());
+  ClassRegistry::add(StartScreen::class_desc());
 }
 
 void reset_statics() {

@@ -26,7 +26,7 @@ ContentErrors install_engine_services(Engine& engine, bool headless) {
   ContentErrors errors = load_settings();
   const Settings& settings = Settings::current();
   Application::configure(settings.product_name, settings.version, settings.package_id);
-  Resources::set_root(content_root() / "resources");
+  SpriteResources::set_root(content_root() / "resources");
   install_physics_input(engine);
   install_ui(engine, [](PointerRouter* router) { Input::set_router(router); });
   install_services(engine, headless);

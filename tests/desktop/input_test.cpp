@@ -186,12 +186,12 @@ TEST(DesktopPause, EscapeFindsTheEnabledButtonBoundToPause) {
     return b;
   };
   Button& other = engine.world().create_object("Other").add_component<Button>();
-  other.onClick.push_back(bound_to("Close"));
+  other.on_click.push_back(bound_to("Close"));
   EXPECT_EQ(pause_control(engine.world()), nullptr);
   Button& pause = engine.world().create_object("Pause").add_component<Button>();
-  pause.onClick = {bound_to("Close"), bound_to("On_click_pauseBtn")};
+  pause.on_click = {bound_to("Close"), bound_to("On_click_pauseBtn")};
   EXPECT_EQ(pause_control(engine.world()), &pause);
-  pause.game_object().set_active(false);
+  pause.object().set_active(false);
   EXPECT_EQ(pause_control(engine.world()), nullptr);
 }
 

@@ -18,11 +18,11 @@ glm::vec3 ndc(const glm::mat4& clip_from_world, glm::vec3 p) {
 
 TEST(DesktopProjection, OurAxesLandWhereOpenGLExpectsThem) {
   Engine engine;
-  GameObject& o = engine.world().create_object("Camera");
+  SceneObject& o = engine.world().create_object("Camera");
   for (bool ortho : {false, true}) {
     SCOPED_TRACE(ortho ? "orthographic" : "perspective");
     Camera& cam =
-        o.get_component<Camera>() ? *o.get_component<Camera>() : o.add_component<Camera>();
+        o.component<Camera>() ? *o.component<Camera>() : o.add_component<Camera>();
     cam.orthographic = ortho;
     const glm::mat4 m = view_projection(cam.projection(), cam.world_to_view());
     // +z is forward (into the screen, deeper), +x right, +y up.
@@ -30,14 +30,14 @@ TEST(DesktopProjection, OurAxesLandWhereOpenGLExpectsThem) {
     EXPECT_GT(ndc(m, {1, 0, 5}).x, 0);
     EXPECT_GT(ndc(m, {0, 1, 5}).y, 0);
     EXPECT_LT(ndc(m, {0, 0, 5}).z, ndc(m, {0, 0, 50}).z);
-    EXPECT_NEAR(ndc(m, {0, 0, cam.nearClipPlane}).z, -1, 1e-4);
-    EXPECT_NEAR(ndc(m, {0, 0, cam.farClipPlane}).z, 1, 1e-3);
+    EXPECT_NEAR(ndc(m, {0, 0, cam.near_plane}).z, -1, 1e-4);
+    EXPECT_NEAR(ndc(m, {0, 0, cam.far_plane}).z, 1, 1e-3);
   }
 }
 
 TEST(DesktopProjection, FrontFacesStayClockwiseOnScreen) {
   Engine engine;
-  GameObject& o = engine.world().create_object("Camera");
+  SceneObject& o = engine.world().create_object("Camera");
   Camera& cam = o.add_component<Camera>();
   o.transform().set_position({0, 0, -3});
   const glm::mat4 m = view_projection(cam.projection(), cam.world_to_view());

@@ -48,7 +48,7 @@ class DesktopWindow : public testing::Test {
   void TearDown() override {
     session_.reset();
     desktop_.reset();
-    AudioMixer::instance().reset();
+    Mixer::instance().reset();
   }
 
   static std::string audio_file() {
@@ -79,7 +79,7 @@ class DesktopWindow : public testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) desktop_->step();
   }
-  GameObject* find(std::string_view name) { return session_->engine().world().find(name); }
+  SceneObject* find(std::string_view name) { return session_->engine().world().find(name); }
   // Screen pixels (bottom-left origin) to the window's (top-left origin).
   void mouse(Uint32 type, glm::vec2 screen) {
     const int x = static_cast<int>(screen.x);
@@ -100,17 +100,17 @@ class DesktopWindow : public testing::Test {
     e.button.windowID = 0;
     SDL_PushEvent(&e);
   }
-  GameObject* pressed_collider() { return session_->engine().module<PointerEvents>()->pressed(); }
+  SceneObject* pressed_collider() { return session_->engine().module<PointerEvents>()->pressed(); }
 
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<app::Session> session_;
 };
 
 TEST_F(DesktopWindow, ClickOnAButtonRunsItsOperationAndNotTheColliderBehind) {
-  GameObject* button = find("PlayButton");
-  GameObject* marker = find("Marker");
+  SceneObject* button = find("PlayButton");
+  SceneObject* marker = find("Marker");
   ASSERT_TRUE(button && marker);
-  const glm::vec2 centre = button->get_component<RectTransform>()->screen_rect().center();
+  const glm::vec2 centre = button->component<UiRect>()->screen_rect().center();
 
   mouse(SDL_MOUSEMOTION, centre);
   mouse(SDL_MOUSEBUTTONDOWN, centre);
@@ -118,7 +118,7 @@ TEST_F(DesktopWindow, ClickOnAButtonRunsItsOperationAndNotTheColliderBehind) {
   EXPECT_EQ(pressed_collider(), nullptr);
   mouse(SDL_MOUSEBUTTONUP, centre);
   frames(2);
-  EXPECT_FALSE(marker->active_self());
+  EXPECT_FALSE(marker->active_flag());
 
   // The wall behind the button is pressable where no interface covers it.
   const glm::vec2 open{640, 600};
@@ -132,10 +132,10 @@ TEST_F(DesktopWindow, ClickOnAButtonRunsItsOperationAndNotTheColliderBehind) {
 }
 
 TEST_F(DesktopWindow, ATapCountsOnceThoughSdlAlsoReportsItAsAMouseClick) {
-  Button* button = find("PlayButton")->get_component<Button>();
+  Button* button = find("PlayButton")->component<Button>();
   int clicks = 0;
   button->add_listener([&] { ++clicks; });
-  const glm::vec2 centre = button->get_component<RectTransform>()->screen_rect().center();
+  const glm::vec2 centre = button->component<UiRect>()->screen_rect().center();
   const glm::vec2 size = desktop_->screen_size();
   for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
     SDL_Event f{};
@@ -158,7 +158,7 @@ TEST_F(DesktopWindow, ATapCountsOnceThoughSdlAlsoReportsItAsAMouseClick) {
 
 TEST_F(DesktopWindow, TheInterfaceScalesWithTheWindow) {
   const auto width = [&] {
-    return find("PlayButton")->get_component<RectTransform>()->screen_rect().size().x;
+    return find("PlayButton")->component<UiRect>()->screen_rect().size().x;
   };
   EXPECT_FLOAT_EQ(width(), 240);
   SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 480);
@@ -177,10 +177,10 @@ TEST_F(DesktopWindow, TextIsRenderedAgainOnlyWhenItChanges) {
   EXPECT_GT(before, 0u);
   frames(10);
   EXPECT_EQ(cache.renders(), before);
-  find("Label")->get_component<Text>()->text = "Hidden";
+  find("Label")->component<Label>()->text = "Hidden";
   frames(10);
   EXPECT_EQ(cache.renders(), before + 1);
-  find("Title")->get_component<Text>()->color.a = 0.5f;  // a fade is not a new texture
+  find("Title")->component<Label>()->color.a = 0.5f;  // a fade is not a new texture
   frames(2);
   EXPECT_EQ(cache.renders(), before + 1);
 }
@@ -191,11 +191,11 @@ TEST_F(DesktopWindow, AFullScreenAdTakesThePointerUntilClosed) {
   frames(2);
   ASSERT_TRUE(desktop_->panels().modal());
   const glm::vec2 centre =
-      find("PlayButton")->get_component<RectTransform>()->screen_rect().center();
+      find("PlayButton")->component<UiRect>()->screen_rect().center();
   mouse(SDL_MOUSEBUTTONDOWN, centre);
   mouse(SDL_MOUSEBUTTONUP, centre);
   frames(3);
-  EXPECT_TRUE(find("Marker")->active_self());  // the game did not see the click
+  EXPECT_TRUE(find("Marker")->active_flag());  // the game did not see the click
   const glm::vec2 close = desktop_->panels().layout(desktop_->screen_size()).close.center();
   mouse(SDL_MOUSEBUTTONDOWN, close);
   mouse(SDL_MOUSEBUTTONUP, close);
@@ -237,9 +237,9 @@ TEST_F(DesktopWindow, MusicLoopsInItsGroupAtTheGroupsGain) {
   const int full = loudest_after(1.5);
   if (full == 0) GTEST_SKIP() << "no sound device";
   EXPECT_NEAR(full, 600, 40);
-  ASSERT_TRUE(AudioMixer::instance().set_float("BG_VOL", -6.0206f));  // half the gain
+  ASSERT_TRUE(Mixer::instance().set_float("BG_VOL", -6.0206f));  // half the gain
   EXPECT_NEAR(loudest_after(0.5), 300, 30);
-  ASSERT_TRUE(AudioMixer::instance().set_float("MASTER_VOL", -80));
+  ASSERT_TRUE(Mixer::instance().set_float("MASTER_VOL", -80));
   EXPECT_LT(loudest_after(0.5), 5);
 }
 

@@ -6,7 +6,7 @@ random 2
 call LevelSceneController.Populatingclients
 expect LevelSceneController.ClientButtonIndex == 1
 call LevelSceneController.Level_Start
-expect LevelSceneController.AcceptButton.targetGraphic.color == (0.5, 0.5, 0.5, 1)
+expect LevelSceneController.AcceptButton.target_image.color == (0.5, 0.5, 0.5, 1)
 expect LevelSceneController.AcceptNotificationUI.active == true
 expect LevelSceneController.AlertNotification.active == false
 expect LevelSceneController.Client[*].isActive == true

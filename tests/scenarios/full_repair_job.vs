@@ -32,8 +32,8 @@ press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.IsPreforming == true
 expect LevelSceneController.currentPrefab.index == 1
 expect LevelSceneController.Condition_Buttons[0].active == true
-expect LevelSceneController.Condition_Buttons[0].child[0].Text.text == "Knob"
-expect LevelSceneController.Condition_Buttons[0].child[1].Text.text == "GOOD"
+expect LevelSceneController.Condition_Buttons[0].child[0].Label.text == "Knob"
+expect LevelSceneController.Condition_Buttons[0].child[1].Label.text == "GOOD"
 expect LevelSceneController.Condition_Buttons[0].Button.interactable == false
 expect LevelSceneController.HintTXT.text == "INTERACT WITH BackCover"
 wait 1
@@ -94,8 +94,8 @@ frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 5
 expect static LevelSceneController.DamgeCount == 1
-expect LevelSceneController.Condition_Buttons[4].child[1].Text.text == "BROKEN"
-expect LevelSceneController.Condition_Buttons[4].child[1].Text.color == (1, 0, 0, 1)
+expect LevelSceneController.Condition_Buttons[4].child[1].Label.text == "BROKEN"
+expect LevelSceneController.Condition_Buttons[4].child[1].Label.color == (1, 0, 0, 1)
 expect LevelSceneController.Condition_Buttons[4].Button.interactable == true
 expect LevelUIController.ToggleDisAssamblePanel.active == true
 expect LevelUIController.TotalCounter == 1

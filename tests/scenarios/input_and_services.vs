@@ -7,12 +7,12 @@ wait 2.1
 
 # A drag on the walking area turns the body (yaw) and the eye (pitch), 0.15 degree a pixel.
 drag 200 0
-expect object "Player".eulerAngles == (0, 30, 0)
+expect object "Player".euler == (0, 30, 0)
 drag 0 100
-expect object "Eye".eulerAngles == (345, 30, 0)
+expect object "Eye".euler == (345, 30, 0)
 drag 0 -100
 scroll 2
-expect object "Player".eulerAngles == (0, 30, 0)
+expect object "Player".euler == (0, 30, 0)
 
 # A raw press and release on the screen's centre reaches whatever collider is under the pointer;
 # over the interface it is the interface's.
@@ -41,7 +41,7 @@ ads rewarded-video unavailable
 ads rewarded-interstitial unavailable
 press LevelSceneController.Visible_item
 expect LevelSceneController.btn_delay == true
-expect LevelSceneController.Toast.child[0].Text.text == "AD Not Available"
+expect LevelSceneController.Toast.child[0].Label.text == "AD Not Available"
 expect trace "ads is_rewarded_video_available false"
 expect LevelSceneController.HintCountTxt.text == "Ad"
 # Within 5 seconds the hint control does nothing, also after the ad flow.
@@ -67,7 +67,7 @@ wait 5.1
 press LevelSceneController.Visible_item
 expect LevelSceneController.currentPrefab.isHighLightActive == true
 expect LevelSceneController.HintCountTxt.text == "1"
-expect LevelSceneController.Toast.child[0].Text.text == "Iteract with Highligthed item"
+expect LevelSceneController.Toast.child[0].Label.text == "Iteract with Highligthed item"
 expect pref int "ItemHint" == 1
 
 # 90 seconds into the load the interstitial is asked for, without waiting for it.

@@ -16,7 +16,7 @@ press LevelSceneController.ForceSetPositionAndRotation
 goto object "Order_Phone"
 frames 1
 press LevelSceneController.On_ClickInteract
-expect LevelSceneController.currentPrefab.name == "Phone(Clone)"
+expect LevelSceneController.currentPrefab.name == "Phone"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
 call LevelSceneController.FinalGameDecession
 expect trace "analytics progression complete \"LevelPhone\""
@@ -48,7 +48,7 @@ press LevelSceneController.ForceSetPositionAndRotation
 goto object "Order_Radio"
 frames 1
 press LevelSceneController.On_ClickInteract
-expect LevelSceneController.currentPrefab.name == "Radio(Clone)"
+expect LevelSceneController.currentPrefab.name == "Radio"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
 call LevelSceneController.FinalGameDecession
 expect trace "analytics progression complete \"LevelRadio\""
@@ -71,7 +71,7 @@ press LevelSceneController.ForceSetPositionAndRotation
 goto object "Order_Radio"
 frames 1
 press LevelSceneController.On_ClickInteract
-expect LevelSceneController.currentPrefab.name == "Radio(Clone)"
+expect LevelSceneController.currentPrefab.name == "Radio"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
 set LevelSceneController.currentPrefab.parts[*].Condition true
 call LevelSceneController.FinalGameDecession
@@ -95,7 +95,7 @@ press LevelSceneController.ForceSetPositionAndRotation
 goto object "Order_GamePad"
 frames 1
 press LevelSceneController.On_ClickInteract
-expect LevelSceneController.currentPrefab.name == "GamePad(Clone)"
+expect LevelSceneController.currentPrefab.name == "GamePad"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
 call LevelSceneController.FinalGameDecession
 expect trace "analytics progression complete \"LevelGamePad\""
@@ -112,7 +112,7 @@ press LevelSceneController.ForceSetPositionAndRotation
 goto object "Order_Camera"
 frames 1
 press LevelSceneController.On_ClickInteract
-expect LevelSceneController.currentPrefab.name == "Camera(Clone)"
+expect LevelSceneController.currentPrefab.name == "Camera"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
 call LevelSceneController.FinalGameDecession
 expect trace "analytics progression complete \"LevelCamera\""
@@ -132,7 +132,7 @@ press LevelSceneController.ForceSetPositionAndRotation
 goto object "Order_Laptop"
 frames 1
 press LevelSceneController.On_ClickInteract
-expect LevelSceneController.currentPrefab.name == "Laptop(Clone)"
+expect LevelSceneController.currentPrefab.name == "Laptop"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
 call LevelSceneController.FinalGameDecession
 expect trace "analytics progression complete \"LevelLaptop\""
@@ -149,7 +149,7 @@ press LevelSceneController.ForceSetPositionAndRotation
 goto object "Order_Drone"
 frames 1
 press LevelSceneController.On_ClickInteract
-expect LevelSceneController.currentPrefab.name == "Drone(Clone)"
+expect LevelSceneController.currentPrefab.name == "Drone"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
 call LevelSceneController.FinalGameDecession
 expect trace "analytics progression complete \"LevelDrone\""

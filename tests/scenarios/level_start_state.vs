@@ -19,10 +19,10 @@ expect LevelSceneController.HintCountTxt.text == "3"
 # Two toasts 0.5 s apart with 1 s each: the first hide call hides the second after 0.5 s.
 call LevelSceneController.showToast "first" 1
 expect LevelSceneController.Toast.active == true
-expect LevelSceneController.Toast.child[0].Text.text == "first"
+expect LevelSceneController.Toast.child[0].Label.text == "first"
 wait 0.5
 call LevelSceneController.showToast "second" 1
-expect LevelSceneController.Toast.child[0].Text.text == "second"
+expect LevelSceneController.Toast.child[0].Label.text == "second"
 wait 0.51
 expect LevelSceneController.Toast.active == false
 
@@ -30,15 +30,15 @@ expect LevelSceneController.Toast.active == false
 expect LevelSceneController.IsRotate == false
 call LevelSceneController.IsRotate_Ismove
 expect LevelSceneController.IsRotate == true
-expect LevelSceneController.ISmoveisroatebtn.targetGraphic.sprite == LevelSceneController.MoveSprite
+expect LevelSceneController.ISmoveisroatebtn.target_image.sprite == LevelSceneController.MoveSprite
 call LevelSceneController.IsRotate_Ismove
 expect LevelSceneController.IsRotate == false
-expect LevelSceneController.ISmoveisroatebtn.targetGraphic.sprite == LevelSceneController.RotateSprite
+expect LevelSceneController.ISmoveisroatebtn.target_image.sprite == LevelSceneController.RotateSprite
 
 # 60 s after creation without a work action, the hint control's tween is asked to play.
 restart Level
-expect LevelSceneController.hintImage_DG.isPlaying == false
+expect LevelSceneController.hintImage_DG.playing == false
 wait 59
-expect LevelSceneController.hintImage_DG.isPlaying == false
+expect LevelSceneController.hintImage_DG.playing == false
 wait 1.1
-expect LevelSceneController.hintImage_DG.isPlaying == true
+expect LevelSceneController.hintImage_DG.playing == true

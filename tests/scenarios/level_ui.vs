@@ -24,11 +24,11 @@ expect LevelUIController.ConditionPannel.active == false
 wait 0.2
 expect LevelUIController.ConditionPannel.active == true
 expect LevelUIController.UpArrow.active == true
-expect LevelUIController.ConditionPannel.localScale == (1, 1, 1)
+expect LevelUIController.ConditionPannel.local_scale == (1, 1, 1)
 # With the panel shut: open, blink; 1.2 s.
 call LevelUIController.On_click_Condition
 wait 1.1
-expect LevelUIController.ConditionPannel.localScale == (1, 0, 1)
+expect LevelUIController.ConditionPannel.local_scale == (1, 0, 1)
 call LevelUIController.BlinkConditionPannel
 expect LevelUIController.Cond_IsActive == true
 wait 1.05

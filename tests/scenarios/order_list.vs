@@ -11,8 +11,8 @@ expect LevelSceneController.clientButtons[2].active == true
 expect LevelSceneController.clientButtons[3].active == true
 expect LevelSceneController.clientButtons[4].active == false
 expect LevelSceneController.ClientButtonIndex == 3
-expect LevelSceneController.clientButtons[3].child[1].Text.text == LevelSceneController.Client[3].ClientName
-expect LevelSceneController.clientButtons[3].child[2].Text.text == LevelSceneController.Client[3].ShortDiscription
+expect LevelSceneController.clientButtons[3].child[1].Label.text == LevelSceneController.Client[3].ClientName
+expect LevelSceneController.clientButtons[3].child[2].Label.text == LevelSceneController.Client[3].ShortDiscription
 expect LevelSceneController.clientButtons[3].child[0].Image.sprite == LevelSceneController.Client[3].ClientImage
 # A later opening that draws 1 leaves the earlier buttons on.
 random 1

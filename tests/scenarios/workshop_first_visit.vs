@@ -7,7 +7,7 @@ expect scene == "Level"
 expect trace "scene load 1 \"Level\""
 expect object "GarbageCollection".active == true
 expect object "GarbageInstruction".active == true
-expect object "Tablet".activeInHierarchy == false
+expect object "Tablet".active_in_tree == false
 expect LevelSceneController.HintCountTxt.text == "5"
 expect LevelSceneController.TotalGarbages == 7
 
@@ -41,7 +41,7 @@ expect trace "scene load 1 \"Level\""
 
 # The reloaded workshop is clean and shows the tablet.
 expect object "GarbageCollection".active == false
-expect object "Tablet".activeInHierarchy == true
+expect object "Tablet".active_in_tree == true
 expect object "TabletInstruction".active == true
 expect LevelSceneController.InstructionBar.text == "FIND TABLET AND SEE IF THERE IS ANY PENDING ORDER TO COMPLETE..."
 
@@ -73,7 +73,7 @@ goto object "Order_Radio"
 frames 1
 expect LevelUIController.InterectionButton.active == true
 press LevelSceneController.On_ClickInteract
-expect LevelSceneController.currentPrefab.name == "Radio(Clone)"
+expect LevelSceneController.currentPrefab.name == "Radio"
 expect LevelSceneController.currentPrefab.parts.count == 5
 expect LevelSceneController.Condition_Buttons.count == 5
 expect LevelSceneController.Condition_Buttons[*].parent == LevelSceneController.ConditionParent

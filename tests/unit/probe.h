@@ -21,30 +21,30 @@ class Probe : public Component {
  public:
   static inline std::string next_label = "p";  // label of the next probe made
   std::string label = next_label;
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   Ref<Probe> peer;
   int count = 0;
-  std::vector<Ref<GameObject>> items;
+  std::vector<Ref<SceneObject>> items;
   std::function<void(Probe&)> on_update;  // runtime hook for tests
   std::function<void(Probe&)> on_awake;
 
-  void Awake() override {
-    rec("Awake");
+  void on_create() override {
+    rec("on_create");
     if (on_awake) on_awake(*this);
   }
-  void OnEnable() override { rec("OnEnable"); }
-  void Start() override { rec("Start"); }
-  void Update() override {
-    rec("Update");
+  void on_enable() override { rec("on_enable"); }
+  void on_start() override { rec("on_start"); }
+  void on_frame() override {
+    rec("on_frame");
     if (on_update) on_update(*this);
   }
-  void FixedUpdate() override {
-    if (record_fixed) rec("FixedUpdate");
+  void on_physics_step() override {
+    if (record_fixed) rec("on_physics_step");
   }
   static inline bool record_fixed = false;
-  void LateUpdate() override { rec("LateUpdate"); }
-  void OnDisable() override { rec("OnDisable"); }
-  void OnDestroy() override { rec("OnDestroy"); }
+  void on_late_frame() override { rec("on_late_frame"); }
+  void on_disable() override { rec("on_disable"); }
+  void on_destroy() override { rec("on_destroy"); }
   void Ping() { rec("Ping"); }
   void Add(int n) { count += n; }
 
@@ -57,7 +57,7 @@ class Counter : public Component {
 
  public:
   int updates = 0;
-  void Update() override { ++updates; }
+  void on_frame() override { ++updates; }
 };
 
 }  // namespace vx::test

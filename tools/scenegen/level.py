@@ -176,7 +176,7 @@ def garbage():
 # ---- player and cameras ----
 
 def player():
-    eye = obj("Eye", [comp("VirtualCamera", priority=10, lensFieldOfView=60)],
+    eye = obj("Eye", [comp("VirtualCamera", priority=10, field_of_view=60)],
               position=(0, EYE_HEIGHT, 0))
     eye["_id"] = "eye"
     p = obj("Player", [comp("FirstPersonController", eye="@eye", lookArea="@LookArea",
@@ -187,13 +187,13 @@ def player():
 
 
 def cameras():
-    main = obj("Main Camera", [comp("Camera", fieldOfView=60, nearClipPlane=0.02, farClipPlane=50),
-                               comp("CameraBrain")],
+    main = obj("Main Camera", [comp("Camera", field_of_view=60, near_plane=0.02, far_plane=50),
+                               comp("MainCameraDriver")],
                position=(PLAYER_START[0], EYE_HEIGHT, PLAYER_START[2]), tag="MainCamera")
     # 0.6 m in front of and above the device spot, looking down at it.
     view = (SPAWN[0], SPAWN[1] + 0.3, SPAWN[2] - 0.52)
-    second = obj("Camera2nd", [comp("VirtualCamera", priority=20, lensFieldOfView=50),
-                               comp("Rigidbody", isKinematic=True, useGravity=False)],
+    second = obj("Camera2nd", [comp("VirtualCamera", priority=20, field_of_view=50),
+                               comp("RigidBody", kinematic=True, affected_by_gravity=False)],
                  position=view, rotation=(30, 0, 0), active=False)
     second["_id"] = "Camera2nd"
     return [main, second]
@@ -204,8 +204,8 @@ def timelines():
     for i in range(len(ORDERS)):
         t = obj("Timeline_" + DEVICE_NAMES[i], [comp(
             "TimelinePlayer", duration=4, playOnAwake=False,
-            activationTracks=[{"target": "@done%d" % i, "start": 0, "end": 4}],
-            transformTracks=[{"target": "@done%d" % i, "keys": [
+            activation_tracks=[{"target": "@done%d" % i, "start": 0, "end": 4}],
+            transform_tracks=[{"target": "@done%d" % i, "keys": [
                 {"time": 0, "position": [0.85, 0.94, 0.1], "euler": [0, 0, 0]},
                 {"time": 2, "position": [0.85, 1.0, 0.1], "euler": [0, 180, 0]},
                 {"time": 4, "position": [0.85, 0.94, 0.1], "euler": [0, 359, 0]}]}])],
@@ -273,7 +273,7 @@ def broken_tiles(count):
 def inspection_ui(tiles):
     condition_panel = panel("ConditionPannel", "tl", (20, -130), (380, 480), [
         label("Title", "CONDITION", "t", (0, -8), (380, 44), 30, color=ACCENT),
-        el("Rows", "t", (0, -60), (380, 410), [comp("VerticalLayout", paddingTop=2, spacing=2)],
+        el("Rows", "t", (0, -60), (380, 410), [comp("VerticalLayout", padding_top=2, spacing=2)],
            key="ConditionParent"),
     ], key="ConditionPannel", pivot=(0, 1))
     arrow = button("ConditionArrow", "tl", (140, -20), (96, 96), [ui_op("On_click_Condition")],
@@ -284,7 +284,7 @@ def inspection_ui(tiles):
     toggle = button("AssembleToggle", "bl", (16, 14), (200, 100),
                     [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim")],
                     caption="ASSEMBLE",
-                    extra=[comp("Animator", pulseParameter="scale")], key="assamble_Btn")
+                    extra=[comp("Animator", pulse_parameter="scale")], key="assamble_Btn")
     toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
     repair_bar = el("RepairBar", "br", (-140, 44), (230, 40), [image("Bar_Back")], [
         el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, raycast=False)], key="RepairFillBar"),
@@ -295,9 +295,9 @@ def inspection_ui(tiles):
                          [broken_tiles(tiles), repair_bar, toggle], active=False, key="ToggleDisAssamblePanel",
                          pivot=(0.5, 0))
     hint = el("HintButton", "tr", (-20, -20), (140, 140), [
-        image("Icon_Hint"), comp("Button", targetGraphic="@self", onClick=[scene_op("Visible_item")]),
-        comp("TweenComponent", animationType="Fade", endValueFloat=0.3, duration=0.5, loops=-1,
-             loopType="Yoyo", autoPlay=False)],
+        image("Icon_Hint"), comp("Button", target_image="@self", on_click=[scene_op("Visible_item")]),
+        comp("TweenComponent", kind="Fade", end_value=0.3, duration=0.5, loops=-1,
+             loop_mode="BackAndForth", play_on_start=False)],
         [label("HintCountTxt", "5", "br", (0, 0), (60, 44), 30, color=ACCENT, key="HintCountTxt")],
         key="hintImage_DG")
     prompt = panel("PromptPannel", "c", (0, 0), (660, 340), [
@@ -431,8 +431,8 @@ def interface():
                       sprite="Tool_Normal", icon="Icon_Hand", active=False, key="InterectionButton",
                       children=[label("Caption", "INTERACT", "b", (0, 4), (180, 36), 28)])
     fade = lambda name, key, auto: full(name, [image("White", [0, 0, 0, 1])] + (
-        [comp("TweenComponent", animationType="Fade", endValueFloat=0, duration=1.8, autoPlay=True,
-              restartOnEnable=True)]
+        [comp("TweenComponent", kind="Fade", end_value=0, duration=1.8, play_on_start=True,
+              restart_on_enable=True)]
         if auto else []), active=False, key=key)
     children = [walking_ui(), instruction_bar(),
                 el("Aim", "c", (0, 0), (48, 48), [image("Crosshair", raycast=False)], key="Aim"),
@@ -440,7 +440,7 @@ def interface():
     children += end_panels()
     children += [fade("FadeScreenForCamSwitch", "FadeScreen_ForCamSwitch", False),
                  fade("FadeScreen", "FadeScreen", True)]
-    return obj("UI", [comp("Canvas", sortingOrder=0), comp("RectTransform")], children)
+    return obj("UI", [comp("Canvas", draw_order=0), comp("UiRect")], children)
 
 
 def max_broken_parts():
@@ -454,7 +454,7 @@ def max_broken_parts():
 
 def level_manager():
     def sound(name, clip, group="UI", loop=False, awake=False, volume=1.0):
-        return obj(name, [comp("AudioSource", clip=clip, outputGroup=group, loop=loop,
+        return obj(name, [comp("AudioSource", clip=clip, mixer_group=group, loop=loop,
                                playOnAwake=awake, volume=volume)])
     sounds = obj("Sounds", children=[
         dict(sound("ScrewOpen", "Screwdriver"), _id="ScrewOpenSound"),

@@ -5,9 +5,9 @@ from ui import ACCENT, button, el, full, image, label
 
 
 def menu_scene():
-    camera = obj("Main Camera", [comp("Camera", fieldOfView=60)], position=(0, 1, -5), tag="MainCamera")
+    camera = obj("Main Camera", [comp("Camera", field_of_view=60)], position=(0, 1, -5), tag="MainCamera")
     controller = dict(obj("StartScreen", [comp("StartScreen")]), _id="StartScreen")
-    canvas = obj("UI", [comp("Canvas", sortingOrder=0), comp("RectTransform")], [
+    canvas = obj("UI", [comp("Canvas", draw_order=0), comp("UiRect")], [
         full("Background", [image("White", [0.09, 0.12, 0.2, 1])]),
         el("Logo", "c", (0, 150), (512, 256), [image("Logo", raycast=False)]),
         label("Title", "VOLTARYX", "c", (0, -30), (800, 100), 80, color=ACCENT),

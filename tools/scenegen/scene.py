@@ -44,7 +44,7 @@ def binding(path, component, operation, int_argument=None):
     b = {"target": of(path, component), "operation": operation}
     if int_argument is not None:
         b["argument"] = "Int"
-        b["intArgument"] = int_argument
+        b["int_argument"] = int_argument
     return b
 
 

@@ -25,11 +25,11 @@ def condition_row():
     return obj("ConditionRow", [
         rect("t", (0, -2), (372, 66)),  # stacked by the rows' VerticalLayout
         image("Panel", [0.2, 0.25, 0.33, 1]),
-        comp("Button", interactable=False, targetGraphic=".",
-             onClick=[{"target": {"path": ".", "component": "ButtonClientScript"},
+        comp("Button", interactable=False, target_image=".",
+             on_click=[{"target": {"path": ".", "component": "ButtonClientScript"},
                        "operation": "OnClicK___Repair"}]),
         comp("ButtonClientScript", ConditionButton=".", ReplaceBtn=".", Text="./Verdict"),
-        comp("Animator", pulseParameter="scale"),
+        comp("Animator", pulse_parameter="scale"),
     ], [
         obj("Name", [rect("l", (80, 0), (180, 62)), text("", 28, "MiddleLeft")]),
         obj("Verdict", [rect("r", (-8, 0), (110, 62)), text("", 28, "MiddleRight")]),

@@ -18,11 +18,11 @@ MIN_TEXT = 28
 
 def rect(anchor="c", pos=(0, 0), size=(100, 100), pivot=None):
     if anchor == "full":
-        return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
-                    anchoredPosition=[0, 0], sizeDelta=[0, 0])
+        return comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 1], pivot=[0.5, 0.5],
+                    position=[0, 0], size=[0, 0])
     a = list(ANCHORS[anchor])
-    return comp("RectTransform", anchorMin=a, anchorMax=a, pivot=list(pivot or a),
-                anchoredPosition=list(pos), sizeDelta=list(size))
+    return comp("UiRect", anchor_min=a, anchor_max=a, pivot=list(pivot or a),
+                position=list(pos), size=list(size))
 
 
 def el(name, anchor="c", pos=(0, 0), size=(100, 100), components=(), children=(), active=True,
@@ -35,16 +35,16 @@ def el(name, anchor="c", pos=(0, 0), size=(100, 100), components=(), children=()
 
 
 def image(sprite=None, color=None, raycast=True, filled=False, fill=1.0):
-    fields = {"sprite": sprite, "color": color or WHITE, "raycastTarget": raycast}
+    fields = {"sprite": sprite, "color": color or WHITE, "blocks_pointer": raycast}
     if filled:
-        fields.update(type="Filled", fillMethod="Horizontal", fillAmount=fill)
+        fields.update(type="Filled", fill_method="Horizontal", fillAmount=fill)
     return comp("Image", **fields)
 
 
 def text(value, size=32, align="MiddleCenter", color=None):
     assert size >= MIN_TEXT, value
-    return comp("Text", text=value, fontSize=size, alignment=align, color=color or WHITE,
-                raycastTarget=False)
+    return comp("Label", text=value, font_size=size, alignment=align, color=color or WHITE,
+                blocks_pointer=False)
 
 
 def label(name, value, anchor="c", pos=(0, 0), size=(400, 60), font=32, align="MiddleCenter",
@@ -64,8 +64,8 @@ def button(name, anchor, pos, size, bindings=(), sprite="Button", color=None, ca
         kids.append(el("Caption", "c", (0, 0), size, [text(caption, font)]))
     return el(name, anchor, pos, size,
               [image(sprite, color),
-               comp("Button", interactable=interactable, targetGraphic="@self",
-                    onClick=list(bindings))] + list(extra),
+               comp("Button", interactable=interactable, target_image="@self",
+                    on_click=list(bindings))] + list(extra),
               kids + list(children), active=active, key=key)
 
 

@@ -9,7 +9,7 @@ class CloseButton : public vx::Component {
   VX_CLASS(CloseButton, vx::Component)
 
  public:
-  vx::Ref<vx::GameObject> target;
+  vx::Ref<vx::SceneObject> target;
 
   void Close();
 };

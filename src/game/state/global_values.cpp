@@ -2,7 +2,7 @@
 
 #include "platform/services/prefs.h"
 
-using vx::PlayerPrefs;
+using vx::Prefs;
 
 bool GlobalValues::levelReset = false;
 int GlobalValues::levelResetTimes = 0;
@@ -14,14 +14,14 @@ std::string GlobalValues::rewardedInterstitialID;
 std::string GlobalValues::videoID;
 std::string GlobalValues::appOpenAd;
 
-int GlobalValues::currentMoney() { return PlayerPrefs::GetInt("Money", 0); }
-void GlobalValues::currentMoney(int value) { PlayerPrefs::SetInt("Money", value); }
-int GlobalValues::currentLevel() { return PlayerPrefs::GetInt("level", 1); }
-void GlobalValues::currentLevel(int value) { PlayerPrefs::SetInt("level", value); }
-int GlobalValues::gameRated() { return PlayerPrefs::GetInt("gameRated"); }
+int GlobalValues::currentMoney() { return Prefs::get_int("Money", 0); }
+void GlobalValues::currentMoney(int value) { Prefs::set_int("Money", value); }
+int GlobalValues::currentLevel() { return Prefs::get_int("level", 1); }
+void GlobalValues::currentLevel(int value) { Prefs::set_int("level", value); }
+int GlobalValues::gameRated() { return Prefs::get_int("gameRated"); }
 void GlobalValues::gameRated(int value) {
-  PlayerPrefs::SetInt("gameRated", value);
-  PlayerPrefs::Save();
+  Prefs::set_int("gameRated", value);
+  Prefs::save();
 }
 
 void GlobalValues::reset_statics() {
@@ -35,7 +35,7 @@ void GlobalValues::reset_statics() {
   appOpenAd.clear();
 }
 
-const vx::ClassInfo& GlobalValues::static_class() {
+const vx::ClassInfo& GlobalValues::class_desc() {
   using vx::static_field_desc;
   static const vx::ClassInfo info = vx::make_static_holder(
       "GlobalValues",

@@ -27,5 +27,5 @@ class GlobalValues {
 
   // Program start values; a restarted game (a new process) begins with these again.
   static void reset_statics();
-  static const vx::ClassInfo& static_class();
+  static const vx::ClassInfo& class_desc();
 };

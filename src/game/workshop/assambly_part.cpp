@@ -38,13 +38,13 @@ void AssamblyPart::describe(ClassBuilder<AssamblyPart>& b) {
       .op("AssemblingAnimation", &AssamblyPart::AssemblingAnimation);
 }
 
-void AssamblyPart::Awake() {
+void AssamblyPart::on_create() {
   initialPos = transform().local_position();
   IsmeshEnabled = true;
 }
 
 void AssamblyPart::set_material(const std::shared_ptr<Material>& material) {
-  game_object().require_component<MeshRenderer>().material = material;
+  object().require_component<MeshRenderer>().material = material;
 }
 
 void AssamblyPart::Transparent_color() { set_material(TransparentMaterial); }

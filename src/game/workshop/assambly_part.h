@@ -15,7 +15,7 @@ class AssamblyPart : public vx::Component {
 
  public:
   bool HasPropes = false;
-  vx::Ref<vx::GameObject> Propesobj;
+  vx::Ref<vx::SceneObject> Propesobj;
   Tools Assemblytool = Tools::None;
   bool IsmeshEnabled = true;
   std::shared_ptr<vx::Material> ActualMaterial;
@@ -23,15 +23,15 @@ class AssamblyPart : public vx::Component {
   std::shared_ptr<vx::Material> FullMaterial;
   bool IsAssamble = false;
   bool hasProtection = false;
-  vx::Ref<vx::GameObject> ProtectionPart;
+  vx::Ref<vx::SceneObject> ProtectionPart;
   bool is_tool_Required = false;
-  vx::Ref<vx::GameObject> Tool;
+  vx::Ref<vx::SceneObject> Tool;
   glm::vec3 Offset_Rot{0.0f};
   bool isRemoved = false;
   glm::vec3 initialPos{0.0f};
   glm::vec3 FinalPos{0.0f};
 
-  void Awake() override;
+  void on_create() override;
 
   void Transparent_color();
   void Full_transparent();

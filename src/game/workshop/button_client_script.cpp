@@ -25,7 +25,7 @@ void ButtonClientScript::OnClicK___Repair() {
         "You Need To Disassemble All Parts In order to Replace or Repair");
     return;
   }
-  game_object().require_component<Animator>().set_enabled(false);
+  object().require_component<Animator>().set_enabled(false);
   ReplaceBtn->interactable = false;
   Text->text = "GOOD";
   Text->color = Color{0, 1, 0, 1};

@@ -11,7 +11,7 @@ class ButtonClientScript : public vx::Component {
  public:
   vx::Ref<vx::Button> ConditionButton;
   vx::Ref<vx::Button> ReplaceBtn;
-  vx::Ref<vx::Text> Text;
+  vx::Ref<vx::Label> Text;
 
   void OnClicK___Repair();
 };

@@ -49,12 +49,12 @@ void Electronics::set_hint(const std::string& text) {
   LevelSceneController::instance->HintTXT->text = text;
 }
 
-void Electronics::Awake() {
+void Electronics::on_create() {
   Transform& t = transform();
   const int part_children = static_cast<int>(t.child_count()) - 1;
   for (int i = 0; i < part_children; ++i) {
     Parts& record = vx::at(parts, i);
-    record.part = &t.child(static_cast<std::size_t>(i))->game_object();
+    record.part = &t.child(static_cast<std::size_t>(i))->object();
     record.Totalcount = static_cast<int>(record.part->transform().child_count());
   }
   index = 0;
@@ -65,7 +65,7 @@ void Electronics::Awake() {
 
 void Electronics::switch_colliders(bool (*clickable)(const AssamblyPart& piece)) {
   for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
-    GameObject& part = *parts[static_cast<std::size_t>(i)].part;
+    SceneObject& part = *parts[static_cast<std::size_t>(i)].part;
     AssamblyPart& assembly = part.require_component<AssamblyPart>();
     const bool current = i == index;
     part.require_component<MeshCollider>().set_enabled(current);
@@ -74,7 +74,7 @@ void Electronics::switch_colliders(bool (*clickable)(const AssamblyPart& piece))
     else
       assembly.DisableProtection1();
     for (Transform* c : part.transform().children()) {
-      GameObject& child = c->game_object();
+      SceneObject& child = c->object();
       const bool on = current && clickable(child.require_component<AssamblyPart>());
       child.require_component<MeshCollider>().set_enabled(on);
     }
@@ -112,15 +112,15 @@ void Electronics::rotation_Reset() {
 
 // ---- the aim ray and the clicks ----
 
-bool Electronics::aim(RaycastHit& into) const {
-  return Physics::raycast(Camera::main_forward_ray(), 100, into, Physics::kAllLayers);
+bool Electronics::aim(RayHit& into) const {
+  return Physics::cast_ray(Camera::main_forward_ray(), 100, into, Physics::kAllLayers);
 }
 
 bool Electronics::accept_click() {
   LevelSceneController& level = *LevelSceneController::instance;
   if (level.IsPreforming) return false;
-  if (!aim(hit) || !hit.game_object->compare_tag("parts")) return false;
-  HitRay_AssamblyPart = hit.game_object->get_component<AssamblyPart>();
+  if (!aim(hit) || !hit.object->has_tag("parts")) return false;
+  HitRay_AssamblyPart = hit.object->component<AssamblyPart>();
   AssamblyPart& piece = *HitRay_AssamblyPart;
   if (piece.is_tool_Required && piece.Assemblytool != level.ToolType) {
     level.LeveluiController->ShowWarning(std::string("You Need To Select ") +
@@ -141,8 +141,8 @@ void Electronics::On_Click_DisassambleBtn() {
 
 namespace {
 template <class T>
-T& child_component(GameObject& o, std::size_t i) {
-  return o.transform().require_child(i).game_object().require_component<T>();
+T& child_component(SceneObject& o, std::size_t i) {
+  return o.transform().require_child(i).object().require_component<T>();
 }
 }  // namespace
 
@@ -153,7 +153,7 @@ void Electronics::IncreasingIndex() {
   r.count += 1;
   if (r.count >= r.Totalcount) {
     r.part->require_component<AssamblyPart>().isRemoved = true;
-    GameObject& row = *vx::at(level.Condition_Buttons, index);
+    SceneObject& row = *vx::at(level.Condition_Buttons, index);
     if (r.Condition) {
       row.require_component<Button>().interactable = false;
       condition = "GOOD";
@@ -161,18 +161,18 @@ void Electronics::IncreasingIndex() {
       condition = "BROKEN";
       LevelSceneController::DamgeCount += 1;
       row.require_component<Button>().interactable = true;
-      child_component<Text>(row, 1).color = Color::red();
+      child_component<Label>(row, 1).color = Color::red();
       const int slot = LevelSceneController::DamgeCount - 1;
       if (slot < 0) fault("no broken-part tile at " + std::to_string(slot));
-      GameObject& tile =
-          ui.PanelInToggleDisAssamble->require_child(static_cast<std::size_t>(slot)).game_object();
+      SceneObject& tile =
+          ui.PanelInToggleDisAssamble->require_child(static_cast<std::size_t>(slot)).object();
       tile.set_active(true);
-      child_component<Text>(tile, 0).color = Color::red();
+      child_component<Label>(tile, 0).color = Color::red();
       tile.require_component<Image>().sprite = r.Spriterender;
     }
-    child_component<Text>(row, 0).text = r.part->name();
+    child_component<Label>(row, 0).text = r.part->name();
     row.set_active(true);
-    child_component<Text>(row, 1).text = condition;
+    child_component<Label>(row, 1).text = condition;
     child_component<Image>(row, 2).sprite = r.Spriterender;
     index += 1;
     start_routine(CRDelay());
@@ -186,7 +186,7 @@ void Electronics::IncreasingIndex() {
   } else if (ishit) {
     HitRay_AssamblyPart->isRemoved = true;
     start_routine(CRDelay());
-    hit.game_object->require_component<MeshCollider>().set_enabled(false);
+    hit.object->require_component<MeshCollider>().set_enabled(false);
   }
   show_current_part_hint();
   if (index == static_cast<int>(parts.size())) {
@@ -240,7 +240,7 @@ void Electronics::DecreasingIndexAssembling() {
     piece.Actual_Color();
     piece.IsmeshEnabled = true;
     start_routine(CRdelayAssembling());
-    hit.game_object->require_component<MeshCollider>().set_enabled(false);
+    hit.object->require_component<MeshCollider>().set_enabled(false);
     piece.isRemoved = false;
   }
   show_current_part_hint();
@@ -257,11 +257,11 @@ void Electronics::ColliderSwitchingAssemble() {
 
 // ---- targeting and highlight ----
 
-void Electronics::FixedUpdate() {
+void Electronics::on_physics_step() {
   LevelSceneController& level = *LevelSceneController::instance;
   if (level.isGamecompleted) return;
   if (!aim(hit_Intteractforbtn)) return;
-  const bool on_part = hit_Intteractforbtn.game_object->compare_tag("parts");
+  const bool on_part = hit_Intteractforbtn.object->has_tag("parts");
   if (on_part && useRay) {
     useRay = false;
     if (!is_part_index(index)) return;
@@ -270,7 +270,7 @@ void Electronics::FixedUpdate() {
     if (level.isAssembling) {
       if (!isHighLightActive) VisualizationAssembling(true);
       level.InteractButtonAssemble->set_active(true);
-      Specific_visualization(hit_Intteractforbtn.game_object);
+      Specific_visualization(hit_Intteractforbtn.object);
     } else {
       level.InteractButton->set_active(true);
       if (!isHighLightActive) visualization(true);
@@ -298,17 +298,17 @@ void Electronics::VisualizationAssembling(bool isHitting) {
 
 void Electronics::highlight_pass(bool on) {
   for (const Parts& r : parts) {
-    GameObject& part = *r.part;
-    ProcessPart(part.get_component<AssamblyPart>(), on);
+    SceneObject& part = *r.part;
+    ProcessPart(part.component<AssamblyPart>(), on);
     Transform& pt = part.transform();
     for (std::size_t c = 0; c < pt.child_count(); ++c)
-      ProcessPart(pt.child(c)->game_object().get_component<AssamblyPart>(), on);
+      ProcessPart(pt.child(c)->object().component<AssamblyPart>(), on);
   }
 }
 
 void Electronics::ProcessPart(AssamblyPart* assemblyPart, bool isHitting) {
   if (!assemblyPart) return;
-  auto* collider = assemblyPart->get_component<MeshCollider>();
+  auto* collider = assemblyPart->component<MeshCollider>();
   if (collider && isHitting && collider->enabled())
     assemblyPart->Transparent_color();
   else if (assemblyPart->IsmeshEnabled)
@@ -317,7 +317,7 @@ void Electronics::ProcessPart(AssamblyPart* assemblyPart, bool isHitting) {
     assemblyPart->Full_transparent();
 }
 
-void Electronics::Specific_visualization(Ref<GameObject> go) {
+void Electronics::Specific_visualization(Ref<SceneObject> go) {
   go->require_component<AssamblyPart>().Transparent_color();
 }
 

@@ -15,7 +15,7 @@ class Electronics : public vx::Component {
   VX_CLASS(Electronics, vx::Component)
 
  public:
-  vx::RaycastHit hit;
+  vx::RayHit hit;
   int index = 0;
   float x = 0;
   float y = 0;
@@ -24,8 +24,8 @@ class Electronics : public vx::Component {
   bool isHighLightActive = false;
   glm::vec3 camera_offset{0.0f};
 
-  void Awake() override;
-  void FixedUpdate() override;
+  void on_create() override;
+  void on_physics_step() override;
 
   // Taking apart.
   void On_Click_DisassambleBtn();
@@ -44,7 +44,7 @@ class Electronics : public vx::Component {
   // Targeting and highlight.
   void visualization(bool isHitting);
   void VisualizationAssembling(bool isHitting);
-  void Specific_visualization(vx::Ref<vx::GameObject> go);
+  void Specific_visualization(vx::Ref<vx::SceneObject> go);
   void HighLight();
   void HandleVisualization(bool shouldVisualize);
 
@@ -52,7 +52,7 @@ class Electronics : public vx::Component {
   bool ishit = false;
   bool useRay = false;
   std::string condition;
-  vx::RaycastHit hit_Intteractforbtn;
+  vx::RayHit hit_Intteractforbtn;
   vx::Ref<AssamblyPart> HitRay_AssamblyPart;
 
   void set_hint(const std::string& text);
@@ -61,7 +61,7 @@ class Electronics : public vx::Component {
   void switch_colliders(bool (*clickable)(const AssamblyPart& piece));
   bool is_part_index(int i) const { return i >= 0 && i < static_cast<int>(parts.size()); }
   // The aim ray: from the main camera along its forward direction, 100 units, no layer mask.
-  bool aim(vx::RaycastHit& into) const;
+  bool aim(vx::RayHit& into) const;
   // The click checks shared by both halves; false when the click is not accepted.
   bool accept_click();
   void highlight_pass(bool on);

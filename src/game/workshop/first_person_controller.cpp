@@ -42,30 +42,30 @@ float signed_degrees(float degrees) {
 
 bool any_key(std::initializer_list<std::string_view> names) {
   for (std::string_view n : names)
-    if (Input::get_key(n)) return true;
+    if (Input::key_held(n)) return true;
   return false;
 }
 
 }  // namespace
 
-void FirstPersonController::Awake() {
+void FirstPersonController::on_create() {
   eye->set_local_position({0, eyeHeight, 0});
-  pitch_ = std::clamp(signed_degrees(eye->local_euler_angles().x), minPitch, maxPitch);
+  pitch_ = std::clamp(signed_degrees(eye->local_euler().x), minPitch, maxPitch);
   // The areas may outlive this controller or stay live while walking is off: the listeners
   // hold it by handle and act only while it is enabled.
   Ref<FirstPersonController> self(this);
   if (lookArea)
-    lookArea->add_listener(DragPhase::Drag, [self](const PointerEventData& e) {
-      if (self && self->is_active_and_enabled()) self->look(e.delta);
+    lookArea->add_listener(DragPhase::Drag, [self](const PointerEvent& e) {
+      if (self && self->is_live()) self->look(e.delta);
     });
   if (joystick)
     for (DragPhase phase : {DragPhase::Begin, DragPhase::Drag, DragPhase::End})
-      joystick->add_listener(phase, [self, phase](const PointerEventData& e) {
-        if (self && self->is_active_and_enabled()) self->on_stick(phase, e);
+      joystick->add_listener(phase, [self, phase](const PointerEvent& e) {
+        if (self && self->is_live()) self->on_stick(phase, e);
       });
 }
 
-void FirstPersonController::OnDisable() {
+void FirstPersonController::on_disable() {
   // A drag cut short by leaving walking mode must not keep the player walking afterwards.
   stick_ = glm::vec2(0.0f);
   place_knob(glm::vec2(0.0f));
@@ -83,33 +83,33 @@ glm::vec2 FirstPersonController::key_direction() const {
 void FirstPersonController::level_body() {
   // Placing the player may tilt the body to aim the view (down at the table, say): the body's
   // facing becomes the whole view, its tilt going to the eye.
-  const glm::vec3 body = transform().euler_angles();
+  const glm::vec3 body = transform().euler();
   if (std::abs(signed_degrees(body.x)) < 0.01f && std::abs(signed_degrees(body.z)) < 0.01f) return;
   const glm::vec3 view = transform().forward();
   const float yaw = glm::degrees(std::atan2(view.x, view.z));
   const float horizontal = std::sqrt(view.x * view.x + view.z * view.z);
   pitch_ = std::clamp(glm::degrees(std::atan2(-view.y, horizontal)), minPitch, maxPitch);
-  transform().set_euler_angles({0, yaw, 0});
-  eye->set_local_euler_angles({pitch_, 0, 0});
+  transform().set_euler({0, yaw, 0});
+  eye->set_local_euler({pitch_, 0, 0});
 }
 
-void FirstPersonController::Update() {
+void FirstPersonController::on_frame() {
   level_body();
   glm::vec2 d = key_direction() + stick_;
   const float length = glm::length(d);
   if (length > 1) d /= length;
   if (length < 1e-4f) return;
-  const float yaw = glm::radians(transform().euler_angles().y);
+  const float yaw = glm::radians(transform().euler().y);
   const glm::vec3 forward{std::sin(yaw), 0, std::cos(yaw)};
   const glm::vec3 right{std::cos(yaw), 0, -std::sin(yaw)};
-  move((forward * d.y + right * d.x) * (moveSpeed * Time::delta_time()));
+  move((forward * d.y + right * d.x) * (moveSpeed * Time::frame_time()));
 }
 
 void FirstPersonController::look(glm::vec2 pixels) {
-  glm::vec3 body = transform().euler_angles();
-  transform().set_euler_angles({0, body.y + pixels.x * lookSpeed, 0});
+  glm::vec3 body = transform().euler();
+  transform().set_euler({0, body.y + pixels.x * lookSpeed, 0});
   pitch_ = std::clamp(pitch_ - pixels.y * lookSpeed, minPitch, maxPitch);
-  eye->set_local_euler_angles({pitch_, 0, 0});
+  eye->set_local_euler({pitch_, 0, 0});
 }
 
 float FirstPersonController::free_distance(const glm::vec3& direction, float wanted) const {
@@ -121,8 +121,8 @@ float FirstPersonController::free_distance(const glm::vec3& direction, float wan
     if (h > height) continue;
     for (float s : {-0.8f, 0.0f, 0.8f}) {
       const glm::vec3 origin = base + glm::vec3(0, h, 0) + side * (s * radius);
-      RaycastHit hit;
-      if (Physics::raycast({origin, direction}, wanted + radius, hit))
+      RayHit hit;
+      if (Physics::cast_ray({origin, direction}, wanted + radius, hit))
         best = std::min(best, std::max(0.0f, hit.distance - radius));
     }
   }
@@ -141,7 +141,7 @@ void FirstPersonController::move(glm::vec3 step) {
   }
 }
 
-void FirstPersonController::on_stick(DragPhase phase, const PointerEventData& event) {
+void FirstPersonController::on_stick(DragPhase phase, const PointerEvent& event) {
   glm::vec2 offset{0.0f};
   if (phase != DragPhase::End) {
     offset = event.position - event.press_position;
@@ -153,5 +153,5 @@ void FirstPersonController::on_stick(DragPhase phase, const PointerEventData& ev
 }
 
 void FirstPersonController::place_knob(glm::vec2 offset) {
-  if (joystickKnob) joystickKnob->anchoredPosition = offset;
+  if (joystickKnob) joystickKnob->position = offset;
 }

@@ -18,7 +18,7 @@ class FirstPersonController : public vx::Component {
   vx::Ref<vx::Transform> eye;
   vx::Ref<vx::DragArea> lookArea;
   vx::Ref<vx::DragArea> joystick;
-  vx::Ref<vx::RectTransform> joystickKnob;
+  vx::Ref<vx::UiRect> joystickKnob;
   float moveSpeed = 2.2f;      // metres per second
   float lookSpeed = 0.15f;     // degrees per dragged pixel
   float joystickRadius = 110;  // pixels of stick travel for full speed
@@ -28,9 +28,9 @@ class FirstPersonController : public vx::Component {
   float minPitch = -75;
   float maxPitch = 75;
 
-  void Awake() override;
-  void Update() override;
-  void OnDisable() override;
+  void on_create() override;
+  void on_frame() override;
+  void on_disable() override;
 
   // Turns the view by a drag of `pixels` (x right, y up).
   void look(glm::vec2 pixels);
@@ -44,7 +44,7 @@ class FirstPersonController : public vx::Component {
   void level_body();
   glm::vec2 key_direction() const;
   float free_distance(const glm::vec3& direction, float wanted) const;
-  void on_stick(vx::DragPhase phase, const vx::PointerEventData& event);
+  void on_stick(vx::DragPhase phase, const vx::PointerEvent& event);
   void place_knob(glm::vec2 offset);
 
   float pitch_ = 0;

@@ -131,13 +131,13 @@ void LevelSceneController::show_hint_count() {
 
 // ---- creation, first frame, each frame ----
 
-void LevelSceneController::Awake() {
+void LevelSceneController::on_create() {
   DamgeCount = 0;
   localTime_Blink = time_toBlink;
   instance = this;
-  LeveluiController = get_component<LevelUIController>();
+  LeveluiController = component<LevelUIController>();
   start_routine(LeveluiController->Fadescreenfun(2));
-  if (PlayerPrefs::HasKey("cleaned")) {
+  if (Prefs::has("cleaned")) {
     Tablet->set_active(true);
     TabletInstruction->set_active(true);
     InstructionBar->text = "FIND TABLET AND SEE IF THERE IS ANY PENDING ORDER TO COMPLETE...";
@@ -145,32 +145,32 @@ void LevelSceneController::Awake() {
     GarbageCollection->set_active(true);
     GarbageInstruction->set_active(true);
   }
-  TotalHints = PlayerPrefs::GetInt("ItemHint", 5);
+  TotalHints = Prefs::get_int("ItemHint", 5);
   show_hint_count();
 }
 
-void LevelSceneController::Start() {
+void LevelSceneController::on_start() {
   Load_Data();
-  CoinsTXTinInspection->text = std::to_string(PlayerPrefs::GetInt("coins"));
+  CoinsTXTinInspection->text = std::to_string(Prefs::get_int("coins"));
   start_routine(ShowAd());
 }
 
-void LevelSceneController::Update() {
-  localTime_Blink -= Time::delta_time();
+void LevelSceneController::on_frame() {
+  localTime_Blink -= Time::frame_time();
   if (localTime_Blink <= 0) hintImage_DG->Play();
   if (!Isinteracting) look_ray();
 }
 
 void LevelSceneController::look_ray() {
-  if (!Physics::raycast(Camera::main_forward_ray(), MaxDistance, hit)) {
+  if (!Physics::cast_ray(Camera::main_forward_ray(), MaxDistance, hit)) {
     LeveluiController->InterectionButton->set_active(false);
     LeveluiController->IntractClean_btn->set_active(false);
     return;
   }
-  GameObject& target = *hit.game_object;
-  LeveluiController->InterectionButton->set_active(target.compare_tag("Interactable") ||
-                                                   target.compare_tag("Tablet"));
-  if (target.compare_tag("Garbage")) LeveluiController->IntractClean_btn->set_active(true);
+  SceneObject& target = *hit.object;
+  LeveluiController->InterectionButton->set_active(target.has_tag("Interactable") ||
+                                                   target.has_tag("Tablet"));
+  if (target.has_tag("Garbage")) LeveluiController->IntractClean_btn->set_active(true);
 }
 
 // ---- walking and inspection ----
@@ -185,33 +185,33 @@ void LevelSceneController::On_ClickInteract() {
     Inspection();
     Transform* bar = InstructionBar->transform().parent();
     if (!bar) fault("InstructionBar has no parent");
-    bar->game_object().set_active(false);
+    bar->object().set_active(false);
   }
 }
 
 void LevelSceneController::Inspection() {
   for (auto& o : PlayerMovementSystem) o->set_active(false);
   for (auto& o : InspectionSystem) o->set_active(true);
-  GameObject* target = hit.game_object.get();
+  SceneObject* target = hit.object.get();
   if (!target) return;
-  if (target->compare_tag("Tablet")) {
+  if (target->has_tag("Tablet")) {
     start_routine(PannelActivation(LeveluiController->TabletLoginUI));
-  } else if (target->compare_tag("Interactable")) {
+  } else if (target->has_tag("Interactable")) {
     spawn();
     start_routine(LeveluiController->Fadescreenfun(2));
-    Camera2nd->game_object().set_active(true);
+    Camera2nd->object().set_active(true);
     target->set_active(false);
-    invoke("UIActivation", 1);
+    call_later("UIActivation", 1);
   }
 }
 
 void LevelSceneController::PlayerMovement() {
   for (auto& o : PlayerMovementSystem) o->set_active(true);
   for (auto& o : InspectionSystem) o->set_active(false);
-  Camera2nd->game_object().set_active(false);
+  Camera2nd->object().set_active(false);
 }
 
-Routine LevelSceneController::PannelActivation(Ref<GameObject> go) {
+Routine LevelSceneController::PannelActivation(Ref<SceneObject> go) {
   Populatingclients();
   co_await seconds(0.5);
   go->set_active(true);
@@ -231,26 +231,26 @@ void LevelSceneController::UIActivation() {
 // ---- garbage, toast, switches ----
 
 void LevelSceneController::On_Click_InteractClean() {
-  GameObject* target = hit.game_object.get();
-  if (!target || !target->compare_tag("Garbage")) return;
+  SceneObject* target = hit.object.get();
+  if (!target || !target->has_tag("Garbage")) return;
   --TotalGarbages;
-  game_object().world().destroy(*target);
+  object().world().destroy(*target);
   if (TotalGarbages <= 0) {
-    PlayerPrefs::SetInt("cleaned", 1);
-    SceneManager::current().load_scene(SceneManager::current().active_scene_name());
+    Prefs::set_int("cleaned", 1);
+    SceneLoader::current().load_scene(SceneLoader::current().active_scene_name());
   }
 }
 
 void LevelSceneController::showToast(std::string t, float time) {
   Toast->set_active(true);
-  Toast->transform().require_child(0).game_object().require_component<Text>().text = std::move(t);
-  invoke("HideToast", time);
+  Toast->transform().require_child(0).object().require_component<Label>().text = std::move(t);
+  call_later("HideToast", time);
 }
 
 void LevelSceneController::HideToast() { Toast->set_active(false); }
 
 void LevelSceneController::IsRotate_Ismove() {
-  Image& image = *ISmoveisroatebtn->targetGraphic;
+  Image& image = *ISmoveisroatebtn->target_image;
   if (IsRotate) {
     IsRotate = false;
     image.sprite = RotateSprite;
@@ -269,10 +269,10 @@ void LevelSceneController::ForceSetPositionAndRotation() {
 // ---- orders ----
 
 void LevelSceneController::Load_Data() {
-  if (PlayerPrefs::GetInt("LevelCount") >= 5)
-    for (int i = 0; i <= 5; ++i) PlayerPrefs::DeleteKey(std::to_string(i));
+  if (Prefs::get_int("LevelCount") >= 5)
+    for (int i = 0; i <= 5; ++i) Prefs::remove(std::to_string(i));
   for (int i = 0; i <= 5; ++i)
-    if (PlayerPrefs::HasKey(std::to_string(i))) vx::at(Client, i).Isdone = true;
+    if (Prefs::has(std::to_string(i))) vx::at(Client, i).Isdone = true;
 }
 
 void LevelSceneController::Populatingclients() {
@@ -281,12 +281,12 @@ void LevelSceneController::Populatingclients() {
   for (int i = 0; i < static_cast<int>(Client.size()); ++i) {
     const Clients& order = Client[static_cast<std::size_t>(i)];
     if (order.Isdone) continue;
-    GameObject& button = *vx::at(clientButtons, i);
+    SceneObject& button = *vx::at(clientButtons, i);
     button.set_active(true);
     Transform& t = button.transform();
-    t.require_child(0).game_object().require_component<Image>().sprite = order.ClientImage;
-    t.require_child(1).game_object().require_component<Text>().text = order.ClientName;
-    t.require_child(2).game_object().require_component<Text>().text = order.ShortDiscription;
+    t.require_child(0).object().require_component<Image>().sprite = order.ClientImage;
+    t.require_child(1).object().require_component<Label>().text = order.ClientName;
+    t.require_child(2).object().require_component<Label>().text = order.ShortDiscription;
     ++listed;
     OnClicK_DisplayTask(i);
     if (listed == k) break;
@@ -304,7 +304,7 @@ void LevelSceneController::OnClicK_DisplayTask(int index) {
 }
 
 void LevelSceneController::Level_Start() {
-  Image& image = *AcceptButton->targetGraphic;
+  Image& image = *AcceptButton->target_image;
   image.color = Color{0.5f, 0.5f, 0.5f, 1};
   for (Clients& order : Client) {
     if (order.isActive) {
@@ -324,16 +324,16 @@ void LevelSceneController::Level_Start() {
 
 void LevelSceneController::spawn() {
   Electronics& tmpl = *vx::at(LevelPrefabs, currentlevel);
-  World& world = game_object().world();
-  GameObject& device =
-      world.instantiate(tmpl.game_object(), spawnpos->position(), tmpl.transform().rotation());
-  currentPrefab = device.get_component<Electronics>();
+  World& world = object().world();
+  SceneObject& device =
+      world.copy(tmpl.object(), spawnpos->position(), tmpl.transform().rotation());
+  currentPrefab = device.component<Electronics>();
   const std::size_t count = currentPrefab->parts.size();
   for (std::size_t i = 0; i < count; ++i) {
-    GameObject& row = world.instantiate(*ConditionButton, &ConditionParent->transform());
+    SceneObject& row = world.copy(*ConditionButton, &ConditionParent->transform());
     Condition_Buttons.push_back(&row);
   }
-  if (!PlayerPrefs::HasKey("isfirsttime")) HintIF_FirstTime->set_active(true);
+  if (!Prefs::has("isfirsttime")) HintIF_FirstTime->set_active(true);
 }
 
 // ---- judgement and payment ----
@@ -347,7 +347,7 @@ bool LevelSceneController::AllPartsareGood() {
 void LevelSceneController::FinalGameDecession() {
   Analytics::current().progression_event(ProgressionStatus::Complete, analytics_id());
   currentPrefab->index = 0;
-  hintImage_DG->game_object().set_active(false);
+  hintImage_DG->object().set_active(false);
   isGamecompleted = true;
   if (!AllPartsareGood()) {
     LeveluiController->GameOverUI->set_active(true);
@@ -359,18 +359,18 @@ void LevelSceneController::FinalGameDecession() {
   LeveluiController->Clientimage->sprite = order.ClientImage;
   LeveluiController->ClientTaskTxt->text = order.longDiscription;
   LeveluiController->RewardTxt->text = " + " + std::to_string(order.JobReward) + "  $ ";
-  PlayerPrefs::SetInt("coins", PlayerPrefs::GetInt("coins") + order.JobReward);
-  PlayerPrefs::SetInt(
-      "LevelCount", PlayerPrefs::HasKey("LevelCount") ? PlayerPrefs::GetInt("LevelCount") + 1 : 0);
-  PlayerPrefs::SetInt(std::to_string(currentlevel), currentlevel);
-  PlayerPrefs::SetInt("isfirsttime", 0);
+  Prefs::set_int("coins", Prefs::get_int("coins") + order.JobReward);
+  Prefs::set_int(
+      "LevelCount", Prefs::has("LevelCount") ? Prefs::get_int("LevelCount") + 1 : 0);
+  Prefs::set_int(std::to_string(currentlevel), currentlevel);
+  Prefs::set_int("isfirsttime", 0);
 }
 
 // ---- tools and work steps ----
 
 void LevelSceneController::set_tool_images(int selected) {
   for (int i = 0; i < 2; ++i) {
-    GameObject& button = *vx::at(ToolsButtons, i);
+    SceneObject& button = *vx::at(ToolsButtons, i);
     button.require_component<Image>().sprite = vx::at(ToolsSprite, i == selected ? 1 : 0);
   }
 }
@@ -468,8 +468,8 @@ void LevelSceneController::CoinsDecreaseinRepare() {
   const float step = ui.TotalCounter != 0 ? 1.0f / static_cast<float>(ui.TotalCounter)
                                           : std::numeric_limits<float>::infinity();
   bar.set_fill_amount(bar.fill_amount() + step);
-  const int coins = PlayerPrefs::GetInt("coins") - 5;
-  PlayerPrefs::SetInt("coins", coins);
+  const int coins = Prefs::get_int("coins") - 5;
+  Prefs::set_int("coins", coins);
   CoinsTXTinInspection->text = std::to_string(coins);
   PromptPannel->set_active(false);
   if (bar.fill_amount() >= 1) ui.AsableBtn->interactable = true;
@@ -489,7 +489,7 @@ void LevelSceneController::Visible_item() {
   showToast("Iteract with Highligthed item", 1);
   currentPrefab->isHighLightActive = true;
   TotalHints -= 1;
-  PlayerPrefs::SetInt("ItemHint", TotalHints);
+  Prefs::set_int("ItemHint", TotalHints);
   show_hint_count();
 }
 
@@ -515,7 +515,7 @@ void LevelSceneController::byWatchVideo() {
 void LevelSceneController::Reward(bool isDone) {
   if (!isDone) return;
   TotalHints += 2;
-  PlayerPrefs::SetInt("ItemHint", TotalHints);
+  Prefs::set_int("ItemHint", TotalHints);
   HintCountTxt->text = std::to_string(TotalHints);
 }
 

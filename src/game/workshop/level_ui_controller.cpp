@@ -61,7 +61,7 @@ void LevelUIController::describe(ClassBuilder<LevelUIController>& b) {
       .op("Fadescreenfun", &C::Fadescreenfun);
 }
 
-void LevelUIController::Start() {
+void LevelUIController::on_start() {
   instance = this;
   log::info(std::string("IsAllMissionComplete") + (IsAllMissionComplete() ? "True" : "False"));
   PanelInToggleDisAssamble = &ToggleDisAssamblePanel->transform().require_child(0).require_child(0);

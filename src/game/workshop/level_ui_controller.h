@@ -19,50 +19,50 @@ class LevelUIController : public vx::Component {
   VX_CLASS(LevelUIController, vx::Component)
 
  public:
-  vx::Ref<vx::GameObject> UI_inspection_Panel;
-  vx::Ref<vx::GameObject> IntractClean_btn;
-  vx::Ref<vx::Text> NameofComponent;
-  vx::Ref<vx::Text> ConditionOfComponent;
-  vx::Ref<vx::GameObject> CompletePopup_Pannel;
+  vx::Ref<vx::SceneObject> UI_inspection_Panel;
+  vx::Ref<vx::SceneObject> IntractClean_btn;
+  vx::Ref<vx::Label> NameofComponent;
+  vx::Ref<vx::Label> ConditionOfComponent;
+  vx::Ref<vx::SceneObject> CompletePopup_Pannel;
   vx::Ref<vx::AudioSource> ScrewOpenSound;
   vx::Ref<vx::AudioSource> ScrewCloseSound;
   vx::Ref<vx::AudioSource> SolderingSound;
-  vx::Ref<vx::GameObject> ConditionPannel;
-  vx::Ref<vx::GameObject> DownArrow;
-  vx::Ref<vx::GameObject> UpArrow;
+  vx::Ref<vx::SceneObject> ConditionPannel;
+  vx::Ref<vx::SceneObject> DownArrow;
+  vx::Ref<vx::SceneObject> UpArrow;
   bool Cond_IsActive = true;
   vx::Ref<vx::Image> FillBar;
-  vx::Ref<vx::Text> FillText;
-  vx::Ref<vx::GameObject> FadeScreen;
-  vx::Ref<vx::GameObject> FadeScreen_ForCamSwitch;
+  vx::Ref<vx::Label> FillText;
+  vx::Ref<vx::SceneObject> FadeScreen;
+  vx::Ref<vx::SceneObject> FadeScreen_ForCamSwitch;
   vx::Ref<vx::Transform> Aim;
-  vx::Ref<vx::GameObject> InterectionButton;
-  vx::Ref<vx::GameObject> TabletLoginUI;
-  vx::Ref<vx::GameObject> TouchDragUI;
-  vx::Ref<vx::Text> In_Game_Instruction_Text;
-  vx::Ref<vx::GameObject> GameOverUI;
-  vx::Ref<vx::GameObject> GameWinUI;
+  vx::Ref<vx::SceneObject> InterectionButton;
+  vx::Ref<vx::SceneObject> TabletLoginUI;
+  vx::Ref<vx::SceneObject> TouchDragUI;
+  vx::Ref<vx::Label> In_Game_Instruction_Text;
+  vx::Ref<vx::SceneObject> GameOverUI;
+  vx::Ref<vx::SceneObject> GameWinUI;
   vx::Ref<vx::Image> Clientimage;
-  vx::Ref<vx::Text> ClientTaskTxt;
-  vx::Ref<vx::Text> RewardTxt;
+  vx::Ref<vx::Label> ClientTaskTxt;
+  vx::Ref<vx::Label> RewardTxt;
   std::vector<vx::Flag> MissionList;
   vx::Ref<LevelSceneController> levelSceneController;
-  vx::Ref<vx::GameObject> particle;
-  vx::Ref<vx::GameObject> pause_pnl;
-  vx::Ref<vx::GameObject> skip_timeline_btn;
-  vx::Ref<vx::GameObject> ToggleDisAssamblePanel;
+  vx::Ref<vx::SceneObject> particle;
+  vx::Ref<vx::SceneObject> pause_pnl;
+  vx::Ref<vx::SceneObject> skip_timeline_btn;
+  vx::Ref<vx::SceneObject> ToggleDisAssamblePanel;
   vx::Ref<vx::Image> RepairFillBar;
-  vx::Ref<vx::Text> CompCounterTxt;
+  vx::Ref<vx::Label> CompCounterTxt;
   int CompCounter = 0;
-  vx::Ref<vx::Text> TotalCounterTxt;
+  vx::Ref<vx::Label> TotalCounterTxt;
   int TotalCounter = 6;
   vx::Ref<vx::Transform> PanelInToggleDisAssamble;
   vx::Ref<vx::Button> AsableBtn;
-  vx::Ref<vx::GameObject> WarningIMG;
+  vx::Ref<vx::SceneObject> WarningIMG;
 
   static vx::Ref<LevelUIController> instance;
 
-  void Start() override;
+  void on_start() override;
 
   void PrintNameandCondition(std::string name, bool condition);
   void UnPrintNameAndCondition();

@@ -14,14 +14,14 @@ struct Parts {
   static void describe(vx::RecordBuilder<Parts>& b);
 
   std::shared_ptr<vx::Sprite> Spriterender;
-  vx::Ref<vx::GameObject> part;
+  vx::Ref<vx::SceneObject> part;
   int thisIndex = 0;
   int count = 0;
   int Totalcount = 0;
   bool Condition = true;
   glm::vec3 rotation{0.0f};
   bool isScrew = false;
-  vx::Ref<vx::GameObject> Screw;
+  vx::Ref<vx::SceneObject> Screw;
   bool IsSolder = false;
-  vx::Ref<vx::GameObject> Solder;
+  vx::Ref<vx::SceneObject> Solder;
 };

@@ -15,9 +15,9 @@ void AnimatorParameter::describe(RecordBuilder<AnimatorParameter>& b) {
 VX_DEFINE_CLASS(Animator)
 void Animator::describe(ClassBuilder<Animator>& b) {
   b.field("parameters", &Animator::parameters)
-      .field("pulseParameter", &Animator::pulseParameter)
-      .field("pulseScale", &Animator::pulseScale)
-      .field("pulsePeriod", &Animator::pulsePeriod)
+      .field("pulse_parameter", &Animator::pulse_parameter)
+      .field("pulse_scale", &Animator::pulse_scale)
+      .field("pulse_period", &Animator::pulse_period)
       .op("SetBool", &Animator::SetBool);
 }
 
@@ -39,15 +39,15 @@ bool Animator::get_bool(const std::string& name) const {
 }
 
 float Animator::pulse_factor(float pulse_time) const {
-  if (pulsePeriod <= 0) return 1;
-  const float phase = std::fmod(pulse_time, pulsePeriod) / pulsePeriod;
-  // Eases out of 1 and into pulseScale at mid-period, then back.
+  if (pulse_period <= 0) return 1;
+  const float phase = std::fmod(pulse_time, pulse_period) / pulse_period;
+  // Eases out of 1 and into pulse_scale at mid-period, then back.
   const float rise = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * phase);
-  return 1.0f + (pulseScale - 1.0f) * rise;
+  return 1.0f + (pulse_scale - 1.0f) * rise;
 }
 
 void Animator::apply_pulse() {
-  const bool want = get_bool(pulseParameter);
+  const bool want = get_bool(pulse_parameter);
   if (want == pulsing_) return;
   if (want) {
     pulsing_ = true;
@@ -64,13 +64,13 @@ void Animator::end_pulse() {
   transform().set_local_scale(rest_scale_);
 }
 
-void Animator::Update() {
+void Animator::on_frame() {
   apply_pulse();
   if (!pulsing_) return;
-  pulse_time_ += Time::delta_time();
+  pulse_time_ += Time::frame_time();
   transform().set_local_scale(rest_scale_ * pulse_factor(pulse_time_));
 }
 
-void Animator::OnDisable() { end_pulse(); }
+void Animator::on_disable() { end_pulse(); }
 
 }  // namespace vx

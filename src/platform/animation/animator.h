@@ -19,24 +19,24 @@ struct AnimatorParameter {
 };
 
 // Bool parameters by name driving small authored animations. The pulse: while the parameter
-// named pulseParameter is true, the object's scale goes 1 → pulseScale → 1 (times its scale when
-// the pulse began) every pulsePeriod seconds of game time; when it turns false the scale returns
+// named pulse_parameter is true, the object's scale goes 1 → pulse_scale → 1 (times its scale when
+// the pulse began) every pulse_period seconds of game time; when it turns false the scale returns
 // to what it was.
 class Animator : public Component {
   VX_CLASS(Animator, Component)
 
  public:
   std::vector<AnimatorParameter> parameters;
-  std::string pulseParameter = "scale";
-  float pulseScale = 1.15f;
-  float pulsePeriod = 0.8f;
+  std::string pulse_parameter = "scale";
+  float pulse_scale = 1.15f;
+  float pulse_period = 0.8f;
 
   // Setting a parameter that was not authored adds it.
   void set_bool(const std::string& name, bool value);
   bool get_bool(const std::string& name) const;  // false when absent
 
-  void Update() override;
-  void OnDisable() override;
+  void on_frame() override;
+  void on_disable() override;
 
   // The pulse factor pulse_time seconds into a pulse.
   float pulse_factor(float pulse_time) const;

@@ -27,8 +27,8 @@ VX_DEFINE_CLASS(TimelinePlayer)
 void TimelinePlayer::describe(ClassBuilder<TimelinePlayer>& b) {
   b.field("duration", &TimelinePlayer::duration)
       .field("playOnAwake", &TimelinePlayer::playOnAwake)
-      .field("activationTracks", &TimelinePlayer::activationTracks)
-      .field("transformTracks", &TimelinePlayer::transformTracks)
+      .field("activation_tracks", &TimelinePlayer::activation_tracks)
+      .field("transform_tracks", &TimelinePlayer::transform_tracks)
       .op("play", &TimelinePlayer::play)
       .op("stop", &TimelinePlayer::stop);
 }
@@ -36,7 +36,7 @@ void TimelinePlayer::describe(ClassBuilder<TimelinePlayer>& b) {
 namespace {
 
 void sample(const TransformTrack& track, float t) {
-  GameObject* target = track.target.get();
+  SceneObject* target = track.target.get();
   if (!target || track.keys.empty()) return;
   const auto& keys = track.keys;
   auto after =
@@ -55,19 +55,19 @@ void sample(const TransformTrack& track, float t) {
   }
   Transform& tr = target->transform();
   tr.set_local_position(position);
-  tr.set_local_euler_angles(euler);
+  tr.set_local_euler(euler);
 }
 
 }  // namespace
 
 void TimelinePlayer::evaluate_at(float t, bool holding_end) const {
-  for (const ActivationTrack& a : activationTracks) {
-    GameObject* target = a.target.get();
+  for (const ActivationTrack& a : activation_tracks) {
+    SceneObject* target = a.target.get();
     if (!target) continue;
     const bool inside = t >= a.start && (t < a.end || (holding_end && t <= a.end));
-    if (target->active_self() != inside) target->set_active(inside);
+    if (target->active_flag() != inside) target->set_active(inside);
   }
-  for (const TransformTrack& track : transformTracks) sample(track, t);
+  for (const TransformTrack& track : transform_tracks) sample(track, t);
 }
 
 void TimelinePlayer::evaluate() const { evaluate_at(time_, time_ >= duration); }
@@ -94,13 +94,13 @@ void TimelinePlayer::stop() {
   time_ = 0;
 }
 
-void TimelinePlayer::Awake() {
+void TimelinePlayer::on_create() {
   if (playOnAwake) play();
 }
 
-void TimelinePlayer::Update() {
+void TimelinePlayer::on_frame() {
   if (!playing_) return;
-  time_ += Time::delta_time();
+  time_ += Time::frame_time();
   if (time_ >= duration) {
     time_ = duration;
     playing_ = false;

@@ -9,14 +9,14 @@
 
 namespace vx {
 
-class GameObject;
+class SceneObject;
 
 // While the timeline plays, the target is active inside [start, end) and inactive outside.
 struct ActivationTrack {
   static const char* type_name() { return "ActivationTrack"; }
   static void describe(RecordBuilder<ActivationTrack>& b);
 
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   float start = 0;
   float end = 0;
 };
@@ -37,7 +37,7 @@ struct TransformTrack {
   static const char* type_name() { return "TransformTrack"; }
   static void describe(RecordBuilder<TransformTrack>& b);
 
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   std::vector<TransformKey> keys;
 };
 
@@ -50,8 +50,8 @@ class TimelinePlayer : public Component {
  public:
   float duration = 0;
   bool playOnAwake = true;
-  std::vector<ActivationTrack> activationTracks;
-  std::vector<TransformTrack> transformTracks;
+  std::vector<ActivationTrack> activation_tracks;
+  std::vector<TransformTrack> transform_tracks;
 
   // From the start when stopped or finished, else from where it is; evaluates at once.
   void play();
@@ -63,8 +63,8 @@ class TimelinePlayer : public Component {
   void set_time(float t);
   void evaluate() const;
 
-  void Awake() override;
-  void Update() override;
+  void on_create() override;
+  void on_frame() override;
 
  private:
   void evaluate_at(float t, bool holding_end) const;

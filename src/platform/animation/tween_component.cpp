@@ -17,29 +17,29 @@ std::vector<std::pair<std::string, int>> enum_values(TweenAnimation) {
 
 VX_DEFINE_CLASS(TweenComponent)
 void TweenComponent::describe(ClassBuilder<TweenComponent>& b) {
-  b.field("animationType", &TweenComponent::animationType)
-      .field("endValueV3", &TweenComponent::endValueV3)
-      .field("endValueFloat", &TweenComponent::endValueFloat)
+  b.field("kind", &TweenComponent::kind)
+      .field("end_vector", &TweenComponent::end_vector)
+      .field("end_value", &TweenComponent::end_value)
       .field("duration", &TweenComponent::duration)
       .field("delay", &TweenComponent::delay)
       .field("ease", &TweenComponent::ease)
       .field("loops", &TweenComponent::loops)
-      .field("loopType", &TweenComponent::loopType)
-      .field("rotateMode", &TweenComponent::rotateMode)
-      .field("autoPlay", &TweenComponent::autoPlay)
-      .field("restartOnEnable", &TweenComponent::restartOnEnable)
-      .field("isPlaying", &TweenComponent::playing_, kRuntime)
+      .field("loop_mode", &TweenComponent::loop_mode)
+      .field("rotate_mode", &TweenComponent::rotate_mode)
+      .field("play_on_start", &TweenComponent::play_on_start)
+      .field("restart_on_enable", &TweenComponent::restart_on_enable)
+      .field("playing", &TweenComponent::playing_, kRuntime)
       .op("Play", &TweenComponent::Play)
       .op("Pause", &TweenComponent::Pause)
       .op("Restart", &TweenComponent::Restart)
       .op("Rewind", &TweenComponent::Rewind);
 }
 
-void register_tween_classes() { ClassRegistry::add(TweenComponent::static_class()); }
+void register_tween_classes() { ClassRegistry::add(TweenComponent::class_desc()); }
 
 namespace {
 template <class Target>
-Component* first_implementing(const GameObject& o) {
+Component* first_implementing(const SceneObject& o) {
   for (const auto& c : o.components())
     if (dynamic_cast<Target*>(c.get()) && !c->is_destroying()) return c.get();
   return nullptr;
@@ -48,29 +48,29 @@ Component* first_implementing(const GameObject& o) {
 
 Tween TweenComponent::make() const {
   Transform& t = transform();
-  switch (animationType) {
+  switch (kind) {
     case TweenAnimation::Move:
-      return tween::move(t, endValueV3, duration);
+      return tween::move(t, end_vector, duration);
     case TweenAnimation::LocalMove:
-      return tween::local_move(t, endValueV3, duration);
+      return tween::local_move(t, end_vector, duration);
     case TweenAnimation::Rotate:
-      return tween::rotate(t, endValueV3, duration, rotateMode);
+      return tween::rotate(t, end_vector, duration, rotate_mode);
     case TweenAnimation::Scale:
-      return tween::scale(t, endValueV3, duration);
+      return tween::scale(t, end_vector, duration);
     case TweenAnimation::ScaleY:
-      return tween::scale_y(t, endValueFloat, duration);
+      return tween::scale_y(t, end_value, duration);
     case TweenAnimation::Fade:
     case TweenAnimation::Fill: {
-      const bool fade = animationType == TweenAnimation::Fade;
-      Component* c = fade ? first_implementing<AlphaTarget>(game_object())
-                          : first_implementing<FillTarget>(game_object());
+      const bool fade = kind == TweenAnimation::Fade;
+      Component* c = fade ? first_implementing<AlphaTarget>(object())
+                          : first_implementing<FillTarget>(object());
       if (!c) {
         log::error("TweenComponent on " + name() + ": no component with " +
                    (fade ? "an alpha" : "a fill amount") + " to tween");
         return {};
       }
-      return fade ? tween::fade(*c, endValueFloat, duration)
-                  : tween::fill(*c, endValueFloat, duration);
+      return fade ? tween::fade(*c, end_value, duration)
+                  : tween::fill(*c, end_value, duration);
     }
   }
   return {};
@@ -78,31 +78,31 @@ Tween TweenComponent::make() const {
 
 void TweenComponent::create() {
   created_ = true;
-  tween_ = make().set_ease(ease).set_delay(delay).set_loops(loops, loopType).set_auto_kill(false);
+  tween_ = make().set_ease(ease).set_delay(delay).set_loops(loops, loop_mode).set_kill_on_complete(false);
   tween_.pause();
 }
 
-void TweenComponent::Start() {
+void TweenComponent::on_start() {
   if (!created_) {
     create();
-    if (autoPlay) tween_.play();
+    if (play_on_start) tween_.play();
   }
-  playing_ = isPlaying();
+  playing_ = playing();
 }
 
-void TweenComponent::OnEnable() {
+void TweenComponent::on_enable() {
   // The first showing is Start's; later ones restart the tween that Start made.
-  if (restartOnEnable && created_) Restart();
+  if (restart_on_enable && created_) Restart();
 }
 
-void TweenComponent::LateUpdate() { playing_ = isPlaying(); }
+void TweenComponent::on_late_frame() { playing_ = playing(); }
 
-void TweenComponent::OnDestroy() { tween_.kill(); }
+void TweenComponent::on_destroy() { tween_.kill(); }
 
 void TweenComponent::Play() {
   if (!created_) create();
   tween_.play();
-  playing_ = isPlaying();
+  playing_ = playing();
 }
 
 void TweenComponent::Pause() {
@@ -113,7 +113,7 @@ void TweenComponent::Pause() {
 void TweenComponent::Restart() {
   if (!created_) create();
   tween_.restart();
-  playing_ = isPlaying();
+  playing_ = playing();
 }
 
 void TweenComponent::Rewind() {

@@ -24,23 +24,23 @@ class TweenComponent : public Component {
   VX_CLASS(TweenComponent, Component)
 
  public:
-  TweenAnimation animationType = TweenAnimation::Move;
-  glm::vec3 endValueV3{0.0f};  // Move, LocalMove, Rotate (Euler degrees), Scale
-  float endValueFloat = 0;     // ScaleY, Fade, Fill
+  TweenAnimation kind = TweenAnimation::Move;
+  glm::vec3 end_vector{0.0f};  // Move, LocalMove, Rotate (Euler degrees), Scale
+  float end_value = 0;     // ScaleY, Fade, Fill
   float duration = 1;
   float delay = 0;
   Ease ease = Ease::OutQuad;
   int loops = 1;  // -1 loops forever
-  LoopType loopType = LoopType::Restart;
-  RotateMode rotateMode = RotateMode::Fast;
-  bool autoPlay = true;
+  LoopMode loop_mode = LoopMode::Restart;
+  RotateMode rotate_mode = RotateMode::Shortest;
+  bool play_on_start = true;
   // Plays again from the start each time the object is shown again (an overlay that fades).
-  bool restartOnEnable = false;
+  bool restart_on_enable = false;
 
-  void Start() override;
-  void OnEnable() override;
-  void LateUpdate() override;
-  void OnDestroy() override;
+  void on_start() override;
+  void on_enable() override;
+  void on_late_frame() override;
+  void on_destroy() override;
 
   // Plays; the first play starts the tween; a completed tween stays complete.
   void Play();
@@ -49,7 +49,7 @@ class TweenComponent : public Component {
   void Restart();
   // Back to the start value, paused.
   void Rewind();
-  bool isPlaying() const { return tween_.is_playing(); }
+  bool playing() const { return tween_.is_playing(); }
   const Tween& tween() const { return tween_; }
 
  private:
@@ -58,7 +58,7 @@ class TweenComponent : public Component {
 
   Tween tween_;
   bool created_ = false;
-  // Mirrors isPlaying() for scripts reading fields; refreshed by the operations and after the
+  // Mirrors playing() for scripts reading fields; refreshed by the operations and after the
   // tween phase of every frame.
   bool playing_ = false;
 };

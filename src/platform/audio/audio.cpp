@@ -24,7 +24,7 @@ double real_now() {
   return e ? e->clock().real_time() : 0.0;
 }
 
-std::shared_ptr<AudioClip> fail(const std::string& name, const std::string& why,
+std::shared_ptr<SoundClip> fail(const std::string& name, const std::string& why,
                                 std::string* error) {
   const std::string text = "sound " + name + ": " + why;
   log::error(text);
@@ -40,7 +40,7 @@ std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p
 
 }  // namespace
 
-std::shared_ptr<AudioClip> load_audio_clip_wav(const std::string& path, const std::string& name,
+std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const std::string& name,
                                                std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail(name, "cannot open " + path, error);
@@ -77,7 +77,7 @@ std::shared_ptr<AudioClip> load_audio_clip_wav(const std::string& path, const st
   if (rate == 0 || block == 0 || channels == 0)
     return fail(name, path + ": zero rate, channels or sample size", error);
 
-  auto clip = std::make_shared<AudioClip>();
+  auto clip = std::make_shared<SoundClip>();
   clip->name = name;
   clip->path = path;
   clip->channels = channels;
@@ -89,7 +89,7 @@ std::shared_ptr<AudioClip> load_audio_clip_wav(const std::string& path, const st
 VX_DEFINE_CLASS(AudioSource)
 void AudioSource::describe(ClassBuilder<AudioSource>& b) {
   b.field("clip", &AudioSource::clip, kSerialized | kOptional)
-      .field("outputGroup", &AudioSource::outputGroup)
+      .field("mixer_group", &AudioSource::mixer_group)
       .field("volume", &AudioSource::volume)
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake)
@@ -100,7 +100,7 @@ void AudioSource::describe(ClassBuilder<AudioSource>& b) {
 void AudioSource::set_play_listener(Listener listener) { listeners().play = std::move(listener); }
 void AudioSource::set_stop_listener(Listener listener) { listeners().stop = std::move(listener); }
 
-void AudioSource::start(std::shared_ptr<const AudioClip> what, float volume_scale, bool looping) {
+void AudioSource::start(std::shared_ptr<const SoundClip> what, float volume_scale, bool looping) {
   if (!what) return;
   played_ = std::move(what);
   played_volume_ = volume * volume_scale;
@@ -112,7 +112,7 @@ void AudioSource::start(std::shared_ptr<const AudioClip> what, float volume_scal
 
 void AudioSource::play() { start(clip, 1, loop); }
 
-void AudioSource::play_one_shot(std::shared_ptr<const AudioClip> one_shot, float volume_scale) {
+void AudioSource::play_once(std::shared_ptr<const SoundClip> one_shot, float volume_scale) {
   start(std::move(one_shot), volume_scale, false);
 }
 
@@ -128,29 +128,29 @@ bool AudioSource::is_playing() const {
 }
 
 float AudioSource::effective_volume() const {
-  return volume * AudioMixer::instance().group_gain(outputGroup);
+  return volume * Mixer::instance().group_gain(mixer_group);
 }
 
-void AudioSource::OnEnable() {
+void AudioSource::on_enable() {
   if (playOnAwake) play();
 }
 
-void AudioSource::OnDisable() { stop(); }
+void AudioSource::on_disable() { stop(); }
 
-AudioMixer& AudioMixer::instance() {
-  static AudioMixer mixer;
+Mixer& Mixer::instance() {
+  static Mixer mixer;
   return mixer;
 }
 
-float AudioMixer::gain_from_decibels(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
+float Mixer::gain_from_decibels(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
 
-const AudioMixer::Group* AudioMixer::find_group(std::string_view name) const {
+const Mixer::Group* Mixer::find_group(std::string_view name) const {
   for (const Group& g : groups_)
     if (g.name == name) return &g;
   return nullptr;
 }
 
-bool AudioMixer::set_float(std::string_view parameter, float decibels) {
+bool Mixer::set_float(std::string_view parameter, float decibels) {
   for (Group& g : groups_)
     if (g.parameter == parameter) {
       g.decibels = decibels;
@@ -159,7 +159,7 @@ bool AudioMixer::set_float(std::string_view parameter, float decibels) {
   return false;
 }
 
-bool AudioMixer::get_float(std::string_view parameter, float& decibels) const {
+bool Mixer::get_float(std::string_view parameter, float& decibels) const {
   for (const Group& g : groups_)
     if (g.parameter == parameter) {
       decibels = g.decibels;
@@ -168,7 +168,7 @@ bool AudioMixer::get_float(std::string_view parameter, float& decibels) const {
   return false;
 }
 
-float AudioMixer::group_gain(std::string_view group) const {
+float Mixer::group_gain(std::string_view group) const {
   const Group* g = find_group(group);
   if (!g) g = &groups_.front();
   float gain = 1;
@@ -177,7 +177,7 @@ float AudioMixer::group_gain(std::string_view group) const {
   return gain;
 }
 
-void AudioMixer::reset() {
+void Mixer::reset() {
   for (Group& g : groups_) g.decibels = 0;
 }
 

@@ -13,9 +13,9 @@
 namespace vx {
 
 // A sound in content. Only the header is read here; the desktop audio device decodes `path`.
-class AudioClip : public Asset {
+class SoundClip : public Asset {
  public:
-  static const char* asset_kind() { return "AudioClip"; }
+  static const char* asset_kind() { return "SoundClip"; }
 
   float length = 0;  // seconds
   int channels = 0;
@@ -25,7 +25,7 @@ class AudioClip : public Asset {
 
 // Reads the header of a PCM (or float) WAV file. Null when it is not one; the reason is logged
 // and stored in *error.
-std::shared_ptr<AudioClip> load_audio_clip_wav(const std::string& path, const std::string& name,
+std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const std::string& name,
                                                std::string* error = nullptr);
 
 // Plays a clip through a mixer group. Headless there is no sound: a play is a call of the play
@@ -36,19 +36,19 @@ class AudioSource : public Component {
   VX_CLASS(AudioSource, Component)
 
  public:
-  std::shared_ptr<const AudioClip> clip;
-  std::string outputGroup = "Master";
+  std::shared_ptr<const SoundClip> clip;
+  std::string mixer_group = "Master";
   float volume = 1;
   bool loop = false;
   bool playOnAwake = true;
 
   void play();
   // The clip over whatever plays, once; the listener sees it as played_clip().
-  void play_one_shot(std::shared_ptr<const AudioClip> one_shot, float volume_scale = 1);
+  void play_once(std::shared_ptr<const SoundClip> one_shot, float volume_scale = 1);
   void stop();
   bool is_playing() const;
   // What the last play started, and at what volume (before the mixer).
-  const AudioClip* played_clip() const { return played_.get(); }
+  const SoundClip* played_clip() const { return played_.get(); }
   float played_volume() const { return played_volume_; }
   // The volume the device uses: the source's times its mixer group's gain.
   float effective_volume() const;
@@ -57,13 +57,13 @@ class AudioSource : public Component {
   static void set_play_listener(Listener listener);
   static void set_stop_listener(Listener listener);  // for the device: cut the sound
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void on_enable() override;
+  void on_disable() override;
 
  private:
-  void start(std::shared_ptr<const AudioClip> what, float volume_scale, bool looping);
+  void start(std::shared_ptr<const SoundClip> what, float volume_scale, bool looping);
 
-  std::shared_ptr<const AudioClip> played_;
+  std::shared_ptr<const SoundClip> played_;
   float played_volume_ = 0;
   double started_at_ = 0;
   bool playing_ = false;
@@ -73,9 +73,9 @@ class AudioSource : public Component {
 // The groups "Master", "BG" and "UI" (the last two inside Master), each with an exposed decibel
 // parameter: "MASTER_VOL", "BG_VOL", "UI_VOL". Gain = 10^(dB / 20), a group's gain includes
 // Master's. One mixer for the process.
-class AudioMixer {
+class Mixer {
  public:
-  static AudioMixer& instance();
+  static Mixer& instance();
 
   // False (and nothing changes) for an unknown parameter.
   bool set_float(std::string_view parameter, float decibels);

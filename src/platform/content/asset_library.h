@@ -11,7 +11,7 @@
 
 namespace vx {
 
-// Assets by kind ("Sprite", "Material", "Mesh", "AudioClip", ...) and content name, each read
+// Assets by kind ("Sprite", "Material", "Mesh", "SoundClip", ...) and content name, each read
 // once and shared. A kind's loader reads ROOT/FOLDER/NAME+EXTENSION; names may contain folders
 // ("Promos/0Ad") but never leave the content root.
 class AssetLibrary {

@@ -78,11 +78,11 @@ class SceneFileReader {
         scene_(scene),
         errors_(errors) {}
 
-  void set_template_root(GameObject* root) { template_root_ = root; }
+  void set_template_root(SceneObject* root) { template_root_ = root; }
   std::size_t object_count() const { return objects_; }
   std::size_t max_objects() const { return loader_.limits_.max_objects; }
 
-  GameObject* build(const json& obj, Transform* parent, const std::string& parent_path,
+  SceneObject* build(const json& obj, Transform* parent, const std::string& parent_path,
                     std::string_view slot, std::string_view default_name);
   void apply_fields();
 
@@ -106,10 +106,10 @@ class SceneFileReader {
                   const json& got) {
     error(path, label, std::string("expected ") + want + ", got " + json_kind(got));
   }
-  GameObject* make_object(const json& obj, Transform* parent, const std::string& name,
+  SceneObject* make_object(const json& obj, Transform* parent, const std::string& name,
                           const std::string& path);
-  void read_properties(GameObject& o, const json& obj, const std::string& path);
-  void read_components(GameObject& o, const json& list, const std::string& path, bool merge);
+  void read_properties(SceneObject& o, const json& obj, const std::string& path);
+  void read_components(SceneObject& o, const json& list, const std::string& path, bool merge);
   bool read_vec(const json& v, float* out, std::size_t min, std::size_t max);
   bool read_value(const TypeDesc& type, const json& v, void* dst, const std::string& path,
                   const std::string& label);
@@ -117,9 +117,9 @@ class SceneFileReader {
                 const std::string& label);
   // Scene paths from the scene root; template paths, and those of a copy's overrides, from the
   // root given.
-  GameObject* resolve_path(std::string_view path, std::string& why,
-                           GameObject* relative_to = nullptr);
-  void read_overrides(GameObject& copy, const json& overrides, const std::string& path);
+  SceneObject* resolve_path(std::string_view path, std::string& why,
+                           SceneObject* relative_to = nullptr);
+  void read_overrides(SceneObject& copy, const json& overrides, const std::string& path);
   Transform* nth_named(const std::vector<Transform*>& siblings, std::string_view name,
                        std::size_t n);
   void check_required(const TypeDesc& type, void* value, const std::string& path,
@@ -138,7 +138,7 @@ class SceneFileReader {
   std::string file_;
   SceneId scene_;
   ContentErrors& errors_;
-  GameObject* template_root_ = nullptr;
+  SceneObject* template_root_ = nullptr;
   std::vector<Pending> pending_;
   // Siblings by name, built on first use per sibling list, so that a file full of paths into
   // large flat lists reads in linear time. The hierarchy does not change while fields are set.
@@ -149,7 +149,7 @@ class SceneFileReader {
   bool too_many_ = false;
 };
 
-GameObject* SceneFileReader::build(const json& obj, Transform* parent,
+SceneObject* SceneFileReader::build(const json& obj, Transform* parent,
                                    const std::string& parent_path, std::string_view slot,
                                    std::string_view default_name) {
   if (!obj.is_object()) {
@@ -176,7 +176,7 @@ GameObject* SceneFileReader::build(const json& obj, Transform* parent,
     too_many_ = true;
     return nullptr;
   }
-  GameObject* o = make_object(obj, parent, name, path);
+  SceneObject* o = make_object(obj, parent, name, path);
   if (!o) return nullptr;
   read_properties(*o, obj, path);
   if (auto it = obj.find("components"); it != obj.end())
@@ -186,7 +186,7 @@ GameObject* SceneFileReader::build(const json& obj, Transform* parent,
       wrong_type(path, "children", "array", *it);
     } else {
       for (std::size_t i = 0; i < it->size(); ++i)
-        build((*it)[i], &o->transform(), path, "children[" + std::to_string(i) + "]", "GameObject");
+        build((*it)[i], &o->transform(), path, "children[" + std::to_string(i) + "]", "SceneObject");
     }
   }
   if (auto it = obj.find("overrides"); it != obj.end()) {
@@ -198,7 +198,7 @@ GameObject* SceneFileReader::build(const json& obj, Transform* parent,
   return o;
 }
 
-void SceneFileReader::read_overrides(GameObject& copy, const json& overrides,
+void SceneFileReader::read_overrides(SceneObject& copy, const json& overrides,
                                      const std::string& path) {
   if (!overrides.is_object()) {
     wrong_type(path, "overrides", "object", overrides);
@@ -206,7 +206,7 @@ void SceneFileReader::read_overrides(GameObject& copy, const json& overrides,
   }
   for (const auto& [rel, body] : overrides.items()) {
     std::string why;
-    GameObject* target = resolve_path(rel, why, &copy);
+    SceneObject* target = resolve_path(rel, why, &copy);
     if (!target) {
       error(path, "overrides", "bad path " + in_quotes(rel) + ": " + why);
       continue;
@@ -225,12 +225,12 @@ void SceneFileReader::read_overrides(GameObject& copy, const json& overrides,
   }
 }
 
-GameObject* SceneFileReader::make_object(const json& obj, Transform* parent,
+SceneObject* SceneFileReader::make_object(const json& obj, Transform* parent,
                                          const std::string& name, const std::string& path) {
   auto t = obj.find("template");
   if (t == obj.end()) {
     ++objects_;
-    GameObject& o = world_.create_object(name, scene_);
+    SceneObject& o = world_.create_object(name, scene_);
     if (parent) o.transform().set_parent(parent, false);
     return &o;
   }
@@ -240,7 +240,7 @@ GameObject* SceneFileReader::make_object(const json& obj, Transform* parent,
   }
   const std::string tname = t->get<std::string>();
   std::string why;
-  GameObject* original = loader_.load_template(tname, errors_, why);
+  SceneObject* original = loader_.load_template(tname, errors_, why);
   if (!original) {
     error(path, "template", why);
     return nullptr;
@@ -252,12 +252,12 @@ GameObject* SceneFileReader::make_object(const json& obj, Transform* parent,
     return nullptr;
   }
   objects_ += copies;
-  GameObject& o = world_.instantiate(*original, parent);
+  SceneObject& o = world_.copy(*original, parent);
   o.set_name(obj.contains("name") ? name : original->name());
   return &o;
 }
 
-void SceneFileReader::read_properties(GameObject& o, const json& obj, const std::string& path) {
+void SceneFileReader::read_properties(SceneObject& o, const json& obj, const std::string& path) {
   if (auto it = obj.find("tag"); it != obj.end()) {
     if (it->is_string())
       o.set_tag(it->get<std::string>());
@@ -299,13 +299,13 @@ void SceneFileReader::read_properties(GameObject& o, const json& obj, const std:
     if (key[0] == 'p')
       t.set_local_position(vec);
     else if (key[0] == 'r')
-      t.set_local_euler_angles(vec);
+      t.set_local_euler(vec);
     else
       t.set_local_scale(vec);
   }
 }
 
-void SceneFileReader::read_components(GameObject& o, const json& list, const std::string& path,
+void SceneFileReader::read_components(SceneObject& o, const json& list, const std::string& path,
                                       bool merge) {
   if (!list.is_array()) {
     wrong_type(path, "components", "array", list);
@@ -332,7 +332,7 @@ void SceneFileReader::read_components(GameObject& o, const json& list, const std
       error(path, cls_name, "unknown component class");
       continue;
     }
-    if (cls == &Transform::static_class()) {
+    if (cls == &Transform::class_desc()) {
       error(path, cls_name, "the transform is set through \"transform\"");
       continue;
     }
@@ -340,7 +340,7 @@ void SceneFileReader::read_components(GameObject& o, const json& list, const std
       error(path, cls_name, "abstract class");
       continue;
     }
-    Component* c = merge ? o.get_component(*cls) : nullptr;
+    Component* c = merge ? o.component(*cls) : nullptr;
     if (!c) c = &o.add_component(*cls);
     if (auto en = entry.find("enabled"); en != entry.end()) {
       if (en->is_boolean())
@@ -536,7 +536,7 @@ bool SceneFileReader::read_ref(const TypeDesc& type, const json& v, void* dst,
   const std::string name = where->get<std::string>();
   std::string what = from_template ? "template " + in_quotes(name) : in_quotes(name);
   std::string why;
-  GameObject* target =
+  SceneObject* target =
       from_template ? loader_.load_template(name, errors_, why) : resolve_path(name, why);
   if (!target) {
     error(path, label, from_template ? why : "bad path " + what + ": " + why);
@@ -548,9 +548,9 @@ bool SceneFileReader::read_ref(const TypeDesc& type, const json& v, void* dst,
   } else if (component == "Component") {
     error(path, label, "name the component: {\"path\": P, \"component\": CLASS}");
     return false;
-  } else if (component != "GameObject") {
+  } else if (component != "SceneObject") {
     const ClassInfo* cls = ClassRegistry::find(component);
-    Component* found = cls ? target->get_component(*cls) : nullptr;
+    Component* found = cls ? target->component(*cls) : nullptr;
     if (!cls && component == type.target_class) {
       // A base class that is not registered (abstract): the first component that fits.
       for (const auto& c : target->components()) {
@@ -585,8 +585,8 @@ Transform* SceneFileReader::nth_named(const std::vector<Transform*>& siblings,
   return it != entry->second.end() && n < it->second.size() ? it->second[n] : nullptr;
 }
 
-GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& why,
-                                          GameObject* relative_to) {
+SceneObject* SceneFileReader::resolve_path(std::string_view path, std::string& why,
+                                          SceneObject* relative_to) {
   std::string_view rest;
   Transform* at = nullptr;
   const std::vector<Transform*>* level = nullptr;
@@ -631,7 +631,7 @@ GameObject* SceneFileReader::resolve_path(std::string_view path, std::string& wh
     at = next;
     level = &at->children();
     where += "/" + std::string(seg);
-    if (slash == std::string_view::npos) return &at->game_object();
+    if (slash == std::string_view::npos) return &at->object();
     rest = rest.substr(slash + 1);
   }
 }
@@ -734,7 +734,7 @@ ContentErrors ContentLoader::load_document(std::string_view file_label, const js
     World::LoadBatch batch(world_);
     SceneFileReader reader(*this, file, scene, errors);
     for (std::size_t i = 0; i < objects->size(); ++i)
-      reader.build((*objects)[i], nullptr, "", "objects[" + std::to_string(i) + "]", "GameObject");
+      reader.build((*objects)[i], nullptr, "", "objects[" + std::to_string(i) + "]", "SceneObject");
     reader.apply_fields();
   }
   if (world_.scene(previous)) world_.set_active_scene(previous);
@@ -742,17 +742,17 @@ ContentErrors ContentLoader::load_document(std::string_view file_label, const js
 }
 
 Transform& ContentLoader::template_holder() {
-  if (GameObject* h = holder_.get()) return h->transform();
+  if (SceneObject* h = holder_.get()) return h->transform();
   // Templates hang under one inactive object, so nothing in them ever wakes, while their own
   // active flags (copied with them) stay as authored.
   World::LoadBatch batch(world_);
-  GameObject& h = world_.create_object("Templates", kTemplateScene);
+  SceneObject& h = world_.create_object("Templates", kTemplateScene);
   h.set_active(false);
-  holder_ = Ref<GameObject>(&h);
+  holder_ = Ref<SceneObject>(&h);
   return h.transform();
 }
 
-GameObject* ContentLoader::load_template(std::string_view name, ContentErrors& errors,
+SceneObject* ContentLoader::load_template(std::string_view name, ContentErrors& errors,
                                          std::string& why) {
   auto it = templates_.find(name);
   if (it != templates_.end()) {
@@ -765,7 +765,7 @@ GameObject* ContentLoader::load_template(std::string_view name, ContentErrors& e
       why = "template " + in_quotes(name) + " did not load";
       return nullptr;
     }
-    if (GameObject* root = t.root.get()) return root;
+    if (SceneObject* root = t.root.get()) return root;
     templates_.erase(it);  // the world was cleared: read it again
   }
   const std::string label = "templates/" + std::string(name) + ".json";
@@ -784,7 +784,7 @@ GameObject* ContentLoader::load_template(std::string_view name, ContentErrors& e
     return nullptr;
   }
   t.loading = true;
-  GameObject* root = nullptr;
+  SceneObject* root = nullptr;
   std::size_t count = 0;
   {
     World::LoadBatch batch(world_);
@@ -796,7 +796,7 @@ GameObject* ContentLoader::load_template(std::string_view name, ContentErrors& e
     count = reader.object_count();
   }
   t.loading = false;  // std::map: nested reads left the entry where it was
-  t.root = Ref<GameObject>(root);
+  t.root = Ref<SceneObject>(root);
   t.objects = count;
   if (!root) {
     t.failed = true;
@@ -810,7 +810,7 @@ std::size_t ContentLoader::template_objects(std::string_view name) const {
   return it == templates_.end() ? 0 : it->second.objects;
 }
 
-GameObject* ContentLoader::find_template(std::string_view name, ContentErrors* errors) {
+SceneObject* ContentLoader::find_template(std::string_view name, ContentErrors* errors) {
   ContentErrors sink;
   std::string why;
   return load_template(name, errors ? *errors : sink, why);

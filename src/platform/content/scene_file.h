@@ -51,21 +51,21 @@ class ContentLoader {
   // The template's root object (in the template scene: never woken, only copied), read on first
   // use; null when it has no file or its file is not a template. Errors of that first read are
   // appended to *errors.
-  GameObject* find_template(std::string_view name, ContentErrors* errors = nullptr);
+  SceneObject* find_template(std::string_view name, ContentErrors* errors = nullptr);
   // The names of every file in ROOT/templates, sorted.
   std::vector<std::string> template_names() const;
 
  private:
   friend class SceneFileReader;
   struct Template {
-    Ref<GameObject> root;
+    Ref<SceneObject> root;
     std::size_t objects = 0;
     bool loading = false;
     bool failed = false;
   };
   ContentErrors load_document(std::string_view file_label, const nlohmann::json& doc, SceneId scene,
                               std::string_view expected_name);
-  GameObject* load_template(std::string_view name, ContentErrors& errors, std::string& why);
+  SceneObject* load_template(std::string_view name, ContentErrors& errors, std::string& why);
   std::size_t template_objects(std::string_view name) const;
   Transform& template_holder();
 
@@ -74,7 +74,7 @@ class ContentLoader {
   std::filesystem::path root_;
   ContentLimits limits_;
   std::map<std::string, Template, std::less<>> templates_;
-  Ref<GameObject> holder_;
+  Ref<SceneObject> holder_;
 };
 
 }  // namespace vx

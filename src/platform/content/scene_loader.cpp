@@ -9,22 +9,22 @@
 
 namespace vx {
 
-SceneManager::SceneManager(Engine& engine, AssetLibrary& assets,
+SceneLoader::SceneLoader(Engine& engine, AssetLibrary& assets,
                            std::vector<std::string> build_list)
     : engine_(engine), loader_(engine.world(), assets), build_list_(std::move(build_list)) {}
 
-SceneManager& SceneManager::current() {
-  auto* m = Engine::current().module<SceneManager>();
+SceneLoader& SceneLoader::current() {
+  auto* m = Engine::current().module<SceneLoader>();
   if (!m) fault("the scene loader is not installed");
   return *m;
 }
 
-int SceneManager::build_index(std::string_view name) const {
+int SceneLoader::build_index(std::string_view name) const {
   auto it = std::find(build_list_.begin(), build_list_.end(), name);
   return it == build_list_.end() ? -1 : static_cast<int>(it - build_list_.begin());
 }
 
-void SceneManager::load_scene(int index) {
+void SceneLoader::load_scene(int index) {
   if (index < 0 || index >= static_cast<int>(build_list_.size())) {
     log::error("cannot load scene " + std::to_string(index) + ": not in the build list");
     return;
@@ -33,7 +33,7 @@ void SceneManager::load_scene(int index) {
   requested_ = index;
 }
 
-void SceneManager::load_scene(std::string_view name) {
+void SceneLoader::load_scene(std::string_view name) {
   const int index = build_index(name);
   if (index < 0) {
     log::error("cannot load scene \"" + std::string(name) + "\": not in the build list");
@@ -42,7 +42,7 @@ void SceneManager::load_scene(std::string_view name) {
   load_scene(index);
 }
 
-AsyncLoad SceneManager::load_scene_async(int index) {
+AsyncLoad SceneLoader::load_scene_async(int index) {
   if (index < 0 || index >= static_cast<int>(build_list_.size())) {
     log::error("cannot load scene " + std::to_string(index) + ": not in the build list");
     return {};
@@ -53,7 +53,7 @@ AsyncLoad SceneManager::load_scene_async(int index) {
   return AsyncLoad(async_);
 }
 
-AsyncLoad SceneManager::load_scene_async(std::string_view name) {
+AsyncLoad SceneLoader::load_scene_async(std::string_view name) {
   const int index = build_index(name);
   if (index < 0) {
     log::error("cannot load scene \"" + std::string(name) + "\": not in the build list");
@@ -62,7 +62,7 @@ AsyncLoad SceneManager::load_scene_async(std::string_view name) {
   return load_scene_async(index);
 }
 
-bool SceneManager::load_scene_now(int index) {
+bool SceneLoader::load_scene_now(int index) {
   if (index < 0 || index >= static_cast<int>(build_list_.size())) {
     log::error("cannot load scene " + std::to_string(index) + ": not in the build list");
     return false;
@@ -70,16 +70,16 @@ bool SceneManager::load_scene_now(int index) {
   return activate(index);
 }
 
-int SceneManager::on_scene_loaded(Listener listener) {
+int SceneLoader::on_scene_loaded(Listener listener) {
   listeners_.emplace_back(next_listener_, std::move(listener));
   return next_listener_++;
 }
 
-void SceneManager::remove_listener(int id) {
+void SceneLoader::remove_listener(int id) {
   std::erase_if(listeners_, [&](const auto& l) { return l.first == id; });
 }
 
-void SceneManager::on_phase(Phase phase) {
+void SceneLoader::on_phase(Phase phase) {
   if (phase != Phase::EndOfFrame) return;
   if (requested_ >= 0) {
     const int index = requested_;
@@ -103,7 +103,7 @@ void SceneManager::on_phase(Phase phase) {
   state->done = true;
 }
 
-bool SceneManager::activate(int index) {
+bool SceneLoader::activate(int index) {
   const std::string& name = build_list_[static_cast<std::size_t>(index)];
   World& world = engine_.world();
   std::vector<SceneId> old;
@@ -121,12 +121,12 @@ bool SceneManager::activate(int index) {
   return last_errors_.empty();
 }
 
-SceneManager& install_scene_loader(Engine& engine, AssetLibrary& assets,
+SceneLoader& install_scene_loader(Engine& engine, AssetLibrary& assets,
                                    std::vector<std::string> build_list) {
-  return engine.add_module(std::make_unique<SceneManager>(engine, assets, std::move(build_list)));
+  return engine.add_module(std::make_unique<SceneLoader>(engine, assets, std::move(build_list)));
 }
 
-SceneManager& install_scene_loader(Engine& engine) {
+SceneLoader& install_scene_loader(Engine& engine) {
   return install_scene_loader(engine, AssetLibrary::current(), Settings::current().scenes);
 }
 

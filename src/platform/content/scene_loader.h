@@ -27,7 +27,7 @@ class AsyncLoad {
   }
 
  private:
-  friend class SceneManager;
+  friend class SceneLoader;
   struct State {
     int index = -1;
     float progress = 0;
@@ -39,14 +39,14 @@ class AsyncLoad {
 };
 
 // Loads the scenes of the build list at the end of the frame: the loaded scene's objects are
-// destroyed (OnDisable, OnDestroy) except those kept across loads, then the new scene's objects
+// destroyed (on_disable, on_destroy) except those kept across loads, then the new scene's objects
 // wake in scene order and Start before their first Update in the next frame.
-class SceneManager : public Module {
+class SceneLoader : public Module {
  public:
   using Listener = std::function<void(int index, const std::string& name)>;
 
-  SceneManager(Engine& engine, AssetLibrary& assets, std::vector<std::string> build_list);
-  static SceneManager& current();  // the running engine's
+  SceneLoader(Engine& engine, AssetLibrary& assets, std::vector<std::string> build_list);
+  static SceneLoader& current();  // the running engine's
 
   const std::vector<std::string>& build_list() const { return build_list_; }
   int build_index(std::string_view name) const;  // -1 when not in the build list
@@ -88,8 +88,8 @@ class SceneManager : public Module {
 };
 
 // Adds the scene loader to the engine with the settings' build list and the game's asset library.
-SceneManager& install_scene_loader(Engine& engine);
-SceneManager& install_scene_loader(Engine& engine, AssetLibrary& assets,
+SceneLoader& install_scene_loader(Engine& engine);
+SceneLoader& install_scene_loader(Engine& engine, AssetLibrary& assets,
                                    std::vector<std::string> build_list);
 
 }  // namespace vx

@@ -12,7 +12,7 @@ namespace {
 
 struct State {
   fs::path root = fs::path(VX_SOURCE_DIR) / "content" / "resources";
-  Resources::SpriteLoader loader;
+  SpriteResources::SpriteLoader loader;
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
 };
 
@@ -33,19 +33,19 @@ bool acceptable(std::string_view path) {
 
 }  // namespace
 
-void Resources::set_root(const fs::path& root) {
+void SpriteResources::set_root(const fs::path& root) {
   state().root = root;
   state().sprites.clear();
 }
 
-const fs::path& Resources::root() { return state().root; }
+const fs::path& SpriteResources::root() { return state().root; }
 
-void Resources::set_sprite_loader(SpriteLoader loader) {
+void SpriteResources::set_sprite_loader(SpriteLoader loader) {
   state().loader = std::move(loader);
   state().sprites.clear();
 }
 
-std::shared_ptr<const Sprite> Resources::load_sprite(std::string_view path) {
+std::shared_ptr<const Sprite> SpriteResources::load_sprite(std::string_view path) {
   State& s = state();
   if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
   if (!acceptable(path)) {

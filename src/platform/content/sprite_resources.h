@@ -14,7 +14,7 @@ class Sprite;  // the interface's picture asset
 // <root>/Promos/0Ad.png. The root defaults to the project's content/resources. The picture
 // loader comes from whoever owns pictures; without one, or without the file, the answer is null.
 // A path is loaded once and then shared, as the same picture for every caller.
-class Resources {
+class SpriteResources {
  public:
   using SpriteLoader = std::function<std::shared_ptr<const Sprite>(
       const std::filesystem::path& file, const std::string& name)>;

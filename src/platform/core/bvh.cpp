@@ -219,7 +219,7 @@ TriangleMesh::TriangleMesh(std::vector<glm::vec3> positions, std::vector<std::ui
   bvh_.build(boxes);
 }
 
-std::optional<MeshHit> TriangleMesh::raycast(const Ray& world_ray, const glm::mat4& local_to_world,
+std::optional<MeshHit> TriangleMesh::cast_ray(const Ray& world_ray, const glm::mat4& local_to_world,
                                              float max_distance) const {
   if (bvh_.empty() || !(max_distance >= 0.0f)) return std::nullopt;
   const float length = glm::length(world_ray.direction);
@@ -230,7 +230,7 @@ std::optional<MeshHit> TriangleMesh::raycast(const Ray& world_ray, const glm::ma
   // The local ray keeps the world parameter, only lengths are scaled by the direction's length.
   float best_t = max_distance / length;
   const Triangle* best = nullptr;
-  bvh_.raycast(*local, best_t, [&](std::uint32_t id, float) {
+  bvh_.cast_ray(*local, best_t, [&](std::uint32_t id, float) {
     const Triangle& triangle = triangles_[id];
     if (const std::optional<float> t =
             ray_triangle(*local, triangle.a, triangle.b, triangle.c, best_t)) {

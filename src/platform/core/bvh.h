@@ -48,7 +48,7 @@ class Bvh {
   // and boxes of a leaf in order of entry. visit returns the new max_distance (the hit distance
   // once a real hit is found, so that farther boxes are pruned) or a negative value to stop.
   template <class Visit>
-  void raycast(const Ray& ray, float max_distance, Visit&& visit) const;
+  void cast_ray(const Ray& ray, float max_distance, Visit&& visit) const;
 
   // visit(id) for every box overlapping `box` (touching counts).
   template <class Visit>
@@ -85,7 +85,7 @@ class TriangleMesh {
   std::size_t triangle_count() const { return triangles_.size(); }
 
   // Nearest hit of a world ray; handles any scale and rotation in local_to_world.
-  std::optional<MeshHit> raycast(const Ray& world_ray, const glm::mat4& local_to_world,
+  std::optional<MeshHit> cast_ray(const Ray& world_ray, const glm::mat4& local_to_world,
                                  float max_distance) const;
 
  private:
@@ -100,7 +100,7 @@ class TriangleMesh {
 };
 
 template <class Visit>
-void Bvh::raycast(const Ray& ray, float max_distance, Visit&& visit) const {
+void Bvh::cast_ray(const Ray& ray, float max_distance, Visit&& visit) const {
   if (nodes_.empty() || !(max_distance >= 0.0f)) return;
   const SlabRay slab(ray);
   if (!slab.valid()) return;

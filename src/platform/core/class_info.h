@@ -58,7 +58,7 @@ struct OpDesc {
 };
 
 // Which per-frame callbacks a class overrides, so that only those are called every frame.
-enum CallbackFlags : unsigned { kHasUpdate = 1, kHasFixedUpdate = 2, kHasLateUpdate = 4 };
+enum CallbackFlags : unsigned { kHasFrame = 1, kHasPhysicsStep = 2, kHasLateFrame = 4 };
 
 class ClassInfo {
  public:
@@ -188,12 +188,12 @@ ClassInfo make_class_info(const char* name, const ClassInfo* base) {
     info.parallel = base->parallel;
   }
   if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::make_unique<T>(); };
-  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
-    info.callbacks |= kHasUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
-    info.callbacks |= kHasFixedUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
-    info.callbacks |= kHasLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::on_frame), void (Component::*)()>)
+    info.callbacks |= kHasFrame;
+  if constexpr (!std::is_same_v<decltype(&T::on_physics_step), void (Component::*)()>)
+    info.callbacks |= kHasPhysicsStep;
+  if constexpr (!std::is_same_v<decltype(&T::on_late_frame), void (Component::*)()>)
+    info.callbacks |= kHasLateFrame;
   ClassBuilder<T> builder(info);
   T::describe(builder);
   return info;
@@ -202,20 +202,20 @@ ClassInfo make_class_info(const char* name, const ClassInfo* base) {
 }  // namespace vx
 
 // Inside a component class: its name, its description and its place in the class tree.
-#define VX_CLASS(Type, Base)                                                    \
+#define VX_CLASS(Type, BaseType)                                                    \
  public:                                                                        \
-  using Super = Base;                                                           \
+  using Base = BaseType;                                                           \
   static const char* type_name() { return #Type; }                              \
-  static const ::vx::ClassInfo& static_class();                                 \
-  const ::vx::ClassInfo& class_info() const override { return static_class(); } \
+  static const ::vx::ClassInfo& class_desc();                                 \
+  const ::vx::ClassInfo& class_info() const override { return class_desc(); } \
   static void describe(::vx::ClassBuilder<Type>& b);                            \
                                                                                 \
  private:
 
 // In the class's .cpp file, next to its describe function.
 #define VX_DEFINE_CLASS(Type)                                                          \
-  const ::vx::ClassInfo& Type::static_class() {                                        \
+  const ::vx::ClassInfo& Type::class_desc() {                                        \
     static const ::vx::ClassInfo info =                                                \
-        ::vx::make_class_info<Type, Type::Super>(#Type, &Type::Super::static_class()); \
+        ::vx::make_class_info<Type, Type::Base>(#Type, &Type::Base::class_desc()); \
     return info;                                                                       \
   }

@@ -17,7 +17,7 @@ Registry& registry() {
 
 const char* value_kind(const Value& v) {
   static const char* names[] = {"nothing", "bool",    "int",   "float", "string",
-                                "Vector2", "Vector3", "Color", "object"};
+                                "vec2", "vec3", "Color", "object"};
   return names[v.index()];
 }
 }  // namespace

@@ -59,7 +59,7 @@ struct TypeDesc {
   void* (*list_at)(void*, std::size_t) = nullptr;
   void (*list_resize)(void*, std::size_t) = nullptr;
 
-  // Ref: target_class is "GameObject" or a component class name. ref_set refuses (returns
+  // Ref: target_class is "SceneObject" or a component class name. ref_set refuses (returns
   // false) an object of the wrong type.
   std::string target_class;
   Object* (*ref_get)(const void*) = nullptr;
@@ -146,8 +146,8 @@ VX_LEAF_TYPE(bool, Bool, "bool")
 VX_LEAF_TYPE(int, Int, "int")
 VX_LEAF_TYPE(float, Float, "float")
 VX_LEAF_TYPE(std::string, String, "string")
-VX_LEAF_TYPE(glm::vec2, Vec2, "Vector2")
-VX_LEAF_TYPE(glm::vec3, Vec3, "Vector3")
+VX_LEAF_TYPE(glm::vec2, Vec2, "vec2")
+VX_LEAF_TYPE(glm::vec3, Vec3, "vec3")
 VX_LEAF_TYPE(Color, Color, "Color")
 VX_LEAF_TYPE(Flag, Bool, "bool")
 #undef VX_LEAF_TYPE

@@ -156,7 +156,7 @@ bool InputState::apply(const InputEvent& e) {
   return true;
 }
 
-bool InputState::is_pointer_over_ui(int pointer_id) const {
+bool InputState::pointer_over_interface(int pointer_id) const {
   if (!router_) return false;
   for (const Touch& t : touches_)
     if (t.finger_id == pointer_id) return router_->is_over_interface(t.position);
@@ -174,7 +174,7 @@ int Input::touch_count() {
   return s ? static_cast<int>(s->touches().size()) : 0;
 }
 
-Touch Input::get_touch(int index) {
+Touch Input::touch(int index) {
   const InputState* s = state();
   if (!s) fault("no input is installed");
   return at(s->touches(), index);
@@ -185,7 +185,7 @@ glm::vec2 Input::pointer_position() {
   return s ? s->pointer_position() : glm::vec2(0.0f);
 }
 
-float Input::get_axis(std::string_view name) {
+float Input::axis(std::string_view name) {
   const InputState* s = state();
   if (name == "Mouse X") return s ? s->pointer_delta().x * 0.1f : 0.0f;
   if (name == "Mouse Y") return s ? s->pointer_delta().y * 0.1f : 0.0f;
@@ -196,34 +196,34 @@ float Input::get_axis(std::string_view name) {
   return 0.0f;
 }
 
-bool Input::get_mouse_button(int b) {
+bool Input::pointer_held(int b) {
   const InputState* s = state();
   return s && s->button(b);
 }
-bool Input::get_mouse_button_down(int b) {
+bool Input::pointer_pressed(int b) {
   const InputState* s = state();
   return s && s->button_down(b);
 }
-bool Input::get_mouse_button_up(int b) {
+bool Input::pointer_released(int b) {
   const InputState* s = state();
   return s && s->button_up(b);
 }
-bool Input::get_key(std::string_view name) {
+bool Input::key_held(std::string_view name) {
   const InputState* s = state();
   return s && s->key(name);
 }
-bool Input::get_key_down(std::string_view name) {
+bool Input::key_pressed(std::string_view name) {
   const InputState* s = state();
   return s && s->key_down(name);
 }
-bool Input::get_key_up(std::string_view name) {
+bool Input::key_released(std::string_view name) {
   const InputState* s = state();
   return s && s->key_up(name);
 }
 
-bool Input::is_pointer_over_ui(int pointer_id) {
+bool Input::pointer_over_interface(int pointer_id) {
   const InputState* s = state();
-  return s && s->is_pointer_over_ui(pointer_id);
+  return s && s->pointer_over_interface(pointer_id);
 }
 
 void Input::set_router(PointerRouter* router) {

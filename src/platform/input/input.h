@@ -89,7 +89,7 @@ class InputState : public Module {
   bool key(std::string_view k) const { return keys_.contains(k); }
   bool key_down(std::string_view k) const { return keys_down_.contains(k); }
   bool key_up(std::string_view k) const { return keys_up_.contains(k); }
-  bool is_pointer_over_ui(int pointer_id) const;
+  bool pointer_over_interface(int pointer_id) const;
   const std::vector<PointerTransition>& pointer_transitions() const { return transitions_; }
 
   glm::vec2 screen_size() const { return screen_size_; }
@@ -121,18 +121,18 @@ class InputState : public Module {
 // Input as game code reads it, from the running engine's InputState.
 struct Input {
   static int touch_count();
-  static Touch get_touch(int index);  // a fault when out of range
+  static Touch touch(int index);  // a fault when out of range
   static glm::vec2 pointer_position();
   // "Mouse X", "Mouse Y": pointer movement this frame in pixels × 0.1; "Mouse ScrollWheel":
   // wheel notches × 0.1.
-  static float get_axis(std::string_view name);
-  static bool get_mouse_button(int button);
-  static bool get_mouse_button_down(int button);
-  static bool get_mouse_button_up(int button);
-  static bool get_key(std::string_view name);
-  static bool get_key_down(std::string_view name);
-  static bool get_key_up(std::string_view name);
-  static bool is_pointer_over_ui(int pointer_id = 0);
+  static float axis(std::string_view name);
+  static bool pointer_held(int button);
+  static bool pointer_pressed(int button);
+  static bool pointer_released(int button);
+  static bool key_held(std::string_view name);
+  static bool key_pressed(std::string_view name);
+  static bool key_released(std::string_view name);
+  static bool pointer_over_interface(int pointer_id = 0);
   static void set_router(PointerRouter* router);
   static glm::vec2 screen_size();  // 1280 × 720 unless set
   static void set_screen_size(glm::vec2 size);

@@ -5,7 +5,7 @@
 namespace vx {
 
 // The pointer as a drag sees it, in screen pixels (origin bottom-left).
-struct PointerEventData {
+struct PointerEvent {
   int pointer_id = 0;
   glm::vec2 position{0.0f};
   glm::vec2 delta{0.0f};  // since the previous event of this drag

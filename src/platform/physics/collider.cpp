@@ -11,17 +11,17 @@
 namespace vx {
 
 VX_DEFINE_CLASS(Collider)
-void Collider::describe(ClassBuilder<Collider>& b) { b.field("isTrigger", &Collider::isTrigger); }
+void Collider::describe(ClassBuilder<Collider>& b) { b.field("is_trigger", &Collider::is_trigger); }
 
 Collider::~Collider() {
   if (physics_) physics_->remove(*this);
 }
 
-void Collider::OnEnable() {
+void Collider::on_enable() {
   if (Physics* p = Physics::current(); p && !physics_) p->add(*this);
 }
 
-void Collider::OnDisable() {
+void Collider::on_disable() {
   if (physics_) physics_->remove(*this);
 }
 
@@ -29,8 +29,8 @@ Aabb Collider::bounds() const {
   return transform_aabb(local_bounds(), transform().local_to_world());
 }
 
-Rigidbody* Collider::attached_rigidbody() const {
-  return game_object().get_component_in_parent<Rigidbody>();
+RigidBody* Collider::body() const {
+  return object().component_in_ancestors<RigidBody>();
 }
 
 VX_DEFINE_CLASS(BoxCollider)
@@ -43,7 +43,7 @@ Aabb BoxCollider::local_box() const {
   return {center - half, center + half};
 }
 
-std::optional<SurfaceHit> BoxCollider::raycast(const Ray& ray, float max_distance) const {
+std::optional<SurfaceHit> BoxCollider::cast_ray(const Ray& ray, float max_distance) const {
   const glm::mat4& m = transform().local_to_world();
   const std::optional<Ray> local = ray_to_local(ray, m);
   if (!local) return std::nullopt;
@@ -73,7 +73,7 @@ void MeshCollider::describe(ClassBuilder<MeshCollider>&) {}
 
 const TriangleMesh* MeshCollider::mesh() const {
   if (sharedMesh) return sharedMesh.get();
-  for (const auto& c : game_object().components()) {
+  for (const auto& c : object().components()) {
     if (c->is_destroying()) continue;
     if (const auto* source = dynamic_cast<const MeshShapeSource*>(c.get()))
       return source->collision_mesh();
@@ -90,10 +90,10 @@ Aabb MeshCollider::local_bounds() const {
   return m ? m->local_bounds() : Aabb::empty();
 }
 
-std::optional<SurfaceHit> MeshCollider::raycast(const Ray& ray, float max_distance) const {
+std::optional<SurfaceHit> MeshCollider::cast_ray(const Ray& ray, float max_distance) const {
   const TriangleMesh* m = mesh();
   if (!m) return std::nullopt;
-  const std::optional<MeshHit> hit = m->raycast(ray, transform().local_to_world(), max_distance);
+  const std::optional<MeshHit> hit = m->cast_ray(ray, transform().local_to_world(), max_distance);
   if (!hit) return std::nullopt;
   return SurfaceHit{hit->distance, hit->point, hit->normal};
 }

@@ -12,7 +12,7 @@
 namespace vx {
 
 class Physics;
-class Rigidbody;
+class RigidBody;
 
 // Where a ray met a collider's surface.
 struct SurfaceHit {
@@ -28,18 +28,18 @@ class Collider : public Component {
  public:
   ~Collider() override;
 
-  bool isTrigger = false;
+  bool is_trigger = false;
 
   // World-space bounds as things stand now; empty when there is nothing to hit.
   Aabb bounds() const;
   // Nearest hit within max_distance of a ray with a unit direction. A ray that starts inside a
   // box does not hit that box.
-  virtual std::optional<SurfaceHit> raycast(const Ray& ray, float max_distance) const = 0;
+  virtual std::optional<SurfaceHit> cast_ray(const Ray& ray, float max_distance) const = 0;
   // The rigid body this collider moves with: on its object or the nearest ancestor.
-  Rigidbody* attached_rigidbody() const;
+  RigidBody* body() const;
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void on_enable() override;
+  void on_disable() override;
 
  protected:
   // Bounds in the object's local space.
@@ -58,7 +58,7 @@ class BoxCollider final : public Collider {
   glm::vec3 center{0.0f};
   glm::vec3 size{1.0f};
 
-  std::optional<SurfaceHit> raycast(const Ray& ray, float max_distance) const override;
+  std::optional<SurfaceHit> cast_ray(const Ray& ray, float max_distance) const override;
   // The box in the object's local space (a negative size counts as its magnitude).
   Aabb local_box() const;
 
@@ -74,7 +74,7 @@ class MeshCollider final : public Collider {
  public:
   std::shared_ptr<const TriangleMesh> sharedMesh;
 
-  std::optional<SurfaceHit> raycast(const Ray& ray, float max_distance) const override;
+  std::optional<SurfaceHit> cast_ray(const Ray& ray, float max_distance) const override;
   // Null when there is no mesh (warned about once per collider).
   const TriangleMesh* mesh() const;
 

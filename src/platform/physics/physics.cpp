@@ -15,12 +15,12 @@
 
 namespace vx {
 
-void RaycastHit::describe(RecordBuilder<RaycastHit>& b) {
-  b.field("collider", &RaycastHit::collider, kRuntime)
-      .field("gameObject", &RaycastHit::game_object, kRuntime)
-      .field("point", &RaycastHit::point, kRuntime)
-      .field("normal", &RaycastHit::normal, kRuntime)
-      .field("distance", &RaycastHit::distance, kRuntime);
+void RayHit::describe(RecordBuilder<RayHit>& b) {
+  b.field("collider", &RayHit::collider, kRuntime)
+      .field("gameObject", &RayHit::object, kRuntime)
+      .field("point", &RayHit::point, kRuntime)
+      .field("normal", &RayHit::normal, kRuntime)
+      .field("distance", &RayHit::distance, kRuntime);
 }
 namespace {
 
@@ -37,7 +37,7 @@ bool in_mask(int layer, unsigned mask) {
 
 // Templates are never part of a running scene, even when they carry enabled colliders.
 bool queryable(const Collider& c) {
-  return c.is_active_and_enabled() && c.game_object().scene() != kTemplateScene;
+  return c.is_live() && c.object().scene() != kTemplateScene;
 }
 
 std::uint64_t object_key(const Object& o) {
@@ -46,7 +46,7 @@ std::uint64_t object_key(const Object& o) {
 
 // Trigger messages go to every component, enabled or not, so that a behaviour can switch itself
 // on in response to a contact.
-void send_trigger_enter(GameObject& receiver, Collider& other) {
+void send_trigger_enter(SceneObject& receiver, Collider& other) {
   std::vector<Ref<Component>> targets;
   for (const auto& c : receiver.components())
     if (!c->is_destroying()) targets.emplace_back(c.get());
@@ -55,8 +55,8 @@ void send_trigger_enter(GameObject& receiver, Collider& other) {
     Component* c = ref.get();
     Collider* o = other_ref.get();
     if (!c || !o) continue;
-    guarded([&] { return c->class_info().name + ".OnTriggerEnter"; },
-            [&] { c->OnTriggerEnter(*o); });
+    guarded([&] { return c->class_info().name + ".on_contact"; },
+            [&] { c->on_contact(*o); });
   }
 }
 
@@ -65,7 +65,7 @@ void send_trigger_enter(GameObject& receiver, Collider& other) {
 Physics::~Physics() {
   for (Slot& s : slots_)
     if (s.collider) s.collider->physics_ = nullptr;
-  for (Rigidbody* b : bodies_) b->physics_ = nullptr;
+  for (RigidBody* b : bodies_) b->physics_ = nullptr;
 }
 
 Physics* Physics::current() {
@@ -101,23 +101,23 @@ void Physics::remove(Collider& c) {
   free_slots_.push_back(static_cast<std::uint32_t>(i));
 }
 
-void Physics::add(Rigidbody& b) {
+void Physics::add(RigidBody& b) {
   b.physics_ = this;
   bodies_.push_back(&b);
 }
 
-void Physics::remove(Rigidbody& b) {
+void Physics::remove(RigidBody& b) {
   std::erase(bodies_, &b);
   b.physics_ = nullptr;
 }
 
 void Physics::adopt(World& world) {
   world.for_each_in_scene_order(
-      [&](GameObject& o) {
+      [&](SceneObject& o) {
         for (const auto& comp : o.components()) {
-          if (!comp->is_active_and_enabled()) continue;
+          if (!comp->is_live()) continue;
           if (auto* c = dynamic_cast<Collider*>(comp.get()); c && !c->physics_) add(*c);
-          if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && !b->physics_) add(*b);
+          if (auto* b = dynamic_cast<RigidBody*>(comp.get()); b && !b->physics_) add(*b);
         }
       },
       false);
@@ -160,13 +160,13 @@ void Physics::rebuild() const {
   tree_.build(scratch_);
 }
 
-bool Physics::raycast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) {
+bool Physics::cast_ray(const Ray& ray, float max_distance, RayHit& hit, unsigned mask) {
   const Physics* p = current();
   if (!p) hit = {};
   return p && p->cast(ray, max_distance, hit, mask);
 }
 
-bool Physics::cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) const {
+bool Physics::cast(const Ray& ray, float max_distance, RayHit& hit, unsigned mask) const {
   hit = {};  // a miss leaves no earlier hit behind
   const float length = glm::length(ray.direction);
   if (!(length > 0.0f && std::isfinite(length)) || !(max_distance >= 0.0f)) return false;
@@ -178,8 +178,8 @@ bool Physics::cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned
   SurfaceHit best;
   float best_distance = max_distance;
   auto consider = [&](Collider* c) {
-    if (!in_mask(c->game_object().layer(), mask) || !queryable(*c)) return;
-    if (auto h = c->raycast(unit, best_distance); h && h->distance <= best_distance) {
+    if (!in_mask(c->object().layer(), mask) || !queryable(*c)) return;
+    if (auto h = c->cast_ray(unit, best_distance); h && h->distance <= best_distance) {
       if (!best_collider || h->distance < best_distance) {
         best = *h;
         best_distance = h->distance;
@@ -192,25 +192,25 @@ bool Physics::cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned
     if (!s.bounds.is_empty() && slab.enter(s.bounds.min, s.bounds.max, best_distance) >= 0.0f)
       consider(s.collider);
   }
-  tree_.raycast(unit, best_distance, [&](std::uint32_t id, float) {
+  tree_.cast_ray(unit, best_distance, [&](std::uint32_t id, float) {
     const Slot& s = slots_[id];
     if (s.collider && !s.loose) consider(s.collider);
     return best_distance;
   });
   if (!best_collider) return false;
-  hit = {best_collider, &best_collider->game_object(), best.point, best.normal, best.distance};
+  hit = {best_collider, &best_collider->object(), best.point, best.normal, best.distance};
   return true;
 }
 
 void Physics::integrate_bodies(float dt) {
-  for (Rigidbody* b : bodies_) {
-    if (b->isKinematic) continue;
-    if (b->useGravity) b->velocity += gravity_ * dt;
+  for (RigidBody* b : bodies_) {
+    if (b->kinematic) continue;
+    if (b->affected_by_gravity) b->velocity += gravity_ * dt;
     Transform& t = b->transform();
     if (b->velocity != glm::vec3(0.0f)) t.set_position(t.position() + b->velocity * dt);
-    const float speed = glm::length(b->angularVelocity);
+    const float speed = glm::length(b->angular_velocity);
     if (speed > 0.0f && std::isfinite(speed))
-      t.set_rotation(glm::angleAxis(speed * dt, b->angularVelocity / speed) * t.rotation());
+      t.set_rotation(glm::angleAxis(speed * dt, b->angular_velocity / speed) * t.rotation());
   }
 }
 
@@ -222,19 +222,19 @@ void Physics::find_trigger_contacts() {
   std::vector<Entered> entered;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Slot& si = slots_[i];
-    if (!si.collider || !si.collider->isTrigger || !queryable(*si.collider)) continue;
+    if (!si.collider || !si.collider->is_trigger || !queryable(*si.collider)) continue;
     Collider& a = *si.collider;
-    Rigidbody* body_a = a.attached_rigidbody();
+    RigidBody* body_a = a.body();
     auto touch = [&](std::uint32_t j) {
       const Slot& sj = slots_[j];
       if (j == i || !sj.collider || !overlaps(si.bounds, sj.bounds)) return;
       Collider& b = *sj.collider;
       // A pair of triggers is looked at once, from the side with the lower index.
-      if ((b.isTrigger && j < i) || !queryable(b)) return;
-      Rigidbody* body_b = b.attached_rigidbody();
+      if ((b.is_trigger && j < i) || !queryable(b)) return;
+      RigidBody* body_b = b.body();
       if (!body_a && !body_b) return;
       // Parts of one body or one object do not touch each other.
-      if (body_a == body_b || &a.game_object() == &b.game_object()) return;
+      if (body_a == body_b || &a.object() == &b.object()) return;
       auto* box_a = dynamic_cast<BoxCollider*>(&a);
       auto* box_b = dynamic_cast<BoxCollider*>(&b);
       if (box_a && box_b && !boxes_overlap(*box_a, *box_b)) return;
@@ -257,11 +257,11 @@ void Physics::find_trigger_contacts() {
       Collider* s = self.get();
       Collider* o = other.get();
       if (!s || !o) continue;
-      send_trigger_enter(s->game_object(), *o);
+      send_trigger_enter(s->object(), *o);
       // The body's object hears of its colliders' contacts too.
-      if (Rigidbody* body = s->attached_rigidbody();
-          body && &body->game_object() != &s->game_object())
-        send_trigger_enter(body->game_object(), *o);
+      if (RigidBody* body = s->body();
+          body && &body->object() != &s->object())
+        send_trigger_enter(body->object(), *o);
     }
   }
 }
@@ -279,9 +279,9 @@ void Physics::on_phase(Phase phase) {
 
 void register_physics_classes() {
   for (const ClassInfo* c :
-       {&Collider::static_class(), &BoxCollider::static_class(), &MeshCollider::static_class(),
-        &Rigidbody::static_class(), &Camera::static_class(), &VirtualCamera::static_class(),
-        &CameraBrain::static_class()})
+       {&Collider::class_desc(), &BoxCollider::class_desc(), &MeshCollider::class_desc(),
+        &RigidBody::class_desc(), &Camera::class_desc(), &VirtualCamera::class_desc(),
+        &MainCameraDriver::class_desc()})
     ClassRegistry::add(*c);
 }
 

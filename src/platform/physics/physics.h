@@ -15,12 +15,12 @@ namespace vx {
 
 // Kept by game code across frames, so the hit object is held by handle: it reads as null once
 // the object is gone.
-struct RaycastHit {
-  static const char* type_name() { return "RaycastHit"; }
-  static void describe(RecordBuilder<RaycastHit>& b);
+struct RayHit {
+  static const char* type_name() { return "RayHit"; }
+  static void describe(RecordBuilder<RayHit>& b);
 
   Ref<Collider> collider;
-  Ref<GameObject> game_object;
+  Ref<SceneObject> object;
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
   float distance = 0;
@@ -36,9 +36,9 @@ struct RaycastHit {
 // to be worth a rebuild. So a few moving objects never make every query rebuild the tree.
 class Physics : public Module {
  public:
-  static constexpr int kIgnoreRaycastLayer = 2;
+  static constexpr int kNoRayLayer = 2;
   static constexpr unsigned kAllLayers = 0xffffffffu;
-  static constexpr unsigned kDefaultMask = ~(1u << kIgnoreRaycastLayer);
+  static constexpr unsigned kDefaultMask = ~(1u << kNoRayLayer);
 
   Physics() = default;
   ~Physics() override;
@@ -51,9 +51,9 @@ class Physics : public Module {
   // Nearest hit of the ray within max_distance on a layer in mask. Trigger colliders are hit like
   // any other. A ray that starts inside a box collider does not hit that box. False when nothing
   // is hit or no physics is installed; hit is then empty.
-  static bool raycast(const Ray& ray, float max_distance, RaycastHit& hit,
+  static bool cast_ray(const Ray& ray, float max_distance, RayHit& hit,
                       unsigned mask = kDefaultMask);
-  bool cast(const Ray& ray, float max_distance, RaycastHit& hit, unsigned mask) const;
+  bool cast(const Ray& ray, float max_distance, RayHit& hit, unsigned mask) const;
 
   glm::vec3 gravity() const { return gravity_; }
   void set_gravity(const glm::vec3& g) { gravity_ = g; }
@@ -65,11 +65,11 @@ class Physics : public Module {
 
  private:
   friend class Collider;
-  friend class Rigidbody;
+  friend class RigidBody;
   void add(Collider& c);
   void remove(Collider& c);
-  void add(Rigidbody& b);
-  void remove(Rigidbody& b);
+  void add(RigidBody& b);
+  void remove(RigidBody& b);
 
   // Brings bounds up to date, and the tree when too many colliders are loose.
   void sync() const;
@@ -91,7 +91,7 @@ class Physics : public Module {
   std::vector<std::uint32_t> free_slots_;
   mutable std::vector<std::uint32_t> loose_;
   mutable std::vector<Aabb> scratch_;
-  std::vector<Rigidbody*> bodies_;
+  std::vector<RigidBody*> bodies_;
   mutable Bvh tree_;
   mutable bool structure_changed_ = true;
   mutable std::uint64_t synced_pose_ = 0;

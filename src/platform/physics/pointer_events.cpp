@@ -12,8 +12,8 @@ namespace {
 
 // Like trigger messages, pointer messages reach every component of an active object, enabled or
 // not.
-void send(GameObject& o, void (Component::*fn)(), const char* what) {
-  if (!o.active_in_hierarchy()) return;
+void send(SceneObject& o, void (Component::*fn)(), const char* what) {
+  if (!o.active_in_tree()) return;
   std::vector<Ref<Component>> targets;
   for (const auto& c : o.components())
     if (!c->is_destroying()) targets.emplace_back(c.get());
@@ -44,16 +44,16 @@ void PointerEvents::press(glm::vec2 position) {
   pressed_.reset();
   const Camera* camera = Camera::main();
   if (!camera) return;
-  RaycastHit hit;
-  if (!Physics::raycast(camera->screen_point_to_ray(position), camera->farClipPlane, hit)) return;
-  pressed_ = Ref<GameObject>(hit.game_object);
-  send(*hit.game_object, &Component::OnPointerDown, "OnPointerDown");
+  RayHit hit;
+  if (!Physics::cast_ray(camera->screen_ray(position), camera->far_plane, hit)) return;
+  pressed_ = Ref<SceneObject>(hit.object);
+  send(*hit.object, &Component::on_pointer_down, "on_pointer_down");
 }
 
 void PointerEvents::release() {
-  GameObject* o = pressed_.get();
+  SceneObject* o = pressed_.get();
   pressed_.reset();
-  if (o) send(*o, &Component::OnPointerUp, "OnPointerUp");
+  if (o) send(*o, &Component::on_pointer_up, "on_pointer_up");
 }
 
 }  // namespace vx

@@ -4,24 +4,24 @@
 
 namespace vx {
 
-VX_DEFINE_CLASS(Rigidbody)
-void Rigidbody::describe(ClassBuilder<Rigidbody>& b) {
-  b.field("mass", &Rigidbody::mass)
-      .field("velocity", &Rigidbody::velocity)
-      .field("angularVelocity", &Rigidbody::angularVelocity)
-      .field("isKinematic", &Rigidbody::isKinematic)
-      .field("useGravity", &Rigidbody::useGravity);
+VX_DEFINE_CLASS(RigidBody)
+void RigidBody::describe(ClassBuilder<RigidBody>& b) {
+  b.field("mass", &RigidBody::mass)
+      .field("velocity", &RigidBody::velocity)
+      .field("angular_velocity", &RigidBody::angular_velocity)
+      .field("kinematic", &RigidBody::kinematic)
+      .field("affected_by_gravity", &RigidBody::affected_by_gravity);
 }
 
-Rigidbody::~Rigidbody() {
+RigidBody::~RigidBody() {
   if (physics_) physics_->remove(*this);
 }
 
-void Rigidbody::OnEnable() {
+void RigidBody::on_enable() {
   if (Physics* p = Physics::current(); p && !physics_) p->add(*this);
 }
 
-void Rigidbody::OnDisable() {
+void RigidBody::on_disable() {
   if (physics_) physics_->remove(*this);
 }
 

@@ -10,20 +10,20 @@ class Physics;
 
 // A body the physics moves at each fixed step: gravity and velocities, no collision response.
 // Kinematic bodies are moved by code only. Its presence also lets triggers report contacts.
-class Rigidbody final : public Component {
-  VX_CLASS(Rigidbody, Component)
+class RigidBody final : public Component {
+  VX_CLASS(RigidBody, Component)
 
  public:
-  ~Rigidbody() override;
+  ~RigidBody() override;
 
   float mass = 1;
   glm::vec3 velocity{0.0f};         // metres per second
-  glm::vec3 angularVelocity{0.0f};  // radians per second about the world axes
-  bool isKinematic = false;
-  bool useGravity = true;
+  glm::vec3 angular_velocity{0.0f};  // radians per second about the world axes
+  bool kinematic = false;
+  bool affected_by_gravity = true;
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   friend class Physics;

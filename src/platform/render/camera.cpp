@@ -23,11 +23,11 @@ glm::mat4 gl_clip_from_our_view(const glm::mat4& gl_projection) {
 
 VX_DEFINE_CLASS(Camera)
 void Camera::describe(ClassBuilder<Camera>& b) {
-  b.field("fieldOfView", &Camera::fieldOfView)
+  b.field("field_of_view", &Camera::field_of_view)
       .field("orthographic", &Camera::orthographic)
-      .field("orthographicSize", &Camera::orthographicSize)
-      .field("nearClipPlane", &Camera::nearClipPlane)
-      .field("farClipPlane", &Camera::farClipPlane);
+      .field("orthographic_size", &Camera::orthographic_size)
+      .field("near_plane", &Camera::near_plane)
+      .field("far_plane", &Camera::far_plane);
 }
 
 Ray Camera::main_forward_ray() {
@@ -40,9 +40,9 @@ Ray Camera::main_forward_ray() {
 Camera* Camera::main() {
   Engine* e = Engine::current_or_null();
   if (!e) return nullptr;
-  for (GameObject* o : e->world().find_all_with_tag("MainCamera"))
-    for (Camera* c : o->get_components<Camera>())
-      if (c->is_active_and_enabled()) return c;
+  for (SceneObject* o : e->world().find_all_by_tag("MainCamera"))
+    for (Camera* c : o->components_of<Camera>())
+      if (c->is_live()) return c;
   return nullptr;
 }
 
@@ -60,15 +60,15 @@ glm::mat4 Camera::world_to_view() const {
 
 glm::mat4 Camera::projection() const {
   if (orthographic) {
-    const float h = orthographicSize;
+    const float h = orthographic_size;
     const float w = h * aspect();
-    return gl_clip_from_our_view(glm::orthoRH_NO(-w, w, -h, h, nearClipPlane, farClipPlane));
+    return gl_clip_from_our_view(glm::orthoRH_NO(-w, w, -h, h, near_plane, far_plane));
   }
   return gl_clip_from_our_view(
-      glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane));
+      glm::perspectiveRH_NO(glm::radians(field_of_view), aspect(), near_plane, far_plane));
 }
 
-glm::vec3 Camera::world_to_screen(const glm::vec3& world) const {
+glm::vec3 Camera::to_screen(const glm::vec3& world) const {
   const glm::vec4 view = world_to_view() * glm::vec4(world, 1.0f);
   const glm::vec4 clip = projection() * view;
   const glm::vec2 size = Input::screen_size();
@@ -83,18 +83,18 @@ glm::vec3 Camera::view_point(glm::vec2 screen, float z) const {
   const glm::vec2 ndc{size.x > 0 ? screen.x / size.x * 2.0f - 1.0f : 0.0f,
                       size.y > 0 ? screen.y / size.y * 2.0f - 1.0f : 0.0f};
   const float half_h =
-      orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * z;
+      orthographic ? orthographic_size : std::tan(glm::radians(field_of_view) * 0.5f) * z;
   return {ndc.x * half_h * aspect(), ndc.y * half_h, z};
 }
 
-glm::vec3 Camera::screen_to_world(const glm::vec3& screen) const {
+glm::vec3 Camera::from_screen(const glm::vec3& screen) const {
   const Transform& t = transform();
   return t.position() + t.rotation() * view_point(glm::vec2(screen), screen.z);
 }
 
-Ray Camera::screen_point_to_ray(glm::vec2 screen) const {
+Ray Camera::screen_ray(glm::vec2 screen) const {
   const Transform& t = transform();
-  const glm::vec3 origin = screen_to_world({screen, nearClipPlane});
+  const glm::vec3 origin = from_screen({screen, near_plane});
   if (orthographic) return {origin, t.forward()};
   const glm::vec3 d = origin - t.position();
   const float len = glm::length(d);

@@ -14,11 +14,11 @@ class Camera final : public Component {
   VX_CLASS(Camera, Component)
 
  public:
-  float fieldOfView = 60;  // vertical, degrees
+  float field_of_view = 60;  // vertical, degrees
   bool orthographic = false;
-  float orthographicSize = 5;  // half the view's height, metres
-  float nearClipPlane = 0.3f;
-  float farClipPlane = 1000;
+  float orthographic_size = 5;  // half the view's height, metres
+  float near_plane = 0.3f;
+  float far_plane = 1000;
 
   // The enabled camera on the first active object tagged "MainCamera", in scene order.
   static Camera* main();
@@ -30,10 +30,10 @@ class Camera final : public Component {
   glm::mat4 world_to_view() const;
   // OpenGL clip coordinates from our view space (x, y, z in [-1, 1] inside the frustum).
   glm::mat4 projection() const;
-  glm::vec3 world_to_screen(const glm::vec3& world) const;
-  glm::vec3 screen_to_world(const glm::vec3& screen) const;
+  glm::vec3 to_screen(const glm::vec3& world) const;
+  glm::vec3 from_screen(const glm::vec3& screen) const;
   // From the near plane through the screen point.
-  Ray screen_point_to_ray(glm::vec2 screen) const;
+  Ray screen_ray(glm::vec2 screen) const;
 
  private:
   // The view-space point at depth z seen at the screen point.

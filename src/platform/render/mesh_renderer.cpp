@@ -16,9 +16,9 @@ void MeshRenderer::describe(ClassBuilder<MeshRenderer>& b) {
 
 std::vector<MeshDraw> build_mesh_draw_list(const World& world) {
   std::vector<MeshDraw> out;
-  for (MeshRenderer* r : world.find_objects_of_type<MeshRenderer>()) {
-    if (!r->is_active_and_enabled()) continue;
-    const MeshFilter* filter = r->get_component<MeshFilter>();
+  for (MeshRenderer* r : world.find_components<MeshRenderer>()) {
+    if (!r->is_live()) continue;
+    const MeshFilter* filter = r->component<MeshFilter>();
     if (!filter || !filter->mesh) continue;
     out.push_back({filter->mesh.get(), r->material.get(), r->transform().local_to_world()});
   }

@@ -11,46 +11,46 @@ namespace vx {
 VX_DEFINE_CLASS(VirtualCamera)
 void VirtualCamera::describe(ClassBuilder<VirtualCamera>& b) {
   b.field("priority", &VirtualCamera::priority)
-      .field("lensFieldOfView", &VirtualCamera::lensFieldOfView);
+      .field("field_of_view", &VirtualCamera::field_of_view);
 }
 
 VirtualCamera::~VirtualCamera() {
   if (rig_) std::erase(rig_->cameras_, this);
 }
 
-void VirtualCamera::OnEnable() {
+void VirtualCamera::on_enable() {
   if (CameraRig* r = CameraRig::current(); r && !rig_) r->add(*this);
 }
 
-void VirtualCamera::OnDisable() {
+void VirtualCamera::on_disable() {
   if (rig_) std::erase(rig_->cameras_, this);
   rig_ = nullptr;
 }
 
-VX_DEFINE_CLASS(CameraBrain)
-void CameraBrain::describe(ClassBuilder<CameraBrain>&) {}
+VX_DEFINE_CLASS(MainCameraDriver)
+void MainCameraDriver::describe(ClassBuilder<MainCameraDriver>&) {}
 
-CameraBrain::~CameraBrain() {
+MainCameraDriver::~MainCameraDriver() {
   if (rig_) std::erase(rig_->brains_, this);
 }
 
-void CameraBrain::OnEnable() {
+void MainCameraDriver::on_enable() {
   if (CameraRig* r = CameraRig::current(); r && !rig_) r->add(*this);
 }
 
-void CameraBrain::OnDisable() {
+void MainCameraDriver::on_disable() {
   if (rig_) std::erase(rig_->brains_, this);
   rig_ = nullptr;
 }
 
-void CameraBrain::drive(VirtualCamera* best, float blend_seconds, float dt) {
+void MainCameraDriver::drive(VirtualCamera* best, float blend_seconds, float dt) {
   if (!best) {
     live_.reset();
     blend_left_ = 0;
     return;
   }
   Transform& t = transform();
-  Camera* camera = get_component<Camera>();
+  Camera* camera = component<Camera>();
   if (best != live_.get()) {
     const bool had_live = live_.get() != nullptr;
     live_ = Ref<VirtualCamera>(best);
@@ -58,11 +58,11 @@ void CameraBrain::drive(VirtualCamera* best, float blend_seconds, float dt) {
     blend_total_ = blend_left_;
     from_position_ = t.position();
     from_rotation_ = t.rotation();
-    from_fov_ = camera ? camera->fieldOfView : best->lensFieldOfView;
+    from_fov_ = camera ? camera->field_of_view : best->field_of_view;
   }
   glm::vec3 position = best->transform().position();
   glm::quat rotation = best->transform().rotation();
-  float fov = best->lensFieldOfView;
+  float fov = best->field_of_view;
   if (blend_left_ > 0) {
     blend_left_ = std::max(0.0f, blend_left_ - dt);
     float u = 1.0f - blend_left_ / blend_total_;
@@ -71,13 +71,13 @@ void CameraBrain::drive(VirtualCamera* best, float blend_seconds, float dt) {
     rotation = glm::slerp(from_rotation_, rotation, u);
     fov = from_fov_ + (fov - from_fov_) * u;
   }
-  t.set_position_and_rotation(position, rotation);
-  if (camera) camera->fieldOfView = fov;
+  t.set_pose(position, rotation);
+  if (camera) camera->field_of_view = fov;
 }
 
 CameraRig::~CameraRig() {
   for (VirtualCamera* v : cameras_) v->rig_ = nullptr;
-  for (CameraBrain* b : brains_) b->rig_ = nullptr;
+  for (MainCameraDriver* b : brains_) b->rig_ = nullptr;
 }
 
 CameraRig* CameraRig::current() {
@@ -91,18 +91,18 @@ void CameraRig::add(VirtualCamera& v) {
   cameras_.push_back(&v);
 }
 
-void CameraRig::add(CameraBrain& b) {
+void CameraRig::add(MainCameraDriver& b) {
   b.rig_ = this;
   brains_.push_back(&b);
 }
 
 void CameraRig::adopt(World& world) {
   world.for_each_in_scene_order(
-      [&](GameObject& o) {
+      [&](SceneObject& o) {
         for (const auto& comp : o.components()) {
-          if (!comp->is_active_and_enabled()) continue;
+          if (!comp->is_live()) continue;
           if (auto* v = dynamic_cast<VirtualCamera*>(comp.get()); v && !v->rig_) add(*v);
-          if (auto* b = dynamic_cast<CameraBrain*>(comp.get()); b && !b->rig_) add(*b);
+          if (auto* b = dynamic_cast<MainCameraDriver*>(comp.get()); b && !b->rig_) add(*b);
         }
       },
       false);
@@ -111,7 +111,7 @@ void CameraRig::adopt(World& world) {
 VirtualCamera* CameraRig::best() const {
   VirtualCamera* best = nullptr;
   for (VirtualCamera* v : cameras_) {
-    if (!v->is_active_and_enabled() || v->game_object().scene() == kTemplateScene) continue;
+    if (!v->is_live() || v->object().scene() == kTemplateScene) continue;
     if (!best || v->priority > best->priority ||
         (v->priority == best->priority && v->activation_ > best->activation_))
       best = v;
@@ -122,9 +122,9 @@ VirtualCamera* CameraRig::best() const {
 void CameraRig::on_phase(Phase phase) {
   if (phase != Phase::Camera || brains_.empty()) return;
   VirtualCamera* live = best();
-  const float dt = Engine::current().clock().unscaled_delta_time();
-  for (CameraBrain* b : std::vector<CameraBrain*>(brains_))
-    if (b->is_active_and_enabled()) b->drive(live, blend_seconds_, dt);
+  const float dt = Engine::current().clock().unscaled_frame_time();
+  for (MainCameraDriver* b : std::vector<MainCameraDriver*>(brains_))
+    if (b->is_live()) b->drive(live, blend_seconds_, dt);
 }
 
 }  // namespace vx

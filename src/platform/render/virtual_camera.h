@@ -22,13 +22,13 @@ class VirtualCamera final : public Component {
   ~VirtualCamera() override;
 
   int priority = 10;
-  float lensFieldOfView = 60;
+  float field_of_view = 60;
 
   // When it was last activated, in the order of activations (higher is later).
   std::uint64_t activation() const { return activation_; }
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   friend class CameraRig;
@@ -39,17 +39,17 @@ class VirtualCamera final : public Component {
 // On the main camera's object: each frame the camera takes position, rotation and field of view
 // from the live virtual camera, the active and enabled one of highest priority (ties: the one
 // activated last). A change of live camera is a cut, or a blend when the rig has a blend time.
-class CameraBrain final : public Component {
-  VX_CLASS(CameraBrain, Component)
+class MainCameraDriver final : public Component {
+  VX_CLASS(MainCameraDriver, Component)
 
  public:
-  ~CameraBrain() override;
+  ~MainCameraDriver() override;
 
   VirtualCamera* live() const { return live_.get(); }
   bool blending() const { return blend_left_ > 0; }
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   friend class CameraRig;
@@ -63,7 +63,7 @@ class CameraBrain final : public Component {
   float from_fov_ = 60;
 };
 
-// Runs the camera brains after LateUpdate.
+// Runs the camera brains after on_late_frame.
 class CameraRig : public Module {
  public:
   ~CameraRig() override;
@@ -80,12 +80,12 @@ class CameraRig : public Module {
 
  private:
   friend class VirtualCamera;
-  friend class CameraBrain;
+  friend class MainCameraDriver;
   void add(VirtualCamera& v);
-  void add(CameraBrain& b);
+  void add(MainCameraDriver& b);
 
   std::vector<VirtualCamera*> cameras_;
-  std::vector<CameraBrain*> brains_;
+  std::vector<MainCameraDriver*> brains_;
   std::uint64_t activations_ = 0;
   float blend_seconds_ = 0;
 };

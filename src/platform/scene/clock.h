@@ -20,8 +20,8 @@ class Clock {
   double time() const { return time_; }
   double unscaled_time() const { return unscaled_time_; }
   double real_time() const { return real_time_; }
-  float delta_time() const { return in_fixed_step_ ? static_cast<float>(kFixedStep) : dt_; }
-  float unscaled_delta_time() const { return unscaled_dt_; }
+  float frame_time() const { return in_fixed_step_ ? static_cast<float>(kFixedStep) : dt_; }
+  float unscaled_frame_time() const { return unscaled_dt_; }
   float time_scale() const { return time_scale_; }
   void set_time_scale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
   std::uint64_t frame() const { return frame_; }
@@ -39,15 +39,15 @@ class Clock {
 
 // The clock of the running engine, for game code.
 struct Time {
-  static float delta_time();
-  static float unscaled_delta_time();
+  static float frame_time();
+  static float unscaled_frame_time();
   static float time();
   static float unscaled_time();
-  static float real_time_since_startup();
+  static float real_seconds();
   static float time_scale();
   static void set_time_scale(float scale);
-  static float fixed_delta_time() { return static_cast<float>(Clock::kFixedStep); }
-  static std::uint64_t frame_count();
+  static float physics_step() { return static_cast<float>(Clock::kFixedStep); }
+  static std::uint64_t frame_number();
 };
 
 }  // namespace vx

@@ -5,7 +5,7 @@
 
 namespace vx {
 
-const ClassInfo& Component::static_class() {
+const ClassInfo& Component::class_desc() {
   static const ClassInfo info = [] {
     ClassInfo c;
     c.name = "Component";
@@ -39,15 +39,15 @@ void Component::stop_all_routines() {
   if (Engine* e = Engine::current_or_null()) e->routines().stop_all(*this);
 }
 
-void Component::invoke(std::string_view op_name, float seconds) {
+void Component::call_later(std::string_view op_name, float seconds) {
   Engine::current().delayed_calls().schedule(*this, op_name, seconds);
 }
 
-void Component::cancel_invoke(std::string_view op_name) {
+void Component::cancel_call_later(std::string_view op_name) {
   Engine::current().delayed_calls().cancel(*this, op_name);
 }
 
-bool Component::is_invoking(std::string_view op_name) const {
+bool Component::call_pending(std::string_view op_name) const {
   return Engine::current().delayed_calls().pending(*this, op_name);
 }
 

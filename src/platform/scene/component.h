@@ -10,7 +10,7 @@
 
 namespace vx {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class Collider;
 
@@ -19,38 +19,38 @@ class Collider;
 class Component : public Object {
  public:
   static const char* type_name() { return "Component"; }
-  static const ClassInfo& static_class();
+  static const ClassInfo& class_desc();
   static void describe(ClassBuilder<Component>& b);
-  virtual const ClassInfo& class_info() const { return static_class(); }
+  virtual const ClassInfo& class_info() const { return class_desc(); }
 
   ~Component() override;
 
-  virtual void Awake() {}
-  virtual void OnEnable() {}
-  virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
+  virtual void on_create() {}
+  virtual void on_enable() {}
+  virtual void on_start() {}
+  virtual void on_frame() {}
+  virtual void on_physics_step() {}
+  virtual void on_late_frame() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
   // Pointer pressed on this object's collider, and released after such a press (wherever the
   // pointer is by then).
-  virtual void OnPointerDown() {}
-  virtual void OnPointerUp() {}
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void on_pointer_down() {}
+  virtual void on_pointer_up() {}
+  virtual void on_contact(Collider& /*other*/) {}
 
-  GameObject& game_object() const { return *owner_; }
+  SceneObject& object() const { return *owner_; }
   Transform& transform() const;
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
   // Enabled, on an object active in hierarchy, and awake: what receives callbacks.
-  bool is_active_and_enabled() const { return enable_called_; }
+  bool is_live() const { return enable_called_; }
   bool is_destroying() const { return destroying_; }
 
   template <class T>
-  T* get_component() const;
+  T* component() const;
 
   // Starts a routine hosted by this component: it runs at once up to its first wait and ends
   // when this component is destroyed or its object deactivated.
@@ -59,16 +59,16 @@ class Component : public Object {
   void stop_all_routines();
 
   // Calls the described operation op_name after `seconds` of game time.
-  void invoke(std::string_view op_name, float seconds);
-  void cancel_invoke(std::string_view op_name = {});
-  bool is_invoking(std::string_view op_name) const;
+  void call_later(std::string_view op_name, float seconds);
+  void cancel_call_later(std::string_view op_name = {});
+  bool call_pending(std::string_view op_name) const;
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Lifecycle;
   friend class World;
 
-  GameObject* owner_ = nullptr;
+  SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enable_called_ = false;

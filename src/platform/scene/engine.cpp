@@ -13,7 +13,7 @@ Engine::Engine(Options options) : random_(options.seed), previous_(current_engin
 }
 
 Engine::~Engine() {
-  world_.reset();  // OnDisable / OnDestroy still see every service
+  world_.reset();  // on_disable / on_destroy still see every service
   routines_.clear();
   delayed_.clear();
   modules_.clear();
@@ -37,18 +37,18 @@ void Engine::frame(double real_dt) {
   phase(Phase::Input);
   life.run_starts();
   while (clock_.next_fixed_step()) {
-    life.run_fixed_updates();
+    life.run_on_physics_step();
     phase(Phase::FixedStep);
   }
   clock_.end_fixed_steps();
   phase(Phase::Pointer);
   life.run_starts();
-  life.run_updates();
+  life.run_on_frame();
   routines_.resume_frame_waits();
   delayed_.run_due();
   tweens_.update();
   phase(Phase::Tweens);
-  life.run_late_updates();
+  life.run_on_late_frame();
   phase(Phase::Camera);
   phase(Phase::Render);
   routines_.resume_end_of_frame_waits();

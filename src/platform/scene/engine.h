@@ -18,10 +18,10 @@ namespace vx {
 // loading) do their work, in the order the frame runs them.
 enum class Phase {
   Input,       // input events of this frame
-  FixedStep,   // after each FixedUpdate: trigger contacts
+  FixedStep,   // after each on_physics_step: trigger contacts
   Pointer,     // pointer events on colliders
   Tweens,      // after routines and delayed calls
-  Camera,      // after LateUpdate: the camera brain
+  Camera,      // after on_late_frame: the camera brain
   Render,      // draw, present
   EndOfFrame,  // after end-of-frame routines and destroys: a requested scene load
 };

@@ -15,7 +15,7 @@ void call(Component& c, void (Component::*fn)(), const char* what) {
   guarded([&] { return c.class_info().name + "." + what; }, [&] { (c.*fn)(); });
 }
 
-void refresh_tree(Lifecycle& life, GameObject& o, bool parent_active);
+void refresh_tree(Lifecycle& life, SceneObject& o, bool parent_active);
 
 }  // namespace
 
@@ -31,9 +31,9 @@ void Lifecycle::wake(Component& c) {
   if (c.destroying_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
-    call(c, &Component::Awake, "Awake");
+    call(c, &Component::on_create, "on_create");
   }
-  if (c.enabled_ && c.owner_->active_in_hierarchy() && !c.destroying_) enable(c);
+  if (c.enabled_ && c.owner_->active_in_tree() && !c.destroying_) enable(c);
 }
 
 void Lifecycle::enable(Component& c) {
@@ -43,48 +43,48 @@ void Lifecycle::enable(Component& c) {
     c.start_pending_ = true;
     pending_starts_.push_back(Ref<Component>(&c));
   }
-  call(c, &Component::OnEnable, "OnEnable");
+  call(c, &Component::on_enable, "on_enable");
 }
 
 void Lifecycle::disable(Component& c) {
   if (!c.enable_called_) return;
   c.enable_called_ = false;
-  call(c, &Component::OnDisable, "OnDisable");
+  call(c, &Component::on_disable, "on_disable");
 }
 
 void Lifecycle::component_added(Component& c) {
   const unsigned flags = c.class_info().callbacks;
-  if (flags & kHasUpdate) updaters_.push_back(&c);
-  if (flags & kHasFixedUpdate) fixed_updaters_.push_back(&c);
-  if (flags & kHasLateUpdate) late_updaters_.push_back(&c);
-  if (!held() && c.owner_->active_in_hierarchy()) wake(c);
+  if (flags & kHasFrame) updaters_.push_back(&c);
+  if (flags & kHasPhysicsStep) fixed_updaters_.push_back(&c);
+  if (flags & kHasLateFrame) late_updaters_.push_back(&c);
+  if (!held() && c.owner_->active_in_tree()) wake(c);
 }
 
 void Lifecycle::component_enabled_changed(Component& c) {
-  if (held() || !c.owner_->active_in_hierarchy() || !c.awoken_) return;
+  if (held() || !c.owner_->active_in_tree() || !c.awoken_) return;
   if (c.enabled_)
     enable(c);
   else
     disable(c);
 }
 
-void Lifecycle::refresh_activity(GameObject& root) {
+void Lifecycle::refresh_activity(SceneObject& root) {
   if (held()) return;
   const Transform* parent = root.transform().parent();
-  refresh_tree(*this, root, parent ? parent->game_object().active_in_hierarchy() : true);
+  refresh_tree(*this, root, parent ? parent->object().active_in_tree() : true);
 }
 
 namespace {
-void refresh_tree(Lifecycle& life, GameObject& o, bool parent_active) {
-  const bool now = parent_active && o.active_self();
-  if (now != o.active_in_hierarchy()) life.set_activity(o, now);
+void refresh_tree(Lifecycle& life, SceneObject& o, bool parent_active) {
+  const bool now = parent_active && o.active_flag();
+  if (now != o.active_in_tree()) life.set_activity(o, now);
   Transform& t = o.transform();
   for (std::size_t i = 0; i < t.child_count(); ++i)
-    refresh_tree(life, t.child(i)->game_object(), o.active_in_hierarchy());
+    refresh_tree(life, t.child(i)->object(), o.active_in_tree());
 }
 }  // namespace
 
-void Lifecycle::set_activity(GameObject& o, bool active) {
+void Lifecycle::set_activity(SceneObject& o, bool active) {
   o.active_in_hierarchy_ = active;
   // Callbacks may change the hierarchy; each component is checked afresh.
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
@@ -102,12 +102,12 @@ void Lifecycle::set_activity(GameObject& o, bool active) {
 void Lifecycle::tear_down(Component& c) {
   if (c.enable_called_) {
     c.enable_called_ = false;
-    call(c, &Component::OnDisable, "OnDisable");
+    call(c, &Component::on_disable, "on_disable");
   }
   c.stop_all_routines();
   if (c.awoken_) {
     c.awoken_ = false;
-    call(c, &Component::OnDestroy, "OnDestroy");
+    call(c, &Component::on_destroy, "on_destroy");
   }
 }
 
@@ -120,9 +120,9 @@ void Lifecycle::forget(Component& c) {
       lists_dirty_ = true;
     }
   };
-  if (flags & kHasUpdate) drop(updaters_);
-  if (flags & kHasFixedUpdate) drop(fixed_updaters_);
-  if (flags & kHasLateUpdate) drop(late_updaters_);
+  if (flags & kHasFrame) drop(updaters_);
+  if (flags & kHasPhysicsStep) drop(fixed_updaters_);
+  if (flags & kHasLateFrame) drop(late_updaters_);
 }
 
 void Lifecycle::run_starts() {
@@ -134,7 +134,7 @@ void Lifecycle::run_starts() {
       c->start_pending_ = false;
       if (c->enable_called_ && !c->started_ && !c->destroying_) {
         c->started_ = true;
-        call(*c, &Component::Start, "Start");
+        call(*c, &Component::on_start, "on_start");
       }
     }
     starting_.clear();
@@ -151,12 +151,12 @@ void Lifecycle::run_list(std::vector<Component*>& list, void (Component::*fn)(),
 
 void Lifecycle::compact(std::vector<Component*>& list) { std::erase(list, nullptr); }
 
-void Lifecycle::run_updates() { run_list(updaters_, &Component::Update, "Update"); }
-void Lifecycle::run_fixed_updates() {
-  run_list(fixed_updaters_, &Component::FixedUpdate, "FixedUpdate");
+void Lifecycle::run_on_frame() { run_list(updaters_, &Component::on_frame, "on_frame"); }
+void Lifecycle::run_on_physics_step() {
+  run_list(fixed_updaters_, &Component::on_physics_step, "on_physics_step");
 }
-void Lifecycle::run_late_updates() {
-  run_list(late_updaters_, &Component::LateUpdate, "LateUpdate");
+void Lifecycle::run_on_late_frame() {
+  run_list(late_updaters_, &Component::on_late_frame, "on_late_frame");
   if (lists_dirty_) {
     compact(updaters_);
     compact(fixed_updaters_);

@@ -7,28 +7,28 @@
 namespace vx {
 
 class Component;
-class GameObject;
+class SceneObject;
 
-// Delivers the engine callbacks: waking (Awake, OnEnable), Start before the first update, the
-// per-frame updates, and OnDisable / OnDestroy. Every callback runs under a fault guard.
+// Delivers the engine callbacks: waking (on_create, on_enable), Start before the first update, the
+// per-frame updates, and on_disable / on_destroy. Every callback runs under a fault guard.
 class Lifecycle {
  public:
-  // The object's hierarchy activity changed; wakes or sends OnDisable to the subtree as needed.
-  void refresh_activity(GameObject& root);
+  // The object's hierarchy activity changed; wakes or sends on_disable to the subtree as needed.
+  void refresh_activity(SceneObject& root);
   // A component was added to an object (outside a load batch) or enabled/disabled.
   void component_added(Component& c);
   void component_enabled_changed(Component& c);
-  // OnDisable (if enabled) then OnDestroy (if awake), for one component.
+  // on_disable (if enabled) then on_destroy (if awake), for one component.
   void tear_down(Component& c);
   void forget(Component& c);  // removes it from the update lists
 
   // Sets the object's hierarchy activity and sends the callbacks that follow from it.
-  void set_activity(GameObject& o, bool active);
+  void set_activity(SceneObject& o, bool active);
 
   void run_starts();
-  void run_updates();
-  void run_fixed_updates();
-  void run_late_updates();
+  void run_on_frame();
+  void run_on_physics_step();
+  void run_on_late_frame();
 
   std::size_t updater_count() const { return updaters_.size(); }
 

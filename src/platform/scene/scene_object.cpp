@@ -6,7 +6,7 @@
 
 namespace vx {
 
-GameObject::GameObject(World& world, std::string name, SceneId scene)
+SceneObject::SceneObject(World& world, std::string name, SceneId scene)
     : world_(&world), name_(std::move(name)), scene_(scene) {
   auto t = std::make_unique<Transform>();
   t->owner_ = this;
@@ -14,33 +14,33 @@ GameObject::GameObject(World& world, std::string name, SceneId scene)
   components_.push_back(std::move(t));
 }
 
-GameObject::~GameObject() {
+SceneObject::~SceneObject() {
   // Later components may refer to earlier ones while they go; the transform goes last.
   while (!components_.empty()) components_.pop_back();
 }
 
-void GameObject::set_active(bool active) {
+void SceneObject::set_active(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
   world_->lifecycle().refresh_activity(*this);
 }
 
-void GameObject::fault_missing(const std::string& object, const std::string& what) {
+void SceneObject::fault_missing(const std::string& object, const std::string& what) {
   fault(object + " has no " + what);
 }
 
-Component* GameObject::get_component(const ClassInfo& cls) const {
+Component* SceneObject::component(const ClassInfo& cls) const {
   for (const auto& c : components_)
     if (c->class_info().is_a(cls) && !c->is_destroying()) return c.get();
   return nullptr;
 }
 
-Component& GameObject::add_component(const ClassInfo& cls) {
+Component& SceneObject::add_component(const ClassInfo& cls) {
   if (!cls.create) {
     log::error("cannot add abstract component " + cls.name + " to " + name_);
     return *transform_;
   }
-  if (&cls == &Transform::static_class()) return *transform_;
+  if (&cls == &Transform::class_desc()) return *transform_;
   auto made = cls.create();
   Component& c = *made;
   c.owner_ = this;

@@ -22,23 +22,23 @@ inline constexpr SceneId kPersistentScene = -1;
 inline constexpr SceneId kTemplateScene = -2;
 
 // A node of a scene: name, tag, layer, active flag, a transform and components.
-class GameObject final : public Object {
+class SceneObject final : public Object {
  public:
-  static const char* type_name() { return "GameObject"; }
+  static const char* type_name() { return "SceneObject"; }
 
-  GameObject(World& world, std::string name, SceneId scene);
-  ~GameObject() override;
+  SceneObject(World& world, std::string name, SceneId scene);
+  ~SceneObject() override;
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }
-  bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+  bool has_tag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void set_layer(int layer) { layer_ = layer; }
 
-  bool active_self() const { return active_self_; }
-  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  bool active_flag() const { return active_self_; }
+  bool active_in_tree() const { return active_in_hierarchy_; }
   void set_active(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -47,9 +47,9 @@ class GameObject final : public Object {
   bool is_destroying() const { return destroying_; }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  Component* get_component(const ClassInfo& cls) const;
+  Component* component(const ClassInfo& cls) const;
   template <class T>
-  T* get_component() const {
+  T* component() const {
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->is_destroying()) return t;
     return nullptr;
@@ -57,11 +57,11 @@ class GameObject final : public Object {
   // The component the caller relies on; its absence is a fault that names object and class.
   template <class T>
   T& require_component() const {
-    if (T* c = get_component<T>()) return *c;
+    if (T* c = component<T>()) return *c;
     fault_missing(name_, T::type_name());
   }
   template <class T>
-  std::vector<T*> get_components() const {
+  std::vector<T*> components_of() const {
     std::vector<T*> out;
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->is_destroying()) out.push_back(t);
@@ -69,18 +69,18 @@ class GameObject final : public Object {
   }
   // Self first, then the ancestors; only objects active in hierarchy unless include_inactive.
   template <class T>
-  T* get_component_in_parent(bool include_inactive = false) const;
+  T* component_in_ancestors(bool include_inactive = false) const;
   // Self first, then the descendants depth first.
   template <class T>
-  T* get_component_in_children(bool include_inactive = false) const;
+  T* component_in_subtree(bool include_inactive = false) const;
   template <class T>
-  std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  std::vector<T*> components_in_subtree(bool include_inactive = false) const;
 
   Component& add_component(const ClassInfo& cls);
   [[noreturn]] static void fault_missing(const std::string& object, const std::string& what);
   template <class T>
   T& add_component() {
-    return static_cast<T&>(add_component(T::static_class()));
+    return static_cast<T&>(add_component(T::class_desc()));
   }
 
  private:
@@ -103,8 +103,8 @@ class GameObject final : public Object {
 };
 
 template <class T>
-T* Component::get_component() const {
-  return owner_->get_component<T>();
+T* Component::component() const {
+  return owner_->component<T>();
 }
 
 }  // namespace vx
@@ -114,32 +114,32 @@ T* Component::get_component() const {
 namespace vx {
 
 template <class T>
-T* GameObject::get_component_in_parent(bool include_inactive) const {
+T* SceneObject::component_in_ancestors(bool include_inactive) const {
   for (const Transform* t = transform_; t; t = t->parent()) {
-    const GameObject& o = t->game_object();
-    if (!include_inactive && !o.active_in_hierarchy()) continue;
-    if (T* c = o.get_component<T>()) return c;
+    const SceneObject& o = t->object();
+    if (!include_inactive && !o.active_in_tree()) continue;
+    if (T* c = o.component<T>()) return c;
   }
   return nullptr;
 }
 
 template <class T>
-T* GameObject::get_component_in_children(bool include_inactive) const {
+T* SceneObject::component_in_subtree(bool include_inactive) const {
   if (!include_inactive && !active_in_hierarchy_) return nullptr;
-  if (T* c = get_component<T>()) return c;
+  if (T* c = component<T>()) return c;
   for (std::size_t i = 0; i < transform_->child_count(); ++i)
-    if (T* c = transform_->child(i)->game_object().get_component_in_children<T>(include_inactive))
+    if (T* c = transform_->child(i)->object().component_in_subtree<T>(include_inactive))
       return c;
   return nullptr;
 }
 
 template <class T>
-std::vector<T*> GameObject::get_components_in_children(bool include_inactive) const {
+std::vector<T*> SceneObject::components_in_subtree(bool include_inactive) const {
   std::vector<T*> out;
   if (!include_inactive && !active_in_hierarchy_) return out;
-  for (T* c : get_components<T>()) out.push_back(c);
+  for (T* c : components_of<T>()) out.push_back(c);
   for (std::size_t i = 0; i < transform_->child_count(); ++i)
-    for (T* c : transform_->child(i)->game_object().get_components_in_children<T>(include_inactive))
+    for (T* c : transform_->child(i)->object().components_in_subtree<T>(include_inactive))
       out.push_back(c);
   return out;
 }

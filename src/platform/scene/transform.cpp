@@ -94,8 +94,8 @@ glm::quat Transform::rotation() const {
   return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
 }
 
-glm::vec3 Transform::lossy_scale() const {
-  return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
+glm::vec3 Transform::world_scale() const {
+  return parent_ ? parent_->world_scale() * local_scale_ : local_scale_;
 }
 
 void Transform::set_position(const glm::vec3& p) {
@@ -106,16 +106,16 @@ void Transform::set_rotation(const glm::quat& q) {
   set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-void Transform::set_position_and_rotation(const glm::vec3& p, const glm::quat& q) {
+void Transform::set_pose(const glm::vec3& p, const glm::quat& q) {
   set_position(p);
   set_rotation(q);
 }
 
-glm::vec3 Transform::transform_point(const glm::vec3& p) const {
+glm::vec3 Transform::point_to_world(const glm::vec3& p) const {
   return glm::vec3(local_to_world() * glm::vec4(p, 1));
 }
 
-glm::vec3 Transform::inverse_transform_point(const glm::vec3& p) const {
+glm::vec3 Transform::point_to_local(const glm::vec3& p) const {
   return glm::vec3(world_to_local() * glm::vec4(p, 1));
 }
 
@@ -140,11 +140,11 @@ Transform* Transform::child(std::size_t index) const {
 
 Transform& Transform::require_child(std::size_t index) const {
   if (index >= children_.size())
-    GameObject::fault_missing(name(), "child " + std::to_string(index));
+    SceneObject::fault_missing(name(), "child " + std::to_string(index));
   return *children_[index];
 }
 
-bool Transform::is_child_of(const Transform& other) const {
+bool Transform::is_inside(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == &other) return true;
   return false;
@@ -158,36 +158,36 @@ Transform* Transform::root() {
 
 void Transform::set_parent(Transform* parent, bool keep_world) {
   if (parent == parent_) return;
-  if (parent && parent->is_child_of(*this)) {
+  if (parent && parent->is_inside(*this)) {
     log::error("cannot parent " + name() + " under itself or its own child " + parent->name());
     return;
   }
   const glm::vec3 pos = position();
   const glm::quat rot = rotation();
-  const glm::vec3 scale = lossy_scale();
-  World& world = game_object().world();
+  const glm::vec3 scale = world_scale();
+  World& world = object().world();
   world.detach(*this);
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);
-    world.set_scene_recursive(game_object(), parent->game_object().scene());
+    world.set_scene_recursive(object(), parent->object().scene());
   } else {
-    world.attach_root(*this, game_object().scene());
+    world.attach_root(*this, object().scene());
   }
   mark_dirty();
   if (keep_world) {
     set_position(pos);
     set_rotation(rot);
-    const glm::vec3 ps = parent ? parent->lossy_scale() : glm::vec3(1);
+    const glm::vec3 ps = parent ? parent->world_scale() : glm::vec3(1);
     auto div = [](float a, float b) { return std::abs(b) > 1e-12f ? a / b : a; };
     set_local_scale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }
-  world.lifecycle().refresh_activity(game_object());
+  world.lifecycle().refresh_activity(object());
 }
 
 int Transform::sibling_index() const {
   const std::vector<Transform*>* list =
-      parent_ ? &parent_->children_ : game_object().world().roots_of(game_object().scene());
+      parent_ ? &parent_->children_ : object().world().roots_of(object().scene());
   if (!list) return 0;
   auto it = std::find(list->begin(), list->end(), this);
   return it == list->end() ? 0 : static_cast<int>(it - list->begin());
@@ -195,7 +195,7 @@ int Transform::sibling_index() const {
 
 void Transform::set_sibling_index(int index) {
   std::vector<Transform*>* list =
-      parent_ ? &parent_->children_ : game_object().world().roots_of(game_object().scene());
+      parent_ ? &parent_->children_ : object().world().roots_of(object().scene());
   if (!list || list->empty()) return;
   auto it = std::find(list->begin(), list->end(), this);
   if (it == list->end()) return;

@@ -23,22 +23,22 @@ class Transform : public Component {
   glm::vec3 local_position() const { return local_position_; }
   glm::quat local_rotation() const { return local_rotation_; }
   glm::vec3 local_scale() const { return local_scale_; }
-  glm::vec3 local_euler_angles() const { return euler_from_quat(local_rotation_); }
+  glm::vec3 local_euler() const { return euler_from_quat(local_rotation_); }
   void set_local_position(const glm::vec3& p);
   void set_local_rotation(const glm::quat& q);
   void set_local_scale(const glm::vec3& s);
-  void set_local_euler_angles(const glm::vec3& degrees) {
+  void set_local_euler(const glm::vec3& degrees) {
     set_local_rotation(quat_from_euler(degrees));
   }
 
   glm::vec3 position() const;
   glm::quat rotation() const;
-  glm::vec3 euler_angles() const { return euler_from_quat(rotation()); }
-  glm::vec3 lossy_scale() const;
+  glm::vec3 euler() const { return euler_from_quat(rotation()); }
+  glm::vec3 world_scale() const;
   void set_position(const glm::vec3& p);
   void set_rotation(const glm::quat& q);
-  void set_euler_angles(const glm::vec3& degrees) { set_rotation(quat_from_euler(degrees)); }
-  void set_position_and_rotation(const glm::vec3& p, const glm::quat& q);
+  void set_euler(const glm::vec3& degrees) { set_rotation(quat_from_euler(degrees)); }
+  void set_pose(const glm::vec3& p, const glm::quat& q);
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -47,9 +47,9 @@ class Transform : public Component {
   const glm::mat4& local_to_world() const;
   // Cached like the world matrix: moving a child under a still parent inverts nothing.
   const glm::mat4& world_to_local() const;
-  glm::vec3 transform_point(const glm::vec3& p) const;
-  glm::vec3 inverse_transform_point(const glm::vec3& p) const;
-  glm::vec3 transform_direction(const glm::vec3& d) const { return rotation() * d; }
+  glm::vec3 point_to_world(const glm::vec3& p) const;
+  glm::vec3 point_to_local(const glm::vec3& p) const;
+  glm::vec3 direction_to_world(const glm::vec3& d) const { return rotation() * d; }
 
   // Turns about the object's own axes (z, x, y order, degrees).
   void rotate(const glm::vec3& euler_degrees);
@@ -66,7 +66,7 @@ class Transform : public Component {
   int sibling_index() const;
   void set_sibling_index(int index);
   Transform* root();
-  bool is_child_of(const Transform& other) const;
+  bool is_inside(const Transform& other) const;
 
   // Moves on with every pose change anywhere, so caches of world poses know when to look again.
   static std::uint64_t pose_version() { return pose_version_; }

@@ -7,14 +7,14 @@
 
 namespace vx {
 
-std::vector<std::pair<std::string, int>> enum_values(LoopType) {
-  return {{"Restart", static_cast<int>(LoopType::Restart)},
-          {"Yoyo", static_cast<int>(LoopType::Yoyo)}};
+std::vector<std::pair<std::string, int>> enum_values(LoopMode) {
+  return {{"Restart", static_cast<int>(LoopMode::Restart)},
+          {"BackAndForth", static_cast<int>(LoopMode::BackAndForth)}};
 }
 
 std::vector<std::pair<std::string, int>> enum_values(RotateMode) {
-  return {{"Fast", static_cast<int>(RotateMode::Fast)},
-          {"FastBeyond360", static_cast<int>(RotateMode::FastBeyond360)}};
+  return {{"Shortest", static_cast<int>(RotateMode::Shortest)},
+          {"Unwrapped", static_cast<int>(RotateMode::Unwrapped)}};
 }
 
 namespace tween {

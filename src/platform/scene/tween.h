@@ -17,13 +17,13 @@ class Component;
 class Transform;
 class TweenManager;
 
-enum class LoopType { Restart, Yoyo };
-std::vector<std::pair<std::string, int>> enum_values(LoopType);
-inline const char* enum_type_name(LoopType) { return "LoopType"; }
+enum class LoopMode { Restart, BackAndForth };
+std::vector<std::pair<std::string, int>> enum_values(LoopMode);
+inline const char* enum_type_name(LoopMode) { return "LoopMode"; }
 
-// Fast takes the shortest way to the target rotation; FastBeyond360 runs each Euler angle from
+// Fast takes the shortest way to the target rotation; Unwrapped runs each Euler angle from
 // its current value to the given one without wrapping, so 0 -> 720 turns twice.
-enum class RotateMode { Fast, FastBeyond360 };
+enum class RotateMode { Shortest, Unwrapped };
 std::vector<std::pair<std::string, int>> enum_values(RotateMode);
 inline const char* enum_type_name(RotateMode) { return "RotateMode"; }
 
@@ -51,11 +51,11 @@ class Tween {
 
   Tween set_ease(Ease ease) const;
   Tween set_delay(float seconds) const;
-  // count whole runs (2 = there and back for Yoyo); -1 loops forever.
-  Tween set_loops(int count, LoopType type = LoopType::Restart) const;
+  // count whole runs (2 = there and back for BackAndForth); -1 loops forever.
+  Tween set_loops(int count, LoopMode type = LoopMode::Restart) const;
   Tween on_complete(std::function<void()> callback) const;
   // Off: a completed tween stays at its end, can be restarted, and lives until killed.
-  Tween set_auto_kill(bool auto_kill) const;
+  Tween set_kill_on_complete(bool auto_kill) const;
 
   // complete: jump to the end value and run the completion callback first.
   void kill(bool complete = false) const;
@@ -87,7 +87,7 @@ namespace tween {
 Tween move(Transform& target, const glm::vec3& to, float duration);  // world position
 Tween local_move(Transform& target, const glm::vec3& to, float duration);
 Tween rotate(Transform& target, const glm::vec3& euler_to, float duration,
-             RotateMode mode = RotateMode::Fast);                     // world rotation
+             RotateMode mode = RotateMode::Shortest);                     // world rotation
 Tween scale(Transform& target, const glm::vec3& to, float duration);  // local scale
 Tween scale_y(Transform& target, float to, float duration);
 // Any float; the tween dies with owner.

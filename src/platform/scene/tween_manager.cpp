@@ -22,9 +22,9 @@ struct TweenManager::Record {
   std::uint32_t generation = 1;
   State state = State::Free;
   Kind kind = Kind::Move;
-  RotateMode mode = RotateMode::Fast;
+  RotateMode mode = RotateMode::Shortest;
   Ease ease = Ease::OutQuad;
-  LoopType loop_type = LoopType::Restart;
+  LoopMode loop_type = LoopMode::Restart;
   int loops = 1;
   bool playing = true;
   bool started = false;
@@ -41,8 +41,8 @@ struct TweenManager::Record {
   std::function<void(float)> set;
   std::function<void()> on_complete;
 
-  // Where the last run ends: a Yoyo with an even count comes back to the start.
-  bool ends_at_start() const { return loop_type == LoopType::Yoyo && loops > 0 && loops % 2 == 0; }
+  // Where the last run ends: a BackAndForth with an even count comes back to the start.
+  bool ends_at_start() const { return loop_type == LoopMode::BackAndForth && loops > 0 && loops % 2 == 0; }
 };
 
 TweenManager::TweenManager(const Clock& clock)
@@ -159,7 +159,7 @@ void TweenManager::advance(Record& r, double dt) {
   }
   const double runs = std::floor((run + kTimeEpsilon) / d);
   const float p = static_cast<float>(std::clamp((run - runs * d) / d, 0.0, 1.0));
-  const bool forward = r.loop_type == LoopType::Restart || std::fmod(runs, 2.0) == 0;
+  const bool forward = r.loop_type == LoopMode::Restart || std::fmod(runs, 2.0) == 0;
   apply(r, ease(r.ease, forward ? p : 1 - p));
 }
 
@@ -174,7 +174,7 @@ bool TweenManager::begin(Record& r) {
       break;
     case Kind::Rotate:
       r.from_q = t->rotation();
-      r.from = t->euler_angles();
+      r.from = t->euler();
       break;
     case Kind::Scale:
       r.from = t->local_scale();
@@ -194,7 +194,7 @@ bool TweenManager::begin(Record& r) {
 }
 
 void TweenManager::apply(Record& r, float e) {
-  if (r.kind == Kind::Rotate && r.mode == RotateMode::Fast)
+  if (r.kind == Kind::Rotate && r.mode == RotateMode::Shortest)
     r.transform->set_rotation(glm::slerp(r.from_q, r.to_q, e));
   else
     set_value(r, r.from + (r.to - r.from) * e);
@@ -209,7 +209,7 @@ void TweenManager::set_value(Record& r, const glm::vec3& v) {
       r.transform->set_local_position(v);
       break;
     case Kind::Rotate:
-      r.transform->set_euler_angles(v);
+      r.transform->set_euler(v);
       break;
     case Kind::Scale:
       r.transform->set_local_scale(v);
@@ -228,7 +228,7 @@ void TweenManager::set_value(Record& r, const glm::vec3& v) {
 
 // Set, not interpolated, so that the ends are exact.
 void TweenManager::set_end(Record& r, bool at_start) {
-  if (r.kind == Kind::Rotate && r.mode == RotateMode::Fast)
+  if (r.kind == Kind::Rotate && r.mode == RotateMode::Shortest)
     r.transform->set_rotation(at_start ? r.from_q : r.to_q);
   else
     set_value(r, at_start ? r.from : r.to);
@@ -291,11 +291,11 @@ void TweenManager::recycle() {
 }
 
 void TweenManager::kill_all(Object& target, bool complete) {
-  const auto* object = dynamic_cast<const GameObject*>(&target);
+  const auto* object = dynamic_cast<const SceneObject*>(&target);
   auto matches = [&](const Record& r) {
     if (r.target_ptr == &target) return true;
     const auto* c = object ? dynamic_cast<const Component*>(r.target_ptr) : nullptr;
-    return c && &c->game_object() == object;
+    return c && &c->object() == object;
   };
   ++depth_;
   const std::size_t n = live_.size();
@@ -344,7 +344,7 @@ Tween Tween::set_delay(float seconds) const {
   return *this;
 }
 
-Tween Tween::set_loops(int count, LoopType type) const {
+Tween Tween::set_loops(int count, LoopMode type) const {
   if (TweenManager* m = manager())
     if (auto* r = m->find(*this)) {
       r->loops = count < 0 ? -1 : std::max(1, count);
@@ -359,7 +359,7 @@ Tween Tween::on_complete(std::function<void()> callback) const {
   return *this;
 }
 
-Tween Tween::set_auto_kill(bool auto_kill) const {
+Tween Tween::set_kill_on_complete(bool auto_kill) const {
   if (TweenManager* m = manager())
     if (auto* r = m->find(*this)) {
       r->auto_kill = auto_kill;

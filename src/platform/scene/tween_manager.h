@@ -29,7 +29,7 @@ class TweenManager {
   TweenManager& operator=(const TweenManager&) = delete;
 
   Tween add_transform(Kind kind, Transform& target, const glm::vec3& to, float duration,
-                      RotateMode mode = RotateMode::Fast);
+                      RotateMode mode = RotateMode::Shortest);
   Tween add_float(Ref<Object> owner, std::function<float()> get, std::function<void(float)> set,
                   float to, float duration);
 

@@ -10,14 +10,14 @@ namespace vx {
 World::World() = default;
 
 World::~World() {
-  // Quitting: every woken component still hears OnDisable and OnDestroy.
+  // Quitting: every woken component still hears on_disable and on_destroy.
   std::vector<SceneId> ids;
   for (const auto& s : scenes_) ids.push_back(s.id);
   for (SceneId id : ids) unload_scene(id);
   for (SceneInfo* s : {&persistent_, &templates_}) {
     auto roots = s->roots;
     for (Transform* t : roots) {
-      for_each_in_tree(t->game_object(), [&](GameObject& o) {
+      for_each_in_tree(t->object(), [&](SceneObject& o) {
         for (auto& c : o.components_) lifecycle_.tear_down(*c);
       });
     }
@@ -25,10 +25,10 @@ World::~World() {
   discard_all();
 }
 
-void World::for_each_in_tree(GameObject& root, const std::function<void(GameObject&)>& fn) {
+void World::for_each_in_tree(SceneObject& root, const std::function<void(SceneObject&)>& fn) {
   fn(root);
   Transform& t = root.transform();
-  for (std::size_t i = 0; i < t.child_count(); ++i) for_each_in_tree(t.child(i)->game_object(), fn);
+  for (std::size_t i = 0; i < t.child_count(); ++i) for_each_in_tree(t.child(i)->object(), fn);
 }
 
 SceneId World::create_scene(std::string name, int build_index) {
@@ -51,21 +51,21 @@ std::vector<Transform*>* World::roots_of(SceneId id) {
   return s ? &s->roots : nullptr;
 }
 
-GameObject& World::create_object(std::string name, SceneId scene_id) {
+SceneObject& World::create_object(std::string name, SceneId scene_id) {
   if (scene_id == kNoScene) {
     if (active_scene_ == kNoScene) create_scene("Untitled", -1);
     scene_id = active_scene_;
   }
   if (!scene(scene_id))
     scene_id = active_scene_ == kNoScene ? create_scene("Untitled", -1) : active_scene_;
-  auto made = std::make_unique<GameObject>(*this, std::move(name), scene_id);
-  GameObject& o = *made;
+  auto made = std::make_unique<SceneObject>(*this, std::move(name), scene_id);
+  SceneObject& o = *made;
   o.index_ = objects_.size();
   objects_.push_back(std::move(made));
   attach_root(o.transform(), scene_id);
   if (lifecycle_.held()) {
     o.batch_pending_ = true;
-    batch_created_.push_back(Ref<GameObject>(&o));
+    batch_created_.push_back(Ref<SceneObject>(&o));
   } else {
     lifecycle_.refresh_activity(o);
   }
@@ -81,7 +81,7 @@ void World::attach_root(Transform& t, SceneId scene_id, int index) {
     roots = roots_of(scene_id);
   }
   t.parent_ = nullptr;
-  set_scene_recursive(t.game_object(), scene_id);
+  set_scene_recursive(t.object(), scene_id);
   if (!roots) return;
   if (index < 0 || index > static_cast<int>(roots->size()))
     roots->push_back(&t);
@@ -91,33 +91,33 @@ void World::attach_root(Transform& t, SceneId scene_id, int index) {
 
 void World::detach(Transform& t) {
   std::vector<Transform*>* list =
-      t.parent_ ? &t.parent_->children_ : roots_of(t.game_object().scene());
+      t.parent_ ? &t.parent_->children_ : roots_of(t.object().scene());
   if (list) std::erase(*list, &t);
   t.parent_ = nullptr;
 }
 
-void World::set_scene_recursive(GameObject& o, SceneId scene_id) {
-  for_each_in_tree(o, [&](GameObject& g) { g.scene_ = scene_id; });
+void World::set_scene_recursive(SceneObject& o, SceneId scene_id) {
+  for_each_in_tree(o, [&](SceneObject& g) { g.scene_ = scene_id; });
 }
 
-void World::keep_across_loads(GameObject& object) {
+void World::keep_across_loads(SceneObject& object) {
   Transform& root = *object.transform().root();
-  if (root.game_object().scene() == kPersistentScene) return;
+  if (root.object().scene() == kPersistentScene) return;
   detach(root);
   attach_root(root, kPersistentScene);
 }
 
-void World::destroy(GameObject& object) {
+void World::destroy(SceneObject& object) {
   if (object.destroying_) return;
-  for_each_in_tree(object, [](GameObject& o) {
+  for_each_in_tree(object, [](SceneObject& o) {
     o.destroying_ = true;
     for (auto& c : o.components_) c->destroying_ = true;
   });
-  destroy_objects_.push_back(Ref<GameObject>(&object));
+  destroy_objects_.push_back(Ref<SceneObject>(&object));
 }
 
 void World::destroy(Component& component) {
-  if (&component == &component.game_object().transform()) {
+  if (&component == &component.object().transform()) {
     log::error("a transform cannot be destroyed; destroy its object instead (" + component.name() +
                ")");
     return;
@@ -143,7 +143,7 @@ void World::flush_destroys() {
     auto objects = std::move(destroy_objects_);
     destroy_objects_.clear();
     for (auto& ref : objects) {
-      GameObject* o = ref.get();
+      SceneObject* o = ref.get();
       if (!o) continue;
       tear_down_tree(*o);
       if (ref.get()) delete_tree(*o);
@@ -151,17 +151,17 @@ void World::flush_destroys() {
   }
 }
 
-void World::tear_down_tree(GameObject& root) {
-  for_each_in_tree(root, [&](GameObject& o) {
+void World::tear_down_tree(SceneObject& root) {
+  for_each_in_tree(root, [&](SceneObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) lifecycle_.tear_down(*o.components_[i]);
   });
 }
 
-void World::delete_tree(GameObject& root) {
+void World::delete_tree(SceneObject& root) {
   detach(root.transform());
-  std::vector<GameObject*> doomed;
-  for_each_in_tree(root, [&](GameObject& o) { doomed.push_back(&o); });
-  for (GameObject* o : doomed)
+  std::vector<SceneObject*> doomed;
+  for_each_in_tree(root, [&](SceneObject& o) { doomed.push_back(&o); });
+  for (SceneObject* o : doomed)
     for (auto& c : o->components_) lifecycle_.forget(*c);
   // Children before their parents: a parent's list of children is never read while they go.
   for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
@@ -176,18 +176,18 @@ void World::unload_scene(SceneId id) {
   SceneInfo* s = scene(id);
   if (!s || id == kPersistentScene || id == kTemplateScene) return;
   auto roots = s->roots;
-  for (Transform* t : roots) destroy(t->game_object());
-  for (Transform* t : roots) tear_down_tree(t->game_object());
-  for (Transform* t : roots) delete_tree(t->game_object());
+  for (Transform* t : roots) destroy(t->object());
+  for (Transform* t : roots) tear_down_tree(t->object());
+  for (Transform* t : roots) delete_tree(t->object());
   std::erase_if(scenes_, [&](const SceneInfo& info) { return info.id == id; });
   if (active_scene_ == id) active_scene_ = scenes_.empty() ? kNoScene : scenes_.front().id;
 }
 
-void World::for_each_in_scene_order(const std::function<void(GameObject&)>& fn,
+void World::for_each_in_scene_order(const std::function<void(SceneObject&)>& fn,
                                     bool include_inactive) const {
   std::function<void(Transform&)> walk = [&](Transform& t) {
-    GameObject& o = t.game_object();
-    if (!include_inactive && !o.active_in_hierarchy()) return;
+    SceneObject& o = t.object();
+    if (!include_inactive && !o.active_in_tree()) return;
     fn(o);
     for (std::size_t i = 0; i < t.child_count(); ++i) walk(*t.child(i));
   };
@@ -199,30 +199,30 @@ void World::for_each_in_scene_order(const std::function<void(GameObject&)>& fn,
   for (Transform* t : roots) walk(*t);
 }
 
-GameObject* World::find_with_tag(std::string_view tag) const {
-  GameObject* found = nullptr;
+SceneObject* World::find_by_tag(std::string_view tag) const {
+  SceneObject* found = nullptr;
   for_each_in_scene_order(
-      [&](GameObject& o) {
-        if (!found && o.compare_tag(tag)) found = &o;
+      [&](SceneObject& o) {
+        if (!found && o.has_tag(tag)) found = &o;
       },
       false);
   return found;
 }
 
-std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
-  std::vector<GameObject*> out;
+std::vector<SceneObject*> World::find_all_by_tag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
   for_each_in_scene_order(
-      [&](GameObject& o) {
-        if (o.compare_tag(tag)) out.push_back(&o);
+      [&](SceneObject& o) {
+        if (o.has_tag(tag)) out.push_back(&o);
       },
       false);
   return out;
 }
 
-GameObject* World::find(std::string_view name) const {
-  GameObject* found = nullptr;
+SceneObject* World::find(std::string_view name) const {
+  SceneObject* found = nullptr;
   for_each_in_scene_order(
-      [&](GameObject& o) {
+      [&](SceneObject& o) {
         if (!found && o.name() == name) found = &o;
       },
       false);
@@ -242,24 +242,24 @@ World::LoadBatch::~LoadBatch() {
 void World::wake_batch() {
   auto created = std::move(batch_created_);
   batch_created_.clear();
-  std::vector<GameObject*> roots;
+  std::vector<SceneObject*> roots;
   for (auto& ref : created) {
-    GameObject* o = ref.get();
+    SceneObject* o = ref.get();
     if (!o) continue;
     const Transform* p = o->transform().parent();
-    if (!p || !p->game_object().batch_pending_) roots.push_back(o);
+    if (!p || !p->object().batch_pending_) roots.push_back(o);
   }
   for (auto& ref : created)
-    if (GameObject* o = ref.get()) o->batch_pending_ = false;
-  for (GameObject* o : roots)
-    if (Ref<GameObject>(o)) lifecycle_.refresh_activity(*o);
+    if (SceneObject* o = ref.get()) o->batch_pending_ = false;
+  for (SceneObject* o : roots)
+    if (Ref<SceneObject>(o)) lifecycle_.refresh_activity(*o);
 }
 
-GameObject& World::clone_tree(const GameObject& original, Transform* parent,
+SceneObject& World::clone_tree(const SceneObject& original, Transform* parent,
                               std::vector<std::pair<Object*, Object*>>& map) {
-  SceneId target = parent ? parent->game_object().scene() : active_scene_;
+  SceneId target = parent ? parent->object().scene() : active_scene_;
   if (target == kTemplateScene || target == kNoScene) target = kNoScene;
-  GameObject& copy = create_object(original.name(), target);
+  SceneObject& copy = create_object(original.name(), target);
   copy.tag_ = original.tag_;
   copy.layer_ = original.layer_;
   copy.active_self_ = original.active_self_;
@@ -269,7 +269,7 @@ GameObject& World::clone_tree(const GameObject& original, Transform* parent,
   t.set_local_position(src.local_position());
   t.set_local_rotation(src.local_rotation());
   t.set_local_scale(src.local_scale());
-  map.emplace_back(const_cast<GameObject*>(&original), &copy);
+  map.emplace_back(const_cast<SceneObject*>(&original), &copy);
   map.emplace_back(const_cast<Transform*>(&src), &t);
   for (std::size_t i = 1; i < original.components_.size(); ++i) {
     const Component& c = *original.components_[i];
@@ -279,20 +279,19 @@ GameObject& World::clone_tree(const GameObject& original, Transform* parent,
     map.emplace_back(const_cast<Component*>(&c), &made);
   }
   for (std::size_t i = 0; i < src.child_count(); ++i)
-    clone_tree(src.child(i)->game_object(), &t, map);
+    clone_tree(src.child(i)->object(), &t, map);
   return copy;
 }
 
-GameObject& World::instantiate(const GameObject& original, Transform* parent, bool keep_world) {
-  GameObject* copy = nullptr;
+SceneObject& World::copy(const SceneObject& original, Transform* parent, bool keep_world) {
+  SceneObject* made = nullptr;
   {
     LoadBatch batch(*this);
     std::vector<std::pair<Object*, Object*>> map;
-    copy = &clone_tree(original, parent, map);
-    copy->set_name(original.name() + "(Clone)");
+    made = &clone_tree(original, parent, map);
     if (parent && keep_world) {
-      copy->transform().set_position(original.transform().position());
-      copy->transform().set_rotation(original.transform().rotation());
+      made->transform().set_position(original.transform().position());
+      made->transform().set_rotation(original.transform().rotation());
     }
     std::unordered_map<Object*, Object*> lookup(map.begin(), map.end());
     RemapFn remap = [&](Object* o) {
@@ -307,20 +306,20 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent, bo
                   remap);
     }
   }
-  return *copy;
+  return *made;
 }
 
-GameObject& World::instantiate(const GameObject& original, const glm::vec3& position,
+SceneObject& World::copy(const SceneObject& original, const glm::vec3& position,
                                const glm::quat& rotation, Transform* parent) {
   // The copy wakes with its final pose, as if it had been made there.
-  GameObject* copy = nullptr;
+  SceneObject* made = nullptr;
   {
     LoadBatch batch(*this);
-    copy = &instantiate(original, parent, false);
-    copy->transform().set_position(position);
-    copy->transform().set_rotation(rotation);
+    made = &copy(original, parent, false);
+    made->transform().set_position(position);
+    made->transform().set_rotation(rotation);
   }
-  return *copy;
+  return *made;
 }
 
 void World::discard_all() {

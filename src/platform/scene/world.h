@@ -35,38 +35,38 @@ class World {
   const std::vector<SceneInfo>& scenes() const { return scenes_; }
   SceneId active_scene() const { return active_scene_; }
   void set_active_scene(SceneId id) { active_scene_ = id; }
-  // Destroys every object of the scene now (OnDisable, OnDestroy) and forgets the scene.
+  // Destroys every object of the scene now (on_disable, on_destroy) and forgets the scene.
   void unload_scene(SceneId id);
 
   // Objects. A new object is active; its components wake as they are added, unless a load batch
   // is open, in which case the batch wakes them all in scene order when it closes.
-  GameObject& create_object(std::string name = "GameObject", SceneId scene = kNoScene);
-  void destroy(GameObject& object);
+  SceneObject& create_object(std::string name = "SceneObject", SceneId scene = kNoScene);
+  void destroy(SceneObject& object);
   void destroy(Component& component);
-  void keep_across_loads(GameObject& object);
+  void keep_across_loads(SceneObject& object);
 
   // Copies a tree: every serialized field is copied, references into the tree are remapped to the
   // copies, references outside it are kept. The copy wakes at once (when active).
-  GameObject& instantiate(const GameObject& original, Transform* parent = nullptr,
+  SceneObject& copy(const SceneObject& original, Transform* parent = nullptr,
                           bool keep_world = false);
-  GameObject& instantiate(const GameObject& original, const glm::vec3& position,
+  SceneObject& copy(const SceneObject& original, const glm::vec3& position,
                           const glm::quat& rotation, Transform* parent = nullptr);
 
   // Lookups over loaded scenes in scene order (templates excluded).
-  GameObject* find_with_tag(std::string_view tag) const;  // first active
-  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
-  GameObject* find(std::string_view name) const;  // first active
+  SceneObject* find_by_tag(std::string_view tag) const;  // first active
+  std::vector<SceneObject*> find_all_by_tag(std::string_view tag) const;
+  SceneObject* find(std::string_view name) const;  // first active
   template <class T>
-  std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+  std::vector<T*> find_components(bool include_inactive = false) const {
     std::vector<T*> out;
     for_each_in_scene_order(
-        [&](GameObject& o) {
-          for (T* c : o.get_components<T>()) out.push_back(c);
+        [&](SceneObject& o) {
+          for (T* c : o.components_of<T>()) out.push_back(c);
         },
         include_inactive);
     return out;
   }
-  void for_each_in_scene_order(const std::function<void(GameObject&)>& fn,
+  void for_each_in_scene_order(const std::function<void(SceneObject&)>& fn,
                                bool include_inactive = true) const;
 
   // Runs the destroys requested during the frame.
@@ -91,29 +91,29 @@ class World {
 
  private:
   friend class Transform;
-  friend class GameObject;
+  friend class SceneObject;
   std::vector<Transform*>* roots_of(SceneId id);
   void attach_root(Transform& t, SceneId scene, int index = -1);
   void detach(Transform& t);
-  void set_scene_recursive(GameObject& o, SceneId scene);
-  void delete_tree(GameObject& root);
-  void tear_down_tree(GameObject& root);
-  static void for_each_in_tree(GameObject& root, const std::function<void(GameObject&)>& fn);
-  GameObject& clone_tree(const GameObject& original, Transform* parent,
+  void set_scene_recursive(SceneObject& o, SceneId scene);
+  void delete_tree(SceneObject& root);
+  void tear_down_tree(SceneObject& root);
+  static void for_each_in_tree(SceneObject& root, const std::function<void(SceneObject&)>& fn);
+  SceneObject& clone_tree(const SceneObject& original, Transform* parent,
                          std::vector<std::pair<Object*, Object*>>& map);
   void wake_batch();
 
   Lifecycle lifecycle_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneInfo> scenes_;
-  SceneInfo persistent_{kPersistentScene, "DontDestroyOnLoad", -1, {}};
+  SceneInfo persistent_{kPersistentScene, "persistent", -1, {}};
   SceneInfo templates_{kTemplateScene, "Templates", -1, {}};
   SceneId active_scene_ = kNoScene;
   SceneId next_scene_id_ = 1;
-  std::vector<Ref<GameObject>> destroy_objects_;
+  std::vector<Ref<SceneObject>> destroy_objects_;
   std::vector<Ref<Component>> destroy_components_;
   int batch_depth_ = 0;
-  std::vector<Ref<GameObject>> batch_created_;
+  std::vector<Ref<SceneObject>> batch_created_;
 };
 
 }  // namespace vx

@@ -82,7 +82,7 @@ std::vector<std::string> Application::opener_command(std::string_view address) {
   return {"xdg-open", std::string(address)};
 }
 
-void Application::open_url(std::string_view address) {
+void Application::open_address(std::string_view address) {
   if (address.empty()) {
     Trace::emit("url", "empty");
     return;

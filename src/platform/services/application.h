@@ -12,7 +12,7 @@ namespace vx {
 
 // The application as the game sees it: who it is, opening an address, vibrating.
 //
-// open_url accepts only the http, https and market schemes; anything else is refused with a log
+// open_address accepts only the http, https and market schemes; anything else is refused with a log
 // line, and an empty address does nothing. Headless, an accepted address is only traced
 // (`url open "<address>"`); on desktop it goes to the desktop's opener (xdg-open), started
 // directly with an argument vector and never through a shell, so the address is one argument
@@ -28,7 +28,7 @@ class Application {
   static const std::string& version();
   static const std::string& identifier();
 
-  static void open_url(std::string_view address);
+  static void open_address(std::string_view address);
   static void vibrate();
 
   // Engine side: headless traces only; desktop starts the opener through the spawner.

@@ -68,7 +68,7 @@ std::optional<fs::path> checked(std::string_view name, const char* operation,
   return std::nullopt;
 }
 
-bool write_file(const fs::path& file, std::span<const std::uint8_t> bytes) {
+bool replace_whole(const fs::path& file, std::span<const std::uint8_t> bytes) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   fs::path part = file;
@@ -97,13 +97,13 @@ void Files::set_data_dir(const fs::path& dir) {
 
 void Files::use_default_folders() { folders() = default_folders(); }
 
-fs::path Files::persistent_data_path() { return folders().data; }
-fs::path Files::temporary_cache_path() { return folders().cache; }
+fs::path Files::data_folder() { return folders().data; }
+fs::path Files::cache_folder() { return folders().cache; }
 
-bool Files::write_all_bytes(std::string_view path, std::span<const std::uint8_t> bytes) {
+bool Files::write_file(std::string_view path, std::span<const std::uint8_t> bytes) {
   auto file = checked(path, "write");
   if (!file) return false;
-  if (!write_file(*file, bytes)) {
+  if (!replace_whole(*file, bytes)) {
     log::error("file write: cannot write '" + file->string() + "'");
     return false;
   }

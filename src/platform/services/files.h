@@ -25,11 +25,11 @@ class Files {
   // Back to the XDG folders, read from the environment now.
   static void use_default_folders();
 
-  static std::filesystem::path persistent_data_path();
-  static std::filesystem::path temporary_cache_path();
+  static std::filesystem::path data_folder();
+  static std::filesystem::path cache_folder();
 
   // Replaces the file as a whole: readers see the old bytes or the new ones, never a part.
-  static bool write_all_bytes(std::string_view path, std::span<const std::uint8_t> bytes);
+  static bool write_file(std::string_view path, std::span<const std::uint8_t> bytes);
   static bool exists(std::string_view path);
   static bool delete_file(std::string_view path);
 

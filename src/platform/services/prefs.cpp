@@ -13,7 +13,7 @@ std::atomic<PrefsStore*> current{nullptr};
 PrefsStore* store_for(const char* operation, const std::string* key) {
   PrefsStore* store = current.load();
   if (!store) {
-    std::string call = std::string("PlayerPrefs.") + operation + "(";
+    std::string call = std::string("Prefs.") + operation + "(";
     if (key) call += "\"" + *key + "\"";
     log::error(call + ") with no preferences store bound");
   }
@@ -22,43 +22,43 @@ PrefsStore* store_for(const char* operation, const std::string* key) {
 
 }  // namespace
 
-void PlayerPrefs::bind(PrefsStore* store) { current.store(store); }
+void Prefs::bind(PrefsStore* store) { current.store(store); }
 
-PrefsStore* PlayerPrefs::bound() { return current.load(); }
+PrefsStore* Prefs::bound() { return current.load(); }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
-  PrefsStore* store = store_for("HasKey", &key);
+bool Prefs::has(const std::string& key) {
+  PrefsStore* store = store_for("has", &key);
   return store && store->has_key(key);
 }
 
-int PlayerPrefs::GetInt(const std::string& key) { return GetInt(key, 0); }
+int Prefs::get_int(const std::string& key) { return get_int(key, 0); }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  PrefsStore* store = store_for("GetInt", &key);
-  return store ? store->get_int(key, defaultValue) : defaultValue;
+int Prefs::get_int(const std::string& key, int fallback) {
+  PrefsStore* store = store_for("get_int", &key);
+  return store ? store->get_int(key, fallback) : fallback;
 }
 
-float PlayerPrefs::GetFloat(const std::string& key) { return GetFloat(key, 0.0f); }
+float Prefs::get_float(const std::string& key) { return get_float(key, 0.0f); }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
-  PrefsStore* store = store_for("GetFloat", &key);
-  return store ? store->get_float(key, defaultValue) : defaultValue;
+float Prefs::get_float(const std::string& key, float fallback) {
+  PrefsStore* store = store_for("get_float", &key);
+  return store ? store->get_float(key, fallback) : fallback;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
-  if (PrefsStore* store = store_for("SetInt", &key)) store->set_int(key, value);
+void Prefs::set_int(const std::string& key, int value) {
+  if (PrefsStore* store = store_for("set_int", &key)) store->set_int(key, value);
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
-  if (PrefsStore* store = store_for("SetFloat", &key)) store->set_float(key, value);
+void Prefs::set_float(const std::string& key, float value) {
+  if (PrefsStore* store = store_for("set_float", &key)) store->set_float(key, value);
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
-  if (PrefsStore* store = store_for("DeleteKey", &key)) store->delete_key(key);
+void Prefs::remove(const std::string& key) {
+  if (PrefsStore* store = store_for("remove", &key)) store->delete_key(key);
 }
 
-void PlayerPrefs::Save() {
-  if (PrefsStore* store = store_for("Save", nullptr)) store->save();
+void Prefs::save() {
+  if (PrefsStore* store = store_for("save", nullptr)) store->save();
 }
 
 }  // namespace vx

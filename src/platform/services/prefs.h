@@ -8,18 +8,18 @@ namespace vx {
 
 // The game's entry to its preferences: forwards to the store the engine bound. Unbound, every
 // call logs an error and acts on an empty store (reads give the default, writes are dropped).
-struct PlayerPrefs {
+struct Prefs {
   static void bind(PrefsStore* store);
   static PrefsStore* bound();
-  static bool HasKey(const std::string& key);
-  static int GetInt(const std::string& key);
-  static int GetInt(const std::string& key, int defaultValue);
-  static float GetFloat(const std::string& key);
-  static float GetFloat(const std::string& key, float defaultValue);
-  static void SetInt(const std::string& key, int value);
-  static void SetFloat(const std::string& key, float value);
-  static void DeleteKey(const std::string& key);
-  static void Save();
+  static bool has(const std::string& key);
+  static int get_int(const std::string& key);
+  static int get_int(const std::string& key, int fallback);
+  static float get_float(const std::string& key);
+  static float get_float(const std::string& key, float fallback);
+  static void set_int(const std::string& key, int value);
+  static void set_float(const std::string& key, float value);
+  static void remove(const std::string& key);
+  static void save();
 };
 
 }  // namespace vx

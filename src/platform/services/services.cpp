@@ -17,7 +17,7 @@ void install_services(Engine& engine, bool headless) {
   Application::set_headless(headless);
   engine.add_module(std::make_unique<AdService>());
   Analytics& analytics = engine.add_module(std::make_unique<Analytics>());
-  if (!headless) analytics.set_journal(Files::persistent_data_path() / "analytics.jsonl");
+  if (!headless) analytics.set_journal(Files::data_folder() / "analytics.jsonl");
   engine.add_module(std::make_unique<ShareSheet>());
 }
 

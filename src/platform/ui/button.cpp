@@ -5,7 +5,7 @@
 
 namespace vx {
 namespace {
-// Handles, because a killed world drops its objects without OnDisable.
+// Handles, because a killed world drops its objects without on_disable.
 std::vector<Ref<Button>>& enabled_list() {
   static std::vector<Ref<Button>> list;
   return list;
@@ -15,22 +15,22 @@ std::vector<Ref<Button>>& enabled_list() {
 VX_DEFINE_CLASS(Button)
 void Button::describe(ClassBuilder<Button>& b) {
   b.field("interactable", &Button::interactable)
-      .field("targetGraphic", &Button::targetGraphic, kSerialized | kOptional)
-      .field("normalColor", &Button::normalColor)
-      .field("disabledColor", &Button::disabledColor)
-      .field("onClick", &Button::onClick)
+      .field("target_image", &Button::target_image, kSerialized | kOptional)
+      .field("normal_color", &Button::normal_color)
+      .field("disabled_color", &Button::disabled_color)
+      .field("on_click", &Button::on_click)
       .op("press", &Button::press)
       .op("click", &Button::click_op);
 }
 
 void Button::press() {
-  invoke_bindings(onClick, "click " + name());
+  invoke_bindings(on_click, "click " + name());
   const auto listeners = listeners_;
   for (const auto& listener : listeners) guarded([&] { return "click " + name(); }, listener);
 }
 
 bool Button::can_click() const {
-  return interactable && is_active_and_enabled() && game_object().active_in_hierarchy();
+  return interactable && is_live() && object().active_in_tree();
 }
 
 bool Button::click() {
@@ -39,9 +39,9 @@ bool Button::click() {
   return true;
 }
 
-void Button::OnEnable() { enabled_list().push_back(this); }
+void Button::on_enable() { enabled_list().push_back(this); }
 
-void Button::OnDisable() {
+void Button::on_disable() {
   std::erase_if(enabled_list(), [this](const Ref<Button>& r) { return !r || r.get() == this; });
 }
 
@@ -49,7 +49,7 @@ std::vector<Button*> Button::enabled_buttons(const World& world) {
   std::erase_if(enabled_list(), [](const Ref<Button>& r) { return !r; });
   std::vector<Button*> out;
   for (const Ref<Button>& r : enabled_list())
-    if (Button* b = r.get(); &b->game_object().world() == &world && b->is_active_and_enabled())
+    if (Button* b = r.get(); &b->object().world() == &world && b->is_live())
       out.push_back(b);
   return out;
 }

@@ -11,16 +11,16 @@ namespace vx {
 class World;
 
 // Clicked by a press and release over it (see ui_module.h). The renderer multiplies the target
-// graphic's colour by tint(): normalColor, or disabledColor when not interactable.
+// graphic's colour by tint(): normal_color, or disabled_color when not interactable.
 class Button : public Component {
   VX_CLASS(Button, Component)
 
  public:
   bool interactable = true;
-  Ref<Image> targetGraphic;
-  Color normalColor = Color::white();
-  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-  std::vector<Binding> onClick;
+  Ref<Image> target_image;
+  Color normal_color = Color::white();
+  Color disabled_color{0.78f, 0.78f, 0.78f, 0.5f};
+  std::vector<Binding> on_click;
 
   // Code listeners run after the authored bindings; they are not copied with templates.
   void add_listener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -31,13 +31,13 @@ class Button : public Component {
   // A click as the pointer makes it: only on an active, enabled, interactable button.
   bool click();
   bool can_click() const;
-  Color tint() const { return interactable ? normalColor : disabledColor; }
+  Color tint() const { return interactable ? normal_color : disabled_color; }
 
   // The world's enabled buttons on objects active in hierarchy, in no particular order.
   static std::vector<Button*> enabled_buttons(const World& world);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   void click_op() { click(); }

@@ -11,7 +11,7 @@ namespace vx {
 namespace {
 
 // Enabled canvases, so that drawing and hit tests need not walk every object of the world.
-// Handles, because a killed world drops its objects without OnDisable.
+// Handles, because a killed world drops its objects without on_disable.
 std::vector<Ref<Canvas>>& enabled_canvases() {
   static std::vector<Ref<Canvas>> list;
   return list;
@@ -21,10 +21,10 @@ std::vector<Ref<Canvas>>& enabled_canvases() {
 std::vector<int> scene_path(const Canvas& c) {
   std::vector<int> path;
   for (const Transform* t = &c.transform(); t; t = t->parent()) path.push_back(t->sibling_index());
-  const auto& scenes = c.game_object().world().scenes();
+  const auto& scenes = c.object().world().scenes();
   int scene = static_cast<int>(scenes.size());  // objects kept across loads come last
   for (std::size_t i = 0; i < scenes.size(); ++i)
-    if (scenes[i].id == c.game_object().scene()) scene = static_cast<int>(i);
+    if (scenes[i].id == c.object().scene()) scene = static_cast<int>(i);
   path.push_back(scene);
   std::reverse(path.begin(), path.end());
   return path;
@@ -33,19 +33,19 @@ std::vector<int> scene_path(const Canvas& c) {
 }  // namespace
 
 VX_DEFINE_CLASS(Canvas)
-void Canvas::describe(ClassBuilder<Canvas>& b) { b.field("sortingOrder", &Canvas::sortingOrder); }
+void Canvas::describe(ClassBuilder<Canvas>& b) { b.field("draw_order", &Canvas::draw_order); }
 
 float Canvas::scale_factor() const { return scale_for(Screen::size()); }
 
 bool Canvas::is_root() const {
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (t->game_object().get_component<Canvas>()) return false;
+    if (t->object().component<Canvas>()) return false;
   return true;
 }
 
-void Canvas::OnEnable() { enabled_canvases().push_back(this); }
+void Canvas::on_enable() { enabled_canvases().push_back(this); }
 
-void Canvas::OnDisable() {
+void Canvas::on_disable() {
   auto& list = enabled_canvases();
   std::erase_if(list, [this](const Ref<Canvas>& r) { return !r || r.get() == this; });
 }
@@ -57,8 +57,8 @@ std::vector<Canvas*> Canvas::root_canvases(const World& world) {
   std::vector<std::pair<Key, Canvas*>> keyed;
   for (const Ref<Canvas>& r : list) {
     Canvas* c = r.get();
-    if (&c->game_object().world() == &world && c->is_active_and_enabled() && c->is_root())
-      keyed.push_back({{c->sortingOrder, scene_path(*c)}, c});
+    if (&c->object().world() == &world && c->is_live() && c->is_root())
+      keyed.push_back({{c->draw_order, scene_path(*c)}, c});
   }
   std::sort(keyed.begin(), keyed.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -13,7 +13,7 @@ class World;
 
 // The root of an interface tree: its rectangle is the whole screen. Authored sizes are in
 // reference pixels of a 1280×720 screen, scaled with the smaller side. Canvases draw in
-// ascending sortingOrder (scene order among equals), so the highest is on top. A canvas inside
+// ascending draw_order (scene order among equals), so the highest is on top. A canvas inside
 // another canvas is laid out and drawn as part of its parent's tree.
 class Canvas : public Component {
   VX_CLASS(Canvas, Component)
@@ -22,7 +22,7 @@ class Canvas : public Component {
   static constexpr float kReferenceWidth = 1280;
   static constexpr float kReferenceHeight = 720;
 
-  int sortingOrder = 0;
+  int draw_order = 0;
 
   static float scale_for(glm::vec2 screen) {
     return std::min(screen.x / kReferenceWidth, screen.y / kReferenceHeight);
@@ -33,8 +33,8 @@ class Canvas : public Component {
   // The enabled root canvases of the world on objects active in hierarchy, in drawing order.
   static std::vector<Canvas*> root_canvases(const World& world);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void on_enable() override;
+  void on_disable() override;
 };
 
 }  // namespace vx

@@ -4,29 +4,29 @@
 
 namespace vx {
 namespace {
-PointerEventData& current() {
-  static PointerEventData e;
+PointerEvent& current() {
+  static PointerEvent e;
   return e;
 }
 }  // namespace
 
 VX_DEFINE_CLASS(DragArea)
 void DragArea::describe(ClassBuilder<DragArea>& b) {
-  b.field("onBeginDrag", &DragArea::onBeginDrag)
-      .field("onDrag", &DragArea::onDrag)
-      .field("onEndDrag", &DragArea::onEndDrag);
+  b.field("on_drag_start", &DragArea::on_drag_start)
+      .field("on_drag", &DragArea::on_drag)
+      .field("on_drag_end", &DragArea::on_drag_end);
 }
 
-const PointerEventData& DragArea::current_event() { return current(); }
+const PointerEvent& DragArea::current_event() { return current(); }
 
-void DragArea::deliver(DragPhase phase, const PointerEventData& event) {
+void DragArea::deliver(DragPhase phase, const PointerEvent& event) {
   current() = event;
   const char* what = phase == DragPhase::Begin  ? "begin drag "
                      : phase == DragPhase::Drag ? "drag "
                                                 : "end drag ";
-  const std::vector<Binding>& list = phase == DragPhase::Begin  ? onBeginDrag
-                                     : phase == DragPhase::Drag ? onDrag
-                                                                : onEndDrag;
+  const std::vector<Binding>& list = phase == DragPhase::Begin  ? on_drag_start
+                                     : phase == DragPhase::Drag ? on_drag
+                                                                : on_drag_end;
   invoke_bindings(list, what + name());
   const auto listeners = listeners_;
   for (const auto& l : listeners)

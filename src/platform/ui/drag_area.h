@@ -17,24 +17,24 @@ class DragArea : public Component {
   VX_CLASS(DragArea, Component)
 
  public:
-  std::vector<Binding> onBeginDrag;
-  std::vector<Binding> onDrag;
-  std::vector<Binding> onEndDrag;
+  std::vector<Binding> on_drag_start;
+  std::vector<Binding> on_drag;
+  std::vector<Binding> on_drag_end;
 
   // The event being delivered (or the last one delivered).
-  static const PointerEventData& current_event();
+  static const PointerEvent& current_event();
 
-  void add_listener(DragPhase phase, std::function<void(const PointerEventData&)> listener) {
+  void add_listener(DragPhase phase, std::function<void(const PointerEvent&)> listener) {
     listeners_.push_back({phase, std::move(listener)});
   }
   void remove_all_listeners() { listeners_.clear(); }
 
-  void deliver(DragPhase phase, const PointerEventData& event);
+  void deliver(DragPhase phase, const PointerEvent& event);
 
  private:
   struct Listener {
     DragPhase phase;
-    std::function<void(const PointerEventData&)> fn;
+    std::function<void(const PointerEvent&)> fn;
   };
   std::vector<Listener> listeners_;
 };

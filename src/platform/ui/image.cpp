@@ -15,7 +15,7 @@ void Image::describe(ClassBuilder<Image>& b) {
   b.field("sprite", &Image::sprite, kSerialized | kOptional)
       .field("type", &Image::type)
       .field("fillAmount", &Image::fillAmount)
-      .field("fillMethod", &Image::fillMethod);
+      .field("fill_method", &Image::fill_method);
 }
 
 }  // namespace vx

@@ -25,14 +25,14 @@ std::vector<std::pair<std::string, int>> enum_values(FillMethod);
 
 // A picture (or, without a sprite, a plain rectangle) tinted by colour. Tweens fade its alpha
 // and drive its fill amount.
-class Image : public Graphic, public AlphaTarget, public FillTarget {
-  VX_CLASS(Image, Graphic)
+class Image : public UiGraphic, public AlphaTarget, public FillTarget {
+  VX_CLASS(Image, UiGraphic)
 
  public:
   std::shared_ptr<const Sprite> sprite;
   ImageType type = ImageType::Simple;
   float fillAmount = 1;
-  FillMethod fillMethod = FillMethod::Horizontal;
+  FillMethod fill_method = FillMethod::Horizontal;
 
   // Scene files may store any number; what is shown is clamped to 0..1.
   float fill_amount() const { return std::clamp(fillAmount, 0.0f, 1.0f); }

@@ -8,11 +8,11 @@ std::vector<std::pair<std::string, int>> enum_values(TextAlignment) {
           {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
 }
 
-VX_DEFINE_CLASS(Text)
-void Text::describe(ClassBuilder<Text>& b) {
-  b.field("text", &Text::text)
-      .field("fontSize", &Text::fontSize)
-      .field("alignment", &Text::alignment);
+VX_DEFINE_CLASS(Label)
+void Label::describe(ClassBuilder<Label>& b) {
+  b.field("text", &Label::text)
+      .field("font_size", &Label::font_size)
+      .field("alignment", &Label::alignment);
 }
 
 }  // namespace vx

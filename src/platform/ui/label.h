@@ -22,13 +22,13 @@ enum class TextAlignment {
 inline const char* enum_type_name(TextAlignment) { return "TextAlignment"; }
 std::vector<std::pair<std::string, int>> enum_values(TextAlignment);
 
-// A text label drawn inside its rectangle; fontSize is in reference pixels.
-class Text : public Graphic {
-  VX_CLASS(Text, Graphic)
+// A text label drawn inside its rectangle; font_size is in reference pixels.
+class Label : public UiGraphic {
+  VX_CLASS(Label, UiGraphic)
 
  public:
   std::string text;
-  int fontSize = 14;
+  int font_size = 14;
   TextAlignment alignment = TextAlignment::UpperLeft;
 };
 

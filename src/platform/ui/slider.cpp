@@ -10,24 +10,24 @@ namespace vx {
 VX_DEFINE_CLASS(Slider)
 void Slider::describe(ClassBuilder<Slider>& b) {
   b.field("value", &Slider::value)
-      .field("minValue", &Slider::minValue)
-      .field("maxValue", &Slider::maxValue)
-      .field("wholeNumbers", &Slider::wholeNumbers)
-      .field("onValueChanged", &Slider::onValueChanged)
+      .field("min_value", &Slider::min_value)
+      .field("max_value", &Slider::max_value)
+      .field("whole_numbers", &Slider::whole_numbers)
+      .field("on_value_changed", &Slider::on_value_changed)
       .field("interactable", &Slider::interactable)
-      .field("fillRect", &Slider::fillRect, kSerialized | kOptional)
-      .field("handleRect", &Slider::handleRect, kSerialized | kOptional)
+      .field("fill_rect", &Slider::fill_rect, kSerialized | kOptional)
+      .field("handle_rect", &Slider::handle_rect, kSerialized | kOptional)
       .op("set_value", &Slider::set_value);
 }
 
 float Slider::constrain(float v) const {
   // A reversed range (max below min) is authored by mistake now and then; it pins to min.
-  const float hi = std::max(minValue, maxValue);
-  v = std::clamp(std::isnan(v) ? minValue : v, minValue, hi);
-  return wholeNumbers ? std::round(v) : v;
+  const float hi = std::max(min_value, max_value);
+  v = std::clamp(std::isnan(v) ? min_value : v, min_value, hi);
+  return whole_numbers ? std::round(v) : v;
 }
 
-void Slider::set_value_without_notify(float v) {
+void Slider::set_value_quietly(float v) {
   value = constrain(v);
   update_visuals();
 }
@@ -38,27 +38,27 @@ void Slider::set_value(float v) {
   value = next;
   update_visuals();
   const Value arg = value;
-  invoke_bindings(onValueChanged, "slider " + name(), &arg);
+  invoke_bindings(on_value_changed, "slider " + name(), &arg);
   const auto listeners = listeners_;
   for (const auto& listener : listeners)
     guarded([&] { return "slider " + name(); }, [&] { listener(next); });
 }
 
 float Slider::normalized_value() const {
-  if (maxValue <= minValue) return 0;
-  return (value - minValue) / (maxValue - minValue);
+  if (max_value <= min_value) return 0;
+  return (value - min_value) / (max_value - min_value);
 }
 
 void Slider::set_normalized_value(float t) {
-  set_value(minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue));
+  set_value(min_value + std::clamp(t, 0.0f, 1.0f) * (max_value - min_value));
 }
 
 void Slider::set_from_pointer(glm::vec2 screen_position) {
   // The fill's parent is the track the value runs along when there is one.
-  const RectTransform* track = get_component<RectTransform>();
-  if (RectTransform* fill = fillRect.get())
+  const UiRect* track = component<UiRect>();
+  if (UiRect* fill = fill_rect.get())
     if (Transform* p = fill->transform().parent())
-      if (auto* r = p->game_object().get_component<RectTransform>()) track = r;
+      if (auto* r = p->object().component<UiRect>()) track = r;
   if (!track) return;
   const ScreenRect rect = track->screen_rect();
   const float width = rect.size().x;
@@ -66,15 +66,15 @@ void Slider::set_from_pointer(glm::vec2 screen_position) {
   set_normalized_value((screen_position.x - rect.min.x) / width);
 }
 
-void Slider::Awake() { set_value_without_notify(value); }
+void Slider::on_create() { set_value_quietly(value); }
 
 void Slider::update_visuals() {
   const float t = std::clamp(normalized_value(), 0.0f, 1.0f);
-  if (RectTransform* fill = fillRect.get()) {
-    fill->anchorMin.x = 0;
-    fill->anchorMax.x = t;
+  if (UiRect* fill = fill_rect.get()) {
+    fill->anchor_min.x = 0;
+    fill->anchor_max.x = t;
   }
-  if (RectTransform* handle = handleRect.get()) handle->anchorMin.x = handle->anchorMax.x = t;
+  if (UiRect* handle = handle_rect.get()) handle->anchor_min.x = handle->anchor_max.x = t;
 }
 
 }  // namespace vx

@@ -8,7 +8,7 @@
 
 namespace vx {
 
-// A value in [minValue, maxValue], set by code or by pressing and dragging along the slider
+// A value in [min_value, max_value], set by code or by pressing and dragging along the slider
 // (left to right). The fill rectangle's right anchor and the handle's anchors follow the value,
 // so the renderer draws the slider from plain rectangles.
 class Slider : public Component {
@@ -16,17 +16,17 @@ class Slider : public Component {
 
  public:
   float value = 0;
-  float minValue = 0;
-  float maxValue = 1;
-  bool wholeNumbers = false;
-  std::vector<Binding> onValueChanged;
+  float min_value = 0;
+  float max_value = 1;
+  bool whole_numbers = false;
+  std::vector<Binding> on_value_changed;
   bool interactable = true;
-  Ref<RectTransform> fillRect;
-  Ref<RectTransform> handleRect;
+  Ref<UiRect> fill_rect;
+  Ref<UiRect> handle_rect;
 
   // Clamps (and rounds for whole numbers); notifies bindings and listeners only on a change.
   void set_value(float v);
-  void set_value_without_notify(float v);
+  void set_value_quietly(float v);
   float normalized_value() const;
   void set_normalized_value(float t);
   // Where the pointer is along the slider's rectangle decides the value.
@@ -37,7 +37,7 @@ class Slider : public Component {
   }
   void remove_all_listeners() { listeners_.clear(); }
 
-  void Awake() override;
+  void on_create() override;
 
  private:
   float constrain(float v) const;

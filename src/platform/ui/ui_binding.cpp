@@ -12,11 +12,11 @@ void Binding::describe(RecordBuilder<Binding>& b) {
   b.field("target", &Binding::target)
       .field("operation", &Binding::operation)
       .field("argument", &Binding::argument)
-      .field("boolArgument", &Binding::boolArgument)
-      .field("intArgument", &Binding::intArgument)
-      .field("floatArgument", &Binding::floatArgument)
-      .field("stringArgument", &Binding::stringArgument)
-      .field("objectArgument", &Binding::objectArgument, kSerialized | kOptional);
+      .field("bool_argument", &Binding::bool_argument)
+      .field("int_argument", &Binding::int_argument)
+      .field("float_argument", &Binding::float_argument)
+      .field("string_argument", &Binding::string_argument)
+      .field("object_argument", &Binding::object_argument, kSerialized | kOptional);
 }
 
 namespace {
@@ -29,15 +29,15 @@ bool class_is(const ClassInfo& cls, std::string_view name) {
 
 // An operation wanting a component gets the first one of its class on the authored object; null
 // when there is none.
-Object* argument_object(GameObject& go, const TypeDesc* param) {
-  if (!param || param->kind != TypeKind::Ref || param->target_class == "GameObject") return &go;
+Object* argument_object(SceneObject& go, const TypeDesc* param) {
+  if (!param || param->kind != TypeKind::Ref || param->target_class == "SceneObject") return &go;
   for (const auto& c : go.components())
     if (!c->is_destroying() && class_is(c->class_info(), param->target_class)) return c.get();
   return nullptr;
 }
 
-Value object_value(const Ref<GameObject>& ref, const TypeDesc* param) {
-  GameObject* go = ref.get();
+Value object_value(const Ref<SceneObject>& ref, const TypeDesc* param) {
+  SceneObject* go = ref.get();
   if (!go) return static_cast<Object*>(nullptr);
   if (Object* o = argument_object(*go, param)) return o;
   fault("object " + go->name() + " has no " + param->target_class);
@@ -48,15 +48,15 @@ Value authored_value(const Binding& b, const TypeDesc* param) {
     case BindingArgument::None:
       return std::monostate{};
     case BindingArgument::Bool:
-      return b.boolArgument;
+      return b.bool_argument;
     case BindingArgument::Int:
-      return b.intArgument;
+      return b.int_argument;
     case BindingArgument::Float:
-      return b.floatArgument;
+      return b.float_argument;
     case BindingArgument::String:
-      return b.stringArgument;
+      return b.string_argument;
     case BindingArgument::Object:
-      return object_value(b.objectArgument, param);
+      return object_value(b.object_argument, param);
   }
   return std::monostate{};
 }
@@ -116,7 +116,7 @@ std::string binding_problem(const Binding& b) {
   if (!fits)
     return cls.name + "." + b.operation + " takes " + param.name + ", the binding gives " +
            (given ? given : "?");
-  if (GameObject* go = b.objectArgument.get();
+  if (SceneObject* go = b.object_argument.get();
       b.argument == BindingArgument::Object && go && !argument_object(*go, &param))
     return cls.name + "." + b.operation + " takes " + param.name + "; " + go->name() + " has none";
   return {};

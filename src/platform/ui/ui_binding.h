@@ -24,11 +24,11 @@ struct Binding {
   Ref<Component> target;
   std::string operation;
   BindingArgument argument = BindingArgument::None;
-  bool boolArgument = false;
-  int intArgument = 0;
-  float floatArgument = 0;
-  std::string stringArgument;
-  Ref<GameObject> objectArgument;
+  bool bool_argument = false;
+  int int_argument = 0;
+  float float_argument = 0;
+  std::string string_argument;
+  Ref<SceneObject> object_argument;
 };
 
 // Calls each binding in order, each under its own fault guard: a missing target or operation, or

@@ -14,12 +14,12 @@ namespace vx {
 std::vector<UiDrawItem> build_ui_draw_list(const World& world) {
   std::unordered_map<const Image*, Color> tints;
   for (Button* b : Button::enabled_buttons(world))
-    if (const Image* target = b->targetGraphic.get()) tints[target] = b->tint();
+    if (const Image* target = b->target_image.get()) tints[target] = b->tint();
 
   std::vector<UiDrawItem> out;
-  for_each_ui_element(world, [&](RectTransform& rt, const UiFrame& frame) {
-    GameObject& o = rt.game_object();
-    if (const Image* image = o.get_component<Image>(); image && image->is_active_and_enabled()) {
+  for_each_ui_element(world, [&](UiRect& rt, const UiFrame& frame) {
+    SceneObject& o = rt.object();
+    if (const Image* image = o.component<Image>(); image && image->is_live()) {
       UiDrawItem item;
       item.kind = UiDrawKind::Image;
       item.image = image;
@@ -29,13 +29,13 @@ std::vector<UiDrawItem> build_ui_draw_list(const World& world) {
         item.color = multiply(item.color, it->second);
       out.push_back(item);
     }
-    if (const Text* text = o.get_component<Text>(); text && text->is_active_and_enabled()) {
+    if (const Label* text = o.component<Label>(); text && text->is_live()) {
       UiDrawItem item;
-      item.kind = UiDrawKind::Text;
+      item.kind = UiDrawKind::Label;
       item.text = text;
       item.rect = frame.rect;
       item.color = text->color;
-      item.font_px = static_cast<float>(text->fontSize) * std::abs(frame.scale.y);
+      item.font_px = static_cast<float>(text->font_size) * std::abs(frame.scale.y);
       out.push_back(item);
     }
   });

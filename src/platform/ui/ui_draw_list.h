@@ -8,17 +8,17 @@
 namespace vx {
 
 class Image;
-class Text;
+class Label;
 class World;
 
-enum class UiDrawKind { Image, Text };
+enum class UiDrawKind { Image, Label };
 
 // One thing the renderer draws, back to front. The pointers are valid until the world changes;
 // the renderer reads sprite, type, fill or text and alignment from them.
 struct UiDrawItem {
   UiDrawKind kind = UiDrawKind::Image;
   const Image* image = nullptr;
-  const Text* text = nullptr;
+  const Label* text = nullptr;
   ScreenRect rect;
   Color color;        // the graphic's colour times the tint of the button it belongs to
   float font_px = 0;  // text: the font size in screen pixels

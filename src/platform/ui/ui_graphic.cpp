@@ -2,11 +2,11 @@
 
 namespace vx {
 
-VX_DEFINE_CLASS(Graphic)
-void Graphic::describe(ClassBuilder<Graphic>& b) {
-  b.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+VX_DEFINE_CLASS(UiGraphic)
+void UiGraphic::describe(ClassBuilder<UiGraphic>& b) {
+  b.field("color", &UiGraphic::color).field("blocks_pointer", &UiGraphic::blocks_pointer);
 }
 
-Graphic::~Graphic() = default;
+UiGraphic::~UiGraphic() = default;
 
 }  // namespace vx

@@ -5,16 +5,16 @@
 
 namespace vx {
 
-// What the interface draws (images, text labels). A graphic with raycastTarget blocks the
+// What the interface draws (images, text labels). A graphic with blocks_pointer blocks the
 // pointer: it takes presses and hides what lies behind it.
-class Graphic : public Component {
-  VX_CLASS(Graphic, Component)
+class UiGraphic : public Component {
+  VX_CLASS(UiGraphic, Component)
 
  public:
-  ~Graphic() override = 0;
+  ~UiGraphic() override = 0;
 
   Color color = Color::white();
-  bool raycastTarget = true;
+  bool blocks_pointer = true;
 };
 
 }  // namespace vx

@@ -13,33 +13,33 @@ namespace {
 // Pointer id of the presses made by ui_click_at, apart from any real finger.
 constexpr int kScriptedPointer = -1000;
 
-bool blocks(const GameObject& o) {
+bool blocks(const SceneObject& o) {
   for (const auto& c : o.components()) {
-    if (c->is_destroying() || !c->is_active_and_enabled()) continue;
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+    if (c->is_destroying() || !c->is_live()) continue;
+    if (auto* g = dynamic_cast<const UiGraphic*>(c.get()); g && g->blocks_pointer) return true;
     if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const DragArea*>(c.get())) return true;
   }
   return false;
 }
 
 template <class T>
-T* nearest(GameObject* o) {
+T* nearest(SceneObject* o) {
   for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-    if (T* c = t->game_object().get_component<T>(); c && c->is_active_and_enabled()) return c;
+    if (T* c = t->object().component<T>(); c && c->is_live()) return c;
   return nullptr;
 }
 
 }  // namespace
 
-GameObject* find_top_element(const World& world, glm::vec2 position) {
-  GameObject* top = nullptr;
-  for_each_ui_element(world, [&](RectTransform& rt, const UiFrame& frame) {
-    if (frame.rect.contains(position) && blocks(rt.game_object())) top = &rt.game_object();
+SceneObject* find_top_element(const World& world, glm::vec2 position) {
+  SceneObject* top = nullptr;
+  for_each_ui_element(world, [&](UiRect& rt, const UiFrame& frame) {
+    if (frame.rect.contains(position) && blocks(rt.object())) top = &rt.object();
   });
   return top;
 }
 
-GameObject* find_top_element(glm::vec2 position) {
+SceneObject* find_top_element(glm::vec2 position) {
   return find_top_element(Engine::current().world(), position);
 }
 
@@ -52,7 +52,7 @@ bool UiModule::pointer_down(int pointer_id, glm::vec2 position) {
       area->deliver(DragPhase::End,
                     {pointer_id, stale.last_position, {0, 0}, stale.press_position});
   }
-  GameObject* top = find_top_element(world_, position);
+  SceneObject* top = find_top_element(world_, position);
   if (!top) return false;
   Press press;
   press.button = nearest<Button>(top);
@@ -60,7 +60,7 @@ bool UiModule::pointer_down(int pointer_id, glm::vec2 position) {
   press.slider = nearest<Slider>(top);
   // A slider takes the drags made on it, as the nearer handler, from a drag area around it.
   if (Slider* s = press.slider.get())
-    if (DragArea* d = press.drag.get(); d && s->transform().is_child_of(d->transform()))
+    if (DragArea* d = press.drag.get(); d && s->transform().is_inside(d->transform()))
       press.drag.reset();
   press.press_position = press.last_position = position;
   presses_[pointer_id] = press;
@@ -76,11 +76,11 @@ void UiModule::pointer_move(int pointer_id, glm::vec2 position, glm::vec2 delta)
   if (Slider* s = press.slider.get(); s && s->interactable) s->set_from_pointer(position);
   DragArea* area = press.drag.get();
   if (!area) return;
-  PointerEventData event{pointer_id, position, delta, press.press_position};
+  PointerEvent event{pointer_id, position, delta, press.press_position};
   if (!press.dragging) {
     if (glm::length(position - press.press_position) < drag_threshold) return;
     press.dragging = true;
-    if (Button* b = press.button.get(); b && &b->game_object() != &area->game_object())
+    if (Button* b = press.button.get(); b && &b->object() != &area->object())
       press.button.reset();
     area->deliver(DragPhase::Begin, event);
     // A begin handler may have released the pointer's press (a scene load, a cancel).

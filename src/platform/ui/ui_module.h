@@ -13,12 +13,12 @@ namespace vx {
 
 class Button;
 class DragArea;
-class GameObject;
+class SceneObject;
 class Slider;
 class World;
 
 // The interface's share of the pointer. A press goes to the top-most element under it that
-// blocks (a Graphic with raycastTarget, a Button or a DragArea, enabled, on an object active in
+// blocks (a UiGraphic with blocks_pointer, a Button or a DragArea, enabled, on an object active in
 // hierarchy). The nearest Button on that element or its ancestors is clicked by a release over
 // the same button, if it is interactable then; the nearest DragArea gets begin once the pointer
 // has moved drag_threshold pixels, drag on every move after, end on release; the nearest
@@ -59,8 +59,8 @@ UiModule& install_ui(Engine& engine,
                      const std::function<void(PointerRouter*)>& register_router = {});
 
 // The top-most blocking element under a screen point, or null.
-GameObject* find_top_element(const World& world, glm::vec2 position);
-GameObject* find_top_element(glm::vec2 position);  // in the running engine's world
+SceneObject* find_top_element(const World& world, glm::vec2 position);
+SceneObject* find_top_element(glm::vec2 position);  // in the running engine's world
 
 // A press and release at a screen point through the same path as the pointer (the installed
 // module's, or a passing one). True when it clicked a button.

@@ -8,34 +8,34 @@
 
 namespace vx {
 
-VX_DEFINE_CLASS(RectTransform)
-void RectTransform::describe(ClassBuilder<RectTransform>& b) {
-  b.field("anchorMin", &RectTransform::anchorMin)
-      .field("anchorMax", &RectTransform::anchorMax)
-      .field("pivot", &RectTransform::pivot)
-      .field("anchoredPosition", &RectTransform::anchoredPosition)
-      .field("sizeDelta", &RectTransform::sizeDelta);
+VX_DEFINE_CLASS(UiRect)
+void UiRect::describe(ClassBuilder<UiRect>& b) {
+  b.field("anchor_min", &UiRect::anchor_min)
+      .field("anchor_max", &UiRect::anchor_max)
+      .field("pivot", &UiRect::pivot)
+      .field("position", &UiRect::position)
+      .field("size", &UiRect::size);
 }
 
-UiFrame RectTransform::layout_in(const UiFrame& parent) const {
+UiFrame UiRect::layout_in(const UiFrame& parent) const {
   const glm::vec2 psize = parent.rect.size();
-  const glm::vec2 amin = parent.rect.min + anchorMin * psize;
-  const glm::vec2 amax = parent.rect.min + anchorMax * psize;
-  const glm::vec2 pivot_at = amin + (amax - amin) * pivot + anchoredPosition * parent.scale;
+  const glm::vec2 amin = parent.rect.min + anchor_min * psize;
+  const glm::vec2 amax = parent.rect.min + anchor_max * psize;
+  const glm::vec2 pivot_at = amin + (amax - amin) * pivot + position * parent.scale;
   const glm::vec3 s3 = transform().local_scale();
   const glm::vec2 own_scale{s3.x, s3.y};
-  const glm::vec2 size = ((amax - amin) + sizeDelta * parent.scale) * own_scale;
-  const glm::vec2 a = pivot_at - size * pivot;
-  const glm::vec2 b = pivot_at + size * (glm::vec2(1.0f) - pivot);
+  const glm::vec2 extent = ((amax - amin) + size * parent.scale) * own_scale;
+  const glm::vec2 a = pivot_at - extent * pivot;
+  const glm::vec2 b = pivot_at + extent * (glm::vec2(1.0f) - pivot);
   // A negative scale mirrors the rectangle; it still covers the same pixels.
   return {{glm::min(a, b), glm::max(a, b)}, parent.scale * own_scale};
 }
 
-UiFrame RectTransform::frame() const {
-  if (const Canvas* canvas = get_component<Canvas>(); canvas && canvas->is_root())
+UiFrame UiRect::frame() const {
+  if (const Canvas* canvas = component<Canvas>(); canvas && canvas->is_root())
     return {{{0.0f, 0.0f}, Screen::size()}, glm::vec2(canvas->scale_factor())};
   if (const Transform* p = transform().parent())
-    if (const auto* parent = p->game_object().get_component<RectTransform>())
+    if (const auto* parent = p->object().component<UiRect>())
       return layout_in(parent->frame());
   return layout_in({{{0.0f, 0.0f}, Screen::size()}, glm::vec2(1.0f)});
 }

@@ -30,15 +30,15 @@ struct UiFrame {
 // The rectangle of an interface element, laid out inside its parent's rectangle. The object's
 // Transform still exists; only its local scale is used here (about the pivot), so that scale
 // animations show. Rotation is not part of the interface layout.
-class RectTransform : public Component {
-  VX_CLASS(RectTransform, Component)
+class UiRect : public Component {
+  VX_CLASS(UiRect, Component)
 
  public:
-  glm::vec2 anchorMin{0.5f};
-  glm::vec2 anchorMax{0.5f};
+  glm::vec2 anchor_min{0.5f};
+  glm::vec2 anchor_max{0.5f};
   glm::vec2 pivot{0.5f};
-  glm::vec2 anchoredPosition{0.0f};
-  glm::vec2 sizeDelta{100.0f};
+  glm::vec2 position{0.0f};
+  glm::vec2 size{100.0f};
 
   UiFrame layout_in(const UiFrame& parent) const;
   // A root canvas covers the screen; an element outside any canvas lays out against the screen.
@@ -51,8 +51,8 @@ class RectTransform : public Component {
   }
 
   void set_anchors(glm::vec2 min, glm::vec2 max) {
-    anchorMin = min;
-    anchorMax = max;
+    anchor_min = min;
+    anchor_max = max;
   }
 };
 

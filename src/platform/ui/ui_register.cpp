@@ -36,11 +36,11 @@ AssetLibrary::Loader reporting(Load load) {
 
 void register_ui_render_audio_classes() {
   for (const ClassInfo* c :
-       {&RectTransform::static_class(), &Canvas::static_class(), &Graphic::static_class(),
-        &Text::static_class(), &Image::static_class(), &Button::static_class(),
-        &Slider::static_class(), &DragArea::static_class(), &Animator::static_class(),
-        &MeshFilter::static_class(), &MeshRenderer::static_class(), &AudioSource::static_class(),
-        &TimelinePlayer::static_class(), &VerticalLayout::static_class()})
+       {&UiRect::class_desc(), &Canvas::class_desc(), &UiGraphic::class_desc(),
+        &Label::class_desc(), &Image::class_desc(), &Button::class_desc(),
+        &Slider::class_desc(), &DragArea::class_desc(), &Animator::class_desc(),
+        &MeshFilter::class_desc(), &MeshRenderer::class_desc(), &AudioSource::class_desc(),
+        &TimelinePlayer::class_desc(), &VerticalLayout::class_desc()})
     ClassRegistry::add(*c);
   static const bool checked = [] {
     add_content_check(Binding::type_name(), [](const void* value) {
@@ -72,14 +72,14 @@ void register_ui_render_audio_assets(AssetLibrary& library) {
                                   std::string* why) -> std::shared_ptr<Asset> {
                        return load_mesh_json(file, name, why);
                      }));
-  library.add_loader("AudioClip", "sounds", ".wav",
+  library.add_loader("SoundClip", "sounds", ".wav",
                      reporting([](const std::string& file, const std::string& name,
                                   std::string* why) -> std::shared_ptr<Asset> {
-                       return load_audio_clip_wav(file, name, why);
+                       return load_sound_clip_wav(file, name, why);
                      }));
   for (const char* primitive : {"Cube", "Sphere", "Cylinder", "Capsule", "Plane"})
     library.add_builtin("Mesh", primitive, builtin_mesh(primitive));
-  Resources::set_sprite_loader([](const std::filesystem::path& file, const std::string& name) {
+  SpriteResources::set_sprite_loader([](const std::filesystem::path& file, const std::string& name) {
     return std::shared_ptr<const Sprite>(load_sprite_png(file.string(), name));
   });
 }

@@ -11,7 +11,7 @@ void register_ui_render_audio_classes();
 
 // The readers of the asset kinds: "Sprite" (sprites/NAME.png), "Material"
 // (materials/NAME.json), "Mesh" (meshes/NAME.json, and the built-in primitives by name) and
-// "AudioClip" (sounds/NAME.wav); also the pictures Resources loads by path.
+// "SoundClip" (sounds/NAME.wav); also the pictures SpriteResources loads by path.
 void register_ui_render_audio_assets(AssetLibrary& library);
 
 }  // namespace vx

@@ -9,11 +9,11 @@ namespace vx {
 class World;
 
 // Visits every interface element that is shown, in drawing order: root canvases by ascending
-// sortingOrder (scene order among equals), each tree depth first with a parent before its
+// draw_order (scene order among equals), each tree depth first with a parent before its
 // children and children in sibling order. Objects inactive in hierarchy, objects without a
-// RectTransform and objects under a disabled canvas are skipped with their subtrees. fn must not
+// UiRect and objects under a disabled canvas are skipped with their subtrees. fn must not
 // change the hierarchy.
 void for_each_ui_element(const World& world,
-                         const std::function<void(RectTransform&, const UiFrame&)>& fn);
+                         const std::function<void(UiRect&, const UiFrame&)>& fn);
 
 }  // namespace vx

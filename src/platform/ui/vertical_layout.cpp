@@ -7,19 +7,19 @@ namespace vx {
 
 VX_DEFINE_CLASS(VerticalLayout)
 void VerticalLayout::describe(ClassBuilder<VerticalLayout>& b) {
-  b.field("paddingTop", &VerticalLayout::paddingTop).field("spacing", &VerticalLayout::spacing);
+  b.field("padding_top", &VerticalLayout::padding_top).field("spacing", &VerticalLayout::spacing);
 }
 
-void VerticalLayout::LateUpdate() {
-  float top = -paddingTop;
+void VerticalLayout::on_late_frame() {
+  float top = -padding_top;
   for (Transform* child : transform().children()) {
-    GameObject& o = child->game_object();
-    if (!o.active_self()) continue;
-    auto* rect = o.get_component<RectTransform>();
+    SceneObject& o = child->object();
+    if (!o.active_flag()) continue;
+    auto* rect = o.component<UiRect>();
     if (!rect) continue;
-    const float height = rect->sizeDelta.y;
+    const float height = rect->size.y;
     // Measured from the parent's top edge when the child is anchored there.
-    rect->anchoredPosition.y = top - height * (1 - rect->pivot.y);
+    rect->position.y = top - height * (1 - rect->pivot.y);
     top -= height + spacing;
   }
 }

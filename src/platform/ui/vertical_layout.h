@@ -11,10 +11,10 @@ class VerticalLayout : public Component {
   VX_CLASS(VerticalLayout, Component)
 
  public:
-  float paddingTop = 0;
+  float padding_top = 0;
   float spacing = 0;
 
-  void LateUpdate() override;
+  void on_late_frame() override;
 };
 
 }  // namespace vx

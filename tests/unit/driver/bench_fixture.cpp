@@ -46,7 +46,7 @@ void BenchGadget::describe(ClassBuilder<BenchGadget>& b) {
 }
 
 void BenchGadget::Crash() { ++at(values, 99); }
-void BenchGadget::Store() { PlayerPrefs::SetInt("Count", count); }
+void BenchGadget::Store() { Prefs::set_int("Count", count); }
 void BenchGadget::Roll() { count = Random::range(1, 7); }
 void BenchGadget::Say() { log::info("said \"" + label + "\""); }
 Routine BenchGadget::Later() {
@@ -61,8 +61,8 @@ void Lamp::describe(ClassBuilder<Lamp>& b) {
 
 void register_bench_classes() {
   static const bool done = [] {
-    ClassRegistry::add(BenchGadget::static_class());
-    ClassRegistry::add(Lamp::static_class());
+    ClassRegistry::add(BenchGadget::class_desc());
+    ClassRegistry::add(Lamp::class_desc());
     driver::on_restart([] { BenchGadget::total = 0; });
     return true;
   }();
@@ -74,19 +74,19 @@ namespace {
 void build_lamp(World& w, SceneId scene) { w.create_object("Lamp", scene).add_component<Lamp>(); }
 
 void build_bench(World& w, SceneId scene) {
-  GameObject& root = w.create_object("Root", scene);
-  GameObject& arm = w.create_object("Arm", scene);
+  SceneObject& root = w.create_object("Root", scene);
+  SceneObject& arm = w.create_object("Arm", scene);
   arm.transform().set_parent(&root.transform());
   arm.transform().set_local_position({1, 2, 3});
   arm.set_tag("Player");
-  GameObject& hidden = w.create_object("Hidden", scene);
+  SceneObject& hidden = w.create_object("Hidden", scene);
   hidden.transform().set_parent(&root.transform());
   hidden.set_active(false);
   auto& g = root.add_component<BenchGadget>();
   auto& a = arm.add_component<BenchGadget>();
   g.label = "root";
   g.values = {1, 2, 3};
-  g.slots = {Slot{5, Ref<GameObject>(&arm)}};
+  g.slots = {Slot{5, Ref<SceneObject>(&arm)}};
   g.target = &arm;
   g.peer = &a;
   a.label = "arm";
@@ -94,7 +94,7 @@ void build_bench(World& w, SceneId scene) {
 }
 
 Lamp* find_lamp(Engine& e) {
-  auto lamps = e.world().find_objects_of_type<Lamp>(true);
+  auto lamps = e.world().find_components<Lamp>(true);
   return lamps.empty() ? nullptr : lamps.front();
 }
 
@@ -123,7 +123,7 @@ driver::RunnerHooks bench_hooks() {
       return std::nullopt;
     }
     Lamp* lamp = find_lamp(e);
-    bool ok = lamp && lamp->game_object().active_in_hierarchy() && lamp->enabled();
+    bool ok = lamp && lamp->object().active_in_tree() && lamp->enabled();
     if (!ok) why = "an inactive lamp";
     return ok;
   };

@@ -21,7 +21,7 @@ const char* enum_type_name(Mode);
 
 struct Slot {
   int amount = 0;
-  Ref<GameObject> part;
+  Ref<SceneObject> part;
   static const char* type_name() { return "Slot"; }
   static void describe(RecordBuilder<Slot>& b);
 };
@@ -37,14 +37,14 @@ class BenchGadget : public Component {
   glm::vec3 offset{0};
   Color tint;
   Mode mode = Mode::Idle;
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   Ref<BenchGadget> peer;
   std::vector<int> values;
   std::vector<Slot> slots;
   int ticks = 0;
   static inline int total = 0;
 
-  void Update() override {
+  void on_frame() override {
     if (on) ++ticks;
   }
   void Bump() {
@@ -54,7 +54,7 @@ class BenchGadget : public Component {
   void Add(int n) { count += n; }
   void Scale(float f) { speed *= f; }
   void Rename(std::string s) { label = std::move(s); }
-  void Point(Ref<GameObject> o) { target = o; }
+  void Point(Ref<SceneObject> o) { target = o; }
   void SetMode(Mode m) { mode = m; }
   void Crash();     // a fault: an index out of range
   void Store();     // count into the preferences as "Count"

@@ -57,12 +57,12 @@ TEST_F(PathResolverTest, ReadsEveryPathForm) {
       {"BenchGadget#0.mode", "Idle"},
       {"BenchGadget#0.tint", "(1, 1, 1, 1)"},
       {"static BenchGadget.total", "0"},
-      {"object \"Arm\".localPosition", "(1, 2, 3)"},
+      {"object \"Arm\".local_position", "(1, 2, 3)"},
       {"object \"Arm\".parent.name", "\"Root\""},
       {"object \"Root\".parent", "null"},
-      {"object \"Root\".childCount", "2"},
+      {"object \"Root\".child_count", "2"},
       {"object \"Root\".child[1].name", "\"Hidden\""},
-      {"object \"Root\".child[*].activeInHierarchy", "true false"},
+      {"object \"Root\".child[*].active_in_tree", "true false"},
       {"object \"Hidden\".active", "false"},
       {"tag \"Player\".BenchGadget.label", "\"arm\""},
       {"tag \"Player\".tag", "\"Player\""},
@@ -136,16 +136,16 @@ TEST_F(PathResolverTest, WritesFieldsAndPropertiesThroughEveryElement) {
   EXPECT_EQ(read("BenchGadget#0.values[*]"), "7 7 7");
   set("BenchGadget#1.peer", "BenchGadget#0");
   EXPECT_EQ(read("BenchGadget#1.peer.label"), "\"root\"");
-  set("BenchGadget#1.target", "Lamp");  // a component stands for its object in a GameObject slot
+  set("BenchGadget#1.target", "Lamp");  // a component stands for its object in a SceneObject slot
   EXPECT_EQ(read("BenchGadget#1.target.name"), "\"Lamp\"");
   set("object \"Hidden\".active", "true");
-  EXPECT_EQ(read("object \"Hidden\".activeInHierarchy"), "true");
+  EXPECT_EQ(read("object \"Hidden\".active_in_tree"), "true");
   set("Lamp.position", "(0, 5, 0)");
   EXPECT_EQ(read("object \"Lamp\".position"), "(0, 5, 0)");
   set("BenchGadget#0.count", "BenchGadget#0.slots[0].amount");
   EXPECT_EQ(read("BenchGadget#0.count"), "5");
   EXPECT_THROW(set("BenchGadget#0.peer", "Lamp"), ScriptError);
-  EXPECT_THROW(set("object \"Root\".childCount", "3"), ScriptError);
+  EXPECT_THROW(set("object \"Root\".child_count", "3"), ScriptError);
 }
 
 TEST(ControlParse, NamesTheBoundOperationItsArgumentAndIndex) {

@@ -93,7 +93,7 @@ TEST(ScriptValues, DescribesValuesAsScriptsWriteThem) {
 TEST(ScriptValues, WritesConvertToTheSlotKind) {
   driver_test::register_bench_classes();
   driver_test::BenchGadget g;
-  const ClassInfo& cls = driver_test::BenchGadget::static_class();
+  const ClassInfo& cls = driver_test::BenchGadget::class_desc();
   auto slot = [&](const char* name) {
     const FieldDesc* f = cls.find_field(name);
     return std::pair{f->type, f->get(static_cast<Component*>(&g))};

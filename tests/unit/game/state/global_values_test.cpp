@@ -13,10 +13,10 @@ class GlobalValuesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store = vx::PrefsStore::open(dir / "prefs.sqlite");
-    vx::PlayerPrefs::bind(store.get());
+    vx::Prefs::bind(store.get());
   }
   void TearDown() override {
-    vx::PlayerPrefs::bind(nullptr);
+    vx::Prefs::bind(nullptr);
     store.reset();
   }
   vx::test::TempFolder dir{"global-values"};
@@ -38,10 +38,10 @@ TEST_F(GlobalValuesTest, PropertiesReadTheirKeysWithTheirDefaults) {
 
 TEST_F(GlobalValuesTest, GameRatedIsStoredAndSurvivesReopening) {
   GlobalValues::gameRated(1);
-  vx::PlayerPrefs::bind(nullptr);
+  vx::Prefs::bind(nullptr);
   store.reset();
   store = vx::PrefsStore::open(dir / "prefs.sqlite");
-  vx::PlayerPrefs::bind(store.get());
+  vx::Prefs::bind(store.get());
   EXPECT_EQ(GlobalValues::gameRated(), 1);
 }
 
@@ -52,7 +52,7 @@ TEST_F(GlobalValuesTest, StaticsStartAtProgramStartValues) {
   EXPECT_FALSE(GlobalValues::adsActive);
   EXPECT_FALSE(GlobalValues::levelReset);
   EXPECT_EQ(GlobalValues::levelResetTimes, 0);
-  EXPECT_NE(GlobalValues::static_class().find_static("adsActive"), nullptr);
+  EXPECT_NE(GlobalValues::class_desc().find_static("adsActive"), nullptr);
 }
 
 }  // namespace

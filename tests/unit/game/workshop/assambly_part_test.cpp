@@ -22,7 +22,7 @@ class InFrame : public Component {
 
  public:
   std::function<void()> action;
-  void Update() override {
+  void on_frame() override {
     if (action) std::exchange(action, {})();
   }
 };
@@ -41,7 +41,7 @@ class MoveRoutines : public ::testing::Test {
     register_engine_classes();
     clear_faults();
     World& w = engine.world();
-    GameObject& level = w.create_object("level");
+    SceneObject& level = w.create_object("level");
     level.set_active(false);
     ui = &level.add_component<LevelUIController>();
     controller = &level.add_component<LevelSceneController>();
@@ -49,7 +49,7 @@ class MoveRoutines : public ::testing::Test {
     controller->LeveluiController = ui;
     screw_sound = &w.create_object("screw sound").add_component<AudioSource>();
     solder_sound = &w.create_object("solder sound").add_component<AudioSource>();
-    auto clip = std::make_shared<AudioClip>();
+    auto clip = std::make_shared<SoundClip>();
     clip->length = 1;
     screw_sound->clip = solder_sound->clip = clip;
     ui->ScrewOpenSound = screw_sound;
@@ -59,14 +59,14 @@ class MoveRoutines : public ::testing::Test {
       if (e.kind == "vibrate") ++vibrated;
     });
 
-    controller->HintTXT = &w.create_object("hint").add_component<Text>();
+    controller->HintTXT = &w.create_object("hint").add_component<Label>();
 
-    GameObject& device = w.create_object("device");
+    SceneObject& device = w.create_object("device");
     host = &device.add_component<ButtonClientScript>();  // any component can host
-    GameObject& part = w.create_object("part");
+    SceneObject& part = w.create_object("part");
     part.transform().set_parent(&device.transform());
     part.transform().set_local_position({0, 0, 0});
-    GameObject& tool = w.create_object("tool");
+    SceneObject& tool = w.create_object("tool");
     tool.transform().set_parent(&device.transform());
     tool.set_active(false);
     piece = &part.add_component<AssamblyPart>();
@@ -115,8 +115,8 @@ TEST_P(TakeOut, TravelsOutForOneSecondThenIsBackInPlace) {
   piece->is_tool_Required = c.required;
   piece->Assemblytool = c.tool;
   start(piece->DisassambleAnimation());
-  GameObject& tool = *piece->Tool;
-  EXPECT_EQ(tool.active_self(), c.required);
+  SceneObject& tool = *piece->Tool;
+  EXPECT_EQ(tool.active_flag(), c.required);
   EXPECT_EQ(vibrated, c.required ? 1 : 0);
   EXPECT_EQ(played, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
   engine.run_frames(29);
@@ -126,7 +126,7 @@ TEST_P(TakeOut, TravelsOutForOneSecondThenIsBackInPlace) {
   engine.run_frames(31);
   EXPECT_TRUE(near(piece->transform().local_position(), piece->initialPos))
       << "back at its place, not at FinalPos";
-  EXPECT_FALSE(tool.active_self());
+  EXPECT_FALSE(tool.active_flag());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +153,7 @@ TEST_F(MoveRoutines, PutBackJumpsToFinalPosTravelsHomeAndReleasesTheLock) {
   engine.run_frames(1);
   EXPECT_FALSE(controller->IsPreforming);
   EXPECT_TRUE(near(piece->transform().local_position(), {0, 0, 0}));
-  EXPECT_FALSE(piece->Tool->active_self());
+  EXPECT_FALSE(piece->Tool->active_flag());
 }
 
 TEST_F(MoveRoutines, CreationCapturesThePlaceAndTheLooksSwitchMaterials) {

@@ -17,9 +17,9 @@ class WalkingTest : public ::testing::Test {
  protected:
   WalkingTest() {
     install_physics_input(engine);
-    GameObject& body = engine.world().create_object("Player");
+    SceneObject& body = engine.world().create_object("Player");
     body.set_active(false);
-    GameObject& eye = engine.world().create_object("Eye");
+    SceneObject& eye = engine.world().create_object("Eye");
     eye.transform().set_parent(&body.transform(), false);
     player = &body.add_component<FirstPersonController>();
     player->eye = &eye.transform();
@@ -29,7 +29,7 @@ class WalkingTest : public ::testing::Test {
   }
 
   void wall(glm::vec3 centre, glm::vec3 size) {
-    GameObject& o = engine.world().create_object("Wall");
+    SceneObject& o = engine.world().create_object("Wall");
     o.transform().set_position(centre);
     o.add_component<BoxCollider>().size = size;
   }
@@ -69,7 +69,7 @@ TEST_F(WalkingTest, KeysMoveRelativeToWhereTheBodyFaces) {
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(std::string(c.keys[0]) + " at yaw " + std::to_string(c.yaw));
     player->transform().set_position({0, 0, 0});
-    player->transform().set_euler_angles({0, c.yaw, 0});
+    player->transform().set_euler({0, c.yaw, 0});
     InputState* input = InputState::current();
     for (const char* k : c.keys) input->push(InputEvent::key_down(k));
     engine.run_frames(60);
@@ -100,27 +100,27 @@ TEST_F(WalkingTest, ALowObstacleAtKneeHeightBlocksToo) {
 
 TEST_F(WalkingTest, LookTurnsTheBodyAndClampsThePitch) {
   player->look({100, 0});
-  EXPECT_NEAR(player->transform().euler_angles().y, 100 * player->lookSpeed, 1e-3f);
+  EXPECT_NEAR(player->transform().euler().y, 100 * player->lookSpeed, 1e-3f);
   player->look({0, -10000});  // dragging down looks down
   EXPECT_FLOAT_EQ(player->pitch(), player->maxPitch);
   player->look({0, 10000});
   EXPECT_FLOAT_EQ(player->pitch(), player->minPitch);
   EXPECT_NEAR(player->eye->forward().y, std::sin(glm::radians(-player->minPitch)), 1e-4f);
-  EXPECT_NEAR(player->transform().euler_angles().x, 0, 1e-3f) << "the body stays upright";
+  EXPECT_NEAR(player->transform().euler().x, 0, 1e-3f) << "the body stays upright";
 }
 
 TEST_F(WalkingTest, ATiltedBodyIsLevelledAndTheTiltGoesToTheEye) {
   player->look({0, 200});  // an earlier look up does not add to the placement
-  player->transform().set_euler_angles({28, 90, 0});
+  player->transform().set_euler({28, 90, 0});
   engine.run_frames(1);
-  const glm::vec3 body = player->transform().euler_angles();
+  const glm::vec3 body = player->transform().euler();
   EXPECT_NEAR(body.x, 0, 1e-3f);
   EXPECT_NEAR(body.y, 90, 1e-3f);
   EXPECT_NEAR(player->pitch(), 28, 1e-3f);
 }
 
 TEST_F(WalkingTest, TheStickMovesUntilReleased) {
-  PointerEventData e;
+  PointerEvent e;
   e.press_position = {200, 200};
   e.position = {200, 600};  // far past the stick's reach: full speed
   player->joystick->deliver(DragPhase::Begin, e);
@@ -135,14 +135,14 @@ TEST_F(WalkingTest, TheStickMovesUntilReleased) {
 }
 
 TEST_F(WalkingTest, DragsReachNoPlayerThatIsOffOrGone) {
-  PointerEventData e;
+  PointerEvent e;
   e.press_position = {200, 200};
   e.position = {200, 600};
-  player->game_object().set_active(false);
+  player->object().set_active(false);
   player->joystick->deliver(DragPhase::Begin, e);
   EXPECT_EQ(player->stick(), glm::vec2(0.0f));
   Ref<DragArea> stick = player->joystick;
-  engine.world().destroy(player->game_object());
+  engine.world().destroy(player->object());
   engine.run_frames(1);
   stick->deliver(DragPhase::Drag, e);  // must not touch the destroyed controller
   EXPECT_TRUE(faults().empty());

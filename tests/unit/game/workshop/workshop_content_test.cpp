@@ -47,19 +47,19 @@ void register_all_classes() {
 }
 
 // Every piece can be drawn, hit and moved, and leaves the device when it comes out.
-void expect_piece(const GameObject& o) {
+void expect_piece(const SceneObject& o) {
   SCOPED_TRACE(o.name());
-  EXPECT_NE(o.get_component<MeshFilter>(), nullptr);
-  EXPECT_NE(o.get_component<MeshRenderer>(), nullptr);
-  EXPECT_NE(o.get_component<MeshCollider>(), nullptr);
-  const auto* piece = o.get_component<AssamblyPart>();
+  EXPECT_NE(o.component<MeshFilter>(), nullptr);
+  EXPECT_NE(o.component<MeshRenderer>(), nullptr);
+  EXPECT_NE(o.component<MeshCollider>(), nullptr);
+  const auto* piece = o.component<AssamblyPart>();
   ASSERT_NE(piece, nullptr);
   EXPECT_TRUE(piece->ActualMaterial && piece->TransparentMaterial && piece->FullMaterial);
   EXPECT_TRUE(piece->TransparentMaterial->transparent && piece->FullMaterial->transparent);
   EXPECT_GE(glm::distance(piece->FinalPos, o.transform().local_position()), 0.07f);
   if (piece->is_tool_Required) {
     ASSERT_TRUE(piece->Tool);
-    EXPECT_FALSE(piece->Tool->active_self());
+    EXPECT_FALSE(piece->Tool->active_flag());
     // The tool model points along +y: it should stand out the way the piece leaves.
     const glm::vec3 out = glm::normalize(piece->FinalPos - o.transform().local_position());
     EXPECT_GT(glm::dot(quat_from_euler(piece->Offset_Rot) * glm::vec3(0, 1, 0), out), 0.0f);
@@ -80,18 +80,18 @@ class WorkshopScene : public ::testing::Test {
     register_all_classes();
     game::reset_statics();
     add_loaders(assets);
-    PlayerPrefs::bind(prefs.get());
+    Prefs::bind(prefs.get());
     clear_faults();
   }
   void TearDown() override {
-    PlayerPrefs::bind(nullptr);
+    Prefs::bind(nullptr);
     game::reset_statics();
   }
 
   std::unique_ptr<PrefsStore> prefs = PrefsStore::open({});
   AssetLibrary assets{kContent};
   Engine engine;
-  SceneManager& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
+  SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
   bool installed = [this] {
     scenes.content().set_root(kContent);
     install_physics_input(engine);
@@ -100,8 +100,8 @@ class WorkshopScene : public ::testing::Test {
     return true;
   }();
 
-  GameObject& find(std::string_view name) {
-    GameObject* o = engine.world().find(name);
+  SceneObject& find(std::string_view name) {
+    SceneObject* o = engine.world().find(name);
     EXPECT_NE(o, nullptr) << name;
     return *o;
   }
@@ -114,20 +114,20 @@ class WorkshopScene : public ::testing::Test {
     const glm::vec3 d = target - (feet + glm::vec3(0, 1.6f, 0));
     const float yaw = glm::degrees(std::atan2(d.x, d.z));
     const float pitch = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
-    body.set_euler_angles({pitch, yaw, 0});
+    body.set_euler({pitch, yaw, 0});
     engine.run_frames(3);
   }
 
   void press(std::string_view name) {
-    GameObject& o = find(name);
-    ASSERT_TRUE(o.active_in_hierarchy()) << name << " is hidden";
-    o.get_component<Button>()->press();
+    SceneObject& o = find(name);
+    ASSERT_TRUE(o.active_in_tree()) << name << " is hidden";
+    o.component<Button>()->press();
   }
 
   LevelSceneController& level() {
-    GameObject* manager = engine.world().find("LevelManager");
+    SceneObject* manager = engine.world().find("LevelManager");
     EXPECT_NE(manager, nullptr);
-    return *manager->get_component<LevelSceneController>();
+    return *manager->component<LevelSceneController>();
   }
 };
 
@@ -146,10 +146,10 @@ TEST_F(WorkshopScene, LoadsAndRunsWithNoFault) {
   EXPECT_EQ(c.GarbageCollection->transform().child_count(), 7u);
   EXPECT_EQ(c.TotalGarbages, 7);
   for (Transform* t : c.GarbageCollection->transform().children())
-    EXPECT_TRUE(t->game_object().compare_tag("Garbage")) << t->game_object().name();
-  EXPECT_TRUE(c.GarbageCollection->active_self()) << "a first visit shows the garbage";
-  EXPECT_FALSE(c.Tablet->active_self());
-  EXPECT_TRUE(c.Tablet->compare_tag("Tablet"));
+    EXPECT_TRUE(t->object().has_tag("Garbage")) << t->object().name();
+  EXPECT_TRUE(c.GarbageCollection->active_flag()) << "a first visit shows the garbage";
+  EXPECT_FALSE(c.Tablet->active_flag());
+  EXPECT_TRUE(c.Tablet->has_tag("Tablet"));
 
   const std::size_t orders = c.Client.size();
   EXPECT_EQ(orders, 6u);
@@ -162,8 +162,8 @@ TEST_F(WorkshopScene, LoadsAndRunsWithNoFault) {
     EXPECT_FALSE(order.TasksToDo.empty()) << order.ClientName;
   }
   for (const auto& o : c.LevelObjects) {
-    EXPECT_TRUE(o->compare_tag("Interactable"));
-    EXPECT_FALSE(o->active_self()) << "no order is accepted yet";
+    EXPECT_TRUE(o->has_tag("Interactable"));
+    EXPECT_FALSE(o->active_flag()) << "no order is accepted yet";
   }
 }
 
@@ -178,14 +178,14 @@ TEST_F(WorkshopScene, EveryDeviceTemplateHasOnePartPerChildButTheLast) {
     EXPECT_LE(e.parts.size(), 6u);
     int broken = 0;
     for (std::size_t i = 0; i < e.parts.size(); ++i) {
-      const GameObject& part = e.transform().child(i)->game_object();
-      EXPECT_TRUE(part.compare_tag("parts")) << part.name();
+      const SceneObject& part = e.transform().child(i)->object();
+      EXPECT_TRUE(part.has_tag("parts")) << part.name();
       expect_piece(part);
       for (Transform* sub : part.transform().children()) {
-        EXPECT_TRUE(sub->game_object().compare_tag("parts")) << sub->game_object().name();
-        expect_piece(sub->game_object());
+        EXPECT_TRUE(sub->object().has_tag("parts")) << sub->object().name();
+        expect_piece(sub->object());
         // A screw or joint stands out of its face and leaves along its own axis.
-        const auto* piece = sub->game_object().get_component<AssamblyPart>();
+        const auto* piece = sub->object().component<AssamblyPart>();
         const glm::vec3 out = glm::normalize(piece->FinalPos - sub->local_position());
         EXPECT_GT(glm::dot(sub->local_rotation() * glm::vec3(0, 1, 0), out), 0.99f);
       }
@@ -209,65 +209,65 @@ TEST_F(WorkshopScene, EveryDeviceTemplateHasOnePartPerChildButTheLast) {
       *level().LeveluiController->ToggleDisAssamblePanel->transform().child(0)->child(0);
   EXPECT_GE(tiles.child_count(), most_broken);
   for (const Transform* tile : tiles.children()) {
-    EXPECT_FALSE(tile->game_object().active_self());
-    EXPECT_NE(tile->game_object().get_component<Image>(), nullptr);
-    EXPECT_NE(tile->child(0)->game_object().get_component<Text>(), nullptr);
+    EXPECT_FALSE(tile->object().active_flag());
+    EXPECT_NE(tile->object().component<Image>(), nullptr);
+    EXPECT_NE(tile->child(0)->object().component<Label>(), nullptr);
   }
 
-  const GameObject& row = *level().ConditionButton;
-  EXPECT_NE(row.get_component<ButtonClientScript>(), nullptr);
-  EXPECT_NE(row.get_component<Button>(), nullptr);
-  EXPECT_NE(row.get_component<Animator>(), nullptr);
+  const SceneObject& row = *level().ConditionButton;
+  EXPECT_NE(row.component<ButtonClientScript>(), nullptr);
+  EXPECT_NE(row.component<Button>(), nullptr);
+  EXPECT_NE(row.component<Animator>(), nullptr);
   ASSERT_GE(row.transform().child_count(), 3u);
-  EXPECT_NE(row.transform().child(0)->game_object().get_component<Text>(), nullptr);
-  EXPECT_NE(row.transform().child(1)->game_object().get_component<Text>(), nullptr);
-  EXPECT_NE(row.transform().child(2)->game_object().get_component<Image>(), nullptr);
+  EXPECT_NE(row.transform().child(0)->object().component<Label>(), nullptr);
+  EXPECT_NE(row.transform().child(1)->object().component<Label>(), nullptr);
+  EXPECT_NE(row.transform().child(2)->object().component<Image>(), nullptr);
 }
 
 // The first visit to the workshop and the way to a placed device, with this scene's layout.
 TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
   ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
   engine.run_frames(150);  // past the opening overlay
-  std::vector<Ref<GameObject>> garbage;
+  std::vector<Ref<SceneObject>> garbage;
   for (Transform* t : level().GarbageCollection->transform().children())
-    garbage.push_back(&t->game_object());
-  for (const Ref<GameObject>& piece : garbage) {
+    garbage.push_back(&t->object());
+  for (const Ref<SceneObject>& piece : garbage) {
     SCOPED_TRACE(piece->name());
     const glm::vec3 at = piece->transform().position();
     const glm::vec3 away = glm::normalize(glm::vec3(-at.x, 0, -at.z));
     look_from(at + away * 1.4f - glm::vec3(0, at.y, 0), at);
-    ASSERT_EQ(level().hit.game_object.get(), piece.get());
+    ASSERT_EQ(level().hit.object.get(), piece.get());
     press("CleanButton");
     engine.run_frames(1);
   }
   EXPECT_TRUE(prefs->has_key("cleaned"));
   engine.run_frames(150);
-  EXPECT_TRUE(level().Tablet->active_self()) << "the reload shows the tablet";
+  EXPECT_TRUE(level().Tablet->active_flag()) << "the reload shows the tablet";
 
   const glm::vec3 tablet = level().Tablet->transform().position();
   look_from(tablet + glm::vec3(-1.2f, -tablet.y, 0.3f), tablet);
-  ASSERT_EQ(level().hit.game_object.get(), level().Tablet.get());
+  ASSERT_EQ(level().hit.object.get(), level().Tablet.get());
   press("InteractionButton");
   engine.run_frames(40);
-  ASSERT_TRUE(level().LeveluiController->TabletLoginUI->active_self());
+  ASSERT_TRUE(level().LeveluiController->TabletLoginUI->active_flag());
   const int order = level().ClientButtonIndex;
   press("AcceptButton");
   engine.run_frames(1);
   press("OkButton");  // the acceptance notice is the only one shown
   engine.run_frames(3);
-  EXPECT_FALSE(level().LeveluiController->TabletLoginUI->active_self());
+  EXPECT_FALSE(level().LeveluiController->TabletLoginUI->active_flag());
   EXPECT_EQ(level().InstructionBar->text, "Goto Repair Table ");
 
-  GameObject& parcel = *level().LevelObjects[static_cast<std::size_t>(order)];
-  EXPECT_TRUE(parcel.active_self());
-  ASSERT_EQ(level().hit.game_object.get(), &parcel) << "placed facing the order on the table";
+  SceneObject& parcel = *level().LevelObjects[static_cast<std::size_t>(order)];
+  EXPECT_TRUE(parcel.active_flag());
+  ASSERT_EQ(level().hit.object.get(), &parcel) << "placed facing the order on the table";
   press("InteractionButton");
   engine.run_frames(240);
   EXPECT_TRUE(faults().empty()) << fault_text();
   ASSERT_TRUE(level().currentPrefab);
   EXPECT_EQ(level().Condition_Buttons.size(), level().currentPrefab->parts.size());
-  EXPECT_TRUE(level().Camera2nd->game_object().active_self());
-  EXPECT_TRUE(level().LeveluiController->TouchDragUI->active_self());
+  EXPECT_TRUE(level().Camera2nd->object().active_flag());
+  EXPECT_TRUE(level().LeveluiController->TouchDragUI->active_flag());
   const glm::vec3 device = level().currentPrefab->transform().position();
   const float distance = glm::distance(Camera::main()->transform().position(), device);
   EXPECT_NEAR(distance, 0.6f, 0.05f) << "the inspection camera looks from about 0.6 m";
@@ -304,8 +304,8 @@ TEST_F(WorkshopScene, ControlsAreLargeApartAndReadable) {
     std::vector<Control> controls;
     for (Button* b : Button::enabled_buttons(engine.world())) {
       // The tablet covers the screen: only its own controls count there.
-      if (view == Tablet && !b->transform().is_child_of(ui.TabletLoginUI->transform())) continue;
-      const ScreenRect r = b->get_component<RectTransform>()->screen_rect();
+      if (view == Tablet && !b->transform().is_inside(ui.TabletLoginUI->transform())) continue;
+      const ScreenRect r = b->component<UiRect>()->screen_rect();
       if (r.size().x == 0 || r.size().y == 0) continue;  // on a panel folded shut
       controls.push_back({b->name(), r, &b->transform()});
       EXPECT_GE(r.size().x, 96) << b->name();
@@ -318,16 +318,16 @@ TEST_F(WorkshopScene, ControlsAreLargeApartAndReadable) {
         EXPECT_FALSE(overlap(controls[i].rect, controls[j].rect))
             << controls[i].name << " and " << controls[j].name;
   }
-  for (const Text* t : engine.world().find_objects_of_type<Text>(true))
-    EXPECT_GE(t->fontSize, 28) << t->name();
+  for (const Label* t : engine.world().find_components<Label>(true))
+    EXPECT_GE(t->font_size, 28) << t->name();
 }
 
 TEST_F(WorkshopScene, MenuPlayLoadsTheWorkshop) {
   ASSERT_TRUE(scenes.load_scene_now(0)) << to_text(scenes.last_errors());
   engine.run_frames(2);
-  GameObject* play = engine.world().find("PlayButton");
+  SceneObject* play = engine.world().find("PlayButton");
   ASSERT_NE(play, nullptr);
-  play->get_component<Button>()->press();
+  play->component<Button>()->press();
   engine.run_frames(2);
   EXPECT_EQ(scenes.active_scene_name(), "Level");
   EXPECT_TRUE(faults().empty()) << fault_text();

@@ -9,13 +9,13 @@ namespace {
 class TimelineTest : public ::testing::Test {
  protected:
   TimelinePlayer& make_player(bool play_on_awake) {
-    GameObject& o = engine.world().create_object("director");
+    SceneObject& o = engine.world().create_object("director");
     o.set_active(false);
     auto& p = o.add_component<TimelinePlayer>();
     p.duration = 2;
     p.playOnAwake = play_on_awake;
-    p.activationTracks = {{lamp, 0.5f, 1.5f}, {sign, 1, 2}};
-    p.transformTracks = {
+    p.activation_tracks = {{lamp, 0.5f, 1.5f}, {sign, 1, 2}};
+    p.transform_tracks = {
         {door,
          {{0, {0, 0, 0}, {0, 0, 0}}, {1, {2, 0, 0}, {0, 90, 0}}, {2, {2, 4, 0}, {0, 90, 0}}}}};
     o.set_active(true);
@@ -23,9 +23,9 @@ class TimelineTest : public ::testing::Test {
   }
 
   Engine engine;
-  GameObject* lamp = &engine.world().create_object("lamp");
-  GameObject* sign = &engine.world().create_object("sign");
-  GameObject* door = &engine.world().create_object("door");
+  SceneObject* lamp = &engine.world().create_object("lamp");
+  SceneObject* sign = &engine.world().create_object("sign");
+  SceneObject* door = &engine.world().create_object("door");
 };
 
 TEST_F(TimelineTest, SamplesTracksAtChosenTimes) {
@@ -44,11 +44,11 @@ TEST_F(TimelineTest, SamplesTracksAtChosenTimes) {
   };
   for (const Case& c : cases) {
     p.set_time(c.t);
-    EXPECT_EQ(lamp->active_self(), c.lamp) << c.t;
-    EXPECT_EQ(sign->active_self(), c.sign) << c.t;
+    EXPECT_EQ(lamp->active_flag(), c.lamp) << c.t;
+    EXPECT_EQ(sign->active_flag(), c.sign) << c.t;
     const glm::vec3 pos = door->transform().local_position();
     EXPECT_NEAR(glm::distance(pos, c.position), 0, 1e-4) << c.t;
-    EXPECT_NEAR(door->transform().local_euler_angles().y, c.yaw, 1e-3) << c.t;
+    EXPECT_NEAR(door->transform().local_euler().y, c.yaw, 1e-3) << c.t;
   }
   p.set_time(99);
   EXPECT_EQ(p.time(), 2);
@@ -57,22 +57,22 @@ TEST_F(TimelineTest, SamplesTracksAtChosenTimes) {
 TEST_F(TimelineTest, PlaysInGameTimeAndStopsHoldingTheLastFrame) {
   TimelinePlayer& p = make_player(true);
   EXPECT_TRUE(p.is_playing());
-  EXPECT_FALSE(lamp->active_self()) << "evaluated at once on play";
+  EXPECT_FALSE(lamp->active_flag()) << "evaluated at once on play";
   engine.clock().set_time_scale(0.5f);
   engine.run_frames(66);  // 1.1 s of real time
   EXPECT_NEAR(p.time(), 0.55f, 1e-4);
-  EXPECT_TRUE(lamp->active_self());
+  EXPECT_TRUE(lamp->active_flag());
   engine.clock().set_time_scale(1);
   engine.run_frames(120);
   EXPECT_FALSE(p.is_playing());
   EXPECT_EQ(p.time(), 2);
-  EXPECT_TRUE(sign->active_self());
+  EXPECT_TRUE(sign->active_flag());
   EXPECT_NEAR(door->transform().local_position().y, 4, 1e-4);
 
   p.play();  // finished: from the start again
   EXPECT_TRUE(p.is_playing());
   EXPECT_EQ(p.time(), 0);
-  EXPECT_FALSE(sign->active_self());
+  EXPECT_FALSE(sign->active_flag());
   engine.run_frames(30);
   p.stop();
   EXPECT_FALSE(p.is_playing());

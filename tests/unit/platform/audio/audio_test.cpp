@@ -50,35 +50,35 @@ std::string write_wav(const std::string& name, int rate, int channels, int frame
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AudioMixer::instance().reset();
+    Mixer::instance().reset();
     AudioSource::set_play_listener([this](const AudioSource& s) {
-      played.push_back(s.played_clip()->name + "@" + s.outputGroup);
+      played.push_back(s.played_clip()->name + "@" + s.mixer_group);
     });
     clip->name = "beep";
     clip->length = 0.5f;
   }
   void TearDown() override {
     AudioSource::set_play_listener({});
-    AudioMixer::instance().reset();
+    Mixer::instance().reset();
   }
   AudioSource& source(bool play_on_awake) {
-    GameObject& o = engine.world().create_object("speaker");
+    SceneObject& o = engine.world().create_object("speaker");
     o.set_active(false);
     auto& s = o.add_component<AudioSource>();
     s.clip = clip;
-    s.outputGroup = "UI";
+    s.mixer_group = "UI";
     s.playOnAwake = play_on_awake;
     o.set_active(true);
     return s;
   }
 
   Engine engine;
-  std::shared_ptr<AudioClip> clip = std::make_shared<AudioClip>();
+  std::shared_ptr<SoundClip> clip = std::make_shared<SoundClip>();
   std::vector<std::string> played;
 };
 
 TEST_F(AudioTest, ReadsClipLengthFromWavHeader) {
-  auto c = load_audio_clip_wav(write_wav("tone.wav", 22050, 2, 33075), "tone");
+  auto c = load_sound_clip_wav(write_wav("tone.wav", 22050, 2, 33075), "tone");
   ASSERT_TRUE(c);
   EXPECT_EQ(c->name, "tone");
   EXPECT_EQ(c->channels, 2);
@@ -86,11 +86,11 @@ TEST_F(AudioTest, ReadsClipLengthFromWavHeader) {
   EXPECT_FLOAT_EQ(c->length, 1.5f);
 
   std::string error;
-  EXPECT_FALSE(load_audio_clip_wav(write_wav("nodata.wav", 8000, 1, 0, false), "n", &error));
+  EXPECT_FALSE(load_sound_clip_wav(write_wav("nodata.wav", 8000, 1, 0, false), "n", &error));
   EXPECT_NE(error.find("no format or no data"), std::string::npos) << error;
   const std::string text = ::testing::TempDir() + "vx_audio_" + std::to_string(getpid()) + ".txt";
   std::ofstream(text) << "not a sound at all";
-  EXPECT_FALSE(load_audio_clip_wav(text, "t", &error));
+  EXPECT_FALSE(load_sound_clip_wav(text, "t", &error));
   EXPECT_NE(error.find("not a WAV"), std::string::npos) << error;
 }
 
@@ -121,14 +121,14 @@ TEST_F(AudioTest, PlayOnAwakePlaysOnEveryEnableAndDisableStops) {
   AudioSource& s = source(true);
   EXPECT_EQ(played.size(), 1u);
   EXPECT_TRUE(s.is_playing());
-  s.game_object().set_active(false);
+  s.object().set_active(false);
   EXPECT_FALSE(s.is_playing());
-  s.game_object().set_active(true);
+  s.object().set_active(true);
   EXPECT_EQ(played.size(), 2u);
 }
 
 TEST_F(AudioTest, MixerParametersAreDecibelGains) {
-  AudioMixer& mixer = AudioMixer::instance();
+  Mixer& mixer = Mixer::instance();
   struct Case {
     const char* parameter;
     float db;
@@ -155,7 +155,7 @@ TEST_F(AudioTest, MixerParametersAreDecibelGains) {
   AudioSource& s = source(false);
   s.volume = 0.5f;
   EXPECT_NEAR(s.effective_volume(), 0.5f * 0.01f, 1e-6) << "UI is inside Master";
-  s.outputGroup = "Nowhere";
+  s.mixer_group = "Nowhere";
   EXPECT_NEAR(s.effective_volume(), 0.05f, 1e-6) << "an unknown group plays through Master";
 }
 

@@ -30,7 +30,7 @@ struct Socket {
     b.field("label", &Socket::label).field("where", &Socket::where);
   }
   std::string label;
-  Ref<GameObject> where;
+  Ref<SceneObject> where;
 };
 
 // One field of every kind content can set.
@@ -46,9 +46,9 @@ class Contraption : public Component {
   glm::vec3 offset{0};
   Color tint;
   Dial mode = Dial::Idle;
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   Ref<Probe> buddy;
-  std::vector<Ref<GameObject>> buttons;
+  std::vector<Ref<SceneObject>> buttons;
   std::vector<std::string> clients;
   std::vector<Socket> slots;
   std::shared_ptr<Glyph> icon;
@@ -82,8 +82,8 @@ const std::filesystem::path kFixtures = std::filesystem::path(VX_TEST_FIXTURES) 
 class ContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClassRegistry::add(Probe::static_class());
-    ClassRegistry::add(Contraption::static_class());
+    ClassRegistry::add(Probe::class_desc());
+    ClassRegistry::add(Contraption::class_desc());
     events().clear();
     assets.add_loader("Glyph", "icons", ".txt",
                       [this](const std::filesystem::path& file, const std::string&) {
@@ -97,7 +97,7 @@ class ContentTest : public ::testing::Test {
     scene = engine.world().create_scene("Test", -1);
     return loader.load_scene_text("scenes/Test.json", text, scene, "Test");
   }
-  GameObject* object(std::string_view name) { return engine.world().find(name); }
+  SceneObject* object(std::string_view name) { return engine.world().find(name); }
 
   Engine engine;
   AssetLibrary assets{kFixtures};
@@ -116,8 +116,8 @@ TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
       "buttons": ["/A/B", "/A"], "clients": ["x", "y"],
       "slots": [{"label": "s0", "where": "/G"}], "icon": "Star"}}]}]})");
   ASSERT_EQ(to_text(errors), "");
-  auto* g = object("G")->get_component<Contraption>();
-  GameObject* a = object("A");
+  auto* g = object("G")->component<Contraption>();
+  SceneObject* a = object("A");
   EXPECT_TRUE(g->on);
   EXPECT_EQ(g->count, -3);
   EXPECT_FLOAT_EQ(g->speed, 2.5f);
@@ -127,9 +127,9 @@ TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
   EXPECT_EQ(g->tint, (Color{0.5f, 0.25f, 0, 1}));
   EXPECT_EQ(g->mode, Dial::Busy);
   EXPECT_EQ(g->target->tag(), "Second") << "[1] picks the second sibling of that name";
-  EXPECT_EQ(g->buddy.get(), a->get_component<Probe>()) << "a component-typed reference";
+  EXPECT_EQ(g->buddy.get(), a->component<Probe>()) << "a component-typed reference";
   ASSERT_EQ(g->buttons.size(), 2u);
-  EXPECT_EQ(g->buttons[0].get(), &a->transform().child(0)->game_object());
+  EXPECT_EQ(g->buttons[0].get(), &a->transform().child(0)->object());
   EXPECT_EQ(g->buttons[1].get(), a);
   ASSERT_EQ(g->slots.size(), 1u);
   EXPECT_EQ(g->slots[0].where.get(), object("G"));
@@ -141,19 +141,19 @@ TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
 TEST_F(ContentTest, ObjectPropertiesAndHierarchyFollowTheFile) {
   scene = engine.world().create_scene("Menu", 0);
   ASSERT_EQ(to_text(loader.load_scene("Menu", scene)), "");
-  GameObject* root = object("Root");
+  SceneObject* root = object("Root");
   ASSERT_TRUE(root);
   EXPECT_EQ(root->tag(), "Respawn");
   EXPECT_EQ(root->layer(), 5);
   EXPECT_EQ(root->transform().local_position(), glm::vec3(1, 2, 3));
-  EXPECT_NEAR(root->transform().local_euler_angles().y, 90.0f, 1e-3f);
+  EXPECT_NEAR(root->transform().local_euler().y, 90.0f, 1e-3f);
   EXPECT_EQ(root->transform().local_scale(), glm::vec3(2));
   ASSERT_EQ(root->transform().child_count(), 2u);
-  GameObject& hidden = root->transform().child(1)->game_object();
-  EXPECT_FALSE(hidden.active_self());
-  EXPECT_EQ(root->get_component<Probe>()->target.get(), &hidden);
-  EXPECT_FALSE(object("Other")->get_component<Probe>()->enabled());
-  EXPECT_EQ(root->get_component<Probe>()->count, 7);
+  SceneObject& hidden = root->transform().child(1)->object();
+  EXPECT_FALSE(hidden.active_flag());
+  EXPECT_EQ(root->component<Probe>()->target.get(), &hidden);
+  EXPECT_FALSE(object("Other")->component<Probe>()->enabled());
+  EXPECT_EQ(root->component<Probe>()->count, 7);
 }
 
 // Each broken file gives exactly these errors, all of them at once.
@@ -257,8 +257,8 @@ TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
   limits.max_errors = 2;
   loader.set_limits(limits);
   EXPECT_EQ(to_text(load(R"({"objects": [{"layer": "a"}, {"tag": 1}, {"active": 0}]})")),
-            "scenes/Test.json: /GameObject: layer: expected an integer 0..31, got string\n"
-            "scenes/Test.json: /GameObject: tag: expected string, got integer\n"
+            "scenes/Test.json: /SceneObject: layer: expected an integer 0..31, got string\n"
+            "scenes/Test.json: /SceneObject: tag: expected string, got integer\n"
             "scenes/Test.json: too many errors; the rest are not listed\n");
   limits.max_bytes = 10;
   loader.set_limits(limits);
@@ -268,31 +268,31 @@ TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
 TEST_F(ContentTest, TemplateCopiesRemapInsideReferencesAndKeepOutsideOnes) {
   scene = engine.world().create_scene("Menu", 0);
   ASSERT_EQ(to_text(loader.load_scene("Menu", scene)), "");
-  GameObject* radio_template = loader.find_template("Radio");
-  GameObject* battery = loader.find_template("Battery");
+  SceneObject* radio_template = loader.find_template("Radio");
+  SceneObject* battery = loader.find_template("Battery");
   ASSERT_TRUE(radio_template && battery);
   EXPECT_EQ(loader.find_template("Radio"), radio_template) << "read once, then cached";
 
-  GameObject* copy = object("Radio1");
+  SceneObject* copy = object("Radio1");
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->scene(), scene);
   EXPECT_EQ(copy->tag(), "Device");
   EXPECT_EQ(copy->transform().local_position(), glm::vec3(0, 0, 5));
-  GameObject& knob = copy->transform().child(0)->game_object();
-  auto* p = copy->get_component<Probe>();
+  SceneObject& knob = copy->transform().child(0)->object();
+  auto* p = copy->component<Probe>();
   EXPECT_EQ(p->target.get(), &knob) << "inside the template: the copy's own child";
-  EXPECT_EQ(p->peer.get(), knob.get_component<Probe>());
-  EXPECT_EQ(knob.get_component<Probe>()->target.get(), battery) << "outside: kept";
-  EXPECT_EQ(object("Root")->get_component<Probe>()->items[1].get(), &knob)
+  EXPECT_EQ(p->peer.get(), knob.component<Probe>());
+  EXPECT_EQ(knob.component<Probe>()->target.get(), battery) << "outside: kept";
+  EXPECT_EQ(object("Root")->component<Probe>()->items[1].get(), &knob)
       << "scene paths reach into template copies";
 
   // Templates are never woken, never found; copying one from code remaps the same way.
-  EXPECT_FALSE(radio_template->get_component<Probe>()->is_active_and_enabled());
-  EXPECT_THAT(events(), ::testing::Contains("radio.Awake").Times(1)) << "the scene's copy only";
-  EXPECT_EQ(engine.world().find_all_with_tag("Power").size(), 0u);
-  GameObject& again = engine.world().instantiate(*radio_template);
-  EXPECT_EQ(again.get_component<Probe>()->target.get(), &again.transform().child(0)->game_object());
-  EXPECT_THAT(events(), ::testing::Contains("radio.Awake").Times(2));
+  EXPECT_FALSE(radio_template->component<Probe>()->is_live());
+  EXPECT_THAT(events(), ::testing::Contains("radio.on_create").Times(1)) << "the scene's copy only";
+  EXPECT_EQ(engine.world().find_all_by_tag("Power").size(), 0u);
+  SceneObject& again = engine.world().copy(*radio_template);
+  EXPECT_EQ(again.component<Probe>()->target.get(), &again.transform().child(0)->object());
+  EXPECT_THAT(events(), ::testing::Contains("radio.on_create").Times(2));
 }
 
 TEST_F(ContentTest, OverridesAdjustObjectsInsideACopy) {
@@ -301,14 +301,14 @@ TEST_F(ContentTest, OverridesAdjustObjectsInsideACopy) {
       "./Knob": {"tag": "Turned", "transform": {"position": [0, 1, 0]},
                  "components": [{"type": "Probe", "fields": {"count": 4}}]}}}]})")),
             "");
-  GameObject* copy = object("R");
-  GameObject& knob = copy->transform().child(0)->game_object();
+  SceneObject* copy = object("R");
+  SceneObject& knob = copy->transform().child(0)->object();
   EXPECT_EQ(copy->layer(), 3);
   EXPECT_EQ(knob.tag(), "Turned");
   EXPECT_EQ(knob.transform().local_position(), glm::vec3(0, 1, 0));
-  EXPECT_EQ(knob.get_components<Probe>().size(), 1u) << "fields set on the copy's own Probe";
-  EXPECT_EQ(knob.get_component<Probe>()->count, 4);
-  EXPECT_EQ(knob.get_component<Probe>()->target.get(), loader.find_template("Battery"));
+  EXPECT_EQ(knob.components_of<Probe>().size(), 1u) << "fields set on the copy's own Probe";
+  EXPECT_EQ(knob.component<Probe>()->count, 4);
+  EXPECT_EQ(knob.component<Probe>()->target.get(), loader.find_template("Battery"));
 
   EXPECT_EQ(to_text(load(R"({"objects": [{"name": "A", "overrides": {}},
       {"name": "R", "template": "Radio", "overrides": {"./Nope": {}, "./Knob": {"size": 1}}}]})")),
@@ -328,9 +328,9 @@ TEST_F(ContentTest, TemplateErrorsNameTheTemplateFileOnce) {
                                          {"template": "Loop"}]})")),
             "templates/Bad.json: not JSON: at line 1, column 3: syntax error while parsing "
             "object key - invalid literal; last read: '{no'; expected string literal\n"
-            "scenes/Test.json: /GameObject: template: template \"Bad\" did not load\n"
-            "scenes/Test.json: /GameObject: template: template \"Bad\" did not load\n"
-            "templates/Loop.json: /Loop/GameObject: template: template \"Loop\" contains itself\n");
+            "scenes/Test.json: /SceneObject: template: template \"Bad\" did not load\n"
+            "scenes/Test.json: /SceneObject: template: template \"Bad\" did not load\n"
+            "templates/Loop.json: /Loop/SceneObject: template: template \"Loop\" contains itself\n");
 }
 
 TEST_F(ContentTest, ValidationReadsEverySceneAndTemplateWithoutWakingThem) {

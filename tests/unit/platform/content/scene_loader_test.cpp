@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClassRegistry::add(Probe::static_class());
+    ClassRegistry::add(Probe::class_desc());
     events().clear();
     scenes.content().set_root(std::filesystem::path(VX_TEST_FIXTURES) / "content");
     scenes.on_scene_loaded([this](int index, const std::string& name) {
@@ -26,13 +26,13 @@ class SceneLoaderTest : public ::testing::Test {
   static Events changes() {
     Events out;
     for (const auto& e : events())
-      if (e.find("Update") == std::string::npos) out.push_back(e);
+      if (e.find("frame") == std::string::npos) out.push_back(e);
     return out;
   }
 
   Engine engine;
   AssetLibrary assets;
-  SceneManager& scenes = install_scene_loader(engine, assets, {"Menu", "Workshop"});
+  SceneLoader& scenes = install_scene_loader(engine, assets, {"Menu", "Workshop"});
   std::vector<std::string> loaded;
 };
 
@@ -40,14 +40,14 @@ TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
   ASSERT_TRUE(scenes.load_scene_now(0));
   EXPECT_EQ(scenes.active_scene_name(), "Menu");
   EXPECT_EQ(events(),
-            (Events{"root.Awake", "root.OnEnable", "panel.Awake", "panel.OnEnable", "other.Awake",
-                    "radio.Awake", "radio.OnEnable", "knob.Awake", "knob.OnEnable"}));
+            (Events{"root.on_create", "root.on_enable", "panel.on_create", "panel.on_enable", "other.on_create",
+                    "radio.on_create", "radio.on_enable", "knob.on_create", "knob.on_enable"}));
   events().clear();
   engine.run_frames(1);
-  EXPECT_EQ(changes(), (Events{"root.Start", "panel.Start", "radio.Start", "knob.Start"}));
+  EXPECT_EQ(changes(), (Events{"root.on_start", "panel.on_start", "radio.on_start", "knob.on_start"}));
 
   events().clear();
-  Probe* root = engine.world().find("Root")->get_component<Probe>();
+  Probe* root = engine.world().find("Root")->component<Probe>();
   root->on_update = [&](Probe&) {
     scenes.load_scene("Workshop");
     EXPECT_EQ(scenes.active_scene_name(), "Menu") << "a load waits for the end of the frame";
@@ -56,10 +56,10 @@ TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
   EXPECT_EQ(scenes.active_scene_name(), "Workshop");
   EXPECT_EQ(scenes.active_scene_index(), 1);
   EXPECT_THAT(changes(),
-              ElementsAre("root.OnDisable", "root.OnDestroy", "panel.OnDisable", "panel.OnDestroy",
-                          "other.OnDestroy", "radio.OnDisable", "radio.OnDestroy", "knob.OnDisable",
-                          "knob.OnDestroy", "bench.Awake", "bench.OnEnable", "radio.Awake",
-                          "radio.OnEnable", "knob.Awake", "knob.OnEnable"));
+              ElementsAre("root.on_disable", "root.on_destroy", "panel.on_disable", "panel.on_destroy",
+                          "other.on_destroy", "radio.on_disable", "radio.on_destroy", "knob.on_disable",
+                          "knob.on_destroy", "bench.on_create", "bench.on_enable", "radio.on_create",
+                          "radio.on_enable", "knob.on_create", "knob.on_enable"));
   EXPECT_EQ(engine.world().find("Root"), nullptr);
   EXPECT_EQ(loaded, (std::vector<std::string>{"0:Menu", "1:Workshop"}));
   EXPECT_EQ(engine.world().scenes().size(), 1u);
@@ -67,10 +67,10 @@ TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
 
 TEST_F(SceneLoaderTest, ObjectsKeptAcrossLoadsSurvive) {
   scenes.load_scene_now(0);
-  GameObject& keeper = engine.world().create_object("Keeper");
+  SceneObject& keeper = engine.world().create_object("Keeper");
   engine.world().keep_across_loads(keeper);
-  Ref<GameObject> kept(&keeper);
-  Ref<GameObject> other(engine.world().find("Other"));
+  Ref<SceneObject> kept(&keeper);
+  Ref<SceneObject> other(engine.world().find("Other"));
   scenes.load_scene(1);
   engine.run_frames(1);
   EXPECT_TRUE(kept);
@@ -92,7 +92,7 @@ TEST_F(SceneLoaderTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
                                     ::testing::FloatEq(0.9f), ::testing::FloatEq(0.9f),
                                     ::testing::FloatEq(0.9f)));
   EXPECT_EQ(scenes.active_scene_name(), "Menu");
-  engine.world().find("Root")->get_component<Probe>()->on_update = [&](Probe&) {
+  engine.world().find("Root")->component<Probe>()->on_update = [&](Probe&) {
     load.set_allow_scene_activation(true);
   };
   engine.run_frames(1);

@@ -54,7 +54,7 @@ std::vector<std::uint32_t> sorted(std::vector<std::uint32_t> ids) {
 
 std::vector<std::uint32_t> raycast_all(const Bvh& bvh, const Ray& ray, float max_distance) {
   std::vector<std::uint32_t> ids;
-  bvh.raycast(ray, max_distance, [&](std::uint32_t id, float) {
+  bvh.cast_ray(ray, max_distance, [&](std::uint32_t id, float) {
     ids.push_back(id);
     return max_distance;
   });
@@ -88,7 +88,7 @@ TEST(Bvh, NearestHitAndAllHitsMatchBruteForce) {
 
     // The box itself is the shape here, so its entry is the hit and prunes everything behind.
     std::optional<float> found;
-    bvh.raycast(ray, kFar, [&](std::uint32_t id, float entry) {
+    bvh.cast_ray(ray, kFar, [&](std::uint32_t id, float entry) {
       EXPECT_EQ(entry, *ray_aabb(ray, boxes[id], kFar));
       if (!found || entry < *found) found = entry;
       return *found;
@@ -129,14 +129,14 @@ TEST(Bvh, NearerBoxesComeFirstAndNegativeStops) {
   bvh.build(boxes);
   const Ray ray{{0, 0, -5}, {0, 0, 1}};
   std::vector<float> entries;
-  bvh.raycast(ray, kFar, [&](std::uint32_t, float t) {
+  bvh.cast_ray(ray, kFar, [&](std::uint32_t, float t) {
     entries.push_back(t);
     return kFar;
   });
   ASSERT_EQ(entries.size(), boxes.size());
   EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end()));
   entries.clear();
-  bvh.raycast({{0, 0, 40}, {0, 0, -1}}, kFar, [&](std::uint32_t, float t) {
+  bvh.cast_ray({{0, 0, 40}, {0, 0, -1}}, kFar, [&](std::uint32_t, float t) {
     entries.push_back(t);
     return kFar;
   });
@@ -144,7 +144,7 @@ TEST(Bvh, NearerBoxesComeFirstAndNegativeStops) {
   EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end()));
 
   std::vector<std::uint32_t> visited;
-  bvh.raycast(ray, kFar, [&](std::uint32_t id, float) {
+  bvh.cast_ray(ray, kFar, [&](std::uint32_t id, float) {
     visited.push_back(id);
     return -1.0f;
   });
@@ -258,7 +258,7 @@ TEST(TriangleMesh, HollowTubeUnderTransforms) {
   };
   for (const MeshCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<MeshHit> hit = mesh.raycast(c.ray, c.local_to_world, c.max_distance);
+    const std::optional<MeshHit> hit = mesh.cast_ray(c.ray, c.local_to_world, c.max_distance);
     ASSERT_EQ(hit.has_value(), c.distance.has_value());
     if (!hit) continue;
     EXPECT_NEAR(hit->distance, *c.distance, 1e-4f);
@@ -279,13 +279,13 @@ TEST(TriangleMesh, BadTrianglesAreDroppedAndIndicesKept) {
   EXPECT_EQ(mesh.triangle_count(), 1u);
   EXPECT_EQ(mesh.local_bounds().min, glm::vec3(-1, -1, 0));
   EXPECT_EQ(mesh.local_bounds().max, glm::vec3(1, 1, 0));
-  const std::optional<MeshHit> hit = mesh.raycast({{0, 0, -2}, {0, 0, 1}}, glm::mat4(1.0f), 10);
+  const std::optional<MeshHit> hit = mesh.cast_ray({{0, 0, -2}, {0, 0, 1}}, glm::mat4(1.0f), 10);
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->triangle, 3);
 
   const TriangleMesh nothing({}, {0, 1, 2});
   EXPECT_TRUE(nothing.local_bounds().is_empty());
-  EXPECT_FALSE(nothing.raycast({{0, 0, -2}, {0, 0, 1}}, glm::mat4(1.0f), 10).has_value());
+  EXPECT_FALSE(nothing.cast_ray({{0, 0, -2}, {0, 0, 1}}, glm::mat4(1.0f), 10).has_value());
 }
 
 TEST(TriangleMesh, TransformedSoupMatchesBruteForce) {
@@ -318,7 +318,7 @@ TEST(TriangleMesh, TransformedSoupMatchesBruteForce) {
         nearest_triangle = t;
       }
     }
-    const std::optional<MeshHit> hit = mesh.raycast(ray, local_to_world, kFar);
+    const std::optional<MeshHit> hit = mesh.cast_ray(ray, local_to_world, kFar);
     ASSERT_EQ(hit.has_value(), nearest.has_value()) << "ray " << r;
     if (!hit) continue;
     ++hits;

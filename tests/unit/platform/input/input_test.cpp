@@ -52,11 +52,11 @@ TEST_F(InputTest, TouchPhasesAndAxesOverFrames) {
     frame_with(s.events);
     SCOPED_TRACE("frame " + std::to_string(frame++));
     ASSERT_EQ(Input::touch_count(), s.touches);
-    EXPECT_EQ(Input::get_mouse_button(0), s.held);
-    EXPECT_EQ(Input::get_mouse_button_down(0), s.pressed);
-    EXPECT_EQ(Input::get_mouse_button_up(0), s.released);
+    EXPECT_EQ(Input::pointer_held(0), s.held);
+    EXPECT_EQ(Input::pointer_pressed(0), s.pressed);
+    EXPECT_EQ(Input::pointer_released(0), s.released);
     if (s.touches == 0) continue;
-    const Touch t = Input::get_touch(0);
+    const Touch t = Input::touch(0);
     EXPECT_EQ(t.finger_id, 0);
     EXPECT_EQ(t.phase, s.phase);
     EXPECT_EQ(t.position, s.position);
@@ -68,29 +68,29 @@ TEST_F(InputTest, TouchPhasesAndAxesOverFrames) {
 TEST_F(InputTest, AxesCountPointerMovementAndWheelOfThisFrameOnly) {
   frame_with({InputEvent::move(0, {100, 100})});
   frame_with({InputEvent::move(0, {130, 80}), InputEvent::wheel(1), InputEvent::wheel(2)});
-  EXPECT_FLOAT_EQ(Input::get_axis("Mouse X"), 3.0f);
-  EXPECT_FLOAT_EQ(Input::get_axis("Mouse Y"), -2.0f);
-  EXPECT_FLOAT_EQ(Input::get_axis("Mouse ScrollWheel"), 0.3f);
+  EXPECT_FLOAT_EQ(Input::axis("Mouse X"), 3.0f);
+  EXPECT_FLOAT_EQ(Input::axis("Mouse Y"), -2.0f);
+  EXPECT_FLOAT_EQ(Input::axis("Mouse ScrollWheel"), 0.3f);
   frame_with({});
-  EXPECT_EQ(Input::get_axis("Mouse X"), 0.0f);
-  EXPECT_EQ(Input::get_axis("Mouse ScrollWheel"), 0.0f);
-  EXPECT_EQ(Input::get_axis("Jump"), 0.0f);
+  EXPECT_EQ(Input::axis("Mouse X"), 0.0f);
+  EXPECT_EQ(Input::axis("Mouse ScrollWheel"), 0.0f);
+  EXPECT_EQ(Input::axis("Jump"), 0.0f);
 }
 
 TEST_F(InputTest, PressAndReleaseInOneFrameAreSeenOverTwoFrames) {
   frame_with({InputEvent::down(0, {5, 5}), InputEvent::up(0, {5, 5}), InputEvent::key_down("a"),
               InputEvent::key_up("a")});
   ASSERT_EQ(Input::touch_count(), 1);
-  EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::Began);
-  EXPECT_TRUE(Input::get_mouse_button_down(0));
-  EXPECT_TRUE(Input::get_key_down("a"));
-  EXPECT_TRUE(Input::get_key("a"));
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(Input::pointer_pressed(0));
+  EXPECT_TRUE(Input::key_pressed("a"));
+  EXPECT_TRUE(Input::key_held("a"));
   frame_with({});
   ASSERT_EQ(Input::touch_count(), 1);
-  EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::Ended);
-  EXPECT_TRUE(Input::get_mouse_button_up(0));
-  EXPECT_FALSE(Input::get_key("a"));
-  EXPECT_TRUE(Input::get_key_up("a"));
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::pointer_released(0));
+  EXPECT_FALSE(Input::key_held("a"));
+  EXPECT_TRUE(Input::key_released("a"));
   frame_with({});
   EXPECT_EQ(Input::touch_count(), 0);
 }
@@ -99,23 +99,23 @@ TEST_F(InputTest, SecondFingerIsItsOwnTouchAndNotTheMouse) {
   frame_with({InputEvent::down(0, {10, 10}), InputEvent::down(1, {500, 500})});
   frame_with({InputEvent::move(1, {520, 500}), InputEvent::cancel(1, {520, 500})});
   ASSERT_EQ(Input::touch_count(), 2);
-  EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::Stationary);
-  EXPECT_EQ(Input::get_touch(1).finger_id, 1);
-  EXPECT_EQ(Input::get_touch(1).phase, TouchPhase::Canceled);
-  EXPECT_EQ(Input::get_touch(1).delta, glm::vec2(20, 0));
-  EXPECT_EQ(Input::get_axis("Mouse X"), 0.0f);
-  EXPECT_TRUE(Input::get_mouse_button(0));
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::touch(1).finger_id, 1);
+  EXPECT_EQ(Input::touch(1).phase, TouchPhase::Canceled);
+  EXPECT_EQ(Input::touch(1).delta, glm::vec2(20, 0));
+  EXPECT_EQ(Input::axis("Mouse X"), 0.0f);
+  EXPECT_TRUE(Input::pointer_held(0));
   frame_with({});
   EXPECT_EQ(Input::touch_count(), 1);
-  EXPECT_THROW(Input::get_touch(1), Fault);
+  EXPECT_THROW(Input::touch(1), Fault);
 }
 
 TEST_F(InputTest, OtherMouseButtonsAreNotTouches) {
   InputEvent right = InputEvent::down(0, {10, 10});
   right.button = 1;
   frame_with({right});
-  EXPECT_TRUE(Input::get_mouse_button_down(1));
-  EXPECT_FALSE(Input::get_mouse_button(0));
+  EXPECT_TRUE(Input::pointer_pressed(1));
+  EXPECT_FALSE(Input::pointer_held(0));
   EXPECT_EQ(Input::touch_count(), 0);
 }
 
@@ -126,12 +126,12 @@ TEST_F(InputTest, PointerOverInterfaceAsksTheRouterAtThePointersPosition) {
     void pointer_up(int, glm::vec2) override {}
     bool is_over_interface(glm::vec2 p) const override { return p.x < 640; }
   } router;
-  EXPECT_FALSE(Input::is_pointer_over_ui(0)) << "no router";
+  EXPECT_FALSE(Input::pointer_over_interface(0)) << "no router";
   Input::set_router(&router);
   frame_with({InputEvent::move(0, {100, 100}), InputEvent::down(1, {900, 100})});
-  EXPECT_TRUE(Input::is_pointer_over_ui(0));
-  EXPECT_FALSE(Input::is_pointer_over_ui(1));
-  EXPECT_FALSE(Input::is_pointer_over_ui(7));
+  EXPECT_TRUE(Input::pointer_over_interface(0));
+  EXPECT_FALSE(Input::pointer_over_interface(1));
+  EXPECT_FALSE(Input::pointer_over_interface(7));
   ASSERT_EQ(engine.module<InputState>()->pointer_transitions().size(), 0u);
   frame_with({InputEvent::down(0, {100, 100})});
   ASSERT_EQ(engine.module<InputState>()->pointer_transitions().size(), 1u);
@@ -152,11 +152,11 @@ TEST_F(InputTest, EventsPushedWhileApplyingTakeEffectNextFrame) {
   echo.input = engine.module<InputState>();
   Input::set_router(&echo);
   frame_with({InputEvent::down(0, {1, 1}), InputEvent::up(0, {1, 1})});
-  EXPECT_FALSE(Input::get_key("k0"));
+  EXPECT_FALSE(Input::key_held("k0"));
   frame_with({});
-  EXPECT_TRUE(Input::get_key("k0"));
-  EXPECT_TRUE(Input::get_key("k63"));
-  EXPECT_TRUE(Input::get_mouse_button_up(0));
+  EXPECT_TRUE(Input::key_held("k0"));
+  EXPECT_TRUE(Input::key_held("k63"));
+  EXPECT_TRUE(Input::pointer_released(0));
 }
 
 TEST_F(InputTest, ScreenSizeDefaultsTo720p) {

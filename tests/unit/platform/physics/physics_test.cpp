@@ -24,9 +24,9 @@ class Contacts : public Component {
 
  public:
   std::vector<std::string> heard;
-  void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.name()); }
-  void OnPointerDown() override { heard.push_back("down"); }
-  void OnPointerUp() override { heard.push_back("up"); }
+  void on_contact(Collider& other) override { heard.push_back("enter " + other.name()); }
+  void on_pointer_down() override { heard.push_back("down"); }
+  void on_pointer_up() override { heard.push_back("up"); }
 };
 
 VX_DEFINE_CLASS(Contacts)
@@ -56,10 +56,10 @@ class PhysicsTest : public ::testing::Test {
 
   BoxCollider& box(const std::string& name, glm::vec3 position, glm::vec3 scale = glm::vec3(1),
                    glm::vec3 euler = glm::vec3(0)) {
-    GameObject& o = engine.world().create_object(name);
+    SceneObject& o = engine.world().create_object(name);
     o.transform().set_local_position(position);
     o.transform().set_local_scale(scale);
-    o.transform().set_local_euler_angles(euler);
+    o.transform().set_local_euler(euler);
     return o.add_component<BoxCollider>();
   }
 
@@ -94,15 +94,15 @@ TEST_P(RaycastTable, NearestHit) {
   std::vector<Collider*> boxes{&box("near", {0, 0, 5}), &box("mid", {0, 0, 10}),
                                &box("far", {0, 0, 15})};
   c.arrange(*this, boxes);
-  RaycastHit hit;
-  const bool got = Physics::raycast({c.origin, {0, 0, 1}}, c.max_distance, hit, c.mask);
+  RayHit hit;
+  const bool got = Physics::cast_ray({c.origin, {0, 0, 1}}, c.max_distance, hit, c.mask);
   if (std::string(c.expect).empty()) {
-    EXPECT_FALSE(got) << c.what << ": hit " << (got ? hit.game_object->name() : "");
+    EXPECT_FALSE(got) << c.what << ": hit " << (got ? hit.object->name() : "");
     return;
   }
   ASSERT_TRUE(got) << c.what;
-  EXPECT_EQ(hit.game_object->name(), c.expect) << c.what;
-  EXPECT_EQ(hit.collider->game_object().name(), c.expect) << c.what;
+  EXPECT_EQ(hit.object->name(), c.expect) << c.what;
+  EXPECT_EQ(hit.collider->object().name(), c.expect) << c.what;
   const float tolerance = 1e-4f * std::max(1.0f, c.distance);
   EXPECT_NEAR(hit.distance, c.distance, tolerance) << c.what;
   EXPECT_NEAR(glm::distance(hit.point, c.origin + glm::vec3(0, 0, c.distance)), 0.0f, tolerance)
@@ -121,21 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
                               "near",
                               4.5f},
                       RayCase{"ignore-raycast layer is skipped by default",
-                              [](PhysicsTest&, auto& b) { b[0]->game_object().set_layer(2); },
+                              [](PhysicsTest&, auto& b) { b[0]->object().set_layer(2); },
                               {0, 0, 0},
                               kFar,
                               Physics::kDefaultMask,
                               "mid",
                               9.5f},
                       RayCase{"an explicit mask sees every layer",
-                              [](PhysicsTest&, auto& b) { b[0]->game_object().set_layer(2); },
+                              [](PhysicsTest&, auto& b) { b[0]->object().set_layer(2); },
                               {0, 0, 0},
                               kFar,
                               Physics::kAllLayers,
                               "near",
                               4.5f},
                       RayCase{"a mask without the collider's layer",
-                              [](PhysicsTest&, auto& b) { b[0]->game_object().set_layer(8); },
+                              [](PhysicsTest&, auto& b) { b[0]->object().set_layer(8); },
                               {0, 0, 0},
                               kFar,
                               ~(1u << 8),
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "mid",
                               9.5f},
                       RayCase{"inactive object",
-                              [](PhysicsTest&, auto& b) { b[0]->game_object().set_active(false); },
+                              [](PhysicsTest&, auto& b) { b[0]->object().set_active(false); },
                               {0, 0, 0},
                               kFar,
                               Physics::kDefaultMask,
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                               9.5f},
                       RayCase{"child of an inactive parent",
                               [](PhysicsTest& t, auto& b) {
-                                GameObject& parent = t.engine.world().create_object("parent");
+                                SceneObject& parent = t.engine.world().create_object("parent");
                                 b[0]->transform().set_parent(&parent.transform());
                                 parent.set_active(false);
                               },
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "",
                               0},
                       RayCase{"triggers are hit too",
-                              [](PhysicsTest&, auto& b) { b[0]->isTrigger = true; },
+                              [](PhysicsTest&, auto& b) { b[0]->is_trigger = true; },
                               {0, 0, 0},
                               kFar,
                               Physics::kDefaultMask,
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](PhysicsTest&, auto& b) {
                                 b[0]->set_enabled(false);
                                 b[1]->transform().set_local_scale({2, 1, 1});
-                                b[1]->transform().set_local_euler_angles({0, 45, 0});
+                                b[1]->transform().set_local_euler({0, 45, 0});
                               },
                               {0, 0, 0},
                               kFar,
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"mesh triangle between its bounds' corners",
                               [](PhysicsTest& t, auto& b) {
                                 b[0]->set_enabled(false);
-                                GameObject& o = t.engine.world().create_object("mesh");
+                                SceneObject& o = t.engine.world().create_object("mesh");
                                 o.transform().set_local_position({-0.5f, -0.5f, 3});
                                 o.transform().set_local_scale({2, 2, 2});
                                 o.add_component<MeshCollider>().sharedMesh =
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"mesh bounds crossed where there is no triangle",
                               [](PhysicsTest& t, auto& b) {
                                 b[0]->set_enabled(false);
-                                GameObject& o = t.engine.world().create_object("mesh");
+                                SceneObject& o = t.engine.world().create_object("mesh");
                                 o.transform().set_local_position({-0.9f, -0.9f, 3});
                                 o.add_component<MeshCollider>().sharedMesh =
                                     PhysicsTest::triangle();
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"mesh from the object's mesh component",
                               [](PhysicsTest& t, auto& b) {
                                 b[0]->set_enabled(false);
-                                GameObject& o = t.engine.world().create_object("mesh");
+                                SceneObject& o = t.engine.world().create_object("mesh");
                                 o.transform().set_local_position({-0.5f, -0.5f, 3});
                                 o.add_component<test::MeshHolder>().mesh = PhysicsTest::triangle();
                                 o.add_component<MeshCollider>();
@@ -272,28 +272,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PhysicsTest, HitReportsTheFaceNormalOfARotatedBox) {
   box("b", {0, 0, 10}, {2, 1, 1}, {0, 45, 0});
-  RaycastHit hit;
-  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  RayHit hit;
+  ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
   const float s = std::sqrt(0.5f);
   EXPECT_NEAR(glm::distance(hit.normal, glm::vec3(-s, 0, -s)), 0.0f, 1e-4f);
 }
 
 TEST_F(PhysicsTest, QueriesSeeMovesAndEditsMadeSinceTheLastQuery) {
   BoxCollider& b = box("b", {0, 0, 5});
-  RaycastHit hit;
-  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  RayHit hit;
+  ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
   b.transform().set_position({0, 0, 20});
-  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
   EXPECT_NEAR(hit.distance, 19.5f, 1e-4f) << "a move is seen at once";
   b.size = {1, 1, 5};
   engine.frame(Engine::kHeadlessFrame);
-  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
   EXPECT_NEAR(hit.distance, 17.5f, 1e-4f) << "an edited size is seen by the next frame";
-  engine.world().destroy(b.game_object());
+  engine.world().destroy(b.object());
   engine.frame(Engine::kHeadlessFrame);
-  EXPECT_EQ(hit.game_object, nullptr) << "a kept hit lets go of a destroyed object";
+  EXPECT_EQ(hit.object, nullptr) << "a kept hit lets go of a destroyed object";
   EXPECT_EQ(hit.collider, nullptr);
-  EXPECT_FALSE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  EXPECT_FALSE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
 }
 
 // Moves, removals and additions (slots reused, many colliders loose, the tree rebuilt) never make
@@ -313,11 +313,11 @@ TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
       const BoxCollider* nearest = nullptr;
       float best = 100;
       for (const BoxCollider* b : boxes)
-        if (b->is_active_and_enabled())
-          if (auto h = b->raycast(ray, best); h && h->distance < best)
+        if (b->is_live())
+          if (auto h = b->cast_ray(ray, best); h && h->distance < best)
             best = h->distance, nearest = b;
-      RaycastHit hit;
-      const bool got = Physics::raycast(ray, 100, hit);
+      RayHit hit;
+      const bool got = Physics::cast_ray(ray, 100, hit);
       ASSERT_EQ(got, nearest != nullptr) << "round " << round << " ray " << r;
       if (got) {
         EXPECT_EQ(hit.collider, nearest) << "round " << round << " ray " << r;
@@ -332,7 +332,7 @@ TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
       boxes[rng() % boxes.size()]->transform().set_position({pos(rng), pos(rng), pos(rng)});
     boxes[rng() % boxes.size()]->set_enabled(round % 3 != 0);
     if (round == 4) {
-      engine.world().destroy(boxes.back()->game_object());
+      engine.world().destroy(boxes.back()->object());
       boxes.pop_back();
       engine.frame(Engine::kHeadlessFrame);
       boxes.push_back(&box("new", {pos(rng), pos(rng), pos(rng)}));
@@ -344,49 +344,49 @@ TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
 TEST_F(PhysicsTest, ObjectsDroppedWithoutCallbacksLeaveNothingBehind) {
   box("gone", {0, 0, 5});
   engine.discard();
-  RaycastHit hit;
-  EXPECT_FALSE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  RayHit hit;
+  EXPECT_FALSE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
   box("new", {0, 0, 8});
-  ASSERT_TRUE(Physics::raycast({{0, 0, 0}, {0, 0, 1}}, 100, hit));
-  EXPECT_EQ(hit.game_object->name(), "new");
+  ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
+  EXPECT_EQ(hit.object->name(), "new");
 }
 
 TEST_F(PhysicsTest, MeshColliderWithoutAMeshIsNeverHit) {
   engine.world().create_object("m").add_component<MeshCollider>();
-  RaycastHit hit;
-  EXPECT_FALSE(Physics::raycast({{0, 0, -5}, {0, 0, 1}}, 100, hit));
+  RayHit hit;
+  EXPECT_FALSE(Physics::cast_ray({{0, 0, -5}, {0, 0, 1}}, 100, hit));
 }
 
 TEST_F(PhysicsTest, BodiesFallUnlessKinematicOrWithoutGravity) {
-  auto body = [&](const char* name, bool kinematic, bool gravity) -> Rigidbody& {
-    auto& r = engine.world().create_object(name).add_component<Rigidbody>();
-    r.isKinematic = kinematic;
-    r.useGravity = gravity;
+  auto body = [&](const char* name, bool kinematic, bool gravity) -> RigidBody& {
+    auto& r = engine.world().create_object(name).add_component<RigidBody>();
+    r.kinematic = kinematic;
+    r.affected_by_gravity = gravity;
     return r;
   };
-  Rigidbody& falling = body("falling", false, true);
-  Rigidbody& kinematic = body("kinematic", true, true);
-  Rigidbody& drifting = body("drifting", false, false);
+  RigidBody& falling = body("falling", false, true);
+  RigidBody& kinematic = body("kinematic", true, true);
+  RigidBody& drifting = body("drifting", false, false);
   drifting.velocity = {1, 0, 0};
-  drifting.angularVelocity = {0, glm::radians(90.0f), 0};
+  drifting.angular_velocity = {0, glm::radians(90.0f), 0};
   engine.run_frames(60);  // 50 fixed steps
   EXPECT_NEAR(falling.velocity.y, -9.81f, 1e-3f);
   // Semi-implicit Euler: sum of g·dt·k·dt for k = 1..50.
   EXPECT_NEAR(falling.transform().position().y, -9.81f * 0.02f * 0.02f * 1275, 1e-3f);
   EXPECT_EQ(kinematic.transform().position(), glm::vec3(0));
   EXPECT_NEAR(drifting.transform().position().x, 1.0f, 1e-4f);
-  EXPECT_NEAR(drifting.transform().euler_angles().y, 90.0f, 1e-2f);
+  EXPECT_NEAR(drifting.transform().euler().y, 90.0f, 1e-2f);
 }
 
 class TriggerTest : public PhysicsTest {
  protected:
   TriggerTest() {
     BoxCollider& zone = box("zone", {0, 0, 0}, {2, 2, 2});
-    zone.isTrigger = true;
-    zone_contacts = &zone.game_object().add_component<Contacts>();
+    zone.is_trigger = true;
+    zone_contacts = &zone.object().add_component<Contacts>();
     BoxCollider& mover = box("mover", {10, 0, 0});
-    mover.game_object().add_component<Rigidbody>().isKinematic = true;
-    mover_contacts = &mover.game_object().add_component<Contacts>();
+    mover.object().add_component<RigidBody>().kinematic = true;
+    mover_contacts = &mover.object().add_component<Contacts>();
     mover_transform = &mover.transform();
   }
   void move_to(glm::vec3 p) {
@@ -417,20 +417,20 @@ TEST_F(TriggerTest, DisabledComponentsHearContactsButDisabledCollidersMakeNone) 
   move_to({0, 0, 0});
   EXPECT_EQ(zone_contacts->heard.size(), 1u);
   move_to({10, 0, 0});
-  mover_transform->game_object().get_component<BoxCollider>()->set_enabled(false);
+  mover_transform->object().component<BoxCollider>()->set_enabled(false);
   move_to({0, 0, 0});
   EXPECT_EQ(zone_contacts->heard.size(), 1u);
 }
 
 TEST_F(TriggerTest, NeedsARigidbodyOnOneSide) {
-  engine.world().destroy(*mover_transform->game_object().get_component<Rigidbody>());
+  engine.world().destroy(*mover_transform->object().component<RigidBody>());
   move_to({0, 0, 0});
   EXPECT_TRUE(zone_contacts->heard.empty());
 }
 
 TEST_F(TriggerTest, RotatedBoxesWhoseBoundsOverlapButNotTheBoxesDoNotTouch) {
   // A diamond off the zone's corner: the bounds overlap while a face of the diamond separates.
-  mover_transform->set_local_euler_angles({0, 45, 0});
+  mover_transform->set_local_euler({0, 45, 0});
   move_to({1.5f, 0, 1.5f});
   EXPECT_TRUE(zone_contacts->heard.empty());
   move_to({1.3f, 0, 1.3f});
@@ -440,11 +440,11 @@ TEST_F(TriggerTest, RotatedBoxesWhoseBoundsOverlapButNotTheBoxesDoNotTouch) {
 class PointerTest : public PhysicsTest {
  protected:
   PointerTest() {
-    GameObject& cam = engine.world().create_object("camera");
+    SceneObject& cam = engine.world().create_object("camera");
     cam.set_tag("MainCamera");
     cam.add_component<Camera>();
-    target = &box("target", {0, 0, 5}).game_object().add_component<Contacts>();
-    other = &box("other", {3, 0, 5}).game_object().add_component<Contacts>();
+    target = &box("target", {0, 0, 5}).object().add_component<Contacts>();
+    other = &box("other", {3, 0, 5}).object().add_component<Contacts>();
     input = engine.module<InputState>();
   }
   void frame_with(std::vector<InputEvent> events) {

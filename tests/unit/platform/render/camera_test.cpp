@@ -20,10 +20,10 @@ class CameraTest : public ::testing::Test {
  protected:
   CameraTest() {
     install_physics_input(engine);
-    GameObject& o = engine.world().create_object("main");
+    SceneObject& o = engine.world().create_object("main");
     o.set_tag("MainCamera");
     o.transform().set_position({1, 2, 3});
-    o.transform().set_euler_angles({20, 30, 0});
+    o.transform().set_euler({20, 30, 0});
     camera = &o.add_component<Camera>();
   }
   Engine engine;
@@ -33,9 +33,9 @@ class CameraTest : public ::testing::Test {
 TEST_F(CameraTest, RayThroughTheCentreIsTheForwardRay) {
   for (bool ortho : {false, true}) {
     camera->orthographic = ortho;
-    const Ray r = camera->screen_point_to_ray({640, 360});
+    const Ray r = camera->screen_ray({640, 360});
     const Transform& t = camera->transform();
-    expect_near(r.origin, t.position() + t.forward() * camera->nearClipPlane);
+    expect_near(r.origin, t.position() + t.forward() * camera->near_plane);
     expect_near(r.direction, t.forward());
   }
 }
@@ -45,14 +45,14 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
     camera->orthographic = ortho;
     for (glm::vec3 screen :
          {glm::vec3(0, 0, 1), glm::vec3(1280, 720, 50), glm::vec3(100, 600, 7)}) {
-      const glm::vec3 world = camera->screen_to_world(screen);
-      expect_near(camera->world_to_screen(world), screen, 2e-3f);
+      const glm::vec3 world = camera->from_screen(screen);
+      expect_near(camera->to_screen(world), screen, 2e-3f);
     }
   }
   // The top edge of a perspective view is half the field of view above the forward axis.
   camera->orthographic = false;
   const Transform& t = camera->transform();
-  const glm::vec3 top = camera->screen_to_world({640, 720, 10});
+  const glm::vec3 top = camera->from_screen({640, 720, 10});
   const float angle =
       glm::degrees(std::acos(glm::dot(glm::normalize(top - t.position()), t.forward())));
   EXPECT_NEAR(angle, 30.0f, 1e-3f);
@@ -68,14 +68,14 @@ TEST_F(CameraTest, ProjectionMapsNearAndFarToTheGlDepthRange) {
       const glm::vec4 c = clip * glm::vec4(0, 0, z, 1);
       return c.z / c.w;
     };
-    EXPECT_NEAR(ndc_z(camera->nearClipPlane), -1.0f, 1e-4f);
-    EXPECT_NEAR(ndc_z(camera->farClipPlane), 1.0f, 1e-3f);
+    EXPECT_NEAR(ndc_z(camera->near_plane), -1.0f, 1e-4f);
+    EXPECT_NEAR(ndc_z(camera->far_plane), 1.0f, 1e-3f);
   }
 }
 
 TEST_F(CameraTest, MainIsTheEnabledTaggedCameraOnAnActiveObject) {
   EXPECT_EQ(Camera::main(), camera);
-  GameObject& second = engine.world().create_object("second");
+  SceneObject& second = engine.world().create_object("second");
   second.set_tag("MainCamera");
   Camera& other = second.add_component<Camera>();
   EXPECT_EQ(Camera::main(), camera) << "first in scene order";
@@ -87,19 +87,19 @@ TEST_F(CameraTest, MainIsTheEnabledTaggedCameraOnAnActiveObject) {
 
 class BrainTest : public CameraTest {
  protected:
-  BrainTest() { camera->game_object().add_component<CameraBrain>(); }
+  BrainTest() { camera->object().add_component<MainCameraDriver>(); }
   VirtualCamera& vcam(const char* name, int priority, glm::vec3 position, float fov) {
-    GameObject& o = engine.world().create_object(name);
+    SceneObject& o = engine.world().create_object(name);
     o.transform().set_position(position);
     auto& v = o.add_component<VirtualCamera>();
     v.priority = priority;
-    v.lensFieldOfView = fov;
+    v.field_of_view = fov;
     return v;
   }
   void expect_at(const VirtualCamera& v) {
     engine.frame(Engine::kHeadlessFrame);
     expect_near(camera->transform().position(), v.transform().position());
-    EXPECT_EQ(camera->fieldOfView, v.lensFieldOfView);
+    EXPECT_EQ(camera->field_of_view, v.field_of_view);
   }
 };
 
@@ -111,8 +111,8 @@ TEST_F(BrainTest, HighestPriorityThenMostRecentlyActivatedWins) {
   expect_at(low);
   VirtualCamera& tie = vcam("tie", 10, {0, 0, 3}, 70);
   expect_at(tie);
-  low.game_object().set_active(false);
-  low.game_object().set_active(true);
+  low.object().set_active(false);
+  low.object().set_active(true);
   expect_at(low);
   high.set_enabled(true);
   high.priority = 5;
@@ -130,7 +130,7 @@ TEST_F(BrainTest, BlendTakesTheSetTimeThenHoldsTheTarget) {
   const float z = camera->transform().position().z;
   EXPECT_GT(z, 1.0f);
   EXPECT_LT(z, 9.0f);
-  EXPECT_GT(camera->fieldOfView, 30.0f);
+  EXPECT_GT(camera->field_of_view, 30.0f);
   engine.run_frames(15);
   expect_at(b);
 }

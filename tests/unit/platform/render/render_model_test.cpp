@@ -175,13 +175,13 @@ TEST(AssetsTest, LibraryReadsEveryKindFromItsFolder) {
   std::string error;
   EXPECT_FALSE(library.get<Material>("Broken", &error));
   EXPECT_NE(error.find("no sprite named \"Nothing\""), std::string::npos) << error;
-  EXPECT_FALSE(library.get<AudioClip>("Hum", &error));
+  EXPECT_FALSE(library.get<SoundClip>("Hum", &error));
   EXPECT_NE(error.find("not a WAV file"), std::string::npos) << error;
 
-  const fs::path resources = Resources::root();
-  Resources::set_root(root);
-  auto by_path = Resources::load_sprite("sprites/Wood");
-  Resources::set_root(resources);
+  const fs::path resources = SpriteResources::root();
+  SpriteResources::set_root(root);
+  auto by_path = SpriteResources::load_sprite("sprites/Wood");
+  SpriteResources::set_root(resources);
   ASSERT_TRUE(by_path);
   EXPECT_EQ(by_path->width, 1);
   fs::remove_all(root);
@@ -192,17 +192,17 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   auto glass = std::make_shared<Material>();
   glass->transparent = true;
   auto add = [&](const char* name, std::shared_ptr<Material> mat, bool with_mesh = true) {
-    GameObject& o = engine.world().create_object(name);
+    SceneObject& o = engine.world().create_object(name);
     if (with_mesh) o.add_component<MeshFilter>().mesh = builtin_mesh("Cube");
     o.add_component<MeshRenderer>().material = std::move(mat);
     return &o;
   };
-  GameObject* window = add("window", glass);
-  GameObject* box = add("box", nullptr);
+  SceneObject* window = add("window", glass);
+  SceneObject* box = add("box", nullptr);
   box->transform().set_position({1, 2, 3});
   add("empty", nullptr, false);
   add("hidden", nullptr)->set_active(false);
-  add("off", nullptr)->get_component<MeshRenderer>()->set_enabled(false);
+  add("off", nullptr)->component<MeshRenderer>()->set_enabled(false);
 
   const auto list = build_mesh_draw_list(engine.world());
   ASSERT_EQ(list.size(), 2u);
@@ -210,8 +210,8 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   EXPECT_EQ(list[0].local_to_world[3], glm::vec4(1, 2, 3, 1));
   EXPECT_EQ(list[1].material, glass.get());
   // Scene files set asset fields through the class description, refusing the wrong kind.
-  auto& filter = *box->get_component<MeshFilter>();
-  const FieldDesc* field = MeshFilter::static_class().find_field("mesh");
+  auto& filter = *box->component<MeshFilter>();
+  const FieldDesc* field = MeshFilter::class_desc().find_field("mesh");
   ASSERT_TRUE(field);
   EXPECT_EQ(field->type->name, "Mesh");
   void* slot = field->get(static_cast<Component*>(&filter));
@@ -222,7 +222,7 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
 
   auto& collider = window->add_component<MeshCollider>();
-  EXPECT_EQ(collider.mesh(), window->get_component<MeshFilter>()->collision_mesh());
+  EXPECT_EQ(collider.mesh(), window->component<MeshFilter>()->collision_mesh());
   ASSERT_TRUE(collider.mesh());
   EXPECT_EQ(collider.mesh()->triangle_count(), 12u);
 }

@@ -10,7 +10,7 @@ using Events = std::vector<std::string>;
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { events().clear(); }
-  Probe& probe(GameObject& o, const char* label) {
+  Probe& probe(SceneObject& o, const char* label) {
     World::LoadBatch batch(engine.world());
     auto& p = o.add_component<Probe>();
     p.label = label;
@@ -23,26 +23,26 @@ TEST_F(LifecycleTest, SceneLoadWakesInSceneOrderThenStartsBeforeFirstUpdate) {
   World& w = engine.world();
   {
     World::LoadBatch batch(w);
-    GameObject& a = w.create_object("a");
+    SceneObject& a = w.create_object("a");
     a.add_component<Probe>().label = "a";
-    GameObject& b = w.create_object("b");
+    SceneObject& b = w.create_object("b");
     b.transform().set_parent(&a.transform());
     b.add_component<Probe>().label = "b";
-    GameObject& c = w.create_object("c");
+    SceneObject& c = w.create_object("c");
     c.add_component<Probe>().label = "c";
     c.set_active(false);
     EXPECT_TRUE(events().empty()) << "nothing wakes inside a load batch";
   }
-  EXPECT_EQ(events(), (Events{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  EXPECT_EQ(events(), (Events{"a.on_create", "a.on_enable", "b.on_create", "b.on_enable"}));
   events().clear();
   engine.frame(1.0 / 60);
   EXPECT_EQ(events(),
-            (Events{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+            (Events{"a.on_start", "b.on_start", "a.on_frame", "b.on_frame", "a.on_late_frame", "b.on_late_frame"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
   World& w = engine.world();
-  GameObject& o = w.create_object("o");
+  SceneObject& o = w.create_object("o");
   o.set_active(false);
   auto& p = o.add_component<Probe>();
   EXPECT_TRUE(events().empty());
@@ -50,33 +50,33 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
   o.set_active(false);
   o.set_active(true);
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(), (Events{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable", "p.Start",
-                              "p.Update", "p.LateUpdate"}));
+  EXPECT_EQ(events(), (Events{"p.on_create", "p.on_enable", "p.on_disable", "p.on_enable", "p.on_start",
+                              "p.on_frame", "p.on_late_frame"}));
   (void)p;
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabledOrStarted) {
   World& w = engine.world();
-  GameObject& o = w.create_object("o");
+  SceneObject& o = w.create_object("o");
   o.set_active(false);
   auto& p = o.add_component<Probe>();
   p.set_enabled(false);
   o.set_active(true);
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(), (Events{"p.Awake"}));
+  EXPECT_EQ(events(), (Events{"p.on_create"}));
   events().clear();
   p.set_enabled(true);
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(), (Events{"p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+  EXPECT_EQ(events(), (Events{"p.on_enable", "p.on_start", "p.on_frame", "p.on_late_frame"}));
 }
 
 TEST_F(LifecycleTest, ObjectCopiedDuringUpdateWakesAtOnceAndStartsNextFrame) {
   World& w = engine.world();
-  GameObject& tmpl = w.create_object("tmpl");
+  SceneObject& tmpl = w.create_object("tmpl");
   tmpl.set_active(false);
   auto& tp = tmpl.add_component<Probe>();
   tp.label = "copy";
-  GameObject& spawner = w.create_object("spawner");
+  SceneObject& spawner = w.create_object("spawner");
   Probe::next_label = "s";
   auto& s = spawner.add_component<Probe>();
   Probe::next_label = "p";
@@ -84,35 +84,35 @@ TEST_F(LifecycleTest, ObjectCopiedDuringUpdateWakesAtOnceAndStartsNextFrame) {
   s.on_update = [&](Probe&) {
     if (spawned) return;
     spawned = true;
-    GameObject& c = w.instantiate(tmpl);
+    SceneObject& c = w.copy(tmpl);
     c.set_active(true);
   };
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(), (Events{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "copy.Awake",
-                              "copy.OnEnable", "s.LateUpdate"}));
+  EXPECT_EQ(events(), (Events{"s.on_create", "s.on_enable", "s.on_start", "s.on_frame", "copy.on_create",
+                              "copy.on_enable", "s.on_late_frame"}));
   events().clear();
   engine.frame(1.0 / 60);
   EXPECT_EQ(events(),
-            (Events{"copy.Start", "s.Update", "copy.Update", "s.LateUpdate", "copy.LateUpdate"}));
+            (Events{"copy.on_start", "s.on_frame", "copy.on_frame", "s.on_late_frame", "copy.on_late_frame"}));
 }
 
 TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtEndOfFrame) {
   World& w = engine.world();
-  GameObject& a = w.create_object("a");
+  SceneObject& a = w.create_object("a");
   auto& pa = a.add_component<Probe>();
   pa.label = "a";
-  GameObject& b = w.create_object("b");
+  SceneObject& b = w.create_object("b");
   auto& pb = b.add_component<Probe>();
   pb.label = "b";
-  GameObject& child = w.create_object("child");
+  SceneObject& child = w.create_object("child");
   child.transform().set_parent(&b.transform());
-  Ref<GameObject> child_ref(&child);
+  Ref<SceneObject> child_ref(&child);
   Ref<Probe> b_ref(&pb);
   engine.frame(1.0 / 60);
   events().clear();
   pa.on_update = [&](Probe&) { w.destroy(b); };
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(), (Events{"a.Update", "a.LateUpdate", "b.OnDisable", "b.OnDestroy"}))
+  EXPECT_EQ(events(), (Events{"a.on_frame", "a.on_late_frame", "b.on_disable", "b.on_destroy"}))
       << "b is updated no more once destroyed, and goes at the end of the frame";
   EXPECT_FALSE(b_ref);
   EXPECT_FALSE(child_ref) << "children go with their parent";
@@ -126,7 +126,7 @@ TEST_F(LifecycleTest, FixedStepsRunFiveTimesInSixFramesAtSixtyFramesPerSecond) {
   Probe::record_fixed = true;
   engine.run_frames(6);
   Probe::record_fixed = false;
-  long fixed = std::count(events().begin(), events().end(), "p.FixedUpdate");
+  long fixed = std::count(events().begin(), events().end(), "p.on_physics_step");
   EXPECT_EQ(fixed, 5);
 }
 
@@ -145,14 +145,14 @@ TEST_F(LifecycleTest, FaultInACallbackIsReportedAndTheFrameGoesOn) {
   engine.frame(1.0 / 60);
   EXPECT_EQ(a.count, 1) << "what ran before the fault stays done";
   ASSERT_EQ(faults().size(), 1u);
-  EXPECT_EQ(faults()[0].where, "Probe.Update");
-  EXPECT_NE(std::find(events().begin(), events().end(), "b.Update"), events().end());
+  EXPECT_EQ(faults()[0].where, "Probe.on_frame");
+  EXPECT_NE(std::find(events().begin(), events().end(), "b.on_frame"), events().end());
   clear_faults();
 }
 
 TEST_F(LifecycleTest, ComponentsAddedOrDestroyedDuringUpdateAreSafe) {
   World& w = engine.world();
-  GameObject& o = w.create_object("o");
+  SceneObject& o = w.create_object("o");
   auto& a = o.add_component<Probe>();
   a.label = "a";
   engine.frame(1.0 / 60);
@@ -167,24 +167,24 @@ TEST_F(LifecycleTest, ComponentsAddedOrDestroyedDuringUpdateAreSafe) {
   };
   engine.frame(1.0 / 60);
   EXPECT_EQ(events(),
-            (Events{"a.Update", "added.Awake", "added.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+            (Events{"a.on_frame", "added.on_create", "added.on_enable", "a.on_disable", "a.on_destroy"}));
   events().clear();
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(), (Events{"added.Start", "added.Update", "added.LateUpdate"}));
+  EXPECT_EQ(events(), (Events{"added.on_start", "added.on_frame", "added.on_late_frame"}));
 }
 
 TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisables) {
   World& w = engine.world();
-  GameObject& parent = w.create_object("parent");
+  SceneObject& parent = w.create_object("parent");
   parent.set_active(false);
-  GameObject& o = w.create_object("o");
+  SceneObject& o = w.create_object("o");
   auto& p = o.add_component<Probe>();
   (void)p;
   events().clear();
   o.transform().set_parent(&parent.transform());
-  EXPECT_FALSE(o.active_in_hierarchy());
-  EXPECT_TRUE(o.active_self());
-  EXPECT_EQ(events(), (Events{"p.OnDisable"}));
+  EXPECT_FALSE(o.active_in_tree());
+  EXPECT_TRUE(o.active_flag());
+  EXPECT_EQ(events(), (Events{"p.on_disable"}));
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ Routine forever(int& ticks) {
 TEST(Routine, EndsWhenItsObjectIsDeactivatedOrItsComponentDestroyed) {
   Engine engine;
   World& w = engine.world();
-  GameObject& a = w.create_object("a");
-  GameObject& b = w.create_object("b");
+  SceneObject& a = w.create_object("a");
+  SceneObject& b = w.create_object("b");
   auto& ha = a.add_component<Counter>();
   auto& hb = b.add_component<Counter>();
   int ta = 0, tb = 0;
@@ -129,7 +129,7 @@ TEST(Routine, CanStartAndAwaitAnother) {
                                            "parent after child"}));
 }
 
-Routine stops_itself(GameObject& self, int& after) {
+Routine stops_itself(SceneObject& self, int& after) {
   co_await next_frame();
   self.set_active(false);  // ends this very routine while it runs
   ++after;
@@ -147,7 +147,7 @@ Routine throws_fault(Ref<Probe> missing, int& reached) {
 TEST(Routine, StoppingItselfAndFaultingAreSafe) {
   Engine engine;
   clear_faults();
-  GameObject& o = engine.world().create_object("a");
+  SceneObject& o = engine.world().create_object("a");
   auto& h = o.add_component<Counter>();
   int after = 0, reached = 0;
   h.start_routine(stops_itself(o, after));
@@ -182,10 +182,10 @@ TEST(DelayedCall, RunsByNameAfterGameSecondsAndEndsWithTheComponent) {
   b.label = "b";
   engine.frame(Engine::kHeadlessFrame);
   events().clear();
-  a.invoke("Ping", 0.5f);
-  b.invoke("Ping", 0.5f);
-  a.invoke("NoSuchOperation", 0.1f);
-  EXPECT_TRUE(a.is_invoking("Ping"));
+  a.call_later("Ping", 0.5f);
+  b.call_later("Ping", 0.5f);
+  a.call_later("NoSuchOperation", 0.1f);
+  EXPECT_TRUE(a.call_pending("Ping"));
   w.destroy(b);
   engine.clock().set_time_scale(2);
   engine.run_frames(14);
@@ -194,7 +194,7 @@ TEST(DelayedCall, RunsByNameAfterGameSecondsAndEndsWithTheComponent) {
   engine.run_frames(1);
   EXPECT_EQ(pings(), 1) << "0.5 s of game time at scale 2 is 15 frames";
   EXPECT_EQ(std::count(events().begin(), events().end(), "b.Ping"), 0);
-  EXPECT_FALSE(a.is_invoking("Ping"));
+  EXPECT_FALSE(a.call_pending("Ping"));
 }
 
 }  // namespace

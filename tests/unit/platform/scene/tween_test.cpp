@@ -41,7 +41,7 @@ class TweenTest : public ::testing::Test {
   float x() const { return object.transform().position().x; }
 
   Engine engine;
-  GameObject& object = engine.world().create_object("mover");
+  SceneObject& object = engine.world().create_object("mover");
   const glm::vec3 end{10, 0, 0};
 
  private:
@@ -121,27 +121,27 @@ TEST_F(TweenTest, DelayWaitsThenTakesTheStartValue) {
 TEST_F(TweenTest, Loops) {
   struct Case {
     int count;
-    LoopType type;
+    LoopMode type;
     double at;
     float expected_x;
     bool active;
   };
   const Case cases[] = {
-      {2, LoopType::Restart, 1.25, 2.5f, true}, {2, LoopType::Restart, 2.0, 10, false},
-      {2, LoopType::Yoyo, 1.25, 7.5f, true},    {2, LoopType::Yoyo, 2.0, 0, false},
-      {3, LoopType::Yoyo, 3.0, 10, false},      {-1, LoopType::Restart, 10.25, 2.5f, true},
-      {-1, LoopType::Yoyo, 3.25, 7.5f, true},
+      {2, LoopMode::Restart, 1.25, 2.5f, true}, {2, LoopMode::Restart, 2.0, 10, false},
+      {2, LoopMode::BackAndForth, 1.25, 7.5f, true},    {2, LoopMode::BackAndForth, 2.0, 0, false},
+      {3, LoopMode::BackAndForth, 3.0, 10, false},      {-1, LoopMode::Restart, 10.25, 2.5f, true},
+      {-1, LoopMode::BackAndForth, 3.25, 7.5f, true},
   };
   for (const Case& c : cases) {
     Engine fresh;
-    GameObject& o = fresh.world().create_object();
+    SceneObject& o = fresh.world().create_object();
     int completed = 0;
     Tween t = tween::move(o.transform(), end, 1)
                   .set_ease(Ease::Linear)
                   .set_loops(c.count, c.type)
                   .on_complete([&] { ++completed; });
     fresh.run_frames(static_cast<int>(std::lround(c.at * 60)));
-    const std::string label = std::to_string(c.count) + (c.type == LoopType::Yoyo ? " yoyo" : "") +
+    const std::string label = std::to_string(c.count) + (c.type == LoopMode::BackAndForth ? " yoyo" : "") +
                               " at " + std::to_string(c.at);
     EXPECT_NEAR(o.transform().position().x, c.expected_x, kTolerance) << label;
     EXPECT_EQ(t.is_active(), c.active) << label;
@@ -152,7 +152,7 @@ TEST_F(TweenTest, Loops) {
 TEST_F(TweenTest, RunsInGameTime) {
   for (float scale : {0.5f, 2.0f}) {
     Engine fresh;
-    GameObject& o = fresh.world().create_object();
+    SceneObject& o = fresh.world().create_object();
     fresh.clock().set_time_scale(scale);
     tween::move(o.transform(), end, 1).set_ease(Ease::Linear);
     fresh.run_frames(static_cast<int>(std::lround(0.5 / scale * 60)));
@@ -187,7 +187,7 @@ TEST_F(TweenTest, KillAllOfAnObjectReachesItsTransformAndComponents) {
   auto& panel = object.add_component<Panel>();
   Tween move = tween::move(object.transform(), end, 1);
   Tween fade = tween::fade(panel, 0, 1);
-  GameObject& other = engine.world().create_object("other");
+  SceneObject& other = engine.world().create_object("other");
   Tween elsewhere = tween::move(other.transform(), end, 1);
   tween::kill_all(object);
   EXPECT_FALSE(move.is_active());
@@ -201,7 +201,7 @@ TEST_F(TweenTest, DestroyedTargetEndsTheTweenSilently) {
   int sets = 0;
   Tween move = tween::move(object.transform(), end, 1).on_complete([&] { ++completed; });
   Tween fade = tween::fade(panel, 0, 1).on_complete([&] { ++completed; });
-  GameObject& owner = engine.world().create_object("owner");
+  SceneObject& owner = engine.world().create_object("owner");
   Tween any = tween::to(
       Ref<Object>(&owner), [] { return 0.0f; }, [&](float) { ++sets; }, 1, 1);
   run_to(0.25);
@@ -226,17 +226,17 @@ TEST_F(TweenTest, RotateFastTakesTheShortWayBeyond360Unwraps) {
     float expected_y;
   };
   const Case cases[] = {
-      {RotateMode::Fast, 270, 0.5, 315},         {RotateMode::FastBeyond360, 270, 0.5, 135},
-      {RotateMode::Fast, 270, 1.0, 270},         {RotateMode::FastBeyond360, 270, 1.0, 270},
-      {RotateMode::FastBeyond360, 720, 0.1, 72}, {RotateMode::FastBeyond360, 720, 0.6, 72},
-      {RotateMode::Fast, 720, 0.5, 0},
+      {RotateMode::Shortest, 270, 0.5, 315},         {RotateMode::Unwrapped, 270, 0.5, 135},
+      {RotateMode::Shortest, 270, 1.0, 270},         {RotateMode::Unwrapped, 270, 1.0, 270},
+      {RotateMode::Unwrapped, 720, 0.1, 72}, {RotateMode::Unwrapped, 720, 0.6, 72},
+      {RotateMode::Shortest, 720, 0.5, 0},
   };
   for (const Case& c : cases) {
     Engine fresh;
-    GameObject& o = fresh.world().create_object();
+    SceneObject& o = fresh.world().create_object();
     tween::rotate(o.transform(), {0, c.to_y, 0}, 1, c.mode).set_ease(Ease::Linear);
     fresh.run_frames(static_cast<int>(std::lround(c.at * 60)));
-    const float y = o.transform().euler_angles().y;
+    const float y = o.transform().euler().y;
     // 0 and 360 are the same angle.
     EXPECT_NEAR(std::fmod(y + 360 - c.expected_y + 180, 360.0f) - 180, 0, 1e-2f)
         << static_cast<int>(c.mode) << " to " << c.to_y << " at " << c.at << ": " << y;
@@ -285,7 +285,7 @@ TEST_F(TweenTest, PausedTweenDoesNotAdvance) {
 }
 
 TEST_F(TweenTest, CallbacksMayMakeAndKillTweens) {
-  GameObject& other = engine.world().create_object("other");
+  SceneObject& other = engine.world().create_object("other");
   Tween later = tween::move(other.transform(), end, 5);
   std::vector<Tween> made;
   Tween self;
@@ -327,18 +327,18 @@ TEST_F(TweenTest, SetterMayKillItsOwnTween) {
 
 TEST_F(TweenTest, ComponentPlaysPausesAndRestarts) {
   auto& c = object.add_component<TweenComponent>();
-  c.endValueV3 = end;
+  c.end_vector = end;
   c.ease = Ease::Linear;
-  c.autoPlay = false;
+  c.play_on_start = false;
   const ClassInfo& cls = c.class_info();
   auto call = [&](const char* op) { cls.find_op(op)->invoke(c, {}); };
-  auto playing_field = [&] { return *static_cast<bool*>(cls.find_field("isPlaying")->get(&c)); };
+  auto playing_field = [&] { return *static_cast<bool*>(cls.find_field("playing")->get(&c)); };
 
   run_to(0.5);  // Start made the tween, paused
   EXPECT_EQ(x(), 0);
-  EXPECT_FALSE(c.isPlaying());
+  EXPECT_FALSE(c.playing());
   call("Play");
-  EXPECT_TRUE(c.isPlaying());
+  EXPECT_TRUE(c.playing());
   EXPECT_TRUE(playing_field());
   run_to(0.75);
   EXPECT_NEAR(x(), 2.5f, kTolerance);
@@ -349,7 +349,7 @@ TEST_F(TweenTest, ComponentPlaysPausesAndRestarts) {
   call("Play");
   run_to(3);
   EXPECT_EQ(x(), 10);
-  EXPECT_FALSE(c.isPlaying());
+  EXPECT_FALSE(c.playing());
   EXPECT_FALSE(playing_field()) << "refreshed after the tween phase";
   call("Play");
   run_to(3.25);
@@ -360,16 +360,16 @@ TEST_F(TweenTest, ComponentPlaysPausesAndRestarts) {
   EXPECT_NEAR(x(), 2.5f, kTolerance);
   call("Rewind");
   EXPECT_EQ(x(), 0);
-  EXPECT_FALSE(c.isPlaying());
+  EXPECT_FALSE(c.playing());
 }
 
 TEST_F(TweenTest, ComponentWithRestartOnEnablePlaysAgainEachTimeItIsShown) {
   auto& c = object.add_component<TweenComponent>();
-  c.animationType = TweenAnimation::Fade;
-  c.endValueFloat = 0;
+  c.kind = TweenAnimation::Fade;
+  c.end_value = 0;
   c.duration = 1;
   c.ease = Ease::Linear;
-  c.restartOnEnable = true;
+  c.restart_on_enable = true;
   auto& panel = object.add_component<Panel>();
   engine.run_frames(70);
   EXPECT_EQ(panel.alpha, 0);
@@ -381,15 +381,15 @@ TEST_F(TweenTest, ComponentWithRestartOnEnablePlaysAgainEachTimeItIsShown) {
 
 TEST_F(TweenTest, ComponentAutoPlaysFromStartAndDiesWithItsObject) {
   auto& c = object.add_component<TweenComponent>();
-  c.animationType = TweenAnimation::Fade;
-  c.endValueFloat = 0;
+  c.kind = TweenAnimation::Fade;
+  c.end_value = 0;
   c.ease = Ease::Linear;
   c.loops = -1;
-  c.loopType = LoopType::Yoyo;
+  c.loop_mode = LoopMode::BackAndForth;
   auto& panel = object.add_component<Panel>();
   engine.run_frames(15);  // made at Start in the first frame, it takes that frame's step too
   EXPECT_NEAR(panel.alpha, 0.75f, kTolerance);
-  EXPECT_TRUE(c.isPlaying());
+  EXPECT_TRUE(c.playing());
   engine.world().destroy(object);
   engine.run_frames(1);
   EXPECT_EQ(engine.tweens().active_count(), 0u);

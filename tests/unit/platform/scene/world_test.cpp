@@ -29,23 +29,23 @@ TEST(FrameOrder, UpdateRoutinesDelayedCallsLateUpdateEndOfFrameDestroy) {
   auto& p = w.create_object("o").add_component<Probe>();
   engine.frame(Engine::kHeadlessFrame);
   p.start_routine(wait_one_frame());
-  p.invoke("Ping", 0);
+  p.call_later("Ping", 0);
   int n = 0;
   p.on_update = [&](Probe& self) {
     if (n++ == 0) self.start_routine(record_then_end_of_frame());
   };
   events().clear();
   engine.frame(Engine::kHeadlessFrame);
-  EXPECT_EQ(events(), (std::vector<std::string>{"p.Update", "routine.frame", "routine.resumed",
-                                                "p.Ping", "p.LateUpdate", "routine.endOfFrame"}));
+  EXPECT_EQ(events(), (std::vector<std::string>{"p.on_frame", "routine.frame", "routine.resumed",
+                                                "p.Ping", "p.on_late_frame", "routine.endOfFrame"}));
 }
 
 TEST(Handles, ReadNullOnceTheTargetIsDestroyedAndNeverMatchANewObject) {
   Engine engine;
   World& w = engine.world();
-  GameObject& a = w.create_object("a");
+  SceneObject& a = w.create_object("a");
   auto& p = a.add_component<Probe>();
-  Ref<GameObject> obj(&a);
+  Ref<SceneObject> obj(&a);
   Ref<Probe> comp(&p);
   w.destroy(a);
   EXPECT_TRUE(obj) << "destroy takes effect at the end of the frame";
@@ -53,7 +53,7 @@ TEST(Handles, ReadNullOnceTheTargetIsDestroyedAndNeverMatchANewObject) {
   EXPECT_FALSE(obj);
   EXPECT_FALSE(comp);
   EXPECT_TRUE(obj == nullptr);
-  GameObject& b = w.create_object("b");  // may reuse the slot
+  SceneObject& b = w.create_object("b");  // may reuse the slot
   EXPECT_FALSE(obj);
   EXPECT_NE(obj.get(), &b);
   EXPECT_THROW(obj->name(), Fault);
@@ -62,9 +62,9 @@ TEST(Handles, ReadNullOnceTheTargetIsDestroyedAndNeverMatchANewObject) {
 TEST(Template, CopyRemapsInsideReferencesAndKeepsOutsideOnes) {
   Engine engine;
   World& w = engine.world();
-  GameObject& outside = w.create_object("outside");
-  GameObject& root = w.create_object("device");
-  GameObject& part = w.create_object("part");
+  SceneObject& outside = w.create_object("outside");
+  SceneObject& root = w.create_object("device");
+  SceneObject& part = w.create_object("part");
   part.transform().set_parent(&root.transform());
   part.transform().set_local_position({1, 2, 3});
   part.set_tag("parts");
@@ -77,13 +77,13 @@ TEST(Template, CopyRemapsInsideReferencesAndKeepsOutsideOnes) {
   pp.target = &outside;
   pp.set_enabled(false);
 
-  GameObject& copy = w.instantiate(root);
+  SceneObject& copy = w.copy(root);
   ASSERT_EQ(copy.transform().child_count(), 1u);
-  GameObject& copied_part = copy.transform().child(0)->game_object();
-  auto* cp = copy.get_component<Probe>();
-  auto* cpp = copied_part.get_component<Probe>();
+  SceneObject& copied_part = copy.transform().child(0)->object();
+  auto* cp = copy.component<Probe>();
+  auto* cpp = copied_part.component<Probe>();
   ASSERT_TRUE(cp && cpp);
-  EXPECT_EQ(copy.name(), "device(Clone)");
+  EXPECT_EQ(copy.name(), "device");
   EXPECT_EQ(copied_part.name(), "part");
   EXPECT_EQ(copied_part.tag(), "parts");
   EXPECT_TRUE(near(copied_part.transform().local_position(), {1, 2, 3}));
@@ -102,10 +102,10 @@ TEST(Template, CopyRemapsInsideReferencesAndKeepsOutsideOnes) {
 TEST(Transform, WorldPoseThroughParentsAndReparentingKeepsIt) {
   Engine engine;
   World& w = engine.world();
-  GameObject& parent = w.create_object("parent");
-  GameObject& child = w.create_object("child");
+  SceneObject& parent = w.create_object("parent");
+  SceneObject& child = w.create_object("child");
   parent.transform().set_position({10, 0, 0});
-  parent.transform().set_euler_angles({0, 90, 0});
+  parent.transform().set_euler({0, 90, 0});
   parent.transform().set_local_scale({2, 2, 2});
   child.transform().set_position({10, 0, 5});
   child.transform().set_parent(&parent.transform());
@@ -134,8 +134,8 @@ TEST(Transform, EulerAnglesRoundTripInZXYOrder) {
 TEST(Transform, SiblingIndexAndCycles) {
   Engine engine;
   World& w = engine.world();
-  GameObject& p = w.create_object("p");
-  GameObject* kids[3];
+  SceneObject& p = w.create_object("p");
+  SceneObject* kids[3];
   for (int i = 0; i < 3; ++i) {
     kids[i] = &w.create_object("k" + std::to_string(i));
     kids[i]->transform().set_parent(&p.transform());
@@ -152,17 +152,17 @@ TEST(Transform, SiblingIndexAndCycles) {
 TEST(Find, ByTagAndNameSkipInactiveAndTemplates) {
   Engine engine;
   World& w = engine.world();
-  GameObject& hidden = w.create_object("tablet");
+  SceneObject& hidden = w.create_object("tablet");
   hidden.set_tag("Tablet");
   hidden.set_active(false);
-  GameObject& shown = w.create_object("tablet");
+  SceneObject& shown = w.create_object("tablet");
   shown.set_tag("Tablet");
-  GameObject& tmpl = w.create_object("tablet", kTemplateScene);
+  SceneObject& tmpl = w.create_object("tablet", kTemplateScene);
   tmpl.set_tag("Tablet");
-  EXPECT_EQ(w.find_with_tag("Tablet"), &shown);
+  EXPECT_EQ(w.find_by_tag("Tablet"), &shown);
   EXPECT_EQ(w.find("tablet"), &shown);
-  EXPECT_EQ(w.find_all_with_tag("Tablet").size(), 1u);
-  EXPECT_EQ(w.find_with_tag("tablet"), nullptr) << "tags are case-sensitive";
+  EXPECT_EQ(w.find_all_by_tag("Tablet").size(), 1u);
+  EXPECT_EQ(w.find_by_tag("tablet"), nullptr) << "tags are case-sensitive";
 }
 
 TEST(Scenes, UnloadDestroysAllButObjectsKeptAcrossLoads) {
@@ -172,7 +172,7 @@ TEST(Scenes, UnloadDestroysAllButObjectsKeptAcrossLoads) {
   SceneId s = w.create_scene("Level", 1);
   w.set_active_scene(s);
   Probe::next_label = "kept";
-  GameObject& kept = w.create_object("ads");
+  SceneObject& kept = w.create_object("ads");
   kept.add_component<Probe>();
   w.keep_across_loads(kept);
   Probe::next_label = "gone";
@@ -180,7 +180,7 @@ TEST(Scenes, UnloadDestroysAllButObjectsKeptAcrossLoads) {
   Probe::next_label = "p";
   events().clear();
   w.unload_scene(s);
-  EXPECT_EQ(events(), (std::vector<std::string>{"gone.OnDisable", "gone.OnDestroy"}));
+  EXPECT_EQ(events(), (std::vector<std::string>{"gone.on_disable", "gone.on_destroy"}));
   EXPECT_EQ(w.object_count(), 1u);
   EXPECT_EQ(kept.scene(), kPersistentScene);
 }

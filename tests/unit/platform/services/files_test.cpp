@@ -28,7 +28,7 @@ class FilesTest : public ::testing::Test {
   FilesTest() {
     fs::create_directories(root / "outside");
     Files::set_data_dir(root / "run");
-    data = Files::persistent_data_path();
+    data = Files::data_folder();
     listener = Trace::add_listener(
         [this](const TraceEvent& e) { traced.push_back(e.kind + " " + e.details); });
     log::set_stderr(false);
@@ -40,7 +40,7 @@ class FilesTest : public ::testing::Test {
   }
 
   bool write(const std::string& path, std::string_view text = "x") {
-    return Files::write_all_bytes(
+    return Files::write_file(
         path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   }
   static std::string read(const fs::path& file) {
@@ -61,7 +61,7 @@ class FilesTest : public ::testing::Test {
 
 TEST_F(FilesTest, DataDirHoldsTheDataAndItsCacheFolder) {
   EXPECT_EQ(data, root / "run");
-  EXPECT_EQ(Files::temporary_cache_path(), root / "run" / "cache");
+  EXPECT_EQ(Files::cache_folder(), root / "run" / "cache");
 }
 
 TEST_F(FilesTest, WriteReplacesExistsAndDeleteFollow) {
@@ -72,7 +72,7 @@ TEST_F(FilesTest, WriteReplacesExistsAndDeleteFollow) {
   EXPECT_EQ(read(shot), "second");
   EXPECT_TRUE(Files::exists(shot));
   EXPECT_TRUE(Files::exists("screenshot.png")) << "relative names are in the data folder";
-  ASSERT_TRUE(write((Files::temporary_cache_path() / "shared img.png").string()));
+  ASSERT_TRUE(write((Files::cache_folder() / "shared img.png").string()));
   EXPECT_TRUE(Files::delete_file(shot));
   EXPECT_FALSE(Files::exists(shot));
   EXPECT_FALSE(Files::delete_file(shot)) << "nothing left to delete";
@@ -155,11 +155,11 @@ TEST_F(FilesTest, DefaultFoldersFollowXdgThenHome) {
   setenv("XDG_DATA_HOME", "/xdg/data", 1);
   setenv("XDG_CACHE_HOME", "relative/cache", 1);  // not absolute: ignored
   Files::use_default_folders();
-  EXPECT_EQ(Files::persistent_data_path(), fs::path("/xdg/data/voltaryx"));
-  EXPECT_EQ(Files::temporary_cache_path(), fs::path("/home/player/.cache/voltaryx"));
+  EXPECT_EQ(Files::data_folder(), fs::path("/xdg/data/voltaryx"));
+  EXPECT_EQ(Files::cache_folder(), fs::path("/home/player/.cache/voltaryx"));
   unsetenv("XDG_DATA_HOME");
   Files::use_default_folders();
-  EXPECT_EQ(Files::persistent_data_path(), fs::path("/home/player/.local/share/voltaryx"));
+  EXPECT_EQ(Files::data_folder(), fs::path("/home/player/.local/share/voltaryx"));
 }
 
 }  // namespace

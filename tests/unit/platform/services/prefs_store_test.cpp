@@ -81,7 +81,7 @@ std::vector<fs::path> corrupt_copies(const fs::path& folder) {
 
 class PrefsStoreTest : public ::testing::Test {
  protected:
-  ~PrefsStoreTest() override { PlayerPrefs::bind(nullptr); }
+  ~PrefsStoreTest() override { Prefs::bind(nullptr); }
   fs::path file() const { return folder.path() / "prefs.db"; }
   std::unique_ptr<PrefsStore> open() { return PrefsStore::open(file()); }
 
@@ -347,40 +347,40 @@ TEST_F(PrefsStoreTest, UnusableLocationFallsBackToMemory) {
   EXPECT_FALSE(fs::exists(path));
 }
 
-using PlayerPrefsTest = PrefsStoreTest;
+using PrefsTest = PrefsStoreTest;
 
-TEST_F(PlayerPrefsTest, ForwardsToTheBoundStore) {
+TEST_F(PrefsTest, ForwardsToTheBoundStore) {
   auto store = open();
-  PlayerPrefs::bind(store.get());
-  EXPECT_EQ(PlayerPrefs::bound(), store.get());
-  PlayerPrefs::SetInt("Stage", 3);
-  PlayerPrefs::SetFloat("Music", 0.75f);
-  PlayerPrefs::Save();
+  Prefs::bind(store.get());
+  EXPECT_EQ(Prefs::bound(), store.get());
+  Prefs::set_int("Stage", 3);
+  Prefs::set_float("Music", 0.75f);
+  Prefs::save();
   EXPECT_EQ(store->get_int("Stage"), 3);
-  EXPECT_EQ(PlayerPrefs::GetInt("Stage"), 3);
-  EXPECT_EQ(PlayerPrefs::GetInt("Missing"), 0);
-  EXPECT_EQ(PlayerPrefs::GetInt("Missing", 8), 8);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Music"), 0.75f);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Missing", 2.5f), 2.5f);
-  EXPECT_TRUE(PlayerPrefs::HasKey("Stage"));
-  PlayerPrefs::DeleteKey("Stage");
+  EXPECT_EQ(Prefs::get_int("Stage"), 3);
+  EXPECT_EQ(Prefs::get_int("Missing"), 0);
+  EXPECT_EQ(Prefs::get_int("Missing", 8), 8);
+  EXPECT_EQ(Prefs::get_float("Music"), 0.75f);
+  EXPECT_EQ(Prefs::get_float("Missing", 2.5f), 2.5f);
+  EXPECT_TRUE(Prefs::has("Stage"));
+  Prefs::remove("Stage");
   EXPECT_FALSE(store->has_key("Stage"));
   EXPECT_TRUE(logs.errors.empty());
 }
 
-TEST_F(PlayerPrefsTest, UnboundActsAsAnEmptyStoreAndLogsEachCall) {
-  PlayerPrefs::bind(nullptr);
-  PlayerPrefs::SetInt("Stage", 3);
-  PlayerPrefs::SetFloat("Music", 0.75f);
-  EXPECT_EQ(PlayerPrefs::GetInt("Stage"), 0);
-  EXPECT_EQ(PlayerPrefs::GetInt("Stage", 8), 8);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Music"), 0.0f);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Music", 2.5f), 2.5f);
-  EXPECT_FALSE(PlayerPrefs::HasKey("Stage"));
-  PlayerPrefs::DeleteKey("Stage");
-  PlayerPrefs::Save();
+TEST_F(PrefsTest, UnboundActsAsAnEmptyStoreAndLogsEachCall) {
+  Prefs::bind(nullptr);
+  Prefs::set_int("Stage", 3);
+  Prefs::set_float("Music", 0.75f);
+  EXPECT_EQ(Prefs::get_int("Stage"), 0);
+  EXPECT_EQ(Prefs::get_int("Stage", 8), 8);
+  EXPECT_EQ(Prefs::get_float("Music"), 0.0f);
+  EXPECT_EQ(Prefs::get_float("Music", 2.5f), 2.5f);
+  EXPECT_FALSE(Prefs::has("Stage"));
+  Prefs::remove("Stage");
+  Prefs::save();
   ASSERT_EQ(logs.errors.size(), 9u);
-  EXPECT_THAT(logs.errors[0], HasSubstr("SetInt(\"Stage\")"));
+  EXPECT_THAT(logs.errors[0], HasSubstr("set_int(\"Stage\")"));
 }
 
 }  // namespace

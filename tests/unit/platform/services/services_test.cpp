@@ -130,7 +130,7 @@ TEST_F(ServicesTest, EachStandInCallIsOneTraceLine) {
        [&] {
          ShareSheet::set_answer(ShareResult::NotShared, "com.example.chat");
          ShareRequest()
-             .add_file((Files::temporary_cache_path() / "shared img.png").string())
+             .add_file((Files::cache_folder() / "shared img.png").string())
              .set_subject("Voltaryx")
              .set_text("Come play\nhttps://example.com/app\n")
              .set_url("com.example.voltaryx")
@@ -144,10 +144,10 @@ TEST_F(ServicesTest, EachStandInCallIsOneTraceLine) {
         "0.017 share result not-shared \"com.example.chat\""}},
       {"addresses and vibration",
        [&] {
-         Application::open_url("https://example.com/a b");
-         Application::open_url("market://details?id=com.example.game");
-         Application::open_url("file:///etc/passwd");
-         Application::open_url("");
+         Application::open_address("https://example.com/a b");
+         Application::open_address("market://details?id=com.example.game");
+         Application::open_address("file:///etc/passwd");
+         Application::open_address("");
          Application::vibrate();
        },
        {"0.000 url open \"https://example.com/a b\"",
@@ -156,8 +156,8 @@ TEST_F(ServicesTest, EachStandInCallIsOneTraceLine) {
       {"files written and deleted, relative to the data folder",
        [&] {
          const std::uint8_t png[] = {0x89, 'P', 'N', 'G'};
-         Files::write_all_bytes((Files::persistent_data_path() / "screenshot.png").string(), png);
-         Files::write_all_bytes("shots/a.png", png);
+         Files::write_file((Files::data_folder() / "screenshot.png").string(), png);
+         Files::write_file("shots/a.png", png);
          Files::delete_file("shots/a.png");
          Files::delete_file("never-written.png");
        },
@@ -259,7 +259,7 @@ TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
   for (const OpenerCase& c : cases) {
     SCOPED_TRACE(c.address);
     spawned.clear();
-    Application::open_url(c.address);
+    Application::open_address(c.address);
     if (c.spawned)
       EXPECT_THAT(spawned, ElementsAre(ElementsAre("xdg-open", c.address)));
     else
@@ -310,18 +310,18 @@ TEST_F(ServicesTest, DesktopAnalyticsAppendsOneJsonLinePerEvent) {
 TEST_F(ServicesTest, ResourcesLoadPicturesByPathUnderTheRoot) {
   fs::create_directories(folder / "Promos");
   std::ofstream(folder / "Promos" / "0Ad.png") << "png";
-  Resources::set_root(folder);
+  SpriteResources::set_root(folder);
   std::vector<std::string> asked;
-  Resources::set_sprite_loader([&](const fs::path& file, const std::string& name) {
+  SpriteResources::set_sprite_loader([&](const fs::path& file, const std::string& name) {
     asked.push_back(file.lexically_relative(folder).generic_string() + " as " + name);
     return std::shared_ptr<const Sprite>();
   });
-  EXPECT_EQ(Resources::load_sprite("Promos/0Ad"), nullptr);
-  EXPECT_EQ(Resources::load_sprite("Promos/27Ad"), nullptr) << "no such file";
-  EXPECT_EQ(Resources::load_sprite("../Promos/0Ad"), nullptr) << "outside the root";
+  EXPECT_EQ(SpriteResources::load_sprite("Promos/0Ad"), nullptr);
+  EXPECT_EQ(SpriteResources::load_sprite("Promos/27Ad"), nullptr) << "no such file";
+  EXPECT_EQ(SpriteResources::load_sprite("../Promos/0Ad"), nullptr) << "outside the root";
   EXPECT_THAT(asked, ElementsAre("Promos/0Ad.png as 0Ad"));
-  Resources::set_sprite_loader({});
-  Resources::set_root(fs::path(VX_SOURCE_DIR) / "content" / "resources");
+  SpriteResources::set_sprite_loader({});
+  SpriteResources::set_root(fs::path(VX_SOURCE_DIR) / "content" / "resources");
 }
 
 }  // namespace

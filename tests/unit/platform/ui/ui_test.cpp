@@ -29,8 +29,8 @@ class UiTarget : public Component {
   void SetLevel(int n) { calls.push_back("SetLevel " + std::to_string(n)); }
   void Say(std::string s) { calls.push_back("Say " + s); }
   void Volume(float v) { calls.push_back("Volume " + std::to_string(v)); }
-  void Show(Ref<GameObject> o) { calls.push_back("Show " + (o ? o->name() : "null")); }
-  void Frame(Ref<RectTransform> r) { calls.push_back("Frame " + (r ? r->name() : "null")); }
+  void Show(Ref<SceneObject> o) { calls.push_back("Show " + (o ? o->name() : "null")); }
+  void Frame(Ref<UiRect> r) { calls.push_back("Frame " + (r ? r->name() : "null")); }
   void Break() { fault("broken on purpose"); }
   void Pair(int, int) {}
   Routine Later() {
@@ -65,23 +65,23 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override { Screen::set_size(1280, 720); }
 
-  GameObject& canvas(const char* name = "Canvas", int order = 0) {
-    GameObject& o = engine.world().create_object(name);
-    o.add_component<RectTransform>();
-    o.add_component<Canvas>().sortingOrder = order;
+  SceneObject& canvas(const char* name = "Canvas", int order = 0) {
+    SceneObject& o = engine.world().create_object(name);
+    o.add_component<UiRect>();
+    o.add_component<Canvas>().draw_order = order;
     return o;
   }
   // An element of the given size (reference pixels) centred on `at`, anchored bottom-left.
-  GameObject& element(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
-    GameObject& o = engine.world().create_object(name);
+  SceneObject& element(SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    SceneObject& o = engine.world().create_object(name);
     o.transform().set_parent(&parent.transform(), false);
-    auto& rt = o.add_component<RectTransform>();
+    auto& rt = o.add_component<UiRect>();
     rt.set_anchors({0, 0}, {0, 0});
-    rt.anchoredPosition = at;
-    rt.sizeDelta = size;
+    rt.position = at;
+    rt.size = size;
     return o;
   }
-  Image& image(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+  Image& image(SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
     return element(parent, name, at, size).add_component<Image>();
   }
   Binding bind(const char* op) {
@@ -125,13 +125,13 @@ TEST_F(UiTest, RectanglesFollowAnchorsPivotAndCanvasScale) {
   };
   for (const Case& c : cases) {
     Screen::set_size(c.screen.x, c.screen.y);
-    GameObject& root = canvas();
-    GameObject& o = element(root, "e", {0, 0}, {0, 0});
-    auto* rt = o.get_component<RectTransform>();
+    SceneObject& root = canvas();
+    SceneObject& o = element(root, "e", {0, 0}, {0, 0});
+    auto* rt = o.component<UiRect>();
     rt->set_anchors(c.anchor_min, c.anchor_max);
     rt->pivot = c.pivot;
-    rt->anchoredPosition = c.position;
-    rt->sizeDelta = c.size;
+    rt->position = c.position;
+    rt->size = c.size;
     const ScreenRect r = rt->screen_rect();
     EXPECT_EQ(r.min, c.want.min) << c.screen.x << "x" << c.screen.y;
     EXPECT_EQ(r.max, c.want.max) << c.screen.x << "x" << c.screen.y;
@@ -141,70 +141,70 @@ TEST_F(UiTest, RectanglesFollowAnchorsPivotAndCanvasScale) {
 }
 
 TEST_F(UiTest, ChildLaysOutInsideScaledParent) {
-  GameObject& root = canvas();
-  GameObject& panel = element(root, "panel", {200, 200}, {200, 100});
+  SceneObject& root = canvas();
+  SceneObject& panel = element(root, "panel", {200, 200}, {200, 100});
   panel.transform().set_local_scale({2, 2, 1});
-  GameObject& child = element(panel, "child", {0, 0}, {10, 10});
-  child.get_component<RectTransform>()->pivot = {0, 0};
+  SceneObject& child = element(panel, "child", {0, 0}, {10, 10});
+  child.component<UiRect>()->pivot = {0, 0};
   // The panel doubles about its centre: (0,100)-(400,300); the child's 10 px become 20.
-  const ScreenRect r = child.get_component<RectTransform>()->screen_rect();
+  const ScreenRect r = child.component<UiRect>()->screen_rect();
   EXPECT_EQ(r.min, glm::vec2(0, 100));
   EXPECT_EQ(r.max, glm::vec2(20, 120));
-  EXPECT_EQ(child.get_component<RectTransform>()->rect_size(), glm::vec2(10, 10));
-  EXPECT_EQ(panel.get_component<RectTransform>()->rect_size(), glm::vec2(200, 100));
+  EXPECT_EQ(child.component<UiRect>()->rect_size(), glm::vec2(10, 10));
+  EXPECT_EQ(panel.component<UiRect>()->rect_size(), glm::vec2(200, 100));
 }
 
 TEST_F(UiTest, TopMostBlockingElementWins) {
-  GameObject& root = canvas();
+  SceneObject& root = canvas();
   Image& back = image(root, "back", {100, 100}, {100, 100});
   Image& front = image(root, "front", {120, 120}, {100, 100});
   Image& ghost = image(root, "ghost", {120, 120}, {100, 100});
-  ghost.raycastTarget = false;
-  GameObject& label = element(front.game_object(), "label", {10, 10}, {20, 20});
-  label.add_component<Text>().raycastTarget = false;
+  ghost.blocks_pointer = false;
+  SceneObject& label = element(front.object(), "label", {10, 10}, {20, 20});
+  label.add_component<Label>().blocks_pointer = false;
 
-  EXPECT_EQ(find_top_element({125, 125}), &front.game_object()) << "later sibling is on top";
-  EXPECT_EQ(find_top_element({60, 60}), &back.game_object());
+  EXPECT_EQ(find_top_element({125, 125}), &front.object()) << "later sibling is on top";
+  EXPECT_EQ(find_top_element({60, 60}), &back.object());
   EXPECT_EQ(find_top_element({400, 400}), nullptr);
 
-  front.game_object().set_active(false);
-  EXPECT_EQ(find_top_element({125, 125}), &back.game_object()) << "inactive is not hit";
-  front.game_object().set_active(true);
+  front.object().set_active(false);
+  EXPECT_EQ(find_top_element({125, 125}), &back.object()) << "inactive is not hit";
+  front.object().set_active(true);
   front.set_enabled(false);
-  EXPECT_EQ(find_top_element({125, 125}), &back.game_object()) << "disabled graphic is not hit";
+  EXPECT_EQ(find_top_element({125, 125}), &back.object()) << "disabled graphic is not hit";
   front.set_enabled(true);
-  back.game_object().transform().set_sibling_index(2);
-  EXPECT_EQ(find_top_element({125, 125}), &back.game_object()) << "sibling order decides";
+  back.object().transform().set_sibling_index(2);
+  EXPECT_EQ(find_top_element({125, 125}), &back.object()) << "sibling order decides";
 
   // A later canvas in scene order is drawn above unless its sorting order is lower.
-  GameObject& overlay = canvas("overlay", -1);
+  SceneObject& overlay = canvas("overlay", -1);
   Image& cover = image(overlay, "cover", {125, 125}, {50, 50});
-  EXPECT_EQ(find_top_element({125, 125}), &back.game_object());
-  overlay.get_component<Canvas>()->sortingOrder = 0;
-  EXPECT_EQ(find_top_element({125, 125}), &cover.game_object()) << "equal orders: scene order";
+  EXPECT_EQ(find_top_element({125, 125}), &back.object());
+  overlay.component<Canvas>()->draw_order = 0;
+  EXPECT_EQ(find_top_element({125, 125}), &cover.object()) << "equal orders: scene order";
   overlay.transform().set_sibling_index(0);
-  EXPECT_EQ(find_top_element({125, 125}), &back.game_object());
-  overlay.get_component<Canvas>()->set_enabled(false);
-  EXPECT_EQ(find_top_element({150, 150}), &back.game_object()) << "a disabled canvas hides";
-  overlay.get_component<Canvas>()->set_enabled(true);
-  overlay.get_component<Canvas>()->sortingOrder = 1;
-  EXPECT_EQ(find_top_element({125, 125}), &cover.game_object());
+  EXPECT_EQ(find_top_element({125, 125}), &back.object());
+  overlay.component<Canvas>()->set_enabled(false);
+  EXPECT_EQ(find_top_element({150, 150}), &back.object()) << "a disabled canvas hides";
+  overlay.component<Canvas>()->set_enabled(true);
+  overlay.component<Canvas>()->draw_order = 1;
+  EXPECT_EQ(find_top_element({125, 125}), &cover.object());
   EXPECT_TRUE(ui.is_over_interface({125, 125}));
   EXPECT_FALSE(ui.is_over_interface({1000, 600}));
 }
 
 TEST_F(UiTest, DrawListIsBackToFrontWithButtonTint) {
-  GameObject& root = canvas();
+  SceneObject& root = canvas();
   Image& a = image(root, "a", {100, 100}, {50, 50});
   Image& b = image(root, "b", {200, 100}, {50, 50});
   b.color = {1, 0.5f, 1, 1};
-  Text& t = element(b.game_object(), "t", {0, 0}, {10, 10}).add_component<Text>();
-  t.fontSize = 20;
-  auto& button = b.game_object().add_component<Button>();
-  button.targetGraphic = &b;
-  button.disabledColor = {0.5f, 0.5f, 0.5f, 0.5f};
+  Label& t = element(b.object(), "t", {0, 0}, {10, 10}).add_component<Label>();
+  t.font_size = 20;
+  auto& button = b.object().add_component<Button>();
+  button.target_image = &b;
+  button.disabled_color = {0.5f, 0.5f, 0.5f, 0.5f};
   button.interactable = false;
-  image(root, "hidden", {0, 0}, {5, 5}).game_object().set_active(false);
+  image(root, "hidden", {0, 0}, {5, 5}).object().set_active(false);
   Screen::set_size(2560, 1440);
 
   const auto list = build_ui_draw_list(engine.world());
@@ -217,25 +217,25 @@ TEST_F(UiTest, DrawListIsBackToFrontWithButtonTint) {
 }
 
 TEST_F(UiTest, ClickPathReachesBoundOperationsWithTheirArguments) {
-  GameObject& root = canvas();
+  SceneObject& root = canvas();
   Image& face = image(root, "face", {100, 100}, {100, 100});
-  auto& button = face.game_object().add_component<Button>();
-  GameObject& icon = element(face.game_object(), "icon", {50, 50}, {20, 20});
+  auto& button = face.object().add_component<Button>();
+  SceneObject& icon = element(face.object(), "icon", {50, 50}, {20, 20});
   icon.add_component<Image>();
 
   Binding level = bind("SetLevel");
   level.argument = BindingArgument::Int;
-  level.intArgument = 3;
+  level.int_argument = 3;
   Binding say = bind("Say");
   say.argument = BindingArgument::String;
-  say.stringArgument = "hello";
+  say.string_argument = "hello";
   Binding show = bind("Show");
   show.argument = BindingArgument::Object;
-  show.objectArgument = &icon;
+  show.object_argument = &icon;
   Binding frame = bind("Frame");
   frame.argument = BindingArgument::Object;
-  frame.objectArgument = &icon;
-  button.onClick = {bind("Hit"), level, bind("Break"),   say,
+  frame.object_argument = &icon;
+  button.on_click = {bind("Hit"), level, bind("Break"),   say,
                     show,        frame, bind("Missing"), bind("Later")};
   int code_clicks = 0;
   button.add_listener([&] { ++code_clicks; });
@@ -251,34 +251,34 @@ TEST_F(UiTest, ClickPathReachesBoundOperationsWithTheirArguments) {
 }
 
 TEST_F(UiTest, BindingsAreDescribedForContentAndFollowTemplateCopies) {
-  const FieldDesc* on_click = Button::static_class().find_field("onClick");
+  const FieldDesc* on_click = Button::class_desc().find_field("on_click");
   ASSERT_TRUE(on_click);
   ASSERT_EQ(on_click->type->kind, TypeKind::List);
   const TypeDesc& binding = *on_click->type->element;
   EXPECT_EQ(binding.name, "Binding");
-  for (const char* f : {"target", "operation", "argument", "intArgument", "floatArgument",
-                        "stringArgument", "objectArgument"})
+  for (const char* f : {"target", "operation", "argument", "int_argument", "float_argument",
+                        "string_argument", "object_argument"})
     EXPECT_TRUE(binding.find_field(f)) << f;
   EXPECT_STREQ(binding.find_field("argument")->type->enum_name(4), "String");
 
   // A template's button bound to a component inside it calls the copy's component.
-  GameObject& root = canvas();
+  SceneObject& root = canvas();
   Image& face = image(root, "face", {100, 100}, {50, 50});
-  auto& own = face.game_object().add_component<UiTarget>();
-  auto& button = face.game_object().add_component<Button>();
+  auto& own = face.object().add_component<UiTarget>();
+  auto& button = face.object().add_component<Button>();
   Binding b = bind("Hit");
   b.target = &own;
-  button.onClick = {b, bind("Hit")};
-  GameObject& copy = engine.world().instantiate(face.game_object(), &root.transform());
-  copy.get_component<RectTransform>()->anchoredPosition = {300, 100};
+  button.on_click = {b, bind("Hit")};
+  SceneObject& copy = engine.world().copy(face.object(), &root.transform());
+  copy.component<UiRect>()->position = {300, 100};
   EXPECT_TRUE(ui_click_at({300, 100}));
   EXPECT_TRUE(own.calls.empty());
-  EXPECT_EQ(copy.get_component<UiTarget>()->calls, Calls{"Hit"});
+  EXPECT_EQ(copy.component<UiTarget>()->calls, Calls{"Hit"});
   EXPECT_EQ(target->calls, Calls{"Hit"}) << "a target outside the template is kept";
 }
 
 TEST_F(UiTest, ContentValidationChecksBindings) {
-  GameObject& icon = engine.world().create_object("icon");
+  SceneObject& icon = engine.world().create_object("icon");
   struct Case {
     const char* op;
     BindingArgument argument;
@@ -293,12 +293,12 @@ TEST_F(UiTest, ContentValidationChecksBindings) {
       {"Nope", BindingArgument::None, "UiTarget has no operation \"Nope\""},
       {"Pair", BindingArgument::Int, "takes 2 arguments"},
       {"Say", BindingArgument::Int, "UiTarget.Say takes string, the binding gives Int"},
-      {"Frame", BindingArgument::Object, "takes RectTransform; icon has none"},
+      {"Frame", BindingArgument::Object, "takes UiRect; icon has none"},
   };
   for (const Case& c : cases) {
     Binding b = bind(c.op);
     b.argument = c.argument;
-    b.objectArgument = &icon;
+    b.object_argument = &icon;
     const std::string problem = binding_problem(b);
     if (*c.problem == 0)
       EXPECT_EQ(problem, "") << c.op;
@@ -308,15 +308,15 @@ TEST_F(UiTest, ContentValidationChecksBindings) {
 
   register_ui_render_audio_classes();
   register_ui_render_audio_classes();  // twice changes nothing
-  ClassRegistry::add(UiTarget::static_class());
+  ClassRegistry::add(UiTarget::class_desc());
   AssetLibrary assets{::testing::TempDir()};
   ContentLoader loader{engine.world(), assets, ::testing::TempDir()};
   const ContentErrors errors = loader.load_scene_text("scenes/Test.json", R"({"objects": [
     {"name": "T", "components": [{"type": "UiTarget"}]},
-    {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Button", "fields": {
-      "onClick": [
+    {"name": "B", "components": [{"type": "UiRect"}, {"type": "Button", "fields": {
+      "on_click": [
         {"target": {"path": "/T", "component": "UiTarget"}, "operation": "SetLevel",
-         "argument": "Int", "intArgument": 2},
+         "argument": "Int", "int_argument": 2},
         {"target": {"path": "/T", "component": "UiTarget"}, "operation": "Nope"}]}}]}]})",
                                                       engine.world().create_scene("Test", -1));
   ASSERT_EQ(errors.size(), 1u) << to_text(errors);
@@ -324,16 +324,16 @@ TEST_F(UiTest, ContentValidationChecksBindings) {
 }
 
 TEST_F(UiTest, ClickNeedsAnInteractableActiveButtonAndReleaseOverIt) {
-  GameObject& root = canvas();
+  SceneObject& root = canvas();
   Image& face = image(root, "face", {100, 100}, {100, 100});
   image(root, "other", {400, 100}, {100, 100});
-  auto& button = face.game_object().add_component<Button>();
-  button.onClick = {bind("Hit")};
+  auto& button = face.object().add_component<Button>();
+  button.on_click = {bind("Hit")};
 
   button.interactable = false;
   EXPECT_FALSE(ui_click_at({100, 100}));
   EXPECT_FALSE(ui_click_button(button));
-  EXPECT_EQ(find_top_element({100, 100}), &face.game_object()) << "still blocks the pointer";
+  EXPECT_EQ(find_top_element({100, 100}), &face.object()) << "still blocks the pointer";
 
   button.interactable = true;
   EXPECT_TRUE(ui.pointer_down(1, {100, 100}));
@@ -346,9 +346,9 @@ TEST_F(UiTest, ClickNeedsAnInteractableActiveButtonAndReleaseOverIt) {
   EXPECT_TRUE(target->calls.empty()) << "became non-interactable while pressed";
 
   button.interactable = true;
-  face.game_object().set_active(false);
+  face.object().set_active(false);
   EXPECT_FALSE(ui_click_button(button));
-  face.game_object().set_active(true);
+  face.object().set_active(true);
   EXPECT_TRUE(ui_click_button(button));
   EXPECT_EQ(target->calls, Calls{"Hit"});
 }
@@ -373,15 +373,15 @@ TEST_F(UiTest, FilledImageClampsFillAndTweensItsFillAndAlpha) {
 }
 
 TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
-  GameObject& root = canvas();
-  GameObject& o = element(root, "slider", {640, 100}, {200, 20});
+  SceneObject& root = canvas();
+  SceneObject& o = element(root, "slider", {640, 100}, {200, 20});
   o.add_component<Image>();
   auto& slider = o.add_component<Slider>();
-  slider.minValue = 0;
-  slider.maxValue = 10;
-  slider.onValueChanged = {bind("Volume"), bind("Hit")};
-  GameObject& fill = element(o, "fill", {0, 0}, {0, 0});
-  slider.fillRect = fill.get_component<RectTransform>();
+  slider.min_value = 0;
+  slider.max_value = 10;
+  slider.on_value_changed = {bind("Volume"), bind("Hit")};
+  SceneObject& fill = element(o, "fill", {0, 0}, {0, 0});
+  slider.fill_rect = fill.component<UiRect>();
   std::vector<float> seen;
   slider.add_listener([&](float v) { seen.push_back(v); });
 
@@ -396,17 +396,17 @@ TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
                         {99, false, 10},
                         {6.6f, true, 7},
                         {7.2f, true, 7}}) {
-    slider.wholeNumbers = s.whole;
+    slider.whole_numbers = s.whole;
     slider.set_value(s.set);
     EXPECT_EQ(slider.value, s.want) << s.set;
   }
   EXPECT_EQ(seen, (std::vector<float>{4.5f, 0, 10, 7})) << "repeats do not notify";
   EXPECT_EQ(target->calls.front(), "Volume 4.500000") << "the value reaches an op taking one";
   EXPECT_EQ(target->calls[1], "Hit");
-  EXPECT_FLOAT_EQ(fill.get_component<RectTransform>()->anchorMax.x, 0.7f) << "fill follows";
+  EXPECT_FLOAT_EQ(fill.component<UiRect>()->anchor_max.x, 0.7f) << "fill follows";
 
   // Pressing along the slider sets the value from the pointer.
-  slider.wholeNumbers = false;
+  slider.whole_numbers = false;
   EXPECT_TRUE(ui.pointer_down(2, {590, 100}));
   EXPECT_FLOAT_EQ(slider.value, 2.5f);
   ui.pointer_move(2, {740, 100}, {150, 0});
@@ -415,15 +415,15 @@ TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
 }
 
 TEST_F(UiTest, DragAreaBeginsPastThresholdAndCancelsTheClickInside) {
-  GameObject& root = canvas();
-  GameObject& area_object = element(root, "look", {640, 360}, {1280, 720});
+  SceneObject& root = canvas();
+  SceneObject& area_object = element(root, "look", {640, 360}, {1280, 720});
   auto& area = area_object.add_component<DragArea>();
-  area.onBeginDrag = {bind("Hit")};
+  area.on_drag_start = {bind("Hit")};
   Image& knob = image(area_object, "knob", {640, 360}, {100, 100});
-  knob.game_object().add_component<Button>().onClick = {bind("Say")};
+  knob.object().add_component<Button>().on_click = {bind("Say")};
   std::vector<std::string> seen;
   for (DragPhase p : {DragPhase::Begin, DragPhase::Drag, DragPhase::End})
-    area.add_listener(p, [&seen, p](const PointerEventData& e) {
+    area.add_listener(p, [&seen, p](const PointerEvent& e) {
       seen.push_back(std::to_string(static_cast<int>(p)) + ":" + std::to_string(int(e.delta.x)));
     });
 
@@ -439,7 +439,7 @@ TEST_F(UiTest, DragAreaBeginsPastThresholdAndCancelsTheClickInside) {
   EXPECT_EQ(target->calls, Calls{"Hit"}) << "the knob's click was cancelled by the drag";
 
   // A slider inside the area takes its own drags.
-  GameObject& bar = element(area_object, "bar", {200, 100}, {200, 20});
+  SceneObject& bar = element(area_object, "bar", {200, 100}, {200, 20});
   bar.add_component<Image>();
   auto& slider = bar.add_component<Slider>();
   ui.pointer_down(0, {150, 100});
@@ -450,7 +450,7 @@ TEST_F(UiTest, DragAreaBeginsPastThresholdAndCancelsTheClickInside) {
 }
 
 TEST_F(UiTest, AnimatorPulsesScaleWhileItsBoolIsTrue) {
-  GameObject& o = element(canvas(), "badge", {0, 0}, {10, 10});
+  SceneObject& o = element(canvas(), "badge", {0, 0}, {10, 10});
   o.transform().set_local_scale({2, 2, 2});
   auto& anim = o.add_component<Animator>();
   anim.parameters = {{"scale", false}};
@@ -480,23 +480,23 @@ namespace vx::test {
 namespace {
 
 TEST_F(UiTest, VerticalLayoutStacksActiveRowsFromTheTop) {
-  GameObject& c = canvas();
-  GameObject& list = element(c, "Rows", {640, 360}, {300, 400});
+  SceneObject& c = canvas();
+  SceneObject& list = element(c, "Rows", {640, 360}, {300, 400});
   list.add_component<VerticalLayout>();
-  auto& layout = *list.get_component<VerticalLayout>();
-  layout.paddingTop = 4;
+  auto& layout = *list.component<VerticalLayout>();
+  layout.padding_top = 4;
   layout.spacing = 2;
-  std::vector<RectTransform*> rows;
+  std::vector<UiRect*> rows;
   for (int i = 0; i < 3; ++i) {
-    GameObject& row = element(list, "Row", {0, 0}, {300, 50});
-    auto* rt = row.get_component<RectTransform>();
+    SceneObject& row = element(list, "Row", {0, 0}, {300, 50});
+    auto* rt = row.component<UiRect>();
     rt->set_anchors({0.5f, 1}, {0.5f, 1});
     rows.push_back(rt);
   }
-  rows[1]->game_object().set_active(false);
+  rows[1]->object().set_active(false);
   engine.frame(1.0 / 60);
-  EXPECT_FLOAT_EQ(rows[0]->anchoredPosition.y, -4 - 25);
-  EXPECT_FLOAT_EQ(rows[2]->anchoredPosition.y, -4 - 50 - 2 - 25) << "the hidden row takes no room";
+  EXPECT_FLOAT_EQ(rows[0]->position.y, -4 - 25);
+  EXPECT_FLOAT_EQ(rows[2]->position.y, -4 - 50 - 2 - 25) << "the hidden row takes no room";
 }
 
 }  // namespace
@@ -506,12 +506,12 @@ namespace vx::test {
 namespace {
 
 TEST_F(UiTest, APanelFoldedToZeroHeightTakesNoPress) {
-  GameObject& c = canvas();
+  SceneObject& c = canvas();
   Image& panel = image(c, "Folded", {640, 360}, {400, 300});
   panel.transform().set_local_scale({1, 0, 1});
   EXPECT_EQ(find_top_element(engine.world(), {640, 360}), nullptr);
   panel.transform().set_local_scale({1, 1, 1});
-  EXPECT_EQ(find_top_element(engine.world(), {640, 360}), &panel.game_object());
+  EXPECT_EQ(find_top_element(engine.world(), {640, 360}), &panel.object());
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// One game folder reaching into another: refused as well.
+#include "game/workshop/hub.h"
