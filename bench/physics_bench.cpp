@@ -64,7 +64,7 @@ void cast_rays(benchmark::State& state, const std::vector<vx::Ray>& rays) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_PhysicsRaycastHit(benchmark::State& state) {
+void BM_PhysicsCastRayHit(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   cast_rays(state, scene.hitting);
 }
@@ -90,7 +90,7 @@ void BM_PhysicsRaycastAfterMove(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_PhysicsRaycastHit)->Arg(50)->Arg(500)->Arg(5000);
+BENCHMARK(BM_PhysicsCastRayHit)->Arg(50)->Arg(500)->Arg(5000);
 BENCHMARK(BM_PhysicsRaycastMiss)->Arg(50)->Arg(500)->Arg(5000);
 BENCHMARK(BM_PhysicsRaycastAfterMove)->Arg(50)->Arg(500)->Arg(5000);
 

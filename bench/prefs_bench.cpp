@@ -28,22 +28,22 @@ class BenchFolder {
   fs::path path_;
 };
 
-void BM_PrefsSetInt(benchmark::State& state) {
+void BM_PrefsWriteInt(benchmark::State& state) {
   BenchFolder folder;
   auto store = vx::PrefsStore::open(folder.file());
   int value = 0;
   for (auto _ : state) store->set_int("Level", ++value);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsWriteInt)->Unit(benchmark::kMicrosecond);
 
-void BM_PrefsGetInt(benchmark::State& state) {
+void BM_PrefsReadInt(benchmark::State& state) {
   BenchFolder folder;
   auto store = vx::PrefsStore::open(folder.file());
   store->set_int("Level", 7);
   for (auto _ : state) benchmark::DoNotOptimize(store->get_int("Level"));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsReadInt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

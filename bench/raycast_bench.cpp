@@ -98,7 +98,7 @@ void raycast_room(benchmark::State& state, const Room& room, const std::vector<v
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_BvhRaycastHit(benchmark::State& state) {
+void BM_BvhCastRayHit(benchmark::State& state) {
   const Room& room = room_of(static_cast<int>(state.range(0)));
   raycast_room(state, room, room.hitting);
 }
@@ -119,7 +119,7 @@ void BM_BvhBuild(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_BvhRaycastHit)->Arg(50)->Arg(500)->Arg(5000);
+BENCHMARK(BM_BvhCastRayHit)->Arg(50)->Arg(500)->Arg(5000);
 BENCHMARK(BM_BvhRaycastMiss)->Arg(50)->Arg(500)->Arg(5000);
 BENCHMARK(BM_BvhBuild)->Arg(500)->Arg(5000);
 

@@ -205,7 +205,7 @@ VirtualCamera* live_camera() {
 
 // Scripts expect the view to have turned when the command returns, not one camera pass later.
 void sync_main_camera(VirtualCamera& live) {
-  Camera* main = Camera::main();
+  Camera* main = Camera::main_camera();
   if (!main) return;
   main->transform().set_position(live.transform().position());
   main->transform().set_rotation(live.transform().rotation());

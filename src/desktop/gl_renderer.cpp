@@ -243,7 +243,7 @@ unsigned GlRenderer::texture_for(const std::shared_ptr<const Sprite>& sprite) {
 }
 
 void GlRenderer::draw_world(const World& world) {
-  const Camera* camera = Camera::main();
+  const Camera* camera = Camera::main_camera();
   if (!camera || !mesh_program_) return;
   std::vector<MeshDraw> draws = build_mesh_draw_list(world);
   sort_for_drawing(draws, camera->transform().position());
@@ -341,7 +341,7 @@ void GlRenderer::draw_interface(const World& world, const std::optional<Press>& 
     if (item.kind == UiDrawKind::Image && item.image) {
       const Image& im = *item.image;
       const Color color = &im == pressed_graphic ? multiply(item.color, kPressedTint) : item.color;
-      draw_ui_triangles(image_triangles(item.rect, im.type, im.fill_method, im.fill_amount()),
+      draw_ui_triangles(image_triangles(item.rect, im.type, im.fill_method, im.shown_fill()),
                         texture_for(im.sprite), color);
     } else if (item.kind == UiDrawKind::Label && item.text) {
       draw_text(item.text->text, item.font_px, item.color, item.rect, item.text->alignment);

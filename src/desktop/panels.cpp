@@ -85,7 +85,7 @@ void Panels::draw(GlRenderer& r, glm::vec2 screen) const {
   const Layout l = layout(screen);
   if (banner_) {
     r.draw_rect(l.banner, {0.15f, 0.15f, 0.17f, 0.95f});
-    r.draw_text("Banner ad (stand-in)", 22 * s, kText, l.banner, TextAlignment::MiddleCenter);
+    r.draw_text("Banner ad (stand-in)", 22 * s, kText, l.banner, TextAlignment::Center);
   }
   if (queue_.empty()) return;
   const Modal& m = queue_.front();
@@ -94,7 +94,7 @@ void Panels::draw(GlRenderer& r, glm::vec2 screen) const {
     r.draw_rect(l.panel, {0.04f, 0.05f, 0.07f, 0.97f});
     const ScreenRect title = centred({c.x, c.y + 90 * s}, glm::vec2(1000, 80) * s);
     r.draw_text(std::string(ad_name(m.ad)) + " (stand-in)", 44 * s, kText, title,
-                TextAlignment::MiddleCenter);
+                TextAlignment::Center);
     const double left = kAdSeconds - m.shown_for;
     std::string line;
     if (left > 0)
@@ -103,9 +103,9 @@ void Panels::draw(GlRenderer& r, glm::vec2 screen) const {
     else
       line = rewarded(m.ad) ? "Watched to the end: reward earned" : "Ad finished";
     r.draw_text(line, 28 * s, kText, centred(c, glm::vec2(1100, 60) * s),
-                TextAlignment::MiddleCenter);
+                TextAlignment::Center);
     r.draw_rect(l.close, kControl);
-    r.draw_text("Close", 28 * s, kText, l.close, TextAlignment::MiddleCenter);
+    r.draw_text("Close", 28 * s, kText, l.close, TextAlignment::Center);
     return;
   }
   r.draw_rect(l.panel, {0, 0, 0, 0.6f});
@@ -117,11 +117,11 @@ void Panels::draw(GlRenderer& r, glm::vec2 screen) const {
   if (!m.request.text.empty()) listing += "Text: " + m.request.text + "\n";
   if (!m.request.url.empty()) listing += "Address: " + m.request.url + "\n";
   const ScreenRect body{box.min + glm::vec2(30, 120) * s, box.max - glm::vec2(30, 30) * s};
-  r.draw_text(listing, 22 * s, kText, body, TextAlignment::UpperLeft);
+  r.draw_text(listing, 22 * s, kText, body, TextAlignment::TopLeft);
   r.draw_rect(l.share, kControl);
-  r.draw_text("Share", 28 * s, kText, l.share, TextAlignment::MiddleCenter);
+  r.draw_text("Share", 28 * s, kText, l.share, TextAlignment::Center);
   r.draw_rect(l.cancel, {0.4f, 0.4f, 0.44f, 1});
-  r.draw_text("Cancel", 28 * s, kText, l.cancel, TextAlignment::MiddleCenter);
+  r.draw_text("Cancel", 28 * s, kText, l.cancel, TextAlignment::Center);
 }
 
 bool Panels::pointer_down(glm::vec2 p, glm::vec2 screen) {

@@ -69,7 +69,7 @@ std::vector<UiVertex> quad_triangles(const ScreenRect& rect) {
 std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, FillMethod method,
                                       float fill) {
   if (rect.size().x <= 0 || rect.size().y <= 0) return {};
-  if (type == ImageType::Simple) return quad_triangles(rect);
+  if (type == ImageType::Plain) return quad_triangles(rect);
   fill = std::clamp(fill, 0.0f, 1.0f);
   if (fill <= 0) return {};
   switch (method) {
@@ -77,7 +77,7 @@ std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, Fi
       return part_quad(rect, {0, 0}, {fill, 1});
     case FillMethod::Vertical:
       return part_quad(rect, {0, 0}, {1, fill});
-    case FillMethod::Radial360:
+    case FillMethod::Radial:
       return radial(rect, fill);
   }
   return {};

@@ -236,10 +236,10 @@ void Run::open_store() {
   store_ = PrefsStore::open(data_dir_ / kPrefsFileName);
   store_->set_listener([this](const PrefChange& change) {
     switch (change.kind) {
-      case PrefChange::Kind::SetInt:
+      case PrefChange::Kind::WriteInt:
         add("pref", "set int " + quote(change.key) + " " + std::to_string(change.int_value));
         break;
-      case PrefChange::Kind::SetFloat:
+      case PrefChange::Kind::WriteFloat:
         add("pref", "set float " + quote(change.key) + " " + format_number(change.float_value));
         break;
       case PrefChange::Kind::Delete:
@@ -516,7 +516,7 @@ void Run::cmd_call(const Command& c) {
     const OpDesc& op = *targets[t].op;
     guarded([&] { return comp.class_info().name + "." + op.name; },
             [&] {
-              std::optional<Routine> routine = op.invoke(comp, args[t]);
+              std::optional<Routine> routine = op.run(comp, args[t]);
               if (routine && routine->valid()) comp.start_routine(std::move(*routine));
             });
   }

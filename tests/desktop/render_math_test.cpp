@@ -99,12 +99,12 @@ TEST(DesktopImages, FilledImagesCoverTheirShare) {
     float fill;
     float area;
   };
-  for (const Case& c : {Case{ImageType::Simple, FillMethod::Horizontal, 0.2f, 5000},
+  for (const Case& c : {Case{ImageType::Plain, FillMethod::Horizontal, 0.2f, 5000},
                         Case{ImageType::Filled, FillMethod::Horizontal, 0.25f, 1250},
                         Case{ImageType::Filled, FillMethod::Vertical, 0.5f, 2500},
-                        Case{ImageType::Filled, FillMethod::Radial360, 0.25f, 1250},
-                        Case{ImageType::Filled, FillMethod::Radial360, 0.5f, 2500},
-                        Case{ImageType::Filled, FillMethod::Radial360, 1.0f, 5000},
+                        Case{ImageType::Filled, FillMethod::Radial, 0.25f, 1250},
+                        Case{ImageType::Filled, FillMethod::Radial, 0.5f, 2500},
+                        Case{ImageType::Filled, FillMethod::Radial, 1.0f, 5000},
                         Case{ImageType::Filled, FillMethod::Horizontal, 0.0f, 0},
                         Case{ImageType::Filled, FillMethod::Vertical, 3.0f, 5000}}) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " " << c.fill);
@@ -120,7 +120,7 @@ TEST(DesktopImages, TextureRowsRunFromTheTop) {
   }
   // A radial fill starts at the top centre and turns clockwise.
   const auto fan =
-      image_triangles({{0, 0}, {10, 10}}, ImageType::Filled, FillMethod::Radial360, 0.1f);
+      image_triangles({{0, 0}, {10, 10}}, ImageType::Filled, FillMethod::Radial, 0.1f);
   ASSERT_EQ(fan.size(), 3u);
   EXPECT_EQ(fan[1].position, glm::vec2(5, 10));
   EXPECT_GT(fan[2].position.x, 5);
@@ -129,9 +129,9 @@ TEST(DesktopImages, TextureRowsRunFromTheTop) {
 TEST(DesktopText, AlignmentPlacesTheBlockInItsRectangle) {
   const ScreenRect r{{0, 0}, {100, 50}};
   const glm::vec2 s{20, 10};
-  EXPECT_EQ(align_text(r, s, TextAlignment::UpperLeft), glm::vec2(0, 40));
-  EXPECT_EQ(align_text(r, s, TextAlignment::MiddleCenter), glm::vec2(40, 20));
-  EXPECT_EQ(align_text(r, s, TextAlignment::LowerRight), glm::vec2(80, 0));
+  EXPECT_EQ(align_text(r, s, TextAlignment::TopLeft), glm::vec2(0, 40));
+  EXPECT_EQ(align_text(r, s, TextAlignment::Center), glm::vec2(40, 20));
+  EXPECT_EQ(align_text(r, s, TextAlignment::BottomRight), glm::vec2(80, 0));
 }
 
 TEST(DesktopScreen, WindowCoordinatesFlipToBottomLeft) {

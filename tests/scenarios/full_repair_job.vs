@@ -115,7 +115,7 @@ expect LevelSceneController.PromptPannel.active == true
 press LevelSceneController.CoinsDecreaseinRepare
 expect static LevelSceneController.DamgeCount == 0
 expect LevelUIController.CompCounterTxt.text == "1"
-expect LevelUIController.RepairFillBar.fillAmount == 1
+expect LevelUIController.RepairFillBar.fill_amount == 1
 expect pref int "coins" == 95
 expect LevelSceneController.CoinsTXTinInspection.text == "95"
 expect LevelUIController.AsableBtn.interactable == true

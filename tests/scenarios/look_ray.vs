@@ -7,14 +7,14 @@ expect LevelUIController.IntractClean_btn.active == true
 expect LevelUIController.InterectionButton.active == false
 aim object "ShelfWest"
 frames 1
-expect LevelSceneController.hit.gameObject.name == "ShelfWest"
+expect LevelSceneController.hit.object.name == "ShelfWest"
 expect LevelUIController.IntractClean_btn.active == true
 call LevelSceneController.On_Click_InteractClean
 expect LevelSceneController.TotalGarbages == 7
 expect object "SodaCan".active == true
 aim away 3
 frames 1
-expect LevelSceneController.hit.gameObject == null
+expect LevelSceneController.hit.object == null
 expect LevelUIController.IntractClean_btn.active == false
 expect LevelUIController.InterectionButton.active == false
 # Entering inspection mode with nothing in view only switches the object groups.

@@ -109,8 +109,7 @@ class Device:
         for i, p in enumerate(self.parts):
             part_objects.append(self._part(p, meshes, base_children))
             records.append(self._record(i, p))
-        base = obj("Base", [comp("MeshFilter", mesh=self.name + "_Base"),
-                            comp("MeshRenderer", material=self.shell_material)],
+        base = obj("Base", [comp("MeshRenderer", mesh=self.name + "_Base", material=self.shell_material)],
                    children=base_children)
         return obj(self.name, [comp("Electronics", parts=records)],
                    part_objects + [base], rotation=self.parts[0].view)
@@ -154,7 +153,7 @@ class Device:
             p.guard(guard_mesh)
             meshes[mesh_name + "Guard"] = guard_mesh
             base_children.append(obj(p.name + "Guard", [
-                comp("MeshFilter", mesh=mesh_name + "Guard"), comp("MeshRenderer", material=GUARD)],
+                comp("MeshRenderer", mesh=mesh_name + "Guard", material=GUARD)],
                 active=False))
             guard = "./Base/%sGuard" % p.name
         if p.prop:
@@ -163,8 +162,7 @@ class Device:
             prop_shape(prop_mesh)
             meshes["%s_%s" % (self.name, prop_name)] = prop_mesh
             base_children.append(obj(prop_name, [
-                comp("MeshFilter", mesh="%s_%s" % (self.name, prop_name)),
-                comp("MeshRenderer", material=prop_material)]))
+                comp("MeshRenderer", mesh="%s_%s" % (self.name, prop_name), material=prop_material)]))
             prop = "./Base/" + prop_name
         pieces = [self._sub_piece("Screw%d" % i, "Cylinder", "Dev_Screw", "Screw", pos, n,
                                   (0.014, 0.004, 0.014))
@@ -173,7 +171,7 @@ class Device:
                                    (0.013, 0.013, 0.013))
                    for i, (pos, n) in enumerate(p.solders)]
         components = [
-            comp("MeshFilter", mesh=mesh_name), comp("MeshRenderer", material=p.material),
+            comp("MeshRenderer", mesh=mesh_name, material=p.material),
             comp("MeshCollider"),
             self._piece(p.material, p.tool, p.face, pivot, add(pivot, p.out), guard, prop),
         ]
@@ -181,7 +179,7 @@ class Device:
 
     def _sub_piece(self, name, mesh, material, tool, position, normal, size):
         final = add(position, scaled(normal, 0.08))
-        components = [comp("MeshFilter", mesh=mesh), comp("MeshRenderer", material=material),
+        components = [comp("MeshRenderer", mesh=mesh, material=material),
                       comp("MeshCollider"),
                       self._piece(material, tool, normal, position, final)]
         return obj(name, components, position=position, rotation=FACE_EULER[normal], scale=size,

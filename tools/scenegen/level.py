@@ -187,9 +187,10 @@ def player():
 
 
 def cameras():
-    main = obj("Main Camera", [comp("Camera", field_of_view=60, near_plane=0.02, far_plane=50),
+    main = obj("Main Camera", [comp("Camera", field_of_view=60, near_plane=0.02, far_plane=50,
+                                    is_main=True),
                                comp("MainCameraDriver")],
-               position=(PLAYER_START[0], EYE_HEIGHT, PLAYER_START[2]), tag="MainCamera")
+               position=(PLAYER_START[0], EYE_HEIGHT, PLAYER_START[2]))
     # 0.6 m in front of and above the device spot, looking down at it.
     view = (SPAWN[0], SPAWN[1] + 0.3, SPAWN[2] - 0.52)
     second = obj("Camera2nd", [comp("VirtualCamera", priority=20, field_of_view=50),
@@ -203,7 +204,7 @@ def timelines():
     kids = []
     for i in range(len(ORDERS)):
         t = obj("Timeline_" + DEVICE_NAMES[i], [comp(
-            "TimelinePlayer", duration=4, playOnAwake=False,
+            "TimelinePlayer", duration=4, play_on_create=False,
             activation_tracks=[{"target": "@done%d" % i, "start": 0, "end": 4}],
             transform_tracks=[{"target": "@done%d" % i, "keys": [
                 {"time": 0, "position": [0.85, 0.94, 0.1], "euler": [0, 0, 0]},
@@ -316,7 +317,7 @@ def inspection_ui(tiles):
             label("FillText", "0%", "r", (70, 0), (100, 32), 28, key="FillText")]),
         panel("Coins", "tr", (-180, -28), (220, 84), [
             el("Icon", "l", (10, 0), (60, 60), [image("Icon_Coin", raycast=False)]),
-            label("CoinsTXTinInspection", "0", "r", (-10, 0), (140, 60), 34, "MiddleRight",
+            label("CoinsTXTinInspection", "0", "r", (-10, 0), (140, 60), 34, "Right",
                   key="CoinsTXTinInspection")], color=DIM),
         condition_panel, arrow,
         button("PauseButton", "tl", (20, -20), (100, 100), sprite="Tool_Normal", icon="Icon_Pause"),
@@ -345,25 +346,25 @@ def order_button(i):
     return button("OrderButton", "tl", (20, -84 - i * 104), (560, 100), [scene_op("OnClicK_DisplayTask", i)],
                   sprite="Panel", color=[0.2, 0.25, 0.33, 1], active=False, key="clientButton%d" % i,
                   children=[el("Picture", "l", (8, 0), (84, 84), [image(None, raycast=False)]),
-                            label("Name", "", "tl", (104, -6), (440, 44), 30, "MiddleLeft"),
-                            label("Short", "", "bl", (104, 6), (440, 40), 28, "MiddleLeft")])
+                            label("Name", "", "tl", (104, -6), (440, 44), 30, "Left"),
+                            label("Short", "", "bl", (104, 6), (440, 40), 28, "Left")])
 
 
 def tablet_ui():
     details = panel("Details", "tr", (-20, -112), (640, 592), [
         el("ClientImage", "tl", (20, -20), (180, 180), [image(None, raycast=False)], key="ClientImage"),
-        label("ClientName", "", "tl", (220, -20), (400, 60), 36, "MiddleLeft", key="ClientName"),
-        label("ShortDiscription", "", "tl", (220, -90), (400, 100), 28, "UpperLeft", key="ShortDiscription"),
-        label("LongDiscription", "", "tl", (20, -220), (600, 220), 28, "UpperLeft", key="LongDiscription"),
+        label("ClientName", "", "tl", (220, -20), (400, 60), 36, "Left", key="ClientName"),
+        label("ShortDiscription", "", "tl", (220, -90), (400, 100), 28, "TopLeft", key="ShortDiscription"),
+        label("LongDiscription", "", "tl", (20, -220), (600, 220), 28, "TopLeft", key="LongDiscription"),
         el("Reward", "bl", (20, 40), (260, 70), children=[
             el("Icon", "l", (0, 0), (60, 60), [image("Icon_Coin", raycast=False)]),
-            label("Rewardtxt", "", "l", (70, 0), (180, 60), 36, "MiddleLeft", color=ACCENT, key="Rewardtxt")]),
+            label("Rewardtxt", "", "l", (70, 0), (180, 60), 36, "Left", color=ACCENT, key="Rewardtxt")]),
         button("AcceptButton", "br", (-20, 20), (280, 110), [scene_op("Level_Start")], caption="ACCEPT",
                color=ACCENT, key="AcceptButton"),
     ], color=[0.16, 0.2, 0.27, 1])
     return closable(full("TabletPanel", [image("Tablet_Screen", [0.1, 0.12, 0.16, 0.97])], key="TabletLoginUI",
                          active=False, children=[
-        label("Title", "ORDERS", "tl", (20, -16), (560, 60), 40, "MiddleLeft", color=ACCENT),
+        label("Title", "ORDERS", "tl", (20, -16), (560, 60), 40, "Left", color=ACCENT),
         button("CloseTablet", "tr", (-12, -8), (96, 96), [close("TabletLoginUI"), scene_op("On_ClickInteract")],
                sprite="Icon_Close"),
     ] + [order_button(i) for i in range(len(ORDERS))] + [details]))
@@ -381,7 +382,7 @@ def end_panels():
         panel("Card", "c", (0, 0), (900, 600), [
             label("Title", "REPAIR COMPLETE!", "t", (0, -30), (800, 70), 48, color=ACCENT),
             el("Clientimage", "tl", (40, -120), (200, 200), [image(None, raycast=False)], key="Clientimage"),
-            label("ClientTaskTxt", "", "tl", (270, -120), (590, 220), 28, "UpperLeft", key="ClientTaskTxt"),
+            label("ClientTaskTxt", "", "tl", (270, -120), (590, 220), 28, "TopLeft", key="ClientTaskTxt"),
             label("RewardTxt", "", "c", (0, -70), (500, 70), 44, color=ACCENT, key="RewardTxt"),
             button("TestDevice", "b", (-170, 40), (300, 110), caption="TEST DEVICE", color=ACCENT),
             button("Home", "b", (170, 40), (300, 110), caption="HOME"),
@@ -455,7 +456,7 @@ def max_broken_parts():
 def level_manager():
     def sound(name, clip, group="UI", loop=False, awake=False, volume=1.0):
         return obj(name, [comp("AudioSource", clip=clip, mixer_group=group, loop=loop,
-                               playOnAwake=awake, volume=volume)])
+                               play_on_enable=awake, volume=volume)])
     sounds = obj("Sounds", children=[
         dict(sound("ScrewOpen", "Screwdriver"), _id="ScrewOpenSound"),
         dict(sound("ScrewClose", "Screwdriver"), _id="ScrewCloseSound"),

@@ -5,7 +5,7 @@ from ui import ACCENT, button, el, full, image, label
 
 
 def menu_scene():
-    camera = obj("Main Camera", [comp("Camera", field_of_view=60)], position=(0, 1, -5), tag="MainCamera")
+    camera = obj("Main Camera", [comp("Camera", field_of_view=60, is_main=True)], position=(0, 1, -5))
     controller = dict(obj("StartScreen", [comp("StartScreen")]), _id="StartScreen")
     canvas = obj("UI", [comp("Canvas", draw_order=0), comp("UiRect")], [
         full("Background", [image("White", [0.09, 0.12, 0.2, 1])]),

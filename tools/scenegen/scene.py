@@ -51,7 +51,7 @@ def binding(path, component, operation, int_argument=None):
 def primitive(name, mesh, material, position=None, rotation=None, scale=None, collider=None,
               tag=None, active=True, extra=None, children=None):
     """A visible primitive; collider is None, "box" or "mesh"."""
-    components = [comp("MeshFilter", mesh=mesh), comp("MeshRenderer", material=material)]
+    components = [comp("MeshRenderer", mesh=mesh, material=material)]
     if collider == "box":
         components.append(comp("BoxCollider"))
     elif collider == "mesh":

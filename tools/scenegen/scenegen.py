@@ -31,8 +31,8 @@ def condition_row():
         comp("ButtonClientScript", ConditionButton=".", ReplaceBtn=".", Text="./Verdict"),
         comp("Animator", pulse_parameter="scale"),
     ], [
-        obj("Name", [rect("l", (80, 0), (180, 62)), text("", 28, "MiddleLeft")]),
-        obj("Verdict", [rect("r", (-8, 0), (110, 62)), text("", 28, "MiddleRight")]),
+        obj("Name", [rect("l", (80, 0), (180, 62)), text("", 28, "Left")]),
+        obj("Verdict", [rect("r", (-8, 0), (110, 62)), text("", 28, "Right")]),
         obj("Picture", [rect("l", (8, 0), (60, 60)), image(None, raycast=False)]),
     ], active=False)
 

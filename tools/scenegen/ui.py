@@ -37,17 +37,17 @@ def el(name, anchor="c", pos=(0, 0), size=(100, 100), components=(), children=()
 def image(sprite=None, color=None, raycast=True, filled=False, fill=1.0):
     fields = {"sprite": sprite, "color": color or WHITE, "blocks_pointer": raycast}
     if filled:
-        fields.update(type="Filled", fill_method="Horizontal", fillAmount=fill)
+        fields.update(type="Filled", fill_method="Horizontal", fill_amount=fill)
     return comp("Image", **fields)
 
 
-def text(value, size=32, align="MiddleCenter", color=None):
+def text(value, size=32, align="Center", color=None):
     assert size >= MIN_TEXT, value
     return comp("Label", text=value, font_size=size, alignment=align, color=color or WHITE,
                 blocks_pointer=False)
 
 
-def label(name, value, anchor="c", pos=(0, 0), size=(400, 60), font=32, align="MiddleCenter",
+def label(name, value, anchor="c", pos=(0, 0), size=(400, 60), font=32, align="Center",
           color=None, key=None):
     return el(name, anchor, pos, size, [text(value, font, align, color)], key=key)
 

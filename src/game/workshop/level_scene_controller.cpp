@@ -157,7 +157,7 @@ void LevelSceneController::on_start() {
 
 void LevelSceneController::on_frame() {
   localTime_Blink -= Time::frame_time();
-  if (localTime_Blink <= 0) hintImage_DG->Play();
+  if (localTime_Blink <= 0) hintImage_DG->play();
   if (!Isinteracting) look_ray();
 }
 
@@ -387,7 +387,7 @@ void LevelSceneController::SolderSelection() {
 
 void LevelSceneController::work_action() {
   localTime_Blink = time_toBlink;
-  hintImage_DG->Pause();
+  hintImage_DG->pause();
 }
 
 void LevelSceneController::OnClick_DisacssambleBtn() {
@@ -467,12 +467,12 @@ void LevelSceneController::CoinsDecreaseinRepare() {
   // Single precision on purpose: twelve steps of 1/12 end just below a full bar.
   const float step = ui.TotalCounter != 0 ? 1.0f / static_cast<float>(ui.TotalCounter)
                                           : std::numeric_limits<float>::infinity();
-  bar.set_fill_amount(bar.fill_amount() + step);
+  bar.set_fill_amount(bar.shown_fill() + step);
   const int coins = Prefs::get_int("coins") - 5;
   Prefs::set_int("coins", coins);
   CoinsTXTinInspection->text = std::to_string(coins);
   PromptPannel->set_active(false);
-  if (bar.fill_amount() >= 1) ui.AsableBtn->interactable = true;
+  if (bar.shown_fill() >= 1) ui.AsableBtn->interactable = true;
 }
 
 // ---- hints and ads ----

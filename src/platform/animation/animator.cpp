@@ -18,7 +18,7 @@ void Animator::describe(ClassBuilder<Animator>& b) {
       .field("pulse_parameter", &Animator::pulse_parameter)
       .field("pulse_scale", &Animator::pulse_scale)
       .field("pulse_period", &Animator::pulse_period)
-      .op("SetBool", &Animator::SetBool);
+      .op("set_bool", &Animator::set_bool);
 }
 
 void Animator::set_bool(const std::string& name, bool value) {

@@ -42,7 +42,6 @@ class Animator : public Component {
   float pulse_factor(float pulse_time) const;
 
  private:
-  void SetBool(std::string name, bool value) { set_bool(name, value); }
   void apply_pulse();
   void end_pulse();
 

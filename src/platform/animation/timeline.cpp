@@ -26,7 +26,7 @@ void TransformTrack::describe(RecordBuilder<TransformTrack>& b) {
 VX_DEFINE_CLASS(TimelinePlayer)
 void TimelinePlayer::describe(ClassBuilder<TimelinePlayer>& b) {
   b.field("duration", &TimelinePlayer::duration)
-      .field("playOnAwake", &TimelinePlayer::playOnAwake)
+      .field("play_on_create", &TimelinePlayer::play_on_create)
       .field("activation_tracks", &TimelinePlayer::activation_tracks)
       .field("transform_tracks", &TimelinePlayer::transform_tracks)
       .op("play", &TimelinePlayer::play)
@@ -95,7 +95,7 @@ void TimelinePlayer::stop() {
 }
 
 void TimelinePlayer::on_create() {
-  if (playOnAwake) play();
+  if (play_on_create) play();
 }
 
 void TimelinePlayer::on_frame() {

@@ -49,7 +49,7 @@ class TimelinePlayer : public Component {
 
  public:
   float duration = 0;
-  bool playOnAwake = true;
+  bool play_on_create = true;
   std::vector<ActivationTrack> activation_tracks;
   std::vector<TransformTrack> transform_tracks;
 

@@ -29,10 +29,10 @@ void TweenComponent::describe(ClassBuilder<TweenComponent>& b) {
       .field("play_on_start", &TweenComponent::play_on_start)
       .field("restart_on_enable", &TweenComponent::restart_on_enable)
       .field("playing", &TweenComponent::playing_, kRuntime)
-      .op("Play", &TweenComponent::Play)
-      .op("Pause", &TweenComponent::Pause)
-      .op("Restart", &TweenComponent::Restart)
-      .op("Rewind", &TweenComponent::Rewind);
+      .op("play", &TweenComponent::play)
+      .op("pause", &TweenComponent::pause)
+      .op("restart", &TweenComponent::restart)
+      .op("rewind", &TweenComponent::rewind);
 }
 
 void register_tween_classes() { ClassRegistry::add(TweenComponent::class_desc()); }
@@ -92,31 +92,31 @@ void TweenComponent::on_start() {
 
 void TweenComponent::on_enable() {
   // The first showing is Start's; later ones restart the tween that Start made.
-  if (restart_on_enable && created_) Restart();
+  if (restart_on_enable && created_) restart();
 }
 
 void TweenComponent::on_late_frame() { playing_ = playing(); }
 
 void TweenComponent::on_destroy() { tween_.kill(); }
 
-void TweenComponent::Play() {
+void TweenComponent::play() {
   if (!created_) create();
   tween_.play();
   playing_ = playing();
 }
 
-void TweenComponent::Pause() {
+void TweenComponent::pause() {
   tween_.pause();
   playing_ = false;
 }
 
-void TweenComponent::Restart() {
+void TweenComponent::restart() {
   if (!created_) create();
   tween_.restart();
   playing_ = playing();
 }
 
-void TweenComponent::Rewind() {
+void TweenComponent::rewind() {
   tween_.rewind();
   playing_ = false;
 }

@@ -43,12 +43,12 @@ class TweenComponent : public Component {
   void on_destroy() override;
 
   // Plays; the first play starts the tween; a completed tween stays complete.
-  void Play();
-  void Pause();
+  void play();
+  void pause();
   // From the start value and the beginning of the delay, playing.
-  void Restart();
+  void restart();
   // Back to the start value, paused.
-  void Rewind();
+  void rewind();
   bool playing() const { return tween_.is_playing(); }
   const Tween& tween() const { return tween_; }
 

@@ -92,7 +92,7 @@ void AudioSource::describe(ClassBuilder<AudioSource>& b) {
       .field("mixer_group", &AudioSource::mixer_group)
       .field("volume", &AudioSource::volume)
       .field("loop", &AudioSource::loop)
-      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("play_on_enable", &AudioSource::play_on_enable)
       .op("play", &AudioSource::play)
       .op("stop", &AudioSource::stop);
 }
@@ -132,7 +132,7 @@ float AudioSource::effective_volume() const {
 }
 
 void AudioSource::on_enable() {
-  if (playOnAwake) play();
+  if (play_on_enable) play();
 }
 
 void AudioSource::on_disable() { stop(); }

@@ -30,7 +30,7 @@ std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const st
 
 // Plays a clip through a mixer group. Headless there is no sound: a play is a call of the play
 // listener (the trace), and the source counts as playing for the clip's length in real time
-// (whatever the time scale), or until stopped when it loops. playOnAwake plays each time the
+// (whatever the time scale), or until stopped when it loops. play_on_enable plays each time the
 // source is enabled; disabling it stops it.
 class AudioSource : public Component {
   VX_CLASS(AudioSource, Component)
@@ -40,7 +40,7 @@ class AudioSource : public Component {
   std::string mixer_group = "Master";
   float volume = 1;
   bool loop = false;
-  bool playOnAwake = true;
+  bool play_on_enable = true;
 
   void play();
   // The clip over whatever plays, once; the listener sees it as played_clip().

@@ -54,7 +54,7 @@ struct OpDesc {
   std::vector<const TypeDesc*> params;
   bool returns_routine = false;
   // Runs the operation; an operation that returns a routine hands it back unstarted.
-  std::function<std::optional<Routine>(Component&, std::span<const Value>)> invoke;
+  std::function<std::optional<Routine>(Component&, std::span<const Value>)> run;
 };
 
 // Which per-frame callbacks a class overrides, so that only those are called every frame.
@@ -143,7 +143,7 @@ class ClassBuilder {
     d.name = name;
     (d.params.push_back(&type_of<std::decay_t<A>>()), ...);
     d.returns_routine = std::is_same_v<R, Routine>;
-    d.invoke = [fn](Component& c, std::span<const Value> args) -> std::optional<Routine> {
+    d.run = [fn](Component& c, std::span<const Value> args) -> std::optional<Routine> {
       if (args.size() < sizeof...(A)) fault_argument_count(sizeof...(A), args.size());
       return call(static_cast<T&>(c), fn, args, std::index_sequence_for<A...>{});
     };

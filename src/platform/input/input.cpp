@@ -18,7 +18,7 @@ bool is_key_event(InputEvent::Type t) {
 }
 
 bool has_ended(const Touch& t) {
-  return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  return t.phase == TouchPhase::Released || t.phase == TouchPhase::Cancelled;
 }
 
 glm::vec2 fallback_screen_size{1280.0f, 720.0f};
@@ -56,7 +56,7 @@ void InputState::on_phase(Phase phase) {
 void InputState::begin_frame() {
   std::erase_if(touches_, has_ended);
   for (Touch& t : touches_) {
-    t.phase = TouchPhase::Stationary;
+    t.phase = TouchPhase::Held;
     t.delta = glm::vec2(0.0f);
   }
   pointer_delta_ = glm::vec2(0.0f);
@@ -100,7 +100,7 @@ bool InputState::apply(const InputEvent& e) {
       if (t) {
         t->position = e.position;
         t->delta += step;
-        if (t->phase == TouchPhase::Stationary && step != glm::vec2(0.0f))
+        if (t->phase == TouchPhase::Held && step != glm::vec2(0.0f))
           t->phase = TouchPhase::Moved;
       }
       if (router_) router_->pointer_move(e.pointer_id, e.position, step);
@@ -117,7 +117,7 @@ bool InputState::apply(const InputEvent& e) {
         if (has_ended(*t)) return false;
         return true;  // already down: a repeated press changes nothing
       }
-      touches_.push_back({e.pointer_id, TouchPhase::Began, e.position, glm::vec2(0.0f)});
+      touches_.push_back({e.pointer_id, TouchPhase::Pressed, e.position, glm::vec2(0.0f)});
       // A finger landing somewhere new is not pointer movement.
       if (e.pointer_id == 0) pointer_position_ = e.position;
       const bool taken = router_ && router_->pointer_down(e.pointer_id, e.position);
@@ -138,10 +138,10 @@ bool InputState::apply(const InputEvent& e) {
       }
       Touch* t = find_touch(e.pointer_id);
       if (!t || has_ended(*t)) return true;
-      if (t->phase == TouchPhase::Began) return false;
+      if (t->phase == TouchPhase::Pressed) return false;
       t->delta += e.position - t->position;
       t->position = e.position;
-      t->phase = e.type == T::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled;
+      t->phase = e.type == T::PointerUp ? TouchPhase::Released : TouchPhase::Cancelled;
       if (e.pointer_id == 0) {
         pointer_delta_ += e.position - pointer_position_;
         pointer_position_ = e.position;

@@ -52,11 +52,11 @@ struct InputEvent {
   }
 };
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase { Pressed, Moved, Held, Released, Cancelled };
 
 struct Touch {
   int finger_id = 0;
-  TouchPhase phase = TouchPhase::Began;
+  TouchPhase phase = TouchPhase::Pressed;
   glm::vec2 position{0.0f};
   glm::vec2 delta{0.0f};  // since the previous frame
 };

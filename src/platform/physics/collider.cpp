@@ -72,7 +72,7 @@ VX_DEFINE_CLASS(MeshCollider)
 void MeshCollider::describe(ClassBuilder<MeshCollider>&) {}
 
 const TriangleMesh* MeshCollider::mesh() const {
-  if (sharedMesh) return sharedMesh.get();
+  if (custom_mesh) return custom_mesh.get();
   for (const auto& c : object().components()) {
     if (c->is_destroying()) continue;
     if (const auto* source = dynamic_cast<const MeshShapeSource*>(c.get()))

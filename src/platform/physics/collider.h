@@ -66,13 +66,13 @@ class BoxCollider final : public Collider {
   Aabb local_bounds() const override { return local_box(); }
 };
 
-// Collides with the triangles of a mesh: sharedMesh when set in code, otherwise the mesh of the
+// Collides with the triangles of a mesh: custom_mesh when set in code, otherwise the mesh of the
 // first component on the object that offers one (see mesh_shape.h).
 class MeshCollider final : public Collider {
   VX_CLASS(MeshCollider, Collider)
 
  public:
-  std::shared_ptr<const TriangleMesh> sharedMesh;
+  std::shared_ptr<const TriangleMesh> custom_mesh;
 
   std::optional<SurfaceHit> cast_ray(const Ray& ray, float max_distance) const override;
   // Null when there is no mesh (warned about once per collider).

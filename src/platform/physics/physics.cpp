@@ -17,7 +17,7 @@ namespace vx {
 
 void RayHit::describe(RecordBuilder<RayHit>& b) {
   b.field("collider", &RayHit::collider, kRuntime)
-      .field("gameObject", &RayHit::object, kRuntime)
+      .field("object", &RayHit::object, kRuntime)
       .field("point", &RayHit::point, kRuntime)
       .field("normal", &RayHit::normal, kRuntime)
       .field("distance", &RayHit::distance, kRuntime);

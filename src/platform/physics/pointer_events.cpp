@@ -42,7 +42,7 @@ void PointerEvents::on_phase(Phase phase) {
 
 void PointerEvents::press(glm::vec2 position) {
   pressed_.reset();
-  const Camera* camera = Camera::main();
+  const Camera* camera = Camera::main_camera();
   if (!camera) return;
   RayHit hit;
   if (!Physics::cast_ray(camera->screen_ray(position), camera->far_plane, hit)) return;

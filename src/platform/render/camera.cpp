@@ -27,22 +27,37 @@ void Camera::describe(ClassBuilder<Camera>& b) {
       .field("orthographic", &Camera::orthographic)
       .field("orthographic_size", &Camera::orthographic_size)
       .field("near_plane", &Camera::near_plane)
-      .field("far_plane", &Camera::far_plane);
+      .field("far_plane", &Camera::far_plane)
+      .field("is_main", &Camera::is_main);
 }
 
+namespace {
+// Live cameras in the order they went live; there are a handful at most.
+std::vector<Camera*>& live_cameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::on_enable() { live_cameras().push_back(this); }
+
+void Camera::on_disable() { std::erase(live_cameras(), this); }
+
+// A world dropped without callbacks (a killed run) destroys cameras that were never disabled.
+Camera::~Camera() { std::erase(live_cameras(), this); }
+
 Ray Camera::main_forward_ray() {
-  Camera* camera = main();
+  Camera* camera = main_camera();
   if (!camera) fault("no main camera");
   const Transform& view = camera->transform();
   return {view.position(), view.forward()};
 }
 
-Camera* Camera::main() {
+Camera* Camera::main_camera() {
   Engine* e = Engine::current_or_null();
   if (!e) return nullptr;
-  for (SceneObject* o : e->world().find_all_by_tag("MainCamera"))
-    for (Camera* c : o->components_of<Camera>())
-      if (c->is_live()) return c;
+  for (Camera* c : live_cameras())
+    if (c->is_main && &c->object().world() == &e->world()) return c;
   return nullptr;
 }
 

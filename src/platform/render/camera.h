@@ -19,9 +19,12 @@ class Camera final : public Component {
   float orthographic_size = 5;  // half the view's height, metres
   float near_plane = 0.3f;
   float far_plane = 1000;
+  // The view the player sees: the interface's pointer rays and the look rays start here.
+  bool is_main = false;
 
-  // The enabled camera on the first active object tagged "MainCamera", in scene order.
-  static Camera* main();
+  // The main camera of the running engine: of the live cameras marked is_main, the one that went
+  // live first. Known without walking the scene (cameras are few and say when they go live).
+  static Camera* main_camera();
   // The ray from the main camera's position along its forward direction (the centre of the
   // view); a fault when there is no main camera.
   static Ray main_forward_ray();
@@ -34,6 +37,10 @@ class Camera final : public Component {
   glm::vec3 from_screen(const glm::vec3& screen) const;
   // From the near plane through the screen point.
   Ray screen_ray(glm::vec2 screen) const;
+
+  ~Camera() override;
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   // The view-space point at depth z seen at the screen point.

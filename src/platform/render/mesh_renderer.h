@@ -15,24 +15,18 @@ namespace vx {
 
 class World;
 
-// The mesh of an object, for drawing and for its mesh collider.
-class MeshFilter : public Component, public MeshShapeSource {
-  VX_CLASS(MeshFilter, Component)
+// Draws its mesh with a material while enabled. The mesh is also what the object's mesh collider
+// collides with.
+class MeshRenderer : public Component, public MeshShapeSource {
+  VX_CLASS(MeshRenderer, Component)
 
  public:
   std::shared_ptr<const Mesh> mesh;
+  std::shared_ptr<const Material> material;
 
   const TriangleMesh* collision_mesh() const override {
     return mesh ? mesh->collision().get() : nullptr;
   }
-};
-
-// Draws the object's MeshFilter mesh with a material while enabled.
-class MeshRenderer : public Component {
-  VX_CLASS(MeshRenderer, Component)
-
- public:
-  std::shared_ptr<const Material> material;
 };
 
 // One mesh to draw this frame: valid until the world changes.

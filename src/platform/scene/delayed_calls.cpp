@@ -49,7 +49,7 @@ void DelayedCalls::run_due() {
     if (!target) continue;
     guarded([&] { return target->class_info().name + "." + c.op->name; },
             [&] {
-              auto routine = c.op->invoke(*target, {});
+              auto routine = c.op->run(*target, {});
               if (routine) target->start_routine(std::move(*routine));
             });
   }

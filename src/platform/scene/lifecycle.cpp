@@ -85,11 +85,11 @@ void refresh_tree(Lifecycle& life, SceneObject& o, bool parent_active) {
 }  // namespace
 
 void Lifecycle::set_activity(SceneObject& o, bool active) {
-  o.active_in_hierarchy_ = active;
+  o.active_in_tree_ = active;
   // Callbacks may change the hierarchy; each component is checked afresh.
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
-    if (o.active_in_hierarchy_ != active) return;
+    if (o.active_in_tree_ != active) return;
     if (active) {
       wake(c);
     } else {

@@ -38,7 +38,7 @@ class SceneObject final : public Object {
   void set_layer(int layer) { layer_ = layer; }
 
   bool active_flag() const { return active_self_; }
-  bool active_in_tree() const { return active_in_hierarchy_; }
+  bool active_in_tree() const { return active_in_tree_; }
   void set_active(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -90,11 +90,11 @@ class SceneObject final : public Object {
 
   World* world_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_;  // empty: no tag
   int layer_ = 0;
   SceneId scene_;
   bool active_self_ = true;
-  bool active_in_hierarchy_ = false;
+  bool active_in_tree_ = false;
   bool destroying_ = false;
   bool batch_pending_ = false;  // made in an open load batch, not woken yet
   Transform* transform_ = nullptr;
@@ -125,7 +125,7 @@ T* SceneObject::component_in_ancestors(bool include_inactive) const {
 
 template <class T>
 T* SceneObject::component_in_subtree(bool include_inactive) const {
-  if (!include_inactive && !active_in_hierarchy_) return nullptr;
+  if (!include_inactive && !active_in_tree_) return nullptr;
   if (T* c = component<T>()) return c;
   for (std::size_t i = 0; i < transform_->child_count(); ++i)
     if (T* c = transform_->child(i)->object().component_in_subtree<T>(include_inactive))
@@ -136,7 +136,7 @@ T* SceneObject::component_in_subtree(bool include_inactive) const {
 template <class T>
 std::vector<T*> SceneObject::components_in_subtree(bool include_inactive) const {
   std::vector<T*> out;
-  if (!include_inactive && !active_in_hierarchy_) return out;
+  if (!include_inactive && !active_in_tree_) return out;
   for (T* c : components_of<T>()) out.push_back(c);
   for (std::size_t i = 0; i < transform_->child_count(); ++i)
     for (T* c : transform_->child(i)->object().components_in_subtree<T>(include_inactive))

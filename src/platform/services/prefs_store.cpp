@@ -367,7 +367,7 @@ void PrefsStore::set_int(std::string_view key, int value) {
                           [&](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); })) {
     return;
   }
-  if (listener_) notify({PrefChange::Kind::SetInt, std::string(key), value, 0.0f});
+  if (listener_) notify({PrefChange::Kind::WriteInt, std::string(key), value, 0.0f});
 }
 
 void PrefsStore::set_float(std::string_view key, float value) {
@@ -380,7 +380,7 @@ void PrefsStore::set_float(std::string_view key, float value) {
       })) {
     return;
   }
-  if (listener_) notify({PrefChange::Kind::SetFloat, std::string(key), 0, value});
+  if (listener_) notify({PrefChange::Kind::WriteFloat, std::string(key), 0, value});
 }
 
 void PrefsStore::delete_key(std::string_view key) {

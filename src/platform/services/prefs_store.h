@@ -9,7 +9,7 @@
 namespace vx {
 
 struct PrefChange {
-  enum class Kind { SetInt, SetFloat, Delete };
+  enum class Kind { WriteInt, WriteFloat, Delete };
   Kind kind;
   std::string key;
   int int_value = 0;

@@ -13,13 +13,13 @@
 
 namespace vx {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Plain, Filled };
 inline const char* enum_type_name(ImageType) { return "ImageType"; }
 std::vector<std::pair<std::string, int>> enum_values(ImageType);
 
-// Filled images show fillAmount of the picture: from the left, from the bottom, or clockwise
+// Filled images show fill_amount of the picture: from the left, from the bottom, or clockwise
 // from the top.
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class FillMethod { Horizontal, Vertical, Radial };
 inline const char* enum_type_name(FillMethod) { return "FillMethod"; }
 std::vector<std::pair<std::string, int>> enum_values(FillMethod);
 
@@ -30,19 +30,19 @@ class Image : public UiGraphic, public AlphaTarget, public FillTarget {
 
  public:
   std::shared_ptr<const Sprite> sprite;
-  ImageType type = ImageType::Simple;
-  float fillAmount = 1;
+  ImageType type = ImageType::Plain;
+  float fill_amount = 1;
   FillMethod fill_method = FillMethod::Horizontal;
 
   // Scene files may store any number; what is shown is clamped to 0..1.
-  float fill_amount() const { return std::clamp(fillAmount, 0.0f, 1.0f); }
-  void set_fill_amount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+  float shown_fill() const { return std::clamp(fill_amount, 0.0f, 1.0f); }
+  void set_fill_amount(float amount) { fill_amount = std::clamp(amount, 0.0f, 1.0f); }
   float alpha() const { return color.a; }
   void set_alpha(float a) { color.a = a; }
 
   float tween_alpha() const override { return alpha(); }
   void set_tween_alpha(float a) override { set_alpha(a); }
-  float tween_fill() const override { return fill_amount(); }
+  float tween_fill() const override { return shown_fill(); }
   void set_tween_fill(float fill) override { set_fill_amount(fill); }
 };
 

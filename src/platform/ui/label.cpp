@@ -3,9 +3,9 @@
 namespace vx {
 
 std::vector<std::pair<std::string, int>> enum_values(TextAlignment) {
-  return {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
-          {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-          {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
+  return {{"TopLeft", 0},  {"Top", 1},  {"TopRight", 2},
+          {"Left", 3}, {"Center", 4}, {"Right", 5},
+          {"BottomLeft", 6},  {"Bottom", 7},  {"BottomRight", 8}};
 }
 
 VX_DEFINE_CLASS(Label)

@@ -9,15 +9,15 @@
 namespace vx {
 
 enum class TextAlignment {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight
 };
 inline const char* enum_type_name(TextAlignment) { return "TextAlignment"; }
 std::vector<std::pair<std::string, int>> enum_values(TextAlignment);
@@ -29,7 +29,7 @@ class Label : public UiGraphic {
  public:
   std::string text;
   int font_size = 14;
-  TextAlignment alignment = TextAlignment::UpperLeft;
+  TextAlignment alignment = TextAlignment::TopLeft;
 };
 
 }  // namespace vx

@@ -73,7 +73,7 @@ void call(const Binding& b, const Value* event_value) {
     else if (b.argument != BindingArgument::None)
       args.push_back(authored_value(b, op->params.front()));
   }
-  std::optional<Routine> routine = op->invoke(*target, args);
+  std::optional<Routine> routine = op->run(*target, args);
   if (routine && routine->valid()) target->start_routine(std::move(*routine));
 }
 

@@ -39,7 +39,7 @@ void register_ui_render_audio_classes() {
        {&UiRect::class_desc(), &Canvas::class_desc(), &UiGraphic::class_desc(),
         &Label::class_desc(), &Image::class_desc(), &Button::class_desc(),
         &Slider::class_desc(), &DragArea::class_desc(), &Animator::class_desc(),
-        &MeshFilter::class_desc(), &MeshRenderer::class_desc(), &AudioSource::class_desc(),
+        &MeshRenderer::class_desc(), &AudioSource::class_desc(),
         &TimelinePlayer::class_desc(), &VerticalLayout::class_desc()})
     ClassRegistry::add(*c);
   static const bool checked = [] {

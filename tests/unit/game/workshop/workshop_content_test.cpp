@@ -49,8 +49,9 @@ void register_all_classes() {
 // Every piece can be drawn, hit and moved, and leaves the device when it comes out.
 void expect_piece(const SceneObject& o) {
   SCOPED_TRACE(o.name());
-  EXPECT_NE(o.component<MeshFilter>(), nullptr);
-  EXPECT_NE(o.component<MeshRenderer>(), nullptr);
+  const auto* renderer = o.component<MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_NE(renderer->mesh, nullptr);
   EXPECT_NE(o.component<MeshCollider>(), nullptr);
   const auto* piece = o.component<AssamblyPart>();
   ASSERT_NE(piece, nullptr);
@@ -269,7 +270,7 @@ TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
   EXPECT_TRUE(level().Camera2nd->object().active_flag());
   EXPECT_TRUE(level().LeveluiController->TouchDragUI->active_flag());
   const glm::vec3 device = level().currentPrefab->transform().position();
-  const float distance = glm::distance(Camera::main()->transform().position(), device);
+  const float distance = glm::distance(Camera::main_camera()->transform().position(), device);
   EXPECT_NEAR(distance, 0.6f, 0.05f) << "the inspection camera looks from about 0.6 m";
 }
 

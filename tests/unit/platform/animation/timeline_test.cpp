@@ -8,12 +8,12 @@ namespace {
 
 class TimelineTest : public ::testing::Test {
  protected:
-  TimelinePlayer& make_player(bool play_on_awake) {
+  TimelinePlayer& make_player(bool play_on_create) {
     SceneObject& o = engine.world().create_object("director");
     o.set_active(false);
     auto& p = o.add_component<TimelinePlayer>();
     p.duration = 2;
-    p.playOnAwake = play_on_awake;
+    p.play_on_create = play_on_create;
     p.activation_tracks = {{lamp, 0.5f, 1.5f}, {sign, 1, 2}};
     p.transform_tracks = {
         {door,

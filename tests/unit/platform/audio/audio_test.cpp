@@ -61,13 +61,13 @@ class AudioTest : public ::testing::Test {
     AudioSource::set_play_listener({});
     Mixer::instance().reset();
   }
-  AudioSource& source(bool play_on_awake) {
+  AudioSource& source(bool play_on_enable) {
     SceneObject& o = engine.world().create_object("speaker");
     o.set_active(false);
     auto& s = o.add_component<AudioSource>();
     s.clip = clip;
     s.mixer_group = "UI";
-    s.playOnAwake = play_on_awake;
+    s.play_on_enable = play_on_enable;
     o.set_active(true);
     return s;
   }
@@ -117,7 +117,7 @@ TEST_F(AudioTest, PlaysForTheClipLengthInRealTime) {
   EXPECT_EQ(played.size(), 2u) << "nothing to play";
 }
 
-TEST_F(AudioTest, PlayOnAwakePlaysOnEveryEnableAndDisableStops) {
+TEST_F(AudioTest, PlayOnEnablePlaysOnEveryEnableAndDisableStops) {
   AudioSource& s = source(true);
   EXPECT_EQ(played.size(), 1u);
   EXPECT_TRUE(s.is_playing());

@@ -29,7 +29,7 @@ TEST_F(InputTest, TouchPhasesAndAxesOverFrames) {
   const std::vector<Step> steps{
       {{InputEvent::move(0, {90, 100}), InputEvent::down(0, {100, 100})},
        1,
-       P::Began,
+       P::Pressed,
        {100, 100},
        {0, 0},
        true,
@@ -43,9 +43,9 @@ TEST_F(InputTest, TouchPhasesAndAxesOverFrames) {
        true,
        false,
        false},
-      {{}, 1, P::Stationary, {110, 105}, {0, 0}, true, false, false},
-      {{InputEvent::up(0, {112, 105})}, 1, P::Ended, {112, 105}, {2, 0}, false, false, true},
-      {{}, 0, P::Ended, {}, {}, false, false, false},
+      {{}, 1, P::Held, {110, 105}, {0, 0}, true, false, false},
+      {{InputEvent::up(0, {112, 105})}, 1, P::Released, {112, 105}, {2, 0}, false, false, true},
+      {{}, 0, P::Released, {}, {}, false, false, false},
   };
   int frame = 0;
   for (const Step& s : steps) {
@@ -81,13 +81,13 @@ TEST_F(InputTest, PressAndReleaseInOneFrameAreSeenOverTwoFrames) {
   frame_with({InputEvent::down(0, {5, 5}), InputEvent::up(0, {5, 5}), InputEvent::key_down("a"),
               InputEvent::key_up("a")});
   ASSERT_EQ(Input::touch_count(), 1);
-  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Pressed);
   EXPECT_TRUE(Input::pointer_pressed(0));
   EXPECT_TRUE(Input::key_pressed("a"));
   EXPECT_TRUE(Input::key_held("a"));
   frame_with({});
   ASSERT_EQ(Input::touch_count(), 1);
-  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Released);
   EXPECT_TRUE(Input::pointer_released(0));
   EXPECT_FALSE(Input::key_held("a"));
   EXPECT_TRUE(Input::key_released("a"));
@@ -99,9 +99,9 @@ TEST_F(InputTest, SecondFingerIsItsOwnTouchAndNotTheMouse) {
   frame_with({InputEvent::down(0, {10, 10}), InputEvent::down(1, {500, 500})});
   frame_with({InputEvent::move(1, {520, 500}), InputEvent::cancel(1, {520, 500})});
   ASSERT_EQ(Input::touch_count(), 2);
-  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Held);
   EXPECT_EQ(Input::touch(1).finger_id, 1);
-  EXPECT_EQ(Input::touch(1).phase, TouchPhase::Canceled);
+  EXPECT_EQ(Input::touch(1).phase, TouchPhase::Cancelled);
   EXPECT_EQ(Input::touch(1).delta, glm::vec2(20, 0));
   EXPECT_EQ(Input::axis("Mouse X"), 0.0f);
   EXPECT_TRUE(Input::pointer_held(0));

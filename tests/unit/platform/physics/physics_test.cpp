@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Physics::kDefaultMask,
                               "near",
                               4.5f},
-                      RayCase{"ignore-raycast layer is skipped by default",
+                      RayCase{"no-ray layer is skipped by default",
                               [](PhysicsTest&, auto& b) { b[0]->object().set_layer(2); },
                               {0, 0, 0},
                               kFar,
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 SceneObject& o = t.engine.world().create_object("mesh");
                                 o.transform().set_local_position({-0.5f, -0.5f, 3});
                                 o.transform().set_local_scale({2, 2, 2});
-                                o.add_component<MeshCollider>().sharedMesh =
+                                o.add_component<MeshCollider>().custom_mesh =
                                     PhysicsTest::triangle();
                               },
                               {0, 0, 0},
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 b[0]->set_enabled(false);
                                 SceneObject& o = t.engine.world().create_object("mesh");
                                 o.transform().set_local_position({-0.9f, -0.9f, 3});
-                                o.add_component<MeshCollider>().sharedMesh =
+                                o.add_component<MeshCollider>().custom_mesh =
                                     PhysicsTest::triangle();
                               },
                               {0.8f, 0.8f, 0},
@@ -422,7 +422,7 @@ TEST_F(TriggerTest, DisabledComponentsHearContactsButDisabledCollidersMakeNone) 
   EXPECT_EQ(zone_contacts->heard.size(), 1u);
 }
 
-TEST_F(TriggerTest, NeedsARigidbodyOnOneSide) {
+TEST_F(TriggerTest, NeedsARigidBodyOnOneSide) {
   engine.world().destroy(*mover_transform->object().component<RigidBody>());
   move_to({0, 0, 0});
   EXPECT_TRUE(zone_contacts->heard.empty());
@@ -441,8 +441,7 @@ class PointerTest : public PhysicsTest {
  protected:
   PointerTest() {
     SceneObject& cam = engine.world().create_object("camera");
-    cam.set_tag("MainCamera");
-    cam.add_component<Camera>();
+    cam.add_component<Camera>().is_main = true;
     target = &box("target", {0, 0, 5}).object().add_component<Contacts>();
     other = &box("other", {3, 0, 5}).object().add_component<Contacts>();
     input = engine.module<InputState>();
@@ -494,7 +493,7 @@ TEST_F(PointerTest, PressTakenByTheInterfaceNeverReachesTheCollider) {
 TEST_F(PointerTest, PressOnNothingOrWithoutMainCameraHitsNothing) {
   frame_with({InputEvent::down(0, {10, 10})});
   frame_with({InputEvent::up(0, {10, 10})});
-  engine.world().find("camera")->set_tag("Untagged");
+  engine.world().find("camera")->component<Camera>()->is_main = false;
   frame_with({InputEvent::down(0, centre)});
   frame_with({InputEvent::up(0, centre)});
   EXPECT_TRUE(target->heard.empty());

@@ -21,10 +21,10 @@ class CameraTest : public ::testing::Test {
   CameraTest() {
     install_physics_input(engine);
     SceneObject& o = engine.world().create_object("main");
-    o.set_tag("MainCamera");
     o.transform().set_position({1, 2, 3});
     o.transform().set_euler({20, 30, 0});
     camera = &o.add_component<Camera>();
+    camera->is_main = true;
   }
   Engine engine;
   Camera* camera;
@@ -73,16 +73,25 @@ TEST_F(CameraTest, ProjectionMapsNearAndFarToTheGlDepthRange) {
   }
 }
 
-TEST_F(CameraTest, MainIsTheEnabledTaggedCameraOnAnActiveObject) {
-  EXPECT_EQ(Camera::main(), camera);
+TEST_F(CameraTest, MainIsTheFirstLiveCameraMarkedMain) {
+  EXPECT_EQ(Camera::main_camera(), camera);
   SceneObject& second = engine.world().create_object("second");
-  second.set_tag("MainCamera");
   Camera& other = second.add_component<Camera>();
-  EXPECT_EQ(Camera::main(), camera) << "first in scene order";
+  EXPECT_EQ(Camera::main_camera(), camera) << "not marked";
+  other.is_main = true;
+  EXPECT_EQ(Camera::main_camera(), camera) << "live first";
   camera->set_enabled(false);
-  EXPECT_EQ(Camera::main(), &other);
-  second.set_active(false);
-  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::main_camera(), &other);
+  camera->set_enabled(true);
+  EXPECT_EQ(Camera::main_camera(), &other) << "went live again after the other";
+  other.is_main = false;
+  EXPECT_EQ(Camera::main_camera(), camera);
+  camera->object().set_active(false);
+  EXPECT_EQ(Camera::main_camera(), nullptr);
+  other.is_main = true;
+  engine.world().destroy(second);
+  engine.world().flush_destroys();
+  EXPECT_EQ(Camera::main_camera(), nullptr);
 }
 
 class BrainTest : public CameraTest {

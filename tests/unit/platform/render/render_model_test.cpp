@@ -193,8 +193,9 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   glass->transparent = true;
   auto add = [&](const char* name, std::shared_ptr<Material> mat, bool with_mesh = true) {
     SceneObject& o = engine.world().create_object(name);
-    if (with_mesh) o.add_component<MeshFilter>().mesh = builtin_mesh("Cube");
-    o.add_component<MeshRenderer>().material = std::move(mat);
+    auto& renderer = o.add_component<MeshRenderer>();
+    if (with_mesh) renderer.mesh = builtin_mesh("Cube");
+    renderer.material = std::move(mat);
     return &o;
   };
   SceneObject* window = add("window", glass);
@@ -210,19 +211,19 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   EXPECT_EQ(list[0].local_to_world[3], glm::vec4(1, 2, 3, 1));
   EXPECT_EQ(list[1].material, glass.get());
   // Scene files set asset fields through the class description, refusing the wrong kind.
-  auto& filter = *box->component<MeshFilter>();
-  const FieldDesc* field = MeshFilter::class_desc().find_field("mesh");
+  auto& renderer = *box->component<MeshRenderer>();
+  const FieldDesc* field = MeshRenderer::class_desc().find_field("mesh");
   ASSERT_TRUE(field);
   EXPECT_EQ(field->type->name, "Mesh");
-  void* slot = field->get(static_cast<Component*>(&filter));
+  void* slot = field->get(static_cast<Component*>(&renderer));
   EXPECT_TRUE(field->type->asset_set(slot, builtin_mesh("Sphere")));
-  EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
+  EXPECT_EQ(renderer.mesh, builtin_mesh("Sphere"));
   EXPECT_EQ(field->type->asset_get(slot), builtin_mesh("Sphere"));
   EXPECT_FALSE(field->type->asset_set(slot, glass));
-  EXPECT_EQ(filter.mesh, builtin_mesh("Sphere"));
+  EXPECT_EQ(renderer.mesh, builtin_mesh("Sphere"));
 
   auto& collider = window->add_component<MeshCollider>();
-  EXPECT_EQ(collider.mesh(), window->component<MeshFilter>()->collision_mesh());
+  EXPECT_EQ(collider.mesh(), window->component<MeshRenderer>()->collision_mesh());
   ASSERT_TRUE(collider.mesh());
   EXPECT_EQ(collider.mesh()->triangle_count(), 12u);
 }

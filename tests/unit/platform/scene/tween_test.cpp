@@ -331,34 +331,34 @@ TEST_F(TweenTest, ComponentPlaysPausesAndRestarts) {
   c.ease = Ease::Linear;
   c.play_on_start = false;
   const ClassInfo& cls = c.class_info();
-  auto call = [&](const char* op) { cls.find_op(op)->invoke(c, {}); };
+  auto call = [&](const char* op) { cls.find_op(op)->run(c, {}); };
   auto playing_field = [&] { return *static_cast<bool*>(cls.find_field("playing")->get(&c)); };
 
   run_to(0.5);  // Start made the tween, paused
   EXPECT_EQ(x(), 0);
   EXPECT_FALSE(c.playing());
-  call("Play");
+  call("play");
   EXPECT_TRUE(c.playing());
   EXPECT_TRUE(playing_field());
   run_to(0.75);
   EXPECT_NEAR(x(), 2.5f, kTolerance);
-  call("Pause");
+  call("pause");
   run_to(1.5);
   EXPECT_NEAR(x(), 2.5f, kTolerance);
   EXPECT_FALSE(playing_field());
-  call("Play");
+  call("play");
   run_to(3);
   EXPECT_EQ(x(), 10);
   EXPECT_FALSE(c.playing());
   EXPECT_FALSE(playing_field()) << "refreshed after the tween phase";
-  call("Play");
+  call("play");
   run_to(3.25);
   EXPECT_EQ(x(), 10) << "a completed tween stays complete";
-  call("Restart");
+  call("restart");
   EXPECT_EQ(x(), 0);
   run_to(3.5);
   EXPECT_NEAR(x(), 2.5f, kTolerance);
-  call("Rewind");
+  call("rewind");
   EXPECT_EQ(x(), 0);
   EXPECT_FALSE(c.playing());
 }

@@ -188,11 +188,11 @@ TEST_F(PrefsStoreTest, ListenerHearsStoredChangesOnly) {
   std::vector<std::string> heard;
   store->set_listener([&](const PrefChange& change) {
     switch (change.kind) {
-      case PrefChange::Kind::SetInt:
+      case PrefChange::Kind::WriteInt:
         heard.push_back("int " + change.key + "=" + std::to_string(change.int_value) + " stored " +
                         std::to_string(store->get_int(change.key)));
         break;
-      case PrefChange::Kind::SetFloat:
+      case PrefChange::Kind::WriteFloat:
         heard.push_back("float " + change.key + "=" + std::to_string(change.float_value));
         break;
       case PrefChange::Kind::Delete:

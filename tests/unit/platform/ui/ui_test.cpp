@@ -357,18 +357,18 @@ TEST_F(UiTest, FilledImageClampsFillAndTweensItsFillAndAlpha) {
   Image& img = image(canvas(), "bar", {0, 0}, {10, 10});
   for (auto [set, want] : {std::pair{0.25f, 0.25f}, {-1.0f, 0.0f}, {2.0f, 1.0f}}) {
     img.set_fill_amount(set);
-    EXPECT_EQ(img.fill_amount(), want);
+    EXPECT_EQ(img.shown_fill(), want);
   }
-  img.fillAmount = 7;  // as a scene file may store it
-  EXPECT_EQ(img.fill_amount(), 1);
+  img.fill_amount = 7;  // as a scene file may store it
+  EXPECT_EQ(img.shown_fill(), 1);
 
   tween::fill(img, 0.25f, 0.5f).set_ease(Ease::Linear);
   tween::fade(img, 0.0f, 0.5f).set_ease(Ease::Linear);
   engine.run_frames(15);  // half way, give or take the frame a tween starts in
-  EXPECT_NEAR(img.fill_amount(), 0.625f, 0.05f);
+  EXPECT_NEAR(img.shown_fill(), 0.625f, 0.05f);
   EXPECT_NEAR(img.alpha(), 0.5f, 0.05f);
   engine.run_frames(30);
-  EXPECT_EQ(img.fill_amount(), 0.25f);
+  EXPECT_EQ(img.shown_fill(), 0.25f);
   EXPECT_EQ(img.alpha(), 0);
 }
 
