@@ -99,7 +99,7 @@ HookResult boot(Engine& engine, const driver::BootRequest& request) {
     const bool numeric = request.scene.find_first_not_of("0123456789") == std::string::npos;
     index = numeric ? std::stoi(request.scene) : scenes.build_index(request.scene);
   }
-  if (index < 0 || !scenes.load_scene_now(index))
+  if (index < 0 || !scenes.load_now(index))
     return HookResult::error("no scene " + request.scene + " in the build list");
   engine.frame(Engine::kHeadlessFrame);
   return HookResult::ok();

@@ -28,6 +28,6 @@ Session::~Session() {
   log::close_file();
 }
 
-bool Session::boot() { return errors_.empty() && SceneLoader::current().load_scene_now(0); }
+bool Session::boot() { return errors_.empty() && SceneLoader::current().load_now(0); }
 
 }  // namespace vx::app

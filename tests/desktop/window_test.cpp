@@ -237,9 +237,9 @@ TEST_F(DesktopWindow, MusicLoopsInItsGroupAtTheGroupsGain) {
   const int full = loudest_after(1.5);
   if (full == 0) GTEST_SKIP() << "no sound device";
   EXPECT_NEAR(full, 600, 40);
-  ASSERT_TRUE(Mixer::instance().set_float("BG_VOL", -6.0206f));  // half the gain
+  ASSERT_TRUE(Mixer::instance().set_parameter("BG_VOL", -6.0206f));  // half the gain
   EXPECT_NEAR(loudest_after(0.5), 300, 30);
-  ASSERT_TRUE(Mixer::instance().set_float("MASTER_VOL", -80));
+  ASSERT_TRUE(Mixer::instance().set_parameter("MASTER_VOL", -80));
   EXPECT_LT(loudest_after(0.5), 5);
 }
 

@@ -7,4 +7,4 @@ using namespace vx;
 VX_DEFINE_CLASS(StartScreen)
 void StartScreen::describe(ClassBuilder<StartScreen>& b) { b.op("Play", &StartScreen::Play); }
 
-void StartScreen::Play() { SceneLoader::current().load_scene("Level"); }
+void StartScreen::Play() { SceneLoader::current().load("Level"); }

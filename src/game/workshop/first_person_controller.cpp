@@ -102,7 +102,7 @@ void FirstPersonController::on_frame() {
   const float yaw = glm::radians(transform().euler().y);
   const glm::vec3 forward{std::sin(yaw), 0, std::cos(yaw)};
   const glm::vec3 right{std::cos(yaw), 0, -std::sin(yaw)};
-  move((forward * d.y + right * d.x) * (moveSpeed * Time::frame_time()));
+  move((forward * d.y + right * d.x) * (moveSpeed * GameTime::frame_time()));
 }
 
 void FirstPersonController::look(glm::vec2 pixels) {

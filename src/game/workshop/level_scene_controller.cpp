@@ -156,7 +156,7 @@ void LevelSceneController::on_start() {
 }
 
 void LevelSceneController::on_frame() {
-  localTime_Blink -= Time::frame_time();
+  localTime_Blink -= GameTime::frame_time();
   if (localTime_Blink <= 0) hintImage_DG->play();
   if (!Isinteracting) look_ray();
 }
@@ -237,7 +237,7 @@ void LevelSceneController::On_Click_InteractClean() {
   object().world().destroy(*target);
   if (TotalGarbages <= 0) {
     Prefs::set_int("cleaned", 1);
-    SceneLoader::current().load_scene(SceneLoader::current().active_scene_name());
+    SceneLoader::current().load(SceneLoader::current().active_scene_name());
   }
 }
 
@@ -276,7 +276,7 @@ void LevelSceneController::Load_Data() {
 }
 
 void LevelSceneController::Populatingclients() {
-  const int k = Random::range(1, 3);
+  const int k = Random::between(1, 3);
   int listed = 0;
   for (int i = 0; i < static_cast<int>(Client.size()); ++i) {
     const Clients& order = Client[static_cast<std::size_t>(i)];

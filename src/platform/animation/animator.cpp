@@ -67,7 +67,7 @@ void Animator::end_pulse() {
 void Animator::on_frame() {
   apply_pulse();
   if (!pulsing_) return;
-  pulse_time_ += Time::frame_time();
+  pulse_time_ += GameTime::frame_time();
   transform().set_local_scale(rest_scale_ * pulse_factor(pulse_time_));
 }
 

@@ -100,7 +100,7 @@ void TimelinePlayer::on_create() {
 
 void TimelinePlayer::on_frame() {
   if (!playing_) return;
-  time_ += Time::frame_time();
+  time_ += GameTime::frame_time();
   if (time_ >= duration) {
     time_ = duration;
     playing_ = false;

@@ -150,18 +150,18 @@ const Mixer::Group* Mixer::find_group(std::string_view name) const {
   return nullptr;
 }
 
-bool Mixer::set_float(std::string_view parameter, float decibels) {
+bool Mixer::set_parameter(std::string_view name, float decibels) {
   for (Group& g : groups_)
-    if (g.parameter == parameter) {
+    if (g.parameter == name) {
       g.decibels = decibels;
       return true;
     }
   return false;
 }
 
-bool Mixer::get_float(std::string_view parameter, float& decibels) const {
+bool Mixer::parameter(std::string_view name, float& decibels) const {
   for (const Group& g : groups_)
-    if (g.parameter == parameter) {
+    if (g.parameter == name) {
       decibels = g.decibels;
       return true;
     }

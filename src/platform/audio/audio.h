@@ -78,8 +78,8 @@ class Mixer {
   static Mixer& instance();
 
   // False (and nothing changes) for an unknown parameter.
-  bool set_float(std::string_view parameter, float decibels);
-  bool get_float(std::string_view parameter, float& decibels) const;
+  bool set_parameter(std::string_view name, float decibels);
+  bool parameter(std::string_view name, float& decibels) const;
   // An unknown group plays through Master.
   float group_gain(std::string_view group) const;
   void reset();  // every parameter back to 0 dB

@@ -17,7 +17,7 @@ ContentErrors validate_content(const std::filesystem::path& root, AssetLibrary& 
     World::LoadBatch batch(scratch);
     for (std::size_t i = 0; i < settings.scenes.size(); ++i) {
       const SceneId id = scratch.create_scene(settings.scenes[i], static_cast<int>(i));
-      for (auto& e : loader.load_scene(settings.scenes[i], id)) errors.push_back(std::move(e));
+      for (auto& e : loader.load(settings.scenes[i], id)) errors.push_back(std::move(e));
     }
     for (const std::string& name : loader.template_names()) loader.find_template(name, &errors);
     scratch.discard_all();

@@ -686,7 +686,7 @@ ContentLoader::ContentLoader(World& world, AssetLibrary& assets, std::filesystem
 
 std::filesystem::path ContentLoader::root() const { return root_.empty() ? content_root() : root_; }
 
-ContentErrors ContentLoader::load_scene(std::string_view name, SceneId scene) {
+ContentErrors ContentLoader::load(std::string_view name, SceneId scene) {
   const std::string label = "scenes/" + std::string(name) + ".json";
   if (!safe_content_name(name)) return {{label, "", "", "bad scene name"}};
   std::string why;

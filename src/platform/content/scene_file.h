@@ -44,7 +44,7 @@ class ContentLoader {
   // Builds the scene file's objects into `scene`; they wake in scene order at the end unless the
   // caller holds a load batch open. Returns the errors of the file and of the templates it read
   // for the first time; what could be built is built regardless.
-  ContentErrors load_scene(std::string_view name, SceneId scene);
+  ContentErrors load(std::string_view name, SceneId scene);
   ContentErrors load_scene_text(std::string_view file_label, std::string_view text, SceneId scene,
                                 std::string_view expected_name = {});
 

@@ -24,7 +24,7 @@ int SceneLoader::build_index(std::string_view name) const {
   return it == build_list_.end() ? -1 : static_cast<int>(it - build_list_.begin());
 }
 
-void SceneLoader::load_scene(int index) {
+void SceneLoader::load(int index) {
   if (index < 0 || index >= static_cast<int>(build_list_.size())) {
     log::error("cannot load scene " + std::to_string(index) + ": not in the build list");
     return;
@@ -33,16 +33,16 @@ void SceneLoader::load_scene(int index) {
   requested_ = index;
 }
 
-void SceneLoader::load_scene(std::string_view name) {
+void SceneLoader::load(std::string_view name) {
   const int index = build_index(name);
   if (index < 0) {
     log::error("cannot load scene \"" + std::string(name) + "\": not in the build list");
     return;
   }
-  load_scene(index);
+  load(index);
 }
 
-AsyncLoad SceneLoader::load_scene_async(int index) {
+AsyncLoad SceneLoader::load_async(int index) {
   if (index < 0 || index >= static_cast<int>(build_list_.size())) {
     log::error("cannot load scene " + std::to_string(index) + ": not in the build list");
     return {};
@@ -53,16 +53,16 @@ AsyncLoad SceneLoader::load_scene_async(int index) {
   return AsyncLoad(async_);
 }
 
-AsyncLoad SceneLoader::load_scene_async(std::string_view name) {
+AsyncLoad SceneLoader::load_async(std::string_view name) {
   const int index = build_index(name);
   if (index < 0) {
     log::error("cannot load scene \"" + std::string(name) + "\": not in the build list");
     return {};
   }
-  return load_scene_async(index);
+  return load_async(index);
 }
 
-bool SceneLoader::load_scene_now(int index) {
+bool SceneLoader::load_now(int index) {
   if (index < 0 || index >= static_cast<int>(build_list_.size())) {
     log::error("cannot load scene " + std::to_string(index) + ": not in the build list");
     return false;
@@ -111,7 +111,7 @@ bool SceneLoader::activate(int index) {
   for (SceneId id : old) world.unload_scene(id);
   const SceneId id = world.create_scene(name, index);
   world.set_active_scene(id);
-  last_errors_ = loader_.load_scene(name, id);
+  last_errors_ = loader_.load(name, id);
   for (const ContentError& e : last_errors_) log::error(e.text());
   active_name_ = name;
   active_index_ = index;

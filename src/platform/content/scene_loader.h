@@ -21,8 +21,8 @@ class AsyncLoad {
   bool valid() const { return state_ != nullptr; }
   float progress() const { return state_ ? state_->progress : 0.0f; }
   bool is_done() const { return state_ && state_->done; }
-  bool allow_scene_activation() const { return state_ && state_->allow_activation; }
-  void set_allow_scene_activation(bool allow) {
+  bool activation_allowed() const { return state_ && state_->allow_activation; }
+  void allow_activation(bool allow) {
     if (state_) state_->allow_activation = allow;
   }
 
@@ -52,12 +52,12 @@ class SceneLoader : public Module {
   int build_index(std::string_view name) const;  // -1 when not in the build list
 
   // Unknown scenes: an error line, nothing else happens. A later request replaces an earlier one.
-  void load_scene(int index);
-  void load_scene(std::string_view name);
-  AsyncLoad load_scene_async(int index);
-  AsyncLoad load_scene_async(std::string_view name);
+  void load(int index);
+  void load(std::string_view name);
+  AsyncLoad load_async(int index);
+  AsyncLoad load_async(std::string_view name);
   // At once, outside the frame: how the application boots scene 0.
-  bool load_scene_now(int index);
+  bool load_now(int index);
 
   const std::string& active_scene_name() const { return active_name_; }
   int active_scene_index() const { return active_index_; }

@@ -31,17 +31,17 @@ bool Clock::next_fixed_step() {
   return true;
 }
 
-float Time::frame_time() { return Engine::current().clock().frame_time(); }
-float Time::unscaled_frame_time() { return Engine::current().clock().unscaled_frame_time(); }
-float Time::time() { return static_cast<float>(Engine::current().clock().time()); }
-float Time::unscaled_time() {
+float GameTime::frame_time() { return Engine::current().clock().frame_time(); }
+float GameTime::unscaled_frame_time() { return Engine::current().clock().unscaled_frame_time(); }
+float GameTime::time() { return static_cast<float>(Engine::current().clock().time()); }
+float GameTime::unscaled_time() {
   return static_cast<float>(Engine::current().clock().unscaled_time());
 }
-float Time::real_seconds() {
+float GameTime::real_seconds() {
   return static_cast<float>(Engine::current().clock().real_time());
 }
-float Time::time_scale() { return Engine::current().clock().time_scale(); }
-void Time::set_time_scale(float scale) { Engine::current().clock().set_time_scale(scale); }
-std::uint64_t Time::frame_number() { return Engine::current().clock().frame(); }
+float GameTime::time_scale() { return Engine::current().clock().time_scale(); }
+void GameTime::set_time_scale(float scale) { Engine::current().clock().set_time_scale(scale); }
+std::uint64_t GameTime::frame_number() { return Engine::current().clock().frame(); }
 
 }  // namespace vx

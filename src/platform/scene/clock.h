@@ -38,7 +38,7 @@ class Clock {
 };
 
 // The clock of the running engine, for game code.
-struct Time {
+struct GameTime {
   static float frame_time();
   static float unscaled_frame_time();
   static float time();

@@ -4,7 +4,7 @@
 
 namespace vx {
 
-int RandomSource::range(int min, int max) {
+int RandomSource::between(int min, int max) {
   if (!forced_.empty()) {
     int v = forced_.front();
     forced_.pop_front();
@@ -19,13 +19,13 @@ int RandomSource::range(int min, int max) {
   return static_cast<int>(d(engine_));
 }
 
-float RandomSource::range(float min, float max) {
+float RandomSource::between(float min, float max) {
   if (!(max > min)) return min;
   std::uniform_real_distribution<float> d(min, max);
   return d(engine_);
 }
 
-int Random::range(int min, int max) { return Engine::current().random().range(min, max); }
-float Random::range(float min, float max) { return Engine::current().random().range(min, max); }
+int Random::between(int min, int max) { return Engine::current().random().between(min, max); }
+float Random::between(float min, float max) { return Engine::current().random().between(min, max); }
 
 }  // namespace vx

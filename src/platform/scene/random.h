@@ -15,8 +15,8 @@ class RandomSource {
   void seed(std::uint64_t s) { engine_.seed(s); }
 
   // An int in [min, max); min when the range is empty.
-  int range(int min, int max);
-  float range(float min, float max);  // [min, max]
+  int between(int min, int max);
+  float between(float min, float max);  // [min, max]
 
   void force_next(int value) { forced_.push_back(value); }
   void clear_forced() { forced_.clear(); }
@@ -33,8 +33,8 @@ class RandomSource {
 };
 
 struct Random {
-  static int range(int min, int max);
-  static float range(float min, float max);
+  static int between(int min, int max);
+  static float between(float min, float max);
 };
 
 }  // namespace vx

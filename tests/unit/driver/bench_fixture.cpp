@@ -47,7 +47,7 @@ void BenchGadget::describe(ClassBuilder<BenchGadget>& b) {
 
 void BenchGadget::Crash() { ++at(values, 99); }
 void BenchGadget::Store() { Prefs::set_int("Count", count); }
-void BenchGadget::Roll() { count = Random::range(1, 7); }
+void BenchGadget::Roll() { count = Random::between(1, 7); }
 void BenchGadget::Say() { log::info("said \"" + label + "\""); }
 Routine BenchGadget::Later() {
   co_await seconds(1);

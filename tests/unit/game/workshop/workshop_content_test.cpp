@@ -139,7 +139,7 @@ std::string fault_text() {
 }
 
 TEST_F(WorkshopScene, LoadsAndRunsWithNoFault) {
-  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  ASSERT_TRUE(scenes.load_now(1)) << to_text(scenes.last_errors());
   engine.run_frames(95 * 60);  // past the hint blink at 60 s and the interstitial at 90 s
   EXPECT_TRUE(faults().empty()) << fault_text();
 
@@ -169,7 +169,7 @@ TEST_F(WorkshopScene, LoadsAndRunsWithNoFault) {
 }
 
 TEST_F(WorkshopScene, EveryDeviceTemplateHasOnePartPerChildButTheLast) {
-  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  ASSERT_TRUE(scenes.load_now(1)) << to_text(scenes.last_errors());
   int all_good = 0, one_broken = 0, three_broken = 0;
   for (const auto& device : level().LevelPrefabs) {
     const Electronics& e = *device;
@@ -227,7 +227,7 @@ TEST_F(WorkshopScene, EveryDeviceTemplateHasOnePartPerChildButTheLast) {
 
 // The first visit to the workshop and the way to a placed device, with this scene's layout.
 TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
-  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  ASSERT_TRUE(scenes.load_now(1)) << to_text(scenes.last_errors());
   engine.run_frames(150);  // past the opening overlay
   std::vector<Ref<SceneObject>> garbage;
   for (Transform* t : level().GarbageCollection->transform().children())
@@ -288,7 +288,7 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
 // from each other; text big enough to read. Checked in the busiest view, the repair view with
 // the parts out, and in walking mode.
 TEST_F(WorkshopScene, ControlsAreLargeApartAndReadable) {
-  ASSERT_TRUE(scenes.load_scene_now(1)) << to_text(scenes.last_errors());
+  ASSERT_TRUE(scenes.load_now(1)) << to_text(scenes.last_errors());
   engine.run_frames(150);
   LevelUIController& ui = *level().LeveluiController;
   enum View { Walking, Repair, Tablet };
@@ -324,7 +324,7 @@ TEST_F(WorkshopScene, ControlsAreLargeApartAndReadable) {
 }
 
 TEST_F(WorkshopScene, MenuPlayLoadsTheWorkshop) {
-  ASSERT_TRUE(scenes.load_scene_now(0)) << to_text(scenes.last_errors());
+  ASSERT_TRUE(scenes.load_now(0)) << to_text(scenes.last_errors());
   engine.run_frames(2);
   SceneObject* play = engine.world().find("PlayButton");
   ASSERT_NE(play, nullptr);

@@ -139,19 +139,19 @@ TEST_F(AudioTest, MixerParametersAreDecibelGains) {
                         {"BG_VOL", -20, "BG", 0.1f},
                         {"UI_VOL", -6.0206f, "UI", 0.5f},
                         {"UI_VOL", 20, "UI", 10}}) {
-    ASSERT_TRUE(mixer.set_float(c.parameter, c.db));
+    ASSERT_TRUE(mixer.set_parameter(c.parameter, c.db));
     float back = 1234;
-    ASSERT_TRUE(mixer.get_float(c.parameter, back));
+    ASSERT_TRUE(mixer.parameter(c.parameter, back));
     EXPECT_EQ(back, c.db);
     EXPECT_NEAR(mixer.group_gain(c.group), c.gain, 1e-4) << c.parameter << " " << c.db;
   }
   float untouched = 7;
-  EXPECT_FALSE(mixer.set_float("FX_VOL", -10));
-  EXPECT_FALSE(mixer.get_float("FX_VOL", untouched));
+  EXPECT_FALSE(mixer.set_parameter("FX_VOL", -10));
+  EXPECT_FALSE(mixer.parameter("FX_VOL", untouched));
   EXPECT_EQ(untouched, 7);
 
-  mixer.set_float("MASTER_VOL", -20);
-  mixer.set_float("UI_VOL", -20);
+  mixer.set_parameter("MASTER_VOL", -20);
+  mixer.set_parameter("UI_VOL", -20);
   AudioSource& s = source(false);
   s.volume = 0.5f;
   EXPECT_NEAR(s.effective_volume(), 0.5f * 0.01f, 1e-6) << "UI is inside Master";

@@ -140,7 +140,7 @@ TEST_F(ContentTest, SceneFileSetsEveryKindOfField) {
 
 TEST_F(ContentTest, ObjectPropertiesAndHierarchyFollowTheFile) {
   scene = engine.world().create_scene("Menu", 0);
-  ASSERT_EQ(to_text(loader.load_scene("Menu", scene)), "");
+  ASSERT_EQ(to_text(loader.load("Menu", scene)), "");
   SceneObject* root = object("Root");
   ASSERT_TRUE(root);
   EXPECT_EQ(root->tag(), "Respawn");
@@ -267,7 +267,7 @@ TEST_F(ContentTest, SizeLimitsHoldAgainstHostileFiles) {
 
 TEST_F(ContentTest, TemplateCopiesRemapInsideReferencesAndKeepOutsideOnes) {
   scene = engine.world().create_scene("Menu", 0);
-  ASSERT_EQ(to_text(loader.load_scene("Menu", scene)), "");
+  ASSERT_EQ(to_text(loader.load("Menu", scene)), "");
   SceneObject* radio_template = loader.find_template("Radio");
   SceneObject* battery = loader.find_template("Battery");
   ASSERT_TRUE(radio_template && battery);

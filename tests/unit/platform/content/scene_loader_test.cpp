@@ -37,7 +37,7 @@ class SceneLoaderTest : public ::testing::Test {
 };
 
 TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
-  ASSERT_TRUE(scenes.load_scene_now(0));
+  ASSERT_TRUE(scenes.load_now(0));
   EXPECT_EQ(scenes.active_scene_name(), "Menu");
   EXPECT_EQ(events(),
             (Events{"root.on_create", "root.on_enable", "panel.on_create", "panel.on_enable", "other.on_create",
@@ -49,7 +49,7 @@ TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
   events().clear();
   Probe* root = engine.world().find("Root")->component<Probe>();
   root->on_update = [&](Probe&) {
-    scenes.load_scene("Workshop");
+    scenes.load("Workshop");
     EXPECT_EQ(scenes.active_scene_name(), "Menu") << "a load waits for the end of the frame";
   };
   engine.run_frames(1);
@@ -66,12 +66,12 @@ TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
 }
 
 TEST_F(SceneLoaderTest, ObjectsKeptAcrossLoadsSurvive) {
-  scenes.load_scene_now(0);
+  scenes.load_now(0);
   SceneObject& keeper = engine.world().create_object("Keeper");
   engine.world().keep_across_loads(keeper);
   Ref<SceneObject> kept(&keeper);
   Ref<SceneObject> other(engine.world().find("Other"));
-  scenes.load_scene(1);
+  scenes.load(1);
   engine.run_frames(1);
   EXPECT_TRUE(kept);
   EXPECT_FALSE(other);
@@ -79,9 +79,9 @@ TEST_F(SceneLoaderTest, ObjectsKeptAcrossLoadsSurvive) {
 }
 
 TEST_F(SceneLoaderTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
-  scenes.load_scene_now(0);
-  AsyncLoad load = scenes.load_scene_async("Workshop");
-  load.set_allow_scene_activation(false);
+  scenes.load_now(0);
+  AsyncLoad load = scenes.load_async("Workshop");
+  load.allow_activation(false);
   std::vector<float> progress;
   for (int i = 0; i < 5; ++i) {
     engine.run_frames(1);
@@ -93,7 +93,7 @@ TEST_F(SceneLoaderTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
                                     ::testing::FloatEq(0.9f)));
   EXPECT_EQ(scenes.active_scene_name(), "Menu");
   engine.world().find("Root")->component<Probe>()->on_update = [&](Probe&) {
-    load.set_allow_scene_activation(true);
+    load.allow_activation(true);
   };
   engine.run_frames(1);
   EXPECT_TRUE(load.is_done());
@@ -103,13 +103,13 @@ TEST_F(SceneLoaderTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
 }
 
 TEST_F(SceneLoaderTest, UnknownSceneLogsAnErrorAndChangesNothing) {
-  scenes.load_scene_now(0);
+  scenes.load_now(0);
   std::vector<std::string> lines;
   const int sink =
       log::add_sink([&](log::Level, std::string_view text) { lines.emplace_back(text); });
-  scenes.load_scene("Nowhere");
-  scenes.load_scene(7);
-  EXPECT_FALSE(scenes.load_scene_async("Nowhere").valid());
+  scenes.load("Nowhere");
+  scenes.load(7);
+  EXPECT_FALSE(scenes.load_async("Nowhere").valid());
   engine.run_frames(1);
   log::remove_sink(sink);
   EXPECT_EQ(scenes.active_scene_name(), "Menu");
