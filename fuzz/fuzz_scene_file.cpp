@@ -27,7 +27,7 @@ struct Icon : Asset {
 struct Slot {
   static const char* type_name() { return "Slot"; }
   static void describe(RecordBuilder<Slot>& b) {
-    b.field("label", &Slot::label).field("where", &Slot::where, kSerialized | kOptional);
+    b.field(VX_MEMBER(label)).field(VX_MEMBER(where), kSerialized | kOptional);
   }
   std::string label;
   Ref<SceneObject> where;
@@ -48,11 +48,11 @@ class Probe : public Component {
 
 VX_DEFINE_CLASS(Probe)
 void Probe::describe(ClassBuilder<Probe>& b) {
-  b.field("label", &Probe::label)
-      .field("target", &Probe::target, kSerialized | kOptional)
-      .field("peer", &Probe::peer, kSerialized | kOptional)
-      .field("count", &Probe::count)
-      .field("items", &Probe::items);
+  b.field(VX_MEMBER(label))
+      .field(VX_MEMBER(target), kSerialized | kOptional)
+      .field(VX_MEMBER(peer), kSerialized | kOptional)
+      .field(VX_MEMBER(count))
+      .field(VX_MEMBER(items));
 }
 
 // One field of every kind.
@@ -76,18 +76,18 @@ class Gadget : public Component {
 
 VX_DEFINE_CLASS(Gadget)
 void Gadget::describe(ClassBuilder<Gadget>& b) {
-  b.field("on", &Gadget::on)
-      .field("speed", &Gadget::speed)
-      .field("size", &Gadget::size)
-      .field("offset", &Gadget::offset)
-      .field("tint", &Gadget::tint)
-      .field("mode", &Gadget::mode)
-      .field("anchor", &Gadget::anchor, kSerialized | kOptional)
-      .field("clients", &Gadget::clients)
-      .field("buttons", &Gadget::buttons)
-      .field("slots", &Gadget::slots)
-      .field("grid", &Gadget::grid)
-      .field("icon", &Gadget::icon)
+  b.field(VX_MEMBER(on))
+      .field(VX_MEMBER(speed))
+      .field(VX_MEMBER(size))
+      .field(VX_MEMBER(offset))
+      .field(VX_MEMBER(tint))
+      .field(VX_MEMBER(mode))
+      .field(VX_MEMBER(anchor), kSerialized | kOptional)
+      .field(VX_MEMBER(clients))
+      .field(VX_MEMBER(buttons))
+      .field(VX_MEMBER(slots))
+      .field(VX_MEMBER(grid))
+      .field(VX_MEMBER(icon))
       .parallel("buttons", "clients");
 }
 

@@ -364,18 +364,8 @@ HookResult ads_config(driver::AdSetting setting, bool yes) {
   return HookResult::ok();
 }
 
-HookResult share_config(driver::ShareResult result) {
-  switch (result) {
-    case driver::ShareResult::Shared:
-      ShareSheet::set_answer(vx::ShareResult::Shared);
-      break;
-    case driver::ShareResult::NotShared:
-      ShareSheet::set_answer(vx::ShareResult::NotShared);
-      break;
-    case driver::ShareResult::Undetermined:
-      ShareSheet::set_answer(vx::ShareResult::Undetermined);
-      break;
-  }
+HookResult share_config(ShareResult result) {
+  ShareSheet::set_answer(result);
   return HookResult::ok();
 }
 

@@ -1,5 +1,7 @@
 #include "driver/runner.h"
 
+#include "platform/scene/guarded_call.h"
+
 #include <stdlib.h>
 
 #include <climits>
@@ -514,11 +516,7 @@ void Run::cmd_call(const Command& c) {
   for (std::size_t t = 0; t < targets.size(); ++t) {
     Component& comp = *targets[t].component;
     const OpDesc& op = *targets[t].op;
-    guarded([&] { return comp.class_info().name + "." + op.name; },
-            [&] {
-              std::optional<Routine> routine = op.run(comp, args[t]);
-              if (routine && routine->valid()) comp.start_routine(std::move(*routine));
-            });
+    run_operation(comp, op, args[t]);
   }
 }
 
@@ -704,12 +702,13 @@ void Run::cmd_service(const Command& c) {
                                             : choice(1, {"available", "unavailable"}, usage) == 0;
     check_hook(hook(hooks_.ads_config, "ads")(setting, yes), n);
   } else if (n == "share") {
-    const char* usage = "share result shared|not-shared|undetermined";
-    arity(c, 2, 2, usage);
-    choice(0, {"result"}, usage);
-    auto result =
-        static_cast<ShareResult>(choice(1, {"shared", "not-shared", "undetermined"}, usage));
-    check_hook(hook(hooks_.share_config, "share")(result), n);
+    const std::string usage = "share result " + enum_choices<ShareResult>();
+    arity(c, 2, 2, usage.c_str());
+    choice(0, {"result"}, usage.c_str());
+    std::optional<ShareResult> result;
+    if (a.size() > 1 && a[1].kind == TokenKind::Word) result = enum_from_name<ShareResult>(a[1].text);
+    if (!result) throw ScriptError("usage: " + usage);
+    check_hook(hook(hooks_.share_config, "share")(*result), n);
   } else {
     throw ScriptError("unknown command " + n);
   }

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/services/share.h"
 #include "platform/core/asset.h"
 #include "platform/scene/engine.h"
 #include "platform/core/value.h"
@@ -54,7 +55,6 @@ struct AimRequest {
 
 enum class PointerPhase { Down, Move, Up };
 enum class AdSetting { RewardedVideo, RewardedInterstitial, Reward };
-enum class ShareResult { Shared, NotShared, Undetermined };
 
 // What only the game's boot and its services can do, given by whoever wires the runner to the
 // game. An unset hook makes its command fail with exit 2, "not available". Hooks that take time

@@ -4,18 +4,18 @@ namespace vx::test {
 
 VX_DEFINE_CLASS(Probe)
 void Probe::describe(ClassBuilder<Probe>& b) {
-  b.field("label", &Probe::label)
-      .field("target", &Probe::target, kSerialized | kOptional)
-      .field("peer", &Probe::peer, kSerialized | kOptional)
-      .field("count", &Probe::count)
-      .field("items", &Probe::items)
-      .op("Ping", &Probe::Ping)
-      .op("Add", &Probe::Add);
+  b.field(VX_MEMBER(label))
+      .field(VX_MEMBER(target), kSerialized | kOptional)
+      .field(VX_MEMBER(peer), kSerialized | kOptional)
+      .field(VX_MEMBER(count))
+      .field(VX_MEMBER(items))
+      .op(VX_MEMBER(Ping))
+      .op(VX_MEMBER(Add));
 }
 
 VX_DEFINE_CLASS(Counter)
 void Counter::describe(ClassBuilder<Counter>& b) {
-  b.field("updates", &Counter::updates, kRuntime);
+  b.field(VX_MEMBER(updates), kRuntime);
 }
 
 }  // namespace vx::test

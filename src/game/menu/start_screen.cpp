@@ -5,6 +5,6 @@
 using namespace vx;
 
 VX_DEFINE_CLASS(StartScreen)
-void StartScreen::describe(ClassBuilder<StartScreen>& b) { b.op("Play", &StartScreen::Play); }
+void StartScreen::describe(ClassBuilder<StartScreen>& b) { b.op(VX_MEMBER(Play)); }
 
 void StartScreen::Play() { SceneLoader::current().load("Level"); }

@@ -4,7 +4,7 @@ using namespace vx;
 
 VX_DEFINE_CLASS(CloseButton)
 void CloseButton::describe(ClassBuilder<CloseButton>& b) {
-  b.field("target", &CloseButton::target).op("Close", &CloseButton::Close);
+  b.field(VX_MEMBER(target)).op(VX_MEMBER(Close));
 }
 
 void CloseButton::Close() { target->set_active(false); }

@@ -11,10 +11,10 @@ using namespace vx;
 
 VX_DEFINE_CLASS(ButtonClientScript)
 void ButtonClientScript::describe(ClassBuilder<ButtonClientScript>& b) {
-  b.field("ConditionButton", &ButtonClientScript::ConditionButton, kSerialized | kOptional)
-      .field("ReplaceBtn", &ButtonClientScript::ReplaceBtn)
-      .field("Text", &ButtonClientScript::Text)
-      .op("OnClicK___Repair", &ButtonClientScript::OnClicK___Repair);
+  b.field(VX_MEMBER(ConditionButton), kSerialized | kOptional)
+      .field(VX_MEMBER(ReplaceBtn))
+      .field(VX_MEMBER(Text))
+      .op(VX_MEMBER(OnClicK___Repair));
 }
 
 void ButtonClientScript::OnClicK___Repair() {
@@ -34,12 +34,12 @@ void ButtonClientScript::OnClicK___Repair() {
 }
 
 void Clients::describe(RecordBuilder<Clients>& b) {
-  b.field("Isdone", &Clients::Isdone)
-      .field("isActive", &Clients::isActive)
-      .field("ClientName", &Clients::ClientName)
-      .field("ShortDiscription", &Clients::ShortDiscription)
-      .field("longDiscription", &Clients::longDiscription)
-      .field("ClientImage", &Clients::ClientImage)
-      .field("JobReward", &Clients::JobReward)
-      .field("TasksToDo", &Clients::TasksToDo);
+  b.field(VX_MEMBER(Isdone))
+      .field(VX_MEMBER(isActive))
+      .field(VX_MEMBER(ClientName))
+      .field(VX_MEMBER(ShortDiscription))
+      .field(VX_MEMBER(longDiscription))
+      .field(VX_MEMBER(ClientImage))
+      .field(VX_MEMBER(JobReward))
+      .field(VX_MEMBER(TasksToDo));
 }

@@ -8,8 +8,7 @@
 
 // One repair order of the workshop's order table.
 struct Clients {
-  static const char* type_name() { return "Clients"; }
-  static void describe(vx::RecordBuilder<Clients>& b);
+  VX_RECORD(Clients);
 
   bool Isdone = false;
   bool isActive = false;

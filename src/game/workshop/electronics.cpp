@@ -17,32 +17,32 @@ using namespace vx;
 
 VX_DEFINE_CLASS(Electronics)
 void Electronics::describe(ClassBuilder<Electronics>& b) {
-  b.field("index", &Electronics::index)
-      .field("x", &Electronics::x)
-      .field("y", &Electronics::y)
-      .field("parts", &Electronics::parts)
-      .field("Lmask", &Electronics::Lmask)
-      .field("isHighLightActive", &Electronics::isHighLightActive)
-      .field("camera_offset", &Electronics::camera_offset)
-      .field("ishit", &Electronics::ishit, kRuntime)
-      .field("useRay", &Electronics::useRay, kRuntime)
-      .field("condition", &Electronics::condition, kRuntime)
-      .field("hit", &Electronics::hit, kRuntime)
-      .field("hit_Intteractforbtn", &Electronics::hit_Intteractforbtn, kRuntime)
-      .field("HitRay_AssamblyPart", &Electronics::HitRay_AssamblyPart, kRuntime)
-      .op("On_Click_DisassambleBtn", &Electronics::On_Click_DisassambleBtn)
-      .op("IncreasingIndex", &Electronics::IncreasingIndex)
-      .op("ColliderSwitching", &Electronics::ColliderSwitching)
-      .op("ChangeRotation", &Electronics::ChangeRotation)
-      .op("rotation_Reset", &Electronics::rotation_Reset)
-      .op("On_Click_AssambleBtn", &Electronics::On_Click_AssambleBtn)
-      .op("DecreasingIndexAssembling", &Electronics::DecreasingIndexAssembling)
-      .op("ColliderSwitchingAssemble", &Electronics::ColliderSwitchingAssemble)
-      .op("visualization", &Electronics::visualization)
-      .op("VisualizationAssembling", &Electronics::VisualizationAssembling)
-      .op("Specific_visualization", &Electronics::Specific_visualization)
-      .op("HighLight", &Electronics::HighLight)
-      .op("HandleVisualization", &Electronics::HandleVisualization);
+  b.field(VX_MEMBER(index))
+      .field(VX_MEMBER(x))
+      .field(VX_MEMBER(y))
+      .field(VX_MEMBER(parts))
+      .field(VX_MEMBER(Lmask))
+      .field(VX_MEMBER(isHighLightActive))
+      .field(VX_MEMBER(camera_offset))
+      .field(VX_MEMBER(ishit), kRuntime)
+      .field(VX_MEMBER(useRay), kRuntime)
+      .field(VX_MEMBER(condition), kRuntime)
+      .field(VX_MEMBER(hit), kRuntime)
+      .field(VX_MEMBER(hit_Intteractforbtn), kRuntime)
+      .field(VX_MEMBER(HitRay_AssamblyPart), kRuntime)
+      .op(VX_MEMBER(On_Click_DisassambleBtn))
+      .op(VX_MEMBER(IncreasingIndex))
+      .op(VX_MEMBER(ColliderSwitching))
+      .op(VX_MEMBER(ChangeRotation))
+      .op(VX_MEMBER(rotation_Reset))
+      .op(VX_MEMBER(On_Click_AssambleBtn))
+      .op(VX_MEMBER(DecreasingIndexAssembling))
+      .op(VX_MEMBER(ColliderSwitchingAssemble))
+      .op(VX_MEMBER(visualization))
+      .op(VX_MEMBER(VisualizationAssembling))
+      .op(VX_MEMBER(Specific_visualization))
+      .op(VX_MEMBER(HighLight))
+      .op(VX_MEMBER(HandleVisualization));
 }
 
 void Electronics::set_hint(const std::string& text) {
@@ -124,7 +124,7 @@ bool Electronics::accept_click() {
   AssamblyPart& piece = *HitRay_AssamblyPart;
   if (piece.is_tool_Required && piece.Assemblytool != level.ToolType) {
     level.LeveluiController->ShowWarning(std::string("You Need To Select ") +
-                                         tool_name(piece.Assemblytool) + " Tool ");
+                                         vx::name_of(piece.Assemblytool) + " Tool ");
     useRay = true;
     return false;
   }

@@ -10,8 +10,7 @@
 
 // One removable part of a device, in the order in which the parts come out.
 struct Parts {
-  static const char* type_name() { return "Parts"; }
-  static void describe(vx::RecordBuilder<Parts>& b);
+  VX_RECORD(Parts);
 
   std::shared_ptr<vx::Sprite> Spriterender;
   vx::Ref<vx::SceneObject> part;

@@ -9,16 +9,16 @@
 namespace vx {
 
 void AnimatorParameter::describe(RecordBuilder<AnimatorParameter>& b) {
-  b.field("name", &AnimatorParameter::name).field("value", &AnimatorParameter::value);
+  b.field(VX_MEMBER(name)).field(VX_MEMBER(value));
 }
 
 VX_DEFINE_CLASS(Animator)
 void Animator::describe(ClassBuilder<Animator>& b) {
-  b.field("parameters", &Animator::parameters)
-      .field("pulse_parameter", &Animator::pulse_parameter)
-      .field("pulse_scale", &Animator::pulse_scale)
-      .field("pulse_period", &Animator::pulse_period)
-      .op("set_bool", &Animator::set_bool);
+  b.field(VX_MEMBER(parameters))
+      .field(VX_MEMBER(pulse_parameter))
+      .field(VX_MEMBER(pulse_scale))
+      .field(VX_MEMBER(pulse_period))
+      .op(VX_MEMBER(set_bool));
 }
 
 void Animator::set_bool(const std::string& name, bool value) {

@@ -11,8 +11,7 @@
 namespace vx {
 
 struct AnimatorParameter {
-  static const char* type_name() { return "AnimatorParameter"; }
-  static void describe(RecordBuilder<AnimatorParameter>& b);
+  VX_RECORD(AnimatorParameter);
 
   std::string name;
   bool value = false;

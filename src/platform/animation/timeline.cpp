@@ -8,29 +8,29 @@
 namespace vx {
 
 void ActivationTrack::describe(RecordBuilder<ActivationTrack>& b) {
-  b.field("target", &ActivationTrack::target)
-      .field("start", &ActivationTrack::start)
-      .field("end", &ActivationTrack::end);
+  b.field(VX_MEMBER(target))
+      .field(VX_MEMBER(start))
+      .field(VX_MEMBER(end));
 }
 
 void TransformKey::describe(RecordBuilder<TransformKey>& b) {
-  b.field("time", &TransformKey::time)
-      .field("position", &TransformKey::position)
-      .field("euler", &TransformKey::euler);
+  b.field(VX_MEMBER(time))
+      .field(VX_MEMBER(position))
+      .field(VX_MEMBER(euler));
 }
 
 void TransformTrack::describe(RecordBuilder<TransformTrack>& b) {
-  b.field("target", &TransformTrack::target).field("keys", &TransformTrack::keys);
+  b.field(VX_MEMBER(target)).field(VX_MEMBER(keys));
 }
 
 VX_DEFINE_CLASS(TimelinePlayer)
 void TimelinePlayer::describe(ClassBuilder<TimelinePlayer>& b) {
-  b.field("duration", &TimelinePlayer::duration)
-      .field("play_on_create", &TimelinePlayer::play_on_create)
-      .field("activation_tracks", &TimelinePlayer::activation_tracks)
-      .field("transform_tracks", &TimelinePlayer::transform_tracks)
-      .op("play", &TimelinePlayer::play)
-      .op("stop", &TimelinePlayer::stop);
+  b.field(VX_MEMBER(duration))
+      .field(VX_MEMBER(play_on_create))
+      .field(VX_MEMBER(activation_tracks))
+      .field(VX_MEMBER(transform_tracks))
+      .op(VX_MEMBER(play))
+      .op(VX_MEMBER(stop));
 }
 
 namespace {

@@ -13,8 +13,7 @@ class SceneObject;
 
 // While the timeline plays, the target is active inside [start, end) and inactive outside.
 struct ActivationTrack {
-  static const char* type_name() { return "ActivationTrack"; }
-  static void describe(RecordBuilder<ActivationTrack>& b);
+  VX_RECORD(ActivationTrack);
 
   Ref<SceneObject> target;
   float start = 0;
@@ -22,8 +21,7 @@ struct ActivationTrack {
 };
 
 struct TransformKey {
-  static const char* type_name() { return "TransformKey"; }
-  static void describe(RecordBuilder<TransformKey>& b);
+  VX_RECORD(TransformKey);
 
   float time = 0;
   glm::vec3 position{0.0f};  // local
@@ -34,8 +32,7 @@ struct TransformKey {
 // as authored, so 350 → 10 turns the long way); before the first and after the last the end key
 // holds.
 struct TransformTrack {
-  static const char* type_name() { return "TransformTrack"; }
-  static void describe(RecordBuilder<TransformTrack>& b);
+  VX_RECORD(TransformTrack);
 
   Ref<SceneObject> target;
   std::vector<TransformKey> keys;

@@ -7,32 +7,24 @@
 
 namespace vx {
 
-std::vector<std::pair<std::string, int>> enum_values(TweenAnimation) {
-  static const char* const names[] = {"Move",   "LocalMove", "Rotate", "Scale",
-                                      "ScaleY", "Fade",      "Fill"};
-  std::vector<std::pair<std::string, int>> out;
-  for (int i = 0; i < static_cast<int>(std::size(names)); ++i) out.emplace_back(names[i], i);
-  return out;
-}
-
 VX_DEFINE_CLASS(TweenComponent)
 void TweenComponent::describe(ClassBuilder<TweenComponent>& b) {
-  b.field("kind", &TweenComponent::kind)
-      .field("end_vector", &TweenComponent::end_vector)
-      .field("end_value", &TweenComponent::end_value)
-      .field("duration", &TweenComponent::duration)
-      .field("delay", &TweenComponent::delay)
-      .field("ease", &TweenComponent::ease)
-      .field("loops", &TweenComponent::loops)
-      .field("loop_mode", &TweenComponent::loop_mode)
-      .field("rotate_mode", &TweenComponent::rotate_mode)
-      .field("play_on_start", &TweenComponent::play_on_start)
-      .field("restart_on_enable", &TweenComponent::restart_on_enable)
+  b.field(VX_MEMBER(kind))
+      .field(VX_MEMBER(end_vector))
+      .field(VX_MEMBER(end_value))
+      .field(VX_MEMBER(duration))
+      .field(VX_MEMBER(delay))
+      .field(VX_MEMBER(ease))
+      .field(VX_MEMBER(loops))
+      .field(VX_MEMBER(loop_mode))
+      .field(VX_MEMBER(rotate_mode))
+      .field(VX_MEMBER(play_on_start))
+      .field(VX_MEMBER(restart_on_enable))
       .field("playing", &TweenComponent::playing_, kRuntime)
-      .op("play", &TweenComponent::play)
-      .op("pause", &TweenComponent::pause)
-      .op("restart", &TweenComponent::restart)
-      .op("rewind", &TweenComponent::rewind);
+      .op(VX_MEMBER(play))
+      .op(VX_MEMBER(pause))
+      .op(VX_MEMBER(restart))
+      .op(VX_MEMBER(rewind));
 }
 
 void register_tween_classes() { ClassRegistry::add(TweenComponent::class_desc()); }

@@ -10,12 +10,12 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ease.h"
 #include "platform/scene/tween.h"
+#include "platform/core/enum_names.h"
 
 namespace vx {
 
 enum class TweenAnimation { Move, LocalMove, Rotate, Scale, ScaleY, Fade, Fill };
-std::vector<std::pair<std::string, int>> enum_values(TweenAnimation);
-inline const char* enum_type_name(TweenAnimation) { return "TweenAnimation"; }
+VX_ENUM_NAMES(TweenAnimation, {TweenAnimation::Move, "Move"}, {TweenAnimation::LocalMove, "LocalMove"}, {TweenAnimation::Rotate, "Rotate"}, {TweenAnimation::Scale, "Scale"}, {TweenAnimation::ScaleY, "ScaleY"}, {TweenAnimation::Fade, "Fade"}, {TweenAnimation::Fill, "Fill"})
 
 // A tween set up in a scene on its own object (Fade / Fill: the first component of the object
 // that implements AlphaTarget / FillTarget). The tween is made at Start and kept after it

@@ -88,13 +88,13 @@ std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const st
 
 VX_DEFINE_CLASS(AudioSource)
 void AudioSource::describe(ClassBuilder<AudioSource>& b) {
-  b.field("clip", &AudioSource::clip, kSerialized | kOptional)
-      .field("mixer_group", &AudioSource::mixer_group)
-      .field("volume", &AudioSource::volume)
-      .field("loop", &AudioSource::loop)
-      .field("play_on_enable", &AudioSource::play_on_enable)
-      .op("play", &AudioSource::play)
-      .op("stop", &AudioSource::stop);
+  b.field(VX_MEMBER(clip), kSerialized | kOptional)
+      .field(VX_MEMBER(mixer_group))
+      .field(VX_MEMBER(volume))
+      .field(VX_MEMBER(loop))
+      .field(VX_MEMBER(play_on_enable))
+      .op(VX_MEMBER(play))
+      .op(VX_MEMBER(stop));
 }
 
 void AudioSource::set_play_listener(Listener listener) { listeners().play = std::move(listener); }

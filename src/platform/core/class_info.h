@@ -204,6 +204,7 @@ ClassInfo make_class_info(const char* name, const ClassInfo* base) {
 // Inside a component class: its name, its description and its place in the class tree.
 #define VX_CLASS(Type, BaseType)                                                    \
  public:                                                                        \
+  using Self = Type;                                                            \
   using Base = BaseType;                                                           \
   static const char* type_name() { return #Type; }                              \
   static const ::vx::ClassInfo& class_desc();                                 \

@@ -30,24 +30,32 @@ struct FaultRecord {
 const std::vector<FaultRecord>& faults();
 void clear_faults();
 
-// Runs fn, catching any fault or standard exception it throws. Returns false when it faulted.
-// `where` names the handler: text, or a function that puts the text together, so that paths run
-// every frame build no string unless something went wrong.
+// Any other exception that escapes game or engine code is a bug of the engine, not a fault of the
+// game: where bugs abort (tests, the sanitizer build), the run stops with its message; in a
+// release build it is logged as an engine error and the frame goes on.
+void engine_bug(std::string_view where, std::string_view what);
+bool engine_bugs_abort();
+
+// Runs fn, catching the faults it throws; returns false when it faulted. `where` names the
+// handler: text, or a function that puts the text together, so that paths run every frame build
+// no string unless something went wrong.
 template <class Where, class Fn>
 bool guarded(const Where& where, Fn&& fn) {
-  auto report = [&](std::string_view what) {
+  auto name = [&]() -> std::string {
     if constexpr (std::is_invocable_v<const Where&>)
-      report_fault(where(), what);
+      return where();
     else
-      report_fault(where, what);
+      return std::string(where);
   };
   try {
     std::forward<Fn>(fn)();
     return true;
+  } catch (const Fault& f) {
+    report_fault(name(), f.what());
   } catch (const std::exception& e) {
-    report(e.what());
+    engine_bug(name(), e.what());
   } catch (...) {
-    report("unknown exception");
+    engine_bug(name(), "unknown exception");
   }
   return false;
 }

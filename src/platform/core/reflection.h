@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/asset.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/object.h"
 #include "platform/core/value.h"
 
@@ -119,6 +120,16 @@ class RecordBuilder {
   TypeDesc& desc_;
 };
 
+// A member as a description lists it: its name, written once, and the member itself. Inside a
+// class's describe function: b.field(VX_MEMBER(speed)).op(VX_MEMBER(Stop)).
+#define VX_MEMBER(member) #member, &Self::member
+
+// Inside a record (a struct listed as a field of components): its name and its description.
+#define VX_RECORD(Type)                                  \
+  using Self = Type;                                     \
+  static const char* type_name() { return #Type; }       \
+  static void describe(::vx::RecordBuilder<Type>& b)
+
 namespace detail {
 template <class T>
 void plain_copy(const void* s, void* d) {
@@ -171,15 +182,15 @@ struct TypeOf<std::vector<T>> {
   }
 };
 
-// Enumerations name their values through an overload found by argument lookup:
-//   std::vector<std::pair<std::string, int>> enum_values(Tools);
+// Enumerations name their values in their one table (enum_names.h).
 template <class E>
 requires std::is_enum_v<E>
 struct TypeOf<E> {
   static const TypeDesc& get() {
     static const TypeDesc d = [] {
       TypeDesc t = detail::leaf<E>(TypeKind::Enum, enum_type_name(E{}));
-      t.enumerators = enum_values(E{});
+      for (const auto& e : enum_names(E{}))
+        t.enumerators.emplace_back(e.name, static_cast<int>(e.value));
       t.enum_get = [](const void* v) { return static_cast<int>(*static_cast<const E*>(v)); };
       t.enum_set = [](void* v, int i) { *static_cast<E*>(v) = static_cast<E>(i); };
       return t;

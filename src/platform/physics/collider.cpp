@@ -11,7 +11,7 @@
 namespace vx {
 
 VX_DEFINE_CLASS(Collider)
-void Collider::describe(ClassBuilder<Collider>& b) { b.field("is_trigger", &Collider::is_trigger); }
+void Collider::describe(ClassBuilder<Collider>& b) { b.field(VX_MEMBER(is_trigger)); }
 
 Collider::~Collider() {
   if (physics_) physics_->remove(*this);
@@ -35,7 +35,7 @@ RigidBody* Collider::body() const {
 
 VX_DEFINE_CLASS(BoxCollider)
 void BoxCollider::describe(ClassBuilder<BoxCollider>& b) {
-  b.field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+  b.field(VX_MEMBER(center)).field(VX_MEMBER(size));
 }
 
 Aabb BoxCollider::local_box() const {

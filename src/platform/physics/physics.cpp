@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include "platform/scene/guarded_call.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,11 +18,11 @@
 namespace vx {
 
 void RayHit::describe(RecordBuilder<RayHit>& b) {
-  b.field("collider", &RayHit::collider, kRuntime)
-      .field("object", &RayHit::object, kRuntime)
-      .field("point", &RayHit::point, kRuntime)
-      .field("normal", &RayHit::normal, kRuntime)
-      .field("distance", &RayHit::distance, kRuntime);
+  b.field(VX_MEMBER(collider), kRuntime)
+      .field(VX_MEMBER(object), kRuntime)
+      .field(VX_MEMBER(point), kRuntime)
+      .field(VX_MEMBER(normal), kRuntime)
+      .field(VX_MEMBER(distance), kRuntime);
 }
 namespace {
 
@@ -55,8 +57,7 @@ void send_trigger_enter(SceneObject& receiver, Collider& other) {
     Component* c = ref.get();
     Collider* o = other_ref.get();
     if (!c || !o) continue;
-    guarded([&] { return c->class_info().name + ".on_contact"; },
-            [&] { c->on_contact(*o); });
+    guarded_call(*c, "on_contact", [&] { c->on_contact(*o); });
   }
 }
 

@@ -16,8 +16,7 @@ namespace vx {
 // Kept by game code across frames, so the hit object is held by handle: it reads as null once
 // the object is gone.
 struct RayHit {
-  static const char* type_name() { return "RayHit"; }
-  static void describe(RecordBuilder<RayHit>& b);
+  VX_RECORD(RayHit);
 
   Ref<Collider> collider;
   Ref<SceneObject> object;

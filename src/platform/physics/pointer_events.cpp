@@ -1,5 +1,7 @@
 #include "platform/physics/pointer_events.h"
 
+#include "platform/scene/guarded_call.h"
+
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -19,7 +21,7 @@ void send(SceneObject& o, void (Component::*fn)(), const char* what) {
     if (!c->is_destroying()) targets.emplace_back(c.get());
   for (auto& ref : targets)
     if (Component* c = ref.get())
-      guarded([&] { return c->class_info().name + "." + what; }, [&] { (c->*fn)(); });
+      guarded_call(*c, what, [&] { (c->*fn)(); });
 }
 
 }  // namespace

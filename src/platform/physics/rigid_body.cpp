@@ -6,11 +6,11 @@ namespace vx {
 
 VX_DEFINE_CLASS(RigidBody)
 void RigidBody::describe(ClassBuilder<RigidBody>& b) {
-  b.field("mass", &RigidBody::mass)
-      .field("velocity", &RigidBody::velocity)
-      .field("angular_velocity", &RigidBody::angular_velocity)
-      .field("kinematic", &RigidBody::kinematic)
-      .field("affected_by_gravity", &RigidBody::affected_by_gravity);
+  b.field(VX_MEMBER(mass))
+      .field(VX_MEMBER(velocity))
+      .field(VX_MEMBER(angular_velocity))
+      .field(VX_MEMBER(kinematic))
+      .field(VX_MEMBER(affected_by_gravity));
 }
 
 RigidBody::~RigidBody() {

@@ -23,12 +23,12 @@ glm::mat4 gl_clip_from_our_view(const glm::mat4& gl_projection) {
 
 VX_DEFINE_CLASS(Camera)
 void Camera::describe(ClassBuilder<Camera>& b) {
-  b.field("field_of_view", &Camera::field_of_view)
-      .field("orthographic", &Camera::orthographic)
-      .field("orthographic_size", &Camera::orthographic_size)
-      .field("near_plane", &Camera::near_plane)
-      .field("far_plane", &Camera::far_plane)
-      .field("is_main", &Camera::is_main);
+  b.field(VX_MEMBER(field_of_view))
+      .field(VX_MEMBER(orthographic))
+      .field(VX_MEMBER(orthographic_size))
+      .field(VX_MEMBER(near_plane))
+      .field(VX_MEMBER(far_plane))
+      .field(VX_MEMBER(is_main));
 }
 
 namespace {

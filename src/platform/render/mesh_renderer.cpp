@@ -8,7 +8,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(MeshRenderer)
 void MeshRenderer::describe(ClassBuilder<MeshRenderer>& b) {
-  b.field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material, kSerialized | kOptional);
+  b.field(VX_MEMBER(mesh)).field(VX_MEMBER(material), kSerialized | kOptional);
 }
 
 std::vector<MeshDraw> build_mesh_draw_list(const World& world) {

@@ -10,8 +10,8 @@ namespace vx {
 
 VX_DEFINE_CLASS(VirtualCamera)
 void VirtualCamera::describe(ClassBuilder<VirtualCamera>& b) {
-  b.field("priority", &VirtualCamera::priority)
-      .field("field_of_view", &VirtualCamera::field_of_view);
+  b.field(VX_MEMBER(priority))
+      .field(VX_MEMBER(field_of_view));
 }
 
 VirtualCamera::~VirtualCamera() {

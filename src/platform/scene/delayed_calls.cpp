@@ -1,5 +1,7 @@
 #include "platform/scene/delayed_calls.h"
 
+#include "platform/scene/guarded_call.h"
+
 #include <algorithm>
 
 #include "platform/scene/clock.h"
@@ -47,11 +49,7 @@ void DelayedCalls::run_due() {
   for (const Call& c : due_) {
     Component* target = c.target.get();
     if (!target) continue;
-    guarded([&] { return target->class_info().name + "." + c.op->name; },
-            [&] {
-              auto routine = c.op->run(*target, {});
-              if (routine) target->start_routine(std::move(*routine));
-            });
+    run_operation(*target, *c.op, {});
   }
 }
 

@@ -126,17 +126,5 @@ float ease(Ease e, float t) {
   return eased(e, t);
 }
 
-std::vector<std::pair<std::string, int>> enum_values(Ease) {
-  static const char* const names[] = {
-      "Linear",     "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",
-      "InOutQuad",  "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",  "OutQuart",
-      "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",
-      "InOutExpo",  "InCirc",    "OutCirc",    "InOutCirc",    "InBack",   "OutBack",
-      "InOutBack",  "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce",
-      "InOutBounce"};
-  std::vector<std::pair<std::string, int>> out;
-  for (int i = 0; i < static_cast<int>(std::size(names)); ++i) out.emplace_back(names[i], i);
-  return out;
-}
 
 }  // namespace vx

@@ -1,5 +1,7 @@
 #include "platform/scene/lifecycle.h"
 
+#include "platform/scene/guarded_call.h"
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -12,7 +14,7 @@ namespace vx {
 namespace {
 
 void call(Component& c, void (Component::*fn)(), const char* what) {
-  guarded([&] { return c.class_info().name + "." + what; }, [&] { (c.*fn)(); });
+  guarded_call(c, what, [&] { (c.*fn)(); });
 }
 
 void refresh_tree(Lifecycle& life, SceneObject& o, bool parent_active);

@@ -88,14 +88,9 @@ void RoutineScheduler::run(std::size_t i) {
   e.running = false;
   auto& promise = h.promise();
   if (promise.error) {
-    try {
-      std::rethrow_exception(promise.error);
-    } catch (const std::exception& ex) {
-      Component* host = e.host.get();
-      report_fault((host ? host->class_info().name : std::string("?")) + " routine", ex.what());
-    } catch (...) {
-      report_fault("routine", "unknown exception");
-    }
+    Component* host = e.host.get();
+    guarded([&] { return (host ? host->class_info().name : std::string("?")) + " routine"; },
+            [&] { std::rethrow_exception(promise.error); });
     finish(i);
     return;
   }

@@ -7,16 +7,6 @@
 
 namespace vx {
 
-std::vector<std::pair<std::string, int>> enum_values(LoopMode) {
-  return {{"Restart", static_cast<int>(LoopMode::Restart)},
-          {"BackAndForth", static_cast<int>(LoopMode::BackAndForth)}};
-}
-
-std::vector<std::pair<std::string, int>> enum_values(RotateMode) {
-  return {{"Shortest", static_cast<int>(RotateMode::Shortest)},
-          {"Unwrapped", static_cast<int>(RotateMode::Unwrapped)}};
-}
-
 namespace tween {
 namespace {
 

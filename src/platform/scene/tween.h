@@ -10,6 +10,7 @@
 
 #include "platform/scene/ease.h"
 #include "platform/core/ref.h"
+#include "platform/core/enum_names.h"
 
 namespace vx {
 
@@ -18,14 +19,12 @@ class Transform;
 class TweenManager;
 
 enum class LoopMode { Restart, BackAndForth };
-std::vector<std::pair<std::string, int>> enum_values(LoopMode);
-inline const char* enum_type_name(LoopMode) { return "LoopMode"; }
+VX_ENUM_NAMES(LoopMode, {LoopMode::Restart, "Restart"}, {LoopMode::BackAndForth, "BackAndForth"})
 
 // Fast takes the shortest way to the target rotation; Unwrapped runs each Euler angle from
 // its current value to the given one without wrapping, so 0 -> 720 turns twice.
 enum class RotateMode { Shortest, Unwrapped };
-std::vector<std::pair<std::string, int>> enum_values(RotateMode);
-inline const char* enum_type_name(RotateMode) { return "RotateMode"; }
+VX_ENUM_NAMES(RotateMode, {RotateMode::Shortest, "Shortest"}, {RotateMode::Unwrapped, "Unwrapped"})
 
 // Interface elements whose alpha or fill amount a tween can drive (images implement these).
 class AlphaTarget {

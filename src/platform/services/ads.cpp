@@ -16,52 +16,6 @@ AdAnswers& stored_answers() {
   return answers;
 }
 
-const char* token(BannerPosition position) {
-  switch (position) {
-    case BannerPosition::Top:
-      return "top";
-    case BannerPosition::Bottom:
-      return "bottom";
-    case BannerPosition::TopLeft:
-      return "top-left";
-    case BannerPosition::TopRight:
-      return "top-right";
-    case BannerPosition::BottomLeft:
-      return "bottom-left";
-    case BannerPosition::BottomRight:
-      return "bottom-right";
-    case BannerPosition::Center:
-      return "center";
-  }
-  return "?";
-}
-
-const char* token(BannerType type) {
-  switch (type) {
-    case BannerType::Standard:
-      return "standard";
-    case BannerType::Adaptive:
-      return "adaptive";
-    case BannerType::MediumRectangle:
-      return "medium-rectangle";
-  }
-  return "?";
-}
-
-const char* token(FullscreenAd kind) {
-  switch (kind) {
-    case FullscreenAd::AppOpen:
-      return "app_open";
-    case FullscreenAd::Interstitial:
-      return "interstitial";
-    case FullscreenAd::RewardedVideo:
-      return "rewarded_video";
-    case FullscreenAd::RewardedInterstitial:
-      return "rewarded_interstitial";
-  }
-  return "?";
-}
-
 void trace(std::string_view details) { Trace::emit("ads", details); }
 
 const char* boolean(bool b) { return b ? "true" : "false"; }
@@ -101,10 +55,12 @@ void AppStateNotifier::notify(AppState state) {
     // The fault list belongs to the main thread; here only the log is safe.
     try {
       (*handler)(state);
-    } catch (const std::exception& e) {
+    } catch (const Fault& e) {
       log::error(std::string("fault in app-state handler: ") + e.what());
+    } catch (const std::exception& e) {
+      engine_bug("app-state handler", e.what());
     } catch (...) {
-      log::error("fault in app-state handler: unknown exception");
+      engine_bug("app-state handler", "unknown exception");
     }
   }
 }
@@ -132,7 +88,7 @@ void AdService::initialize(std::function<void()> on_ready) {
 }
 
 void AdService::show_banner(BannerPosition position, BannerType type) {
-  trace(std::string("show_banner ") + token(position) + " " + token(type));
+  trace(std::string("show_banner ") + name_of(position) + " " + name_of(type));
   if (presenter_) presenter_->show_banner(position, type);
 }
 
@@ -211,7 +167,7 @@ void AdService::show_fullscreen(FullscreenAd kind, bool ready,
 void AdService::show_rewarded(FullscreenAd kind, std::function<void(bool)> on_done) {
   bool available = kind == FullscreenAd::RewardedVideo ? answers().rewarded_video_available
                                                        : answers().rewarded_interstitial_available;
-  std::string result_line = std::string(token(kind)) + "_result ";
+  std::string result_line = std::string(name_of(kind)) + "_result ";
   auto report = [result_line, on_done = std::move(on_done)](bool earned) {
     trace(result_line + boolean(earned));
     if (on_done) on_done(earned);

@@ -21,18 +21,6 @@ Answer& stored_answer() {
   return answer;
 }
 
-const char* token(ShareResult result) {
-  switch (result) {
-    case ShareResult::Shared:
-      return "shared";
-    case ShareResult::NotShared:
-      return "not-shared";
-    case ShareResult::Undetermined:
-      return "undetermined";
-  }
-  return "?";
-}
-
 std::string describe(const ShareRequest& request) {
   std::string out = "show files";
   for (const std::string& file : request.files) out += " " + Trace::quote(Files::trace_name(file));
@@ -43,18 +31,6 @@ std::string describe(const ShareRequest& request) {
 }
 
 }  // namespace
-
-const char* to_string(ShareResult result) {
-  switch (result) {
-    case ShareResult::Shared:
-      return "Shared";
-    case ShareResult::NotShared:
-      return "NotShared";
-    case ShareResult::Undetermined:
-      return "Undetermined";
-  }
-  return "?";
-}
 
 void ShareRequest::show() { ShareSheet::current().show(std::move(*this)); }
 
@@ -80,7 +56,7 @@ void ShareSheet::show(ShareRequest request) {
     auto q = queue.lock();
     if (!q) return;
     q->post([callback, result, target = std::move(target)] {
-      Trace::emit("share", std::string("result ") + token(result) + " " + Trace::quote(target));
+      Trace::emit("share", std::string("result ") + name_of(result) + " " + Trace::quote(target));
       if (*callback) (*callback)(result, target);
     });
   };

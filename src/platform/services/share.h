@@ -8,13 +8,14 @@
 
 #include "platform/scene/engine.h"
 #include "platform/services/main_thread_executor.h"
+#include "platform/core/enum_names.h"
 
 namespace vx {
 
 class ServicePresenter;
 
 enum class ShareResult { Shared, NotShared, Undetermined };
-const char* to_string(ShareResult result);  // "Shared", "NotShared", "Undetermined"
+VX_ENUM_NAMES(ShareResult, {ShareResult::Shared, "shared"}, {ShareResult::NotShared, "not-shared"}, {ShareResult::Undetermined, "undetermined"})
 
 // One request to the share sheet, built the way the game reads it:
 //   ShareRequest().add_file(path).set_subject("...").set_text("...").set_callback(cb).show();

@@ -14,12 +14,12 @@ std::vector<Ref<Button>>& enabled_list() {
 
 VX_DEFINE_CLASS(Button)
 void Button::describe(ClassBuilder<Button>& b) {
-  b.field("interactable", &Button::interactable)
-      .field("target_image", &Button::target_image, kSerialized | kOptional)
-      .field("normal_color", &Button::normal_color)
-      .field("disabled_color", &Button::disabled_color)
-      .field("on_click", &Button::on_click)
-      .op("press", &Button::press)
+  b.field(VX_MEMBER(interactable))
+      .field(VX_MEMBER(target_image), kSerialized | kOptional)
+      .field(VX_MEMBER(normal_color))
+      .field(VX_MEMBER(disabled_color))
+      .field(VX_MEMBER(on_click))
+      .op(VX_MEMBER(press))
       .op("click", &Button::click_op);
 }
 

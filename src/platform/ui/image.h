@@ -10,18 +10,17 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/ui_graphic.h"
+#include "platform/core/enum_names.h"
 
 namespace vx {
 
 enum class ImageType { Plain, Filled };
-inline const char* enum_type_name(ImageType) { return "ImageType"; }
-std::vector<std::pair<std::string, int>> enum_values(ImageType);
+VX_ENUM_NAMES(ImageType, {ImageType::Plain, "Plain"}, {ImageType::Filled, "Filled"})
 
 // Filled images show fill_amount of the picture: from the left, from the bottom, or clockwise
 // from the top.
 enum class FillMethod { Horizontal, Vertical, Radial };
-inline const char* enum_type_name(FillMethod) { return "FillMethod"; }
-std::vector<std::pair<std::string, int>> enum_values(FillMethod);
+VX_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"}, {FillMethod::Radial, "Radial"})
 
 // A picture (or, without a sprite, a plain rectangle) tinted by colour. Tweens fade its alpha
 // and drive its fill amount.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/ui_graphic.h"
+#include "platform/core/enum_names.h"
 
 namespace vx {
 
@@ -19,8 +20,7 @@ enum class TextAlignment {
   Bottom,
   BottomRight
 };
-inline const char* enum_type_name(TextAlignment) { return "TextAlignment"; }
-std::vector<std::pair<std::string, int>> enum_values(TextAlignment);
+VX_ENUM_NAMES(TextAlignment, {TextAlignment::TopLeft, "TopLeft"}, {TextAlignment::Top, "Top"}, {TextAlignment::TopRight, "TopRight"}, {TextAlignment::Left, "Left"}, {TextAlignment::Center, "Center"}, {TextAlignment::Right, "Right"}, {TextAlignment::BottomLeft, "BottomLeft"}, {TextAlignment::Bottom, "Bottom"}, {TextAlignment::BottomRight, "BottomRight"})
 
 // A text label drawn inside its rectangle; font_size is in reference pixels.
 class Label : public UiGraphic {

@@ -9,15 +9,15 @@ namespace vx {
 
 VX_DEFINE_CLASS(Slider)
 void Slider::describe(ClassBuilder<Slider>& b) {
-  b.field("value", &Slider::value)
-      .field("min_value", &Slider::min_value)
-      .field("max_value", &Slider::max_value)
-      .field("whole_numbers", &Slider::whole_numbers)
-      .field("on_value_changed", &Slider::on_value_changed)
-      .field("interactable", &Slider::interactable)
-      .field("fill_rect", &Slider::fill_rect, kSerialized | kOptional)
-      .field("handle_rect", &Slider::handle_rect, kSerialized | kOptional)
-      .op("set_value", &Slider::set_value);
+  b.field(VX_MEMBER(value))
+      .field(VX_MEMBER(min_value))
+      .field(VX_MEMBER(max_value))
+      .field(VX_MEMBER(whole_numbers))
+      .field(VX_MEMBER(on_value_changed))
+      .field(VX_MEMBER(interactable))
+      .field(VX_MEMBER(fill_rect), kSerialized | kOptional)
+      .field(VX_MEMBER(handle_rect), kSerialized | kOptional)
+      .op(VX_MEMBER(set_value));
 }
 
 float Slider::constrain(float v) const {

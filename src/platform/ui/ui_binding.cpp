@@ -4,19 +4,15 @@
 
 namespace vx {
 
-std::vector<std::pair<std::string, int>> enum_values(BindingArgument) {
-  return {{"None", 0}, {"Bool", 1}, {"Int", 2}, {"Float", 3}, {"String", 4}, {"Object", 5}};
-}
-
 void Binding::describe(RecordBuilder<Binding>& b) {
-  b.field("target", &Binding::target)
-      .field("operation", &Binding::operation)
-      .field("argument", &Binding::argument)
-      .field("bool_argument", &Binding::bool_argument)
-      .field("int_argument", &Binding::int_argument)
-      .field("float_argument", &Binding::float_argument)
-      .field("string_argument", &Binding::string_argument)
-      .field("object_argument", &Binding::object_argument, kSerialized | kOptional);
+  b.field(VX_MEMBER(target))
+      .field(VX_MEMBER(operation))
+      .field(VX_MEMBER(argument))
+      .field(VX_MEMBER(bool_argument))
+      .field(VX_MEMBER(int_argument))
+      .field(VX_MEMBER(float_argument))
+      .field(VX_MEMBER(string_argument))
+      .field(VX_MEMBER(object_argument), kSerialized | kOptional);
 }
 
 namespace {

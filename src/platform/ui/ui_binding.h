@@ -7,19 +7,18 @@
 
 #include "platform/scene/scene_object.h"
 #include "platform/core/ref_type.h"
+#include "platform/core/enum_names.h"
 
 namespace vx {
 
 enum class BindingArgument { None, Bool, Int, Float, String, Object };
-inline const char* enum_type_name(BindingArgument) { return "BindingArgument"; }
-std::vector<std::pair<std::string, int>> enum_values(BindingArgument);
+VX_ENUM_NAMES(BindingArgument, {BindingArgument::None, "None"}, {BindingArgument::Bool, "Bool"}, {BindingArgument::Int, "Int"}, {BindingArgument::Float, "Float"}, {BindingArgument::String, "String"}, {BindingArgument::Object, "Object"})
 
 // An operation of a component called by name when an interface event fires, with the argument
 // authored beside it. An object argument reaches an operation that takes a component as the
 // first component of that class on the object.
 struct Binding {
-  static const char* type_name() { return "Binding"; }
-  static void describe(RecordBuilder<Binding>& b);
+  VX_RECORD(Binding);
 
   Ref<Component> target;
   std::string operation;

@@ -4,7 +4,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(UiGraphic)
 void UiGraphic::describe(ClassBuilder<UiGraphic>& b) {
-  b.field("color", &UiGraphic::color).field("blocks_pointer", &UiGraphic::blocks_pointer);
+  b.field(VX_MEMBER(color)).field(VX_MEMBER(blocks_pointer));
 }
 
 UiGraphic::~UiGraphic() = default;

@@ -10,11 +10,11 @@ namespace vx {
 
 VX_DEFINE_CLASS(UiRect)
 void UiRect::describe(ClassBuilder<UiRect>& b) {
-  b.field("anchor_min", &UiRect::anchor_min)
-      .field("anchor_max", &UiRect::anchor_max)
-      .field("pivot", &UiRect::pivot)
-      .field("position", &UiRect::position)
-      .field("size", &UiRect::size);
+  b.field(VX_MEMBER(anchor_min))
+      .field(VX_MEMBER(anchor_max))
+      .field(VX_MEMBER(pivot))
+      .field(VX_MEMBER(position))
+      .field(VX_MEMBER(size));
 }
 
 UiFrame UiRect::layout_in(const UiFrame& parent) const {

@@ -7,7 +7,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(VerticalLayout)
 void VerticalLayout::describe(ClassBuilder<VerticalLayout>& b) {
-  b.field("padding_top", &VerticalLayout::padding_top).field("spacing", &VerticalLayout::spacing);
+  b.field(VX_MEMBER(padding_top)).field(VX_MEMBER(spacing));
 }
 
 void VerticalLayout::on_late_frame() {

@@ -8,41 +8,36 @@
 
 namespace vx::driver_test {
 
-std::vector<std::pair<std::string, int>> enum_values(Mode) {
-  return {{"Idle", 0}, {"Busy", 1}, {"Broken", 2}};
-}
-const char* enum_type_name(Mode) { return "Mode"; }
-
 void Slot::describe(RecordBuilder<Slot>& b) {
-  b.field("amount", &Slot::amount).field("part", &Slot::part, kSerialized | kOptional);
+  b.field(VX_MEMBER(amount)).field(VX_MEMBER(part), kSerialized | kOptional);
 }
 
 VX_DEFINE_CLASS(BenchGadget)
 void BenchGadget::describe(ClassBuilder<BenchGadget>& b) {
-  b.field("count", &BenchGadget::count)
-      .field("speed", &BenchGadget::speed)
-      .field("label", &BenchGadget::label)
-      .field("on", &BenchGadget::on)
-      .field("offset", &BenchGadget::offset)
-      .field("tint", &BenchGadget::tint)
-      .field("mode", &BenchGadget::mode)
-      .field("target", &BenchGadget::target, kSerialized | kOptional)
-      .field("peer", &BenchGadget::peer, kSerialized | kOptional)
-      .field("values", &BenchGadget::values)
-      .field("slots", &BenchGadget::slots)
-      .field("ticks", &BenchGadget::ticks, kRuntime)
-      .static_field("total", &BenchGadget::total)
-      .op("Bump", &BenchGadget::Bump)
-      .op("Add", &BenchGadget::Add)
-      .op("Scale", &BenchGadget::Scale)
-      .op("Rename", &BenchGadget::Rename)
-      .op("Point", &BenchGadget::Point)
-      .op("SetMode", &BenchGadget::SetMode)
-      .op("Crash", &BenchGadget::Crash)
-      .op("Store", &BenchGadget::Store)
-      .op("Roll", &BenchGadget::Roll)
-      .op("Say", &BenchGadget::Say)
-      .op("Later", &BenchGadget::Later);
+  b.field(VX_MEMBER(count))
+      .field(VX_MEMBER(speed))
+      .field(VX_MEMBER(label))
+      .field(VX_MEMBER(on))
+      .field(VX_MEMBER(offset))
+      .field(VX_MEMBER(tint))
+      .field(VX_MEMBER(mode))
+      .field(VX_MEMBER(target), kSerialized | kOptional)
+      .field(VX_MEMBER(peer), kSerialized | kOptional)
+      .field(VX_MEMBER(values))
+      .field(VX_MEMBER(slots))
+      .field(VX_MEMBER(ticks), kRuntime)
+      .static_field(VX_MEMBER(total))
+      .op(VX_MEMBER(Bump))
+      .op(VX_MEMBER(Add))
+      .op(VX_MEMBER(Scale))
+      .op(VX_MEMBER(Rename))
+      .op(VX_MEMBER(Point))
+      .op(VX_MEMBER(SetMode))
+      .op(VX_MEMBER(Crash))
+      .op(VX_MEMBER(Store))
+      .op(VX_MEMBER(Roll))
+      .op(VX_MEMBER(Say))
+      .op(VX_MEMBER(Later));
 }
 
 void BenchGadget::Crash() { ++at(values, 99); }
@@ -56,7 +51,7 @@ Routine BenchGadget::Later() {
 
 VX_DEFINE_CLASS(Lamp)
 void Lamp::describe(ClassBuilder<Lamp>& b) {
-  b.field("level", &Lamp::level).field("lit", &Lamp::lit).op("Toggle", &Lamp::Toggle);
+  b.field(VX_MEMBER(level)).field(VX_MEMBER(lit)).op(VX_MEMBER(Toggle));
 }
 
 void register_bench_classes() {

@@ -6,6 +6,7 @@
 #include "driver/runner_hooks.h"
 #include "platform/scene/engine.h"
 #include "platform/core/ref_type.h"
+#include "platform/core/enum_names.h"
 
 // A tiny scene built in code for the runner's own tests: scene 0 "Bench" holds
 //   Root (BenchGadget#0: label "root", values 1 2 3, one slot, target Arm, peer BenchGadget#1)
@@ -16,14 +17,12 @@
 namespace vx::driver_test {
 
 enum class Mode { Idle, Busy, Broken };
-std::vector<std::pair<std::string, int>> enum_values(Mode);
-const char* enum_type_name(Mode);
+VX_ENUM_NAMES(Mode, {Mode::Idle, "Idle"}, {Mode::Busy, "Busy"}, {Mode::Broken, "Broken"})
 
 struct Slot {
   int amount = 0;
   Ref<SceneObject> part;
-  static const char* type_name() { return "Slot"; }
-  static void describe(RecordBuilder<Slot>& b);
+  VX_RECORD(Slot);
 };
 
 class BenchGadget : public Component {

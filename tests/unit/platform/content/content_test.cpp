@@ -10,14 +10,12 @@
 #include "platform/content/settings.h"
 #include "probe.h"
 #include "temp_folder.h"
+#include "platform/core/enum_names.h"
 
 namespace vx::test::content_files {
 
 enum class Dial { Idle, Busy = 5 };
-inline const char* enum_type_name(Dial) { return "Dial"; }
-inline std::vector<std::pair<std::string, int>> enum_values(Dial) {
-  return {{"Idle", 0}, {"Busy", 5}};
-}
+VX_ENUM_NAMES(Dial, {Dial::Idle, "Idle"}, {Dial::Busy, "Busy"})
 
 struct Glyph : Asset {
   static const char* asset_kind() { return "Glyph"; }
@@ -25,10 +23,7 @@ struct Glyph : Asset {
 };
 
 struct Socket {
-  static const char* type_name() { return "Socket"; }
-  static void describe(RecordBuilder<Socket>& b) {
-    b.field("label", &Socket::label).field("where", &Socket::where);
-  }
+  VX_RECORD(Socket) { b.field(VX_MEMBER(label)).field(VX_MEMBER(where)); }
   std::string label;
   Ref<SceneObject> where;
 };
@@ -57,21 +52,21 @@ class Contraption : public Component {
 
 VX_DEFINE_CLASS(Contraption)
 void Contraption::describe(ClassBuilder<Contraption>& b) {
-  b.field("on", &Contraption::on)
-      .field("count", &Contraption::count)
-      .field("speed", &Contraption::speed)
-      .field("title", &Contraption::title)
-      .field("size", &Contraption::size)
-      .field("offset", &Contraption::offset)
-      .field("tint", &Contraption::tint)
-      .field("mode", &Contraption::mode)
-      .field("target", &Contraption::target)
-      .field("buddy", &Contraption::buddy, kSerialized | kOptional)
-      .field("buttons", &Contraption::buttons)
-      .field("clients", &Contraption::clients)
-      .field("slots", &Contraption::slots)
-      .field("icon", &Contraption::icon)
-      .field("runtime_only", &Contraption::runtime_only, kRuntime)
+  b.field(VX_MEMBER(on))
+      .field(VX_MEMBER(count))
+      .field(VX_MEMBER(speed))
+      .field(VX_MEMBER(title))
+      .field(VX_MEMBER(size))
+      .field(VX_MEMBER(offset))
+      .field(VX_MEMBER(tint))
+      .field(VX_MEMBER(mode))
+      .field(VX_MEMBER(target))
+      .field(VX_MEMBER(buddy), kSerialized | kOptional)
+      .field(VX_MEMBER(buttons))
+      .field(VX_MEMBER(clients))
+      .field(VX_MEMBER(slots))
+      .field(VX_MEMBER(icon))
+      .field(VX_MEMBER(runtime_only), kRuntime)
       .parallel("buttons", "clients");
 }
 

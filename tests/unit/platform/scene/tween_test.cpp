@@ -60,9 +60,9 @@ TEST(EaseTest, KnownValuesAndExactEnds) {
     EXPECT_FLOAT_EQ(ease(c.ease, 0.25f), c.quarter) << static_cast<int>(c.ease);
     EXPECT_FLOAT_EQ(ease(c.ease, 0.5f), c.half) << static_cast<int>(c.ease);
   }
-  for (const auto& [name, value] : enum_values(Ease{})) {
-    EXPECT_EQ(ease(static_cast<Ease>(value), 0), 0) << name;
-    EXPECT_EQ(ease(static_cast<Ease>(value), 1), 1) << name;
+  for (const auto& [value, name] : enum_names(Ease{})) {
+    EXPECT_EQ(ease(value, 0), 0) << name;
+    EXPECT_EQ(ease(value, 1), 1) << name;
   }
 }
 

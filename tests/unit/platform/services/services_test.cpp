@@ -135,7 +135,7 @@ TEST_F(ServicesTest, EachStandInCallIsOneTraceLine) {
              .set_text("Come play\nhttps://example.com/app\n")
              .set_url("com.example.voltaryx")
              .set_callback([&](ShareResult r, const std::string& target) {
-               answers.push_back(std::string(to_string(r)) + " " + target);
+               answers.push_back(std::string(name_of(r)) + " " + target);
              })
              .show();
        },
@@ -175,7 +175,7 @@ TEST_F(ServicesTest, EachStandInCallIsOneTraceLine) {
     EXPECT_THAT(lines, ElementsAreArray(c.expected));
   }
   EXPECT_THAT(answers, ElementsAre("interstitial closed", "earned", "not earned", "not earned",
-                                   "NotShared com.example.chat"));
+                                   "not-shared com.example.chat"));
   EXPECT_TRUE(faults().empty());
 }
 

@@ -42,15 +42,15 @@ class UiTarget : public Component {
 
 VX_DEFINE_CLASS(UiTarget)
 void UiTarget::describe(ClassBuilder<UiTarget>& b) {
-  b.op("Hit", &UiTarget::Hit)
-      .op("SetLevel", &UiTarget::SetLevel)
-      .op("Say", &UiTarget::Say)
-      .op("Volume", &UiTarget::Volume)
-      .op("Show", &UiTarget::Show)
-      .op("Frame", &UiTarget::Frame)
-      .op("Break", &UiTarget::Break)
-      .op("Pair", &UiTarget::Pair)
-      .op("Later", &UiTarget::Later);
+  b.op(VX_MEMBER(Hit))
+      .op(VX_MEMBER(SetLevel))
+      .op(VX_MEMBER(Say))
+      .op(VX_MEMBER(Volume))
+      .op(VX_MEMBER(Show))
+      .op(VX_MEMBER(Frame))
+      .op(VX_MEMBER(Break))
+      .op(VX_MEMBER(Pair))
+      .op(VX_MEMBER(Later));
 }
 
 namespace {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/core/class_info.h"
+#include "platform/core/fault.h"
+#include "platform/core/value.h"
+#include "platform/scene/component.h"
+
+namespace vx {
+
+// Runs fn under the fault guard on behalf of c; a fault is reported as "<class>.<what>".
+template <class Fn>
+bool guarded_call(const Component& c, std::string_view what, Fn&& fn) {
+  return guarded([&] { return c.class_info().name + "." + std::string(what); },
+                 std::forward<Fn>(fn));
+}
+
+// Runs a described operation of c under the fault guard; a routine it returns is started on c.
+// False when it faulted.
+inline bool run_operation(Component& c, const OpDesc& op, std::span<const Value> args) {
+  return guarded_call(c, op.name, [&] {
+    std::optional<Routine> routine = op.run(c, args);
+    if (routine && routine->valid()) c.start_routine(std::move(*routine));
+  });
+}
+
+}  // namespace vx
