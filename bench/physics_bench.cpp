@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/scene/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"

@@ -1,3 +1,4 @@
+#include "platform/scene/engine.h"
 #include "platform/content/scene_loader.h"
 
 #include <algorithm>

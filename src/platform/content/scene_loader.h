@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/engine.h"
+#include "platform/scene/module.h"
 #include "platform/content/scene_file.h"
 
 namespace vx {
+
+class Engine;
 
 class AssetLibrary;
 

@@ -7,10 +7,12 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/engine.h"
+#include "platform/scene/module.h"
 #include "platform/input/pointer_router.h"
 
 namespace vx {
+
+class Engine;
 
 // One event from the backend. Pointer 0 is the mouse or the first finger; positions are screen
 // pixels, origin bottom-left.

@@ -6,12 +6,15 @@
 
 #include "platform/core/bvh.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/engine.h"
+#include "platform/scene/module.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_type.h"
 #include "platform/physics/rigid_body.h"
 
 namespace vx {
+
+class Engine;
+class World;
 
 // Kept by game code across frames, so the hit object is held by handle: it reads as null once
 // the object is gone.

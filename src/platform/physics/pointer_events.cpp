@@ -1,3 +1,4 @@
+#include "platform/scene/engine.h"
 #include "platform/physics/pointer_events.h"
 
 #include "platform/scene/guarded_call.h"

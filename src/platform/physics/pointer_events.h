@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/engine.h"
+#include "platform/scene/module.h"
 #include "platform/scene/scene_object.h"
 #include "platform/core/ref.h"
 

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"

@@ -1,3 +1,4 @@
+#include "platform/scene/engine.h"
 #include "platform/render/virtual_camera.h"
 
 #include <algorithm>

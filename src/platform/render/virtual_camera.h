@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/component.h"
-#include "platform/scene/engine.h"
+#include "platform/scene/module.h"
 #include "platform/core/ref.h"
 
 namespace vx {

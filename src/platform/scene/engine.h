@@ -7,31 +7,13 @@
 
 #include "platform/scene/clock.h"
 #include "platform/scene/delayed_calls.h"
+#include "platform/scene/module.h"
 #include "platform/scene/random.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/tween_manager.h"
 #include "platform/scene/world.h"
 
 namespace vx {
-
-// The points of a frame at which services (input, physics, tweens, cameras, rendering, scene
-// loading) do their work, in the order the frame runs them.
-enum class Phase {
-  Input,       // input events of this frame
-  FixedStep,   // after each on_physics_step: trigger contacts
-  Pointer,     // pointer events on colliders
-  Tweens,      // after routines and delayed calls
-  Camera,      // after on_late_frame: the camera brain
-  Render,      // draw, present
-  EndOfFrame,  // after end-of-frame routines and destroys: a requested scene load
-};
-
-// A service of the engine that takes part in the frame.
-class Module {
- public:
-  virtual ~Module() = default;
-  virtual void on_phase(Phase phase) = 0;
-};
 
 // Composition root of one running game: the world, the clock and the schedulers, plus the
 // services added as modules. Game code reaches it through Engine::current().

@@ -1,3 +1,4 @@
+#include "platform/scene/engine.h"
 #include "platform/services/ads.h"
 
 #include <exception>

@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/engine.h"
+#include "platform/scene/module.h"
 #include "platform/services/main_thread_executor.h"
 #include "platform/core/enum_names.h"
 
 namespace vx {
+
+class Engine;
 
 class ServicePresenter;
 

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/scene/engine.h"
+#include "platform/scene/module.h"
 
 namespace vx {
+
+class Engine;
 
 enum class ProgressionStatus { Start, Complete, Fail };
 

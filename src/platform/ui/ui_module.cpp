@@ -1,3 +1,4 @@
+#include "platform/scene/engine.h"
 #include "platform/ui/ui_module.h"
 
 #include "platform/ui/button.h"

@@ -5,11 +5,13 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/engine.h"
+#include "platform/scene/module.h"
 #include "platform/input/pointer_router.h"
 #include "platform/input/pointer_event.h"
 
 namespace vx {
+
+class Engine;
 
 class Button;
 class DragArea;

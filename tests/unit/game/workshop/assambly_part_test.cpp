@@ -6,6 +6,7 @@
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
+#include "platform/scene/engine.h"
 #include "platform/audio/audio.h"
 #include "platform/setup.h"
 #include "platform/core/fault.h"

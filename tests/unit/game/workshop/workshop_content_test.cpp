@@ -13,6 +13,7 @@
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
+#include "platform/scene/engine.h"
 #include "platform/animation/animator.h"
 #include "platform/content/asset_library.h"
 #include "platform/ui/button.h"

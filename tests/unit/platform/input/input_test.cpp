@@ -1,3 +1,4 @@
+#include "platform/scene/engine.h"
 #include "platform/input/input.h"
 
 #include <gtest/gtest.h>

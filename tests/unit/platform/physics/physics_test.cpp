@@ -1,3 +1,4 @@
+#include "platform/scene/engine.h"
 #include "platform/physics/physics.h"
 
 #include <gtest/gtest.h>

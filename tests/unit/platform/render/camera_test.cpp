@@ -1,3 +1,4 @@
+#include "platform/scene/engine.h"
 #include "platform/render/camera.h"
 
 #include <gtest/gtest.h>
