@@ -1,19 +1,28 @@
 #pragma once
 
-#include <filesystem>
+// The engine set up in one place: each layer registers its own classes and installs its own
+// modules; this file calls them in layer order.
 
 #include "platform/content/content_error.h"
 
 namespace vx {
 
+class AssetLibrary;
 class Engine;
 
 // Registers every engine component class with the class registry (idempotent).
 void register_engine_classes();
 
+// The readers of every asset kind the engine knows.
+void register_engine_assets(AssetLibrary& library);
+
+// Input, the camera rig, physics and pointer events on colliders: what a world needs to be
+// looked at and touched, without the interface or the outside services.
+void install_world_services(Engine& engine);
+
 // Reads the settings under the content root, then installs every engine service into the engine:
-// input and physics, the interface, the outside services, the scene loader. Returns the problems
-// found in the settings (the engine is still usable with default settings).
+// the world's, the interface, the outside services, the asset readers, the scene loader. Returns
+// the problems found in the settings (the engine is still usable with default settings).
 ContentErrors install_engine_services(Engine& engine, bool headless);
 
 }  // namespace vx

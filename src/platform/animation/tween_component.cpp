@@ -27,7 +27,6 @@ void TweenComponent::describe(ClassBuilder<TweenComponent>& b) {
       .op(VX_MEMBER(rewind));
 }
 
-void register_tween_classes() { ClassRegistry::add(TweenComponent::class_desc()); }
 
 namespace {
 template <class Target>

@@ -63,6 +63,5 @@ class TweenComponent : public Component {
   bool playing_ = false;
 };
 
-void register_tween_classes();
 
 }  // namespace vx

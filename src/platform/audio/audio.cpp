@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+#include "platform/content/asset_library.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -179,6 +181,16 @@ float Mixer::group_gain(std::string_view group) const {
 
 void Mixer::reset() {
   for (Group& g : groups_) g.decibels = 0;
+}
+
+void register_audio_classes() { ClassRegistry::add(AudioSource::class_desc()); }
+
+void register_audio_assets(AssetLibrary& library) {
+  library.add_loader("SoundClip", "sounds", ".wav",
+                     AssetLibrary::reporting([](const std::string& file, const std::string& name,
+                                                std::string* why) -> std::shared_ptr<Asset> {
+                       return load_sound_clip_wav(file, name, why);
+                     }));
 }
 
 }  // namespace vx

@@ -1,5 +1,9 @@
 #pragma once
 
+// Sound: clips read from content, audio sources that play them, and the mixer's groups with their
+// decibel parameters. It needs the scene and content; the sound device is the backend's, and
+// headless a play is only traced.
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +15,8 @@
 #include "platform/core/const_asset_type.h"
 
 namespace vx {
+
+class AssetLibrary;
 
 // A sound in content. Only the header is read here; the desktop audio device decodes `path`.
 class SoundClip : public Asset {
@@ -96,5 +102,10 @@ class Mixer {
   std::vector<Group> groups_{
       {"Master", "MASTER_VOL", 0, -1}, {"BG", "BG_VOL", 0, 0}, {"UI", "UI_VOL", 0, 0}};
 };
+
+// Registers the audio source class.
+void register_audio_classes();
+// The reader of "SoundClip" (sounds/NAME.wav).
+void register_audio_assets(AssetLibrary& library);
 
 }  // namespace vx

@@ -6,6 +6,15 @@
 #include "platform/content/content_error.h"
 
 namespace vx {
+
+AssetLibrary::Loader AssetLibrary::reporting(Reader read) {
+  return [read = std::move(read)](const std::filesystem::path& file, const std::string& name) {
+    std::string why;
+    std::shared_ptr<Asset> asset = read(file.string(), name, &why);
+    if (!asset) throw std::runtime_error(why);
+    return asset;
+  };
+}
 namespace {
 
 void set_error(std::string* error, std::string text) {

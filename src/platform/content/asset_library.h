@@ -42,6 +42,12 @@ class AssetLibrary {
 
   void clear_cache();  // built-ins stay
 
+  // A loader from a reader that gives null and a reason when it cannot read a file: the library's
+  // error then names the reason.
+  using Reader = std::function<std::shared_ptr<Asset>(const std::string& file,
+                                                      const std::string& name, std::string* why)>;
+  static Loader reporting(Reader read);
+
  private:
   struct Kind {
     std::string folder, extension;

@@ -1,5 +1,9 @@
 #pragma once
 
+// Input as the game reads it: touches, the pointer, keys, the wheel and the axes, fed by the
+// backend's events and taking effect at the start of a frame. It needs the scene (a module of the
+// frame); the interface takes the pointer first through the router it declares.
+
 #include <set>
 #include <string>
 #include <string_view>

@@ -280,22 +280,14 @@ void Physics::on_phase(Phase phase) {
 }
 
 void register_physics_classes() {
-  for (const ClassInfo* c :
-       {&Collider::class_desc(), &BoxCollider::class_desc(), &MeshCollider::class_desc(),
-        &RigidBody::class_desc(), &Camera::class_desc(), &VirtualCamera::class_desc(),
-        &MainCameraDriver::class_desc()})
+  for (const ClassInfo* c : {&Collider::class_desc(), &BoxCollider::class_desc(),
+                             &MeshCollider::class_desc(), &RigidBody::class_desc()})
     ClassRegistry::add(*c);
 }
 
 void install_physics(Engine& engine) {
   engine.add_module(std::make_unique<Physics>()).adopt(engine.world());
   engine.add_module(std::make_unique<PointerEvents>());
-  engine.add_module(std::make_unique<CameraRig>()).adopt(engine.world());
-}
-
-void install_physics_input(Engine& engine) {
-  install_input(engine);
-  install_physics(engine);
 }
 
 }  // namespace vx

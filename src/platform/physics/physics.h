@@ -1,5 +1,9 @@
 #pragma once
 
+// Colliders, rigid bodies, ray casts, trigger contacts and pointer presses on colliders. It needs
+// the scene, render (the main camera's rays) and input (the pointer); it moves bodies but resolves
+// no collisions.
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -104,11 +108,9 @@ class Physics : public Module {
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };
 
-// Registers the collider, rigid body and camera component classes.
+// Registers the collider and rigid body classes.
 void register_physics_classes();
-// Physics, pointer events on colliders and the camera brains.
+// Physics and pointer events on colliders.
 void install_physics(Engine& engine);
-// install_input and install_physics together.
-void install_physics_input(Engine& engine);
 
 }  // namespace vx

@@ -1,5 +1,10 @@
 #pragma once
 
+// The game's outside world: the preferences store, files in the data and cache folders, the
+// application (addresses, vibration, the Android bridge), ads, analytics, the share sheet and the
+// trace of everything that left the game. It needs the scene; headless every call is traced, and
+// the desktop backend shows its stand-ins through the presenter.
+
 namespace vx {
 
 class Engine;

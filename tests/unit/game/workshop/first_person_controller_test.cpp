@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/setup.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
 #include "platform/core/fault.h"
@@ -16,7 +17,7 @@ namespace {
 class WalkingTest : public ::testing::Test {
  protected:
   WalkingTest() {
-    install_physics_input(engine);
+    install_world_services(engine);
     SceneObject& body = engine.world().create_object("Player");
     body.set_active(false);
     SceneObject& eye = engine.world().create_object("Eye");

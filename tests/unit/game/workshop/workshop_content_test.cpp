@@ -31,19 +31,17 @@
 #include "platform/ui/label.h"
 #include "platform/animation/tween_component.h"
 #include "platform/ui/ui_module.h"
-#include "platform/ui/ui_register.h"
+#include "platform/setup.h"
 
 namespace vx::test::workshop_content {
 namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(VX_SOURCE_DIR) / "content";
 
-void add_loaders(AssetLibrary& assets) { register_ui_render_audio_assets(assets); }
+void add_loaders(AssetLibrary& assets) { register_engine_assets(assets); }
 
 void register_all_classes() {
-  register_physics_classes();
-  register_ui_render_audio_classes();
-  register_tween_classes();
+  register_engine_classes();
   game::register_components();
 }
 
@@ -96,7 +94,7 @@ class WorkshopScene : public ::testing::Test {
   SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
   bool installed = [this] {
     scenes.content().set_root(kContent);
-    install_physics_input(engine);
+    install_world_services(engine);
     install_ui(engine, [](PointerRouter* r) { Input::set_router(r); });
     install_services(engine, true);
     return true;

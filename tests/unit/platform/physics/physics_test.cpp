@@ -1,3 +1,4 @@
+#include "platform/setup.h"
 #include "platform/scene/engine.h"
 #include "platform/physics/physics.h"
 
@@ -53,7 +54,7 @@ using test::Contacts;
 
 class PhysicsTest : public ::testing::Test {
  public:
-  PhysicsTest() { install_physics_input(engine); }
+  PhysicsTest() { install_world_services(engine); }
 
   BoxCollider& box(const std::string& name, glm::vec3 position, glm::vec3 scale = glm::vec3(1),
                    glm::vec3 euler = glm::vec3(0)) {

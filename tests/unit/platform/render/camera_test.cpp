@@ -1,3 +1,4 @@
+#include "platform/setup.h"
 #include "platform/scene/engine.h"
 #include "platform/render/camera.h"
 
@@ -20,7 +21,7 @@ void expect_near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
 class CameraTest : public ::testing::Test {
  protected:
   CameraTest() {
-    install_physics_input(engine);
+    install_world_services(engine);
     SceneObject& o = engine.world().create_object("main");
     o.transform().set_position({1, 2, 3});
     o.transform().set_euler({20, 30, 0});

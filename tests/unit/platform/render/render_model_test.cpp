@@ -12,7 +12,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/content/sprite_resources.h"
 #include "platform/render/screen.h"
-#include "platform/ui/ui_register.h"
+#include "platform/setup.h"
 
 namespace vx {
 namespace {
@@ -162,7 +162,7 @@ TEST(AssetsTest, LibraryReadsEveryKindFromItsFolder) {
   std::ofstream(root / "sounds/Hum.wav") << "RIFF";
 
   AssetLibrary library(root);
-  register_ui_render_audio_assets(library);
+  register_engine_assets(library);
   auto wood = library.get<Sprite>("Wood");
   ASSERT_TRUE(wood);
   EXPECT_EQ(wood->pixels, (std::vector<std::uint8_t>{1, 2, 3, 4}));

@@ -14,7 +14,7 @@
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_module.h"
 #include "platform/ui/vertical_layout.h"
-#include "platform/ui/ui_register.h"
+#include "platform/setup.h"
 #include "probe.h"
 
 namespace vx::test {
@@ -306,8 +306,8 @@ TEST_F(UiTest, ContentValidationChecksBindings) {
       EXPECT_NE(problem.find(c.problem), std::string::npos) << c.op << ": " << problem;
   }
 
-  register_ui_render_audio_classes();
-  register_ui_render_audio_classes();  // twice changes nothing
+  register_engine_classes();
+  register_engine_classes();  // twice changes nothing
   ClassRegistry::add(UiTarget::class_desc());
   AssetLibrary assets{::testing::TempDir()};
   ContentLoader loader{engine.world(), assets, ::testing::TempDir()};

@@ -1,0 +1,55 @@
+#include "platform/render/render.h"
+
+#include "platform/content/asset_library.h"
+#include "platform/content/sprite_resources.h"
+#include "platform/core/class_info.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/virtual_camera.h"
+#include "platform/scene/engine.h"
+
+namespace vx {
+
+void register_render_classes() {
+  for (const ClassInfo* c : {&Camera::class_desc(), &VirtualCamera::class_desc(),
+                             &MainCameraDriver::class_desc(), &MeshRenderer::class_desc()})
+    ClassRegistry::add(*c);
+}
+
+void register_render_assets(AssetLibrary& library) {
+  library.add_loader("Sprite", "sprites", ".png",
+                     AssetLibrary::reporting([](const std::string& file, const std::string& name,
+                                                std::string* why) -> std::shared_ptr<Asset> {
+                       auto sprite = load_sprite_png(file, name);
+                       if (!sprite) *why = "not a readable PNG";
+                       return sprite;
+                     }));
+  library.add_loader(
+      "Material", "materials", ".json",
+      AssetLibrary::reporting([&library](const std::string& file, const std::string& name,
+                                         std::string* why) -> std::shared_ptr<Asset> {
+        return load_material_json(
+            file, name,
+            [&library](const std::string& sprite) { return library.get<Sprite>(sprite); }, why);
+      }));
+  library.add_loader("Mesh", "meshes", ".json",
+                     AssetLibrary::reporting([](const std::string& file, const std::string& name,
+                                                std::string* why) -> std::shared_ptr<Asset> {
+                       return load_mesh_json(file, name, why);
+                     }));
+  for (const char* primitive : {"Cube", "Sphere", "Cylinder", "Capsule", "Plane"})
+    library.add_builtin("Mesh", primitive, builtin_mesh(primitive));
+  SpriteResources::set_sprite_loader(
+      [](const std::filesystem::path& file, const std::string& name) {
+        return std::shared_ptr<const Sprite>(load_sprite_png(file.string(), name));
+      });
+}
+
+void install_render(Engine& engine) {
+  engine.add_module(std::make_unique<CameraRig>()).adopt(engine.world());
+}
+
+}  // namespace vx
