@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/scene/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 
@@ -47,7 +47,8 @@ struct Scene {
       if (glm::dot(d, d) < 1e-6f) continue;
       const vx::Ray ray{{unit(rng), unit(rng), unit(rng)}, glm::normalize(d)};
       bool hit = false;
-      for (const vx::BoxCollider* b : boxes) hit = hit || b->cast_ray(ray, kMaxDistance).has_value();
+      for (const vx::BoxCollider* b : boxes)
+        hit = hit || b->cast_ray(ray, kMaxDistance).has_value();
       if (!hit) missing.push_back(ray);
     }
   }

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_module.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/content/asset_library.h"
-#include "platform/core/class_info.h"
-#include "platform/scene/component.h"
-#include "platform/core/ref_type.h"
 #include "platform/content/scene_file.h"
+#include "platform/core/class_info.h"
+#include "platform/core/ref_type.h"
+#include "platform/scene/component.h"
 #include "platform/scene/world.h"
 
 namespace vx::fuzz {

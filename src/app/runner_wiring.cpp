@@ -7,24 +7,24 @@
 #include "driver/property_table.h"
 #include "driver/trace.h"
 #include "game/game_registry.h"
-#include "platform/services/ads.h"
 #include "platform/animation/animator.h"
-#include "platform/content/asset_library.h"
-#include "platform/audio/audio.h"
-#include "platform/ui/button.h"
-#include "platform/render/camera.h"
-#include "platform/physics/collider.h"
-#include "platform/ui/drag_area.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics.h"
-#include "platform/services/prefs.h"
-#include "platform/content/scene_loader.h"
-#include "platform/services/share.h"
-#include "platform/ui/slider.h"
 #include "platform/animation/timeline.h"
-#include "platform/services/trace.h"
-#include "platform/scene/transform.h"
+#include "platform/audio/audio.h"
+#include "platform/content/asset_library.h"
+#include "platform/content/scene_loader.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/transform.h"
+#include "platform/services/ads.h"
+#include "platform/services/prefs.h"
+#include "platform/services/share.h"
+#include "platform/services/trace.h"
+#include "platform/ui/button.h"
+#include "platform/ui/drag_area.h"
+#include "platform/ui/slider.h"
 
 namespace vx::app {
 namespace {
@@ -181,7 +181,7 @@ HookResult press(Engine& engine, const driver::Control& control) {
   if (!button) return script_error ? HookResult::error(why) : HookResult::failed(why);
   if (!button->can_click())
     return HookResult::failed(button->object().active_in_tree() ? "not interactable"
-                                                                          : "not active");
+                                                                : "not active");
   engine.module<ScriptedClicks>()->queue(*button);
   engine.frame(Engine::kHeadlessFrame);
   return HookResult::ok();

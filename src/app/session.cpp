@@ -1,10 +1,10 @@
 #include "app/session.h"
 
 #include "app/game_setup.h"
-#include "platform/services/files.h"
-#include "platform/core/log.h"
-#include "platform/services/prefs.h"
 #include "platform/content/scene_loader.h"
+#include "platform/core/log.h"
+#include "platform/services/files.h"
+#include "platform/services/prefs.h"
 
 namespace vx::app {
 

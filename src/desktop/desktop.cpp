@@ -13,14 +13,14 @@
 
 #include "desktop/audio_device.h"
 #include "desktop/gl_renderer.h"
-#include "platform/ui/button.h"
-#include "platform/scene/engine.h"
-#include "platform/input/input.h"
 #include "platform/core/log.h"
-#include "platform/services/prefs.h"
+#include "platform/input/input.h"
 #include "platform/render/screen.h"
-#include "platform/services/services.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/engine.h"
+#include "platform/services/prefs.h"
+#include "platform/services/services.h"
+#include "platform/ui/button.h"
 
 namespace vx::desktop {
 

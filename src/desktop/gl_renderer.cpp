@@ -7,15 +7,15 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/ui/button.h"
-#include "platform/render/camera.h"
-#include "platform/scene/scene_object.h"
-#include "platform/ui/image.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/label.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace vx::desktop {

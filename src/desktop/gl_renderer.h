@@ -10,10 +10,10 @@
 
 #include "desktop/render_math.h"
 #include "desktop/text_cache.h"
-#include "platform/ui/ui_rect.h"
+#include "platform/core/value.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/label.h"
-#include "platform/core/value.h"
+#include "platform/ui/ui_rect.h"
 
 namespace vx {
 class World;

@@ -102,8 +102,7 @@ void Panels::draw(GlRenderer& r, glm::vec2 screen) const {
              (rewarded(m.ad) ? " (close now and there is no reward)" : "");
     else
       line = rewarded(m.ad) ? "Watched to the end: reward earned" : "Ad finished";
-    r.draw_text(line, 28 * s, kText, centred(c, glm::vec2(1100, 60) * s),
-                TextAlignment::Center);
+    r.draw_text(line, 28 * s, kText, centred(c, glm::vec2(1100, 60) * s), TextAlignment::Center);
     r.draw_rect(l.close, kControl);
     r.draw_text("Close", 28 * s, kText, l.close, TextAlignment::Center);
     return;

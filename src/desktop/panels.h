@@ -8,9 +8,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/services/ads.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/services/service_presenter.h"
 #include "platform/services/share.h"
+#include "platform/ui/ui_rect.h"
 
 namespace vx::desktop {
 

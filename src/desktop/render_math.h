@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/image.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/ui_rect.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace vx::desktop {
 

@@ -9,8 +9,8 @@
 #include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
-#include "platform/services/ads.h"
 #include "platform/input/input.h"
+#include "platform/services/ads.h"
 
 namespace vx::desktop {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/ui/label.h"
 #include "platform/core/value.h"
+#include "platform/ui/label.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -283,8 +283,7 @@ void PathResolver::step(const Node& node, const Step& s, std::vector<Node>& out)
     Transform& t = static_cast<SceneObject*>(node.owner)->transform();
     if (s.kind == Step::Kind::Every) {
       for (std::size_t k = 0; k < t.child_count(); ++k)
-        out.push_back(
-            object_node(t.child(k)->object(), node.text + "[" + std::to_string(k) + "]"));
+        out.push_back(object_node(t.child(k)->object(), node.text + "[" + std::to_string(k) + "]"));
     } else if (Transform* c = t.child(static_cast<std::size_t>(s.index))) {
       out.push_back(object_node(c->object(), text));
     } else {
@@ -445,8 +444,7 @@ Node PathResolver::lead_on(const Node& node) const {
 SceneObject* PathResolver::object_of(const Node& in) const {
   Node node = lead_on(in);
   if (node.kind == Node::Kind::Object) return static_cast<SceneObject*>(node.owner);
-  if (node.kind == Node::Kind::Component)
-    return &static_cast<Component*>(node.owner)->object();
+  if (node.kind == Node::Kind::Component) return &static_cast<Component*>(node.owner)->object();
   return nullptr;
 }
 

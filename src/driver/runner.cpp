@@ -706,7 +706,8 @@ void Run::cmd_service(const Command& c) {
     arity(c, 2, 2, usage.c_str());
     choice(0, {"result"}, usage.c_str());
     std::optional<ShareResult> result;
-    if (a.size() > 1 && a[1].kind == TokenKind::Word) result = enum_from_name<ShareResult>(a[1].text);
+    if (a.size() > 1 && a[1].kind == TokenKind::Word)
+      result = enum_from_name<ShareResult>(a[1].text);
     if (!result) throw ScriptError("usage: " + usage);
     check_hook(hook(hooks_.share_config, "share")(*result), n);
   } else {

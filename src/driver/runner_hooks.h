@@ -9,10 +9,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/services/share.h"
 #include "platform/core/asset.h"
-#include "platform/scene/engine.h"
 #include "platform/core/value.h"
+#include "platform/scene/engine.h"
+#include "platform/services/share.h"
 
 namespace vx::driver {
 
@@ -50,7 +50,7 @@ struct AimRequest {
   enum class Kind { Target, Away, Down };
   Kind kind = Kind::Target;
   SceneObject* target = nullptr;  // Target
-  float distance = 100;          // Away
+  float distance = 100;           // Away
 };
 
 enum class PointerPhase { Down, Move, Up };

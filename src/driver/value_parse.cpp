@@ -12,7 +12,7 @@ namespace {
 
 const char* kind_name(const Observed& v) {
   if (v.enum_type) return v.enum_type->name.c_str();
-  static const char* names[] = {"null",    "bool",    "int",   "float", "string",
+  static const char* names[] = {"null", "bool", "int",   "float", "string",
                                 "vec2", "vec3", "Color", "object"};
   return names[v.value.index()];
 }

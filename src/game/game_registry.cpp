@@ -1,16 +1,16 @@
 // Registers every game class with the engine's class registry.
 #include "game/game_registry.h"
 
+#include "game/menu/start_screen.h"
+#include "game/misc/close_button.h"
+#include "game/state/global_values.h"
 #include "game/workshop/assambly_part.h"
-#include "game/workshop/electronics.h"
 #include "game/workshop/button_client_script.h"
+#include "game/workshop/electronics.h"
 #include "game/workshop/first_person_controller.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
-#include "game/menu/start_screen.h"
-#include "game/misc/close_button.h"
 #include "platform/core/class_info.h"
-#include "game/state/global_values.h"
 
 namespace vx::game {
 

@@ -5,10 +5,10 @@
 #include "desktop/desktop.h"
 #include "desktop/panels.h"
 #include "desktop/sdl_input.h"
-#include "platform/ui/button.h"
 #include "platform/scene/engine.h"
-#include "platform/setup.h"
 #include "platform/scene/scene_object.h"
+#include "platform/setup.h"
+#include "platform/ui/button.h"
 
 namespace vx::desktop {
 namespace {

@@ -21,8 +21,7 @@ TEST(DesktopProjection, OurAxesLandWhereOpenGLExpectsThem) {
   SceneObject& o = engine.world().create_object("Camera");
   for (bool ortho : {false, true}) {
     SCOPED_TRACE(ortho ? "orthographic" : "perspective");
-    Camera& cam =
-        o.component<Camera>() ? *o.component<Camera>() : o.add_component<Camera>();
+    Camera& cam = o.component<Camera>() ? *o.component<Camera>() : o.add_component<Camera>();
     cam.orthographic = ortho;
     const glm::mat4 m = view_projection(cam.projection(), cam.world_to_view());
     // +z is forward (into the screen, deeper), +x right, +y up.
@@ -119,8 +118,7 @@ TEST(DesktopImages, TextureRowsRunFromTheTop) {
     EXPECT_NEAR(x.uv.y, 1 - x.position.y / 10, 1e-6);  // the bottom half of the picture
   }
   // A radial fill starts at the top centre and turns clockwise.
-  const auto fan =
-      image_triangles({{0, 0}, {10, 10}}, ImageType::Filled, FillMethod::Radial, 0.1f);
+  const auto fan = image_triangles({{0, 0}, {10, 10}}, ImageType::Filled, FillMethod::Radial, 0.1f);
   ASSERT_EQ(fan.size(), 3u);
   EXPECT_EQ(fan[1].position, glm::vec2(5, 10));
   EXPECT_GT(fan[2].position.x, 5);

@@ -13,16 +13,16 @@
 #include "app/session.h"
 #include "desktop/desktop.h"
 #include "desktop/gl_renderer.h"
-#include "platform/services/ads.h"
 #include "platform/audio/audio.h"
-#include "platform/ui/button.h"
 #include "platform/content/content_error.h"
-#include "platform/scene/scene_object.h"
 #include "platform/physics/pointer_events.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/render/screen.h"
-#include "platform/ui/label.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "platform/services/ads.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace vx::desktop {
 namespace {
@@ -190,8 +190,7 @@ TEST_F(DesktopWindow, AFullScreenAdTakesThePointerUntilClosed) {
   AdService::current().show_interstitial([&] { closed = true; });
   frames(2);
   ASSERT_TRUE(desktop_->panels().modal());
-  const glm::vec2 centre =
-      find("PlayButton")->component<UiRect>()->screen_rect().center();
+  const glm::vec2 centre = find("PlayButton")->component<UiRect>()->screen_rect().center();
   mouse(SDL_MOUSEBUTTONDOWN, centre);
   mouse(SDL_MOUSEBUTTONUP, centre);
   frames(3);

@@ -14,8 +14,6 @@ void Probe::describe(ClassBuilder<Probe>& b) {
 }
 
 VX_DEFINE_CLASS(Counter)
-void Counter::describe(ClassBuilder<Counter>& b) {
-  b.field(VX_MEMBER(updates), kRuntime);
-}
+void Counter::describe(ClassBuilder<Counter>& b) { b.field(VX_MEMBER(updates), kRuntime); }
 
 }  // namespace vx::test

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/engine.h"
 #include "platform/core/fault.h"
+#include "platform/scene/engine.h"
 
 // A component that records every callback it receives, for lifecycle and frame-order tests.
 namespace vx::test {

@@ -2,11 +2,11 @@
 
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
-#include "platform/services/application.h"
 #include "platform/audio/audio.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/tween.h"
+#include "platform/services/application.h"
 
 using namespace vx;
 

@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 
 #include "game/workshop/tools.h"
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
-#include "platform/render/material.h"
 
 // On every part object and sub-piece of a device: its looks, its tool and its two moves.
 class AssamblyPart : public vx::Component {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/button.h"
 #include "platform/scene/component.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
 // The repair control of one condition row.

@@ -3,15 +3,15 @@
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
 #include "platform/animation/animator.h"
-#include "platform/ui/button.h"
-#include "platform/render/camera.h"
-#include "platform/physics/collider.h"
 #include "platform/core/fault.h"
-#include "platform/ui/image.h"
 #include "platform/core/log.h"
-#include "platform/ui/label.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 using namespace vx;
 

@@ -7,8 +7,8 @@
 
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/parts.h"
-#include "platform/scene/component.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/component.h"
 
 // The device on the repair table: its part records and the current part.
 class Electronics : public vx::Component {

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/scene/clock.h"
-#include "platform/scene/scene_object.h"
 #include "platform/core/geometry.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scene_object.h"
 
 using namespace vx;
 

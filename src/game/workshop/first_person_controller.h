@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/ui_rect.h"
-#include "platform/scene/transform.h"
 
 // Walking in the workshop: keys or the on-screen stick move the body, a drag on the walking
 // area turns it (yaw on the body, pitch on the eye). The body is a vertical capsule that stops

@@ -4,14 +4,14 @@
 
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_ui_controller.h"
-#include "platform/services/ads.h"
-#include "platform/services/analytics.h"
 #include "platform/animation/animator.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/fault.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
-#include "platform/core/fault.h"
+#include "platform/services/ads.h"
+#include "platform/services/analytics.h"
 #include "platform/services/prefs.h"
-#include "platform/content/scene_loader.h"
 
 using namespace vx;
 
@@ -359,8 +359,7 @@ void LevelSceneController::FinalGameDecession() {
   LeveluiController->ClientTaskTxt->text = order.longDiscription;
   LeveluiController->RewardTxt->text = " + " + std::to_string(order.JobReward) + "  $ ";
   Prefs::set_int("coins", Prefs::get_int("coins") + order.JobReward);
-  Prefs::set_int(
-      "LevelCount", Prefs::has("LevelCount") ? Prefs::get_int("LevelCount") + 1 : 0);
+  Prefs::set_int("LevelCount", Prefs::has("LevelCount") ? Prefs::get_int("LevelCount") + 1 : 0);
   Prefs::set_int(std::to_string(currentlevel), currentlevel);
   Prefs::set_int("isfirsttime", 0);
 }

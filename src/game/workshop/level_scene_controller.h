@@ -6,18 +6,18 @@
 
 #include <glm/glm.hpp>
 
+#include "game/workshop/clients.h"
 #include "game/workshop/electronics.h"
 #include "game/workshop/tools.h"
-#include "game/workshop/clients.h"
-#include "platform/ui/button.h"
-#include "platform/scene/component.h"
-#include "platform/scene/scene_object.h"
-#include "platform/ui/image.h"
+#include "platform/animation/tween_component.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite.h"
-#include "platform/ui/label.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "platform/animation/tween_component.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 class LevelUIController;
 

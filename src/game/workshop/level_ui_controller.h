@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
-#include "platform/ui/button.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/scene/transform.h"
 
 class LevelSceneController;
 

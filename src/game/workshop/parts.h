@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/scene_object.h"
 #include "platform/core/reflection.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scene_object.h"
 
 // One removable part of a device, in the order in which the parts come out.
 struct Parts {

@@ -8,8 +8,8 @@
 namespace vx {
 
 void register_animation_classes() {
-  for (const ClassInfo* c : {&TweenComponent::class_desc(), &TimelinePlayer::class_desc(),
-                             &Animator::class_desc()})
+  for (const ClassInfo* c :
+       {&TweenComponent::class_desc(), &TimelinePlayer::class_desc(), &Animator::class_desc()})
     ClassRegistry::add(*c);
 }
 

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/component.h"
 #include "platform/core/ref_type.h"
+#include "platform/scene/component.h"
 
 namespace vx {
 

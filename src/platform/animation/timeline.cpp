@@ -8,15 +8,11 @@
 namespace vx {
 
 void ActivationTrack::describe(RecordBuilder<ActivationTrack>& b) {
-  b.field(VX_MEMBER(target))
-      .field(VX_MEMBER(start))
-      .field(VX_MEMBER(end));
+  b.field(VX_MEMBER(target)).field(VX_MEMBER(start)).field(VX_MEMBER(end));
 }
 
 void TransformKey::describe(RecordBuilder<TransformKey>& b) {
-  b.field(VX_MEMBER(time))
-      .field(VX_MEMBER(position))
-      .field(VX_MEMBER(euler));
+  b.field(VX_MEMBER(time)).field(VX_MEMBER(position)).field(VX_MEMBER(euler));
 }
 
 void TransformTrack::describe(RecordBuilder<TransformTrack>& b) {

@@ -1,8 +1,8 @@
 #include "platform/animation/tween_component.h"
 
 #include "platform/core/class_info.h"
-#include "platform/scene/scene_object.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
 namespace vx {
@@ -26,7 +26,6 @@ void TweenComponent::describe(ClassBuilder<TweenComponent>& b) {
       .op(VX_MEMBER(restart))
       .op(VX_MEMBER(rewind));
 }
-
 
 namespace {
 template <class Target>
@@ -60,8 +59,7 @@ Tween TweenComponent::make() const {
                    (fade ? "an alpha" : "a fill amount") + " to tween");
         return {};
       }
-      return fade ? tween::fade(*c, end_value, duration)
-                  : tween::fill(*c, end_value, duration);
+      return fade ? tween::fade(*c, end_value, duration) : tween::fill(*c, end_value, duration);
     }
   }
   return {};
@@ -69,7 +67,11 @@ Tween TweenComponent::make() const {
 
 void TweenComponent::create() {
   created_ = true;
-  tween_ = make().set_ease(ease).set_delay(delay).set_loops(loops, loop_mode).set_kill_on_complete(false);
+  tween_ = make()
+               .set_ease(ease)
+               .set_delay(delay)
+               .set_loops(loops, loop_mode)
+               .set_kill_on_complete(false);
   tween_.pause();
 }
 

@@ -7,15 +7,18 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/class_info.h"
+#include "platform/core/enum_names.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ease.h"
 #include "platform/scene/tween.h"
-#include "platform/core/enum_names.h"
 
 namespace vx {
 
 enum class TweenAnimation { Move, LocalMove, Rotate, Scale, ScaleY, Fade, Fill };
-VX_ENUM_NAMES(TweenAnimation, {TweenAnimation::Move, "Move"}, {TweenAnimation::LocalMove, "LocalMove"}, {TweenAnimation::Rotate, "Rotate"}, {TweenAnimation::Scale, "Scale"}, {TweenAnimation::ScaleY, "ScaleY"}, {TweenAnimation::Fade, "Fade"}, {TweenAnimation::Fill, "Fill"})
+VX_ENUM_NAMES(TweenAnimation, {TweenAnimation::Move, "Move"},
+              {TweenAnimation::LocalMove, "LocalMove"}, {TweenAnimation::Rotate, "Rotate"},
+              {TweenAnimation::Scale, "Scale"}, {TweenAnimation::ScaleY, "ScaleY"},
+              {TweenAnimation::Fade, "Fade"}, {TweenAnimation::Fill, "Fill"})
 
 // A tween set up in a scene on its own object (Fade / Fill: the first component of the object
 // that implements AlphaTarget / FillTarget). The tween is made at Start and kept after it
@@ -26,7 +29,7 @@ class TweenComponent : public Component {
  public:
   TweenAnimation kind = TweenAnimation::Move;
   glm::vec3 end_vector{0.0f};  // Move, LocalMove, Rotate (Euler degrees), Scale
-  float end_value = 0;     // ScaleY, Fade, Fill
+  float end_value = 0;         // ScaleY, Fade, Fill
   float duration = 1;
   float delay = 0;
   Ease ease = Ease::OutQuad;
@@ -62,6 +65,5 @@ class TweenComponent : public Component {
   // tween phase of every frame.
   bool playing_ = false;
 };
-
 
 }  // namespace vx

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <fstream>
 
-#include "platform/scene/engine.h"
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 
 namespace vx {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/core/asset.h"
-#include "platform/scene/component.h"
 #include "platform/core/const_asset_type.h"
+#include "platform/scene/component.h"
 
 namespace vx {
 

@@ -10,8 +10,8 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_json.h"
-#include "platform/scene/scene_object.h"
 #include "platform/core/ref.h"
+#include "platform/scene/scene_object.h"
 
 namespace vx {
 

@@ -1,17 +1,16 @@
-#include "platform/scene/engine.h"
 #include "platform/content/scene_loader.h"
+#include "platform/scene/engine.h"
 
 #include <algorithm>
 
 #include "platform/content/asset_library.h"
+#include "platform/content/settings.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
-#include "platform/content/settings.h"
 
 namespace vx {
 
-SceneLoader::SceneLoader(Engine& engine, AssetLibrary& assets,
-                           std::vector<std::string> build_list)
+SceneLoader::SceneLoader(Engine& engine, AssetLibrary& assets, std::vector<std::string> build_list)
     : engine_(engine), loader_(engine.world(), assets), build_list_(std::move(build_list)) {}
 
 SceneLoader& SceneLoader::current() {
@@ -123,7 +122,7 @@ bool SceneLoader::activate(int index) {
 }
 
 SceneLoader& install_scene_loader(Engine& engine, AssetLibrary& assets,
-                                   std::vector<std::string> build_list) {
+                                  std::vector<std::string> build_list) {
   return engine.add_module(std::make_unique<SceneLoader>(engine, assets, std::move(build_list)));
 }
 

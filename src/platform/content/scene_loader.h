@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/module.h"
 #include "platform/content/scene_file.h"
+#include "platform/scene/module.h"
 
 namespace vx {
 
@@ -92,6 +92,6 @@ class SceneLoader : public Module {
 // Adds the scene loader to the engine with the settings' build list and the game's asset library.
 SceneLoader& install_scene_loader(Engine& engine);
 SceneLoader& install_scene_loader(Engine& engine, AssetLibrary& assets,
-                                   std::vector<std::string> build_list);
+                                  std::vector<std::string> build_list);
 
 }  // namespace vx

@@ -220,7 +220,7 @@ TriangleMesh::TriangleMesh(std::vector<glm::vec3> positions, std::vector<std::ui
 }
 
 std::optional<MeshHit> TriangleMesh::cast_ray(const Ray& world_ray, const glm::mat4& local_to_world,
-                                             float max_distance) const {
+                                              float max_distance) const {
   if (bvh_.empty() || !(max_distance >= 0.0f)) return std::nullopt;
   const float length = glm::length(world_ray.direction);
   if (!(length > 0.0f && std::isfinite(length))) return std::nullopt;

@@ -86,7 +86,7 @@ class TriangleMesh {
 
   // Nearest hit of a world ray; handles any scale and rotation in local_to_world.
   std::optional<MeshHit> cast_ray(const Ray& world_ray, const glm::mat4& local_to_world,
-                                 float max_distance) const;
+                                  float max_distance) const;
 
  private:
   struct Triangle {

@@ -202,21 +202,21 @@ ClassInfo make_class_info(const char* name, const ClassInfo* base) {
 }  // namespace vx
 
 // Inside a component class: its name, its description and its place in the class tree.
-#define VX_CLASS(Type, BaseType)                                                    \
- public:                                                                        \
-  using Self = Type;                                                            \
-  using Base = BaseType;                                                           \
-  static const char* type_name() { return #Type; }                              \
+#define VX_CLASS(Type, BaseType)                                              \
+ public:                                                                      \
+  using Self = Type;                                                          \
+  using Base = BaseType;                                                      \
+  static const char* type_name() { return #Type; }                            \
   static const ::vx::ClassInfo& class_desc();                                 \
   const ::vx::ClassInfo& class_info() const override { return class_desc(); } \
-  static void describe(::vx::ClassBuilder<Type>& b);                            \
-                                                                                \
+  static void describe(::vx::ClassBuilder<Type>& b);                          \
+                                                                              \
  private:
 
 // In the class's .cpp file, next to its describe function.
-#define VX_DEFINE_CLASS(Type)                                                          \
-  const ::vx::ClassInfo& Type::class_desc() {                                        \
-    static const ::vx::ClassInfo info =                                                \
+#define VX_DEFINE_CLASS(Type)                                                      \
+  const ::vx::ClassInfo& Type::class_desc() {                                      \
+    static const ::vx::ClassInfo info =                                            \
         ::vx::make_class_info<Type, Type::Base>(#Type, &Type::Base::class_desc()); \
-    return info;                                                                       \
+    return info;                                                                   \
   }

@@ -16,8 +16,8 @@ Registry& registry() {
 }
 
 const char* value_kind(const Value& v) {
-  static const char* names[] = {"nothing", "bool",    "int",   "float", "string",
-                                "vec2", "vec3", "Color", "object"};
+  static const char* names[] = {"nothing", "bool", "int",   "float", "string",
+                                "vec2",    "vec3", "Color", "object"};
   return names[v.index()];
 }
 }  // namespace

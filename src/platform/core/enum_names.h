@@ -16,11 +16,11 @@ struct EnumName {
 // An enumeration names its values once, in one table beside it found by argument lookup; scene
 // files, scripts, traces and messages all read and print through that table:
 //   VX_ENUM_NAMES(Tools, {Tools::None, "None"}, {Tools::Screw, "Screw"}, {Tools::Solder, "Solder"})
-#define VX_ENUM_NAMES(E, ...)                                          \
-  inline const char* enum_type_name(E) { return #E; }                 \
-  inline std::span<const ::vx::EnumName<E>> enum_names(E) {           \
-    static constexpr ::vx::EnumName<E> table[] = {__VA_ARGS__};       \
-    return table;                                                      \
+#define VX_ENUM_NAMES(E, ...)                                   \
+  inline const char* enum_type_name(E) { return #E; }           \
+  inline std::span<const ::vx::EnumName<E>> enum_names(E) {     \
+    static constexpr ::vx::EnumName<E> table[] = {__VA_ARGS__}; \
+    return table;                                               \
   }
 
 // The value's name, or "?" for a value the table does not list.

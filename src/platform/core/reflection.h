@@ -125,9 +125,9 @@ class RecordBuilder {
 #define VX_MEMBER(member) #member, &Self::member
 
 // Inside a record (a struct listed as a field of components): its name and its description.
-#define VX_RECORD(Type)                                  \
-  using Self = Type;                                     \
-  static const char* type_name() { return #Type; }       \
+#define VX_RECORD(Type)                            \
+  using Self = Type;                               \
+  static const char* type_name() { return #Type; } \
   static void describe(::vx::RecordBuilder<Type>& b)
 
 namespace detail {

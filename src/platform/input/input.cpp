@@ -1,5 +1,5 @@
-#include "platform/scene/engine.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 
 #include <set>
 
@@ -101,8 +101,7 @@ bool InputState::apply(const InputEvent& e) {
       if (t) {
         t->position = e.position;
         t->delta += step;
-        if (t->phase == TouchPhase::Held && step != glm::vec2(0.0f))
-          t->phase = TouchPhase::Moved;
+        if (t->phase == TouchPhase::Held && step != glm::vec2(0.0f)) t->phase = TouchPhase::Moved;
       }
       if (router_) router_->pointer_move(e.pointer_id, e.position, step);
       return true;

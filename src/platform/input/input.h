@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/module.h"
 #include "platform/input/pointer_router.h"
+#include "platform/scene/module.h"
 
 namespace vx {
 

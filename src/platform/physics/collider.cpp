@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/scene/scene_object.h"
 #include "platform/core/log.h"
-#include "platform/render/mesh_shape.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_shape.h"
+#include "platform/scene/scene_object.h"
 
 namespace vx {
 
@@ -29,9 +29,7 @@ Aabb Collider::bounds() const {
   return transform_aabb(local_bounds(), transform().local_to_world());
 }
 
-RigidBody* Collider::body() const {
-  return object().component_in_ancestors<RigidBody>();
-}
+RigidBody* Collider::body() const { return object().component_in_ancestors<RigidBody>(); }
 
 VX_DEFINE_CLASS(BoxCollider)
 void BoxCollider::describe(ClassBuilder<BoxCollider>& b) {

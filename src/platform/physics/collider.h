@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/bvh.h"
-#include "platform/scene/component.h"
 #include "platform/core/geometry.h"
+#include "platform/scene/component.h"
 
 namespace vx {
 

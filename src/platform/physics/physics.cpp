@@ -1,5 +1,5 @@
-#include "platform/scene/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/engine.h"
 
 #include "platform/scene/guarded_call.h"
 
@@ -8,13 +8,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/render/camera.h"
 #include "platform/core/fault.h"
-#include "platform/scene/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/physics/pointer_events.h"
-#include "platform/scene/transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 
 namespace vx {
 
@@ -39,9 +39,7 @@ bool in_mask(int layer, unsigned mask) {
 }
 
 // Templates are never part of a running scene, even when they carry enabled colliders.
-bool queryable(const Collider& c) {
-  return c.is_live() && c.object().scene() != kTemplateScene;
-}
+bool queryable(const Collider& c) { return c.is_live() && c.object().scene() != kTemplateScene; }
 
 std::uint64_t object_key(const Object& o) {
   return (static_cast<std::uint64_t>(o.slot()) << 32) | o.generation();
@@ -261,8 +259,7 @@ void Physics::find_trigger_contacts() {
       if (!s || !o) continue;
       send_trigger_enter(s->object(), *o);
       // The body's object hears of its colliders' contacts too.
-      if (RigidBody* body = s->body();
-          body && &body->object() != &s->object())
+      if (RigidBody* body = s->body(); body && &body->object() != &s->object())
         send_trigger_enter(body->object(), *o);
     }
   }

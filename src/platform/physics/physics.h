@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/core/bvh.h"
-#include "platform/physics/collider.h"
-#include "platform/scene/module.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_type.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/module.h"
 
 namespace vx {
 
@@ -58,7 +58,7 @@ class Physics : public Module {
   // any other. A ray that starts inside a box collider does not hit that box. False when nothing
   // is hit or no physics is installed; hit is then empty.
   static bool cast_ray(const Ray& ray, float max_distance, RayHit& hit,
-                      unsigned mask = kDefaultMask);
+                       unsigned mask = kDefaultMask);
   bool cast(const Ray& ray, float max_distance, RayHit& hit, unsigned mask) const;
 
   glm::vec3 gravity() const { return gravity_; }

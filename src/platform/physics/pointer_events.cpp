@@ -1,14 +1,14 @@
-#include "platform/scene/engine.h"
 #include "platform/physics/pointer_events.h"
+#include "platform/scene/engine.h"
 
 #include "platform/scene/guarded_call.h"
 
 #include <vector>
 
-#include "platform/render/camera.h"
 #include "platform/core/fault.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 
 namespace vx {
 namespace {
@@ -21,8 +21,7 @@ void send(SceneObject& o, void (Component::*fn)(), const char* what) {
   for (const auto& c : o.components())
     if (!c->is_destroying()) targets.emplace_back(c.get());
   for (auto& ref : targets)
-    if (Component* c = ref.get())
-      guarded_call(*c, what, [&] { (c->*fn)(); });
+    if (Component* c = ref.get()) guarded_call(*c, what, [&] { (c->*fn)(); });
 }
 
 }  // namespace

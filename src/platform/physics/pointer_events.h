@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/ref.h"
 #include "platform/scene/module.h"
 #include "platform/scene/scene_object.h"
-#include "platform/core/ref.h"
 
 namespace vx {
 

@@ -17,7 +17,7 @@ class RigidBody final : public Component {
   ~RigidBody() override;
 
   float mass = 1;
-  glm::vec3 velocity{0.0f};         // metres per second
+  glm::vec3 velocity{0.0f};          // metres per second
   glm::vec3 angular_velocity{0.0f};  // radians per second about the world axes
   bool kinematic = false;
   bool affected_by_gravity = true;

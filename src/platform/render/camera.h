@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/component.h"
 #include "platform/core/geometry.h"
+#include "platform/scene/component.h"
 
 namespace vx {
 

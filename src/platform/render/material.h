@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/core/asset.h"
-#include "platform/render/sprite.h"
 #include "platform/core/value.h"
+#include "platform/render/sprite.h"
 
 namespace vx {
 

@@ -5,11 +5,11 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/component.h"
 #include "platform/core/const_asset_type.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_shape.h"
+#include "platform/scene/component.h"
 
 namespace vx {
 

@@ -1,5 +1,5 @@
-#include "platform/scene/engine.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/engine.h"
 
 #include <algorithm>
 
@@ -11,8 +11,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(VirtualCamera)
 void VirtualCamera::describe(ClassBuilder<VirtualCamera>& b) {
-  b.field(VX_MEMBER(priority))
-      .field(VX_MEMBER(field_of_view));
+  b.field(VX_MEMBER(priority)).field(VX_MEMBER(field_of_view));
 }
 
 VirtualCamera::~VirtualCamera() {

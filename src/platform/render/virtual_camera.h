@@ -6,13 +6,14 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/module.h"
-#include "platform/core/ref.h"
 
 namespace vx {
 
 class CameraRig;
+class World;
 
 // A place the main camera can be put: its object's position and rotation, and a lens.
 class VirtualCamera final : public Component {

@@ -37,9 +37,7 @@ float GameTime::time() { return static_cast<float>(Engine::current().clock().tim
 float GameTime::unscaled_time() {
   return static_cast<float>(Engine::current().clock().unscaled_time());
 }
-float GameTime::real_seconds() {
-  return static_cast<float>(Engine::current().clock().real_time());
-}
+float GameTime::real_seconds() { return static_cast<float>(Engine::current().clock().real_time()); }
 float GameTime::time_scale() { return Engine::current().clock().time_scale(); }
 void GameTime::set_time_scale(float scale) { Engine::current().clock().set_time_scale(scale); }
 std::uint64_t GameTime::frame_number() { return Engine::current().clock().frame(); }

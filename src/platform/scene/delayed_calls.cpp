@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/scene/clock.h"
-#include "platform/scene/component.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/component.h"
 
 namespace vx {
 

@@ -126,5 +126,4 @@ float ease(Ease e, float t) {
   return eased(e, t);
 }
 
-
 }  // namespace vx

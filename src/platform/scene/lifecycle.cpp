@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/scene/component.h"
 #include "platform/core/fault.h"
+#include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 
 namespace vx {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/fault.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/component.h"
-#include "platform/core/fault.h"
 
 namespace vx {
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/component.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
+#include "platform/scene/component.h"
 
 namespace vx {
 
@@ -128,8 +128,7 @@ T* SceneObject::component_in_subtree(bool include_inactive) const {
   if (!include_inactive && !active_in_tree_) return nullptr;
   if (T* c = component<T>()) return c;
   for (std::size_t i = 0; i < transform_->child_count(); ++i)
-    if (T* c = transform_->child(i)->object().component_in_subtree<T>(include_inactive))
-      return c;
+    if (T* c = transform_->child(i)->object().component_in_subtree<T>(include_inactive)) return c;
   return nullptr;
 }
 

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/scene/scene_object.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 
 namespace vx {

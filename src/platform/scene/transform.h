@@ -27,9 +27,7 @@ class Transform : public Component {
   void set_local_position(const glm::vec3& p);
   void set_local_rotation(const glm::quat& q);
   void set_local_scale(const glm::vec3& s);
-  void set_local_euler(const glm::vec3& degrees) {
-    set_local_rotation(quat_from_euler(degrees));
-  }
+  void set_local_euler(const glm::vec3& degrees) { set_local_rotation(quat_from_euler(degrees)); }
 
   glm::vec3 position() const;
   glm::quat rotation() const;

@@ -1,7 +1,7 @@
 #include "platform/scene/tween.h"
 
-#include "platform/scene/engine.h"
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/tween_manager.h"
 

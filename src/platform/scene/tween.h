@@ -8,9 +8,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/ease.h"
-#include "platform/core/ref.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/ref.h"
+#include "platform/scene/ease.h"
 
 namespace vx {
 
@@ -86,7 +86,7 @@ namespace tween {
 Tween move(Transform& target, const glm::vec3& to, float duration);  // world position
 Tween local_move(Transform& target, const glm::vec3& to, float duration);
 Tween rotate(Transform& target, const glm::vec3& euler_to, float duration,
-             RotateMode mode = RotateMode::Shortest);                     // world rotation
+             RotateMode mode = RotateMode::Shortest);                 // world rotation
 Tween scale(Transform& target, const glm::vec3& to, float duration);  // local scale
 Tween scale_y(Transform& target, float to, float duration);
 // Any float; the tween dies with owner.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/fault.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/engine.h"
-#include "platform/core/fault.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -42,7 +42,9 @@ struct TweenManager::Record {
   std::function<void()> on_complete;
 
   // Where the last run ends: a BackAndForth with an even count comes back to the start.
-  bool ends_at_start() const { return loop_type == LoopMode::BackAndForth && loops > 0 && loops % 2 == 0; }
+  bool ends_at_start() const {
+    return loop_type == LoopMode::BackAndForth && loops > 0 && loops % 2 == 0;
+  }
 };
 
 TweenManager::TweenManager(const Clock& clock)

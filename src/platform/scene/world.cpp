@@ -90,8 +90,7 @@ void World::attach_root(Transform& t, SceneId scene_id, int index) {
 }
 
 void World::detach(Transform& t) {
-  std::vector<Transform*>* list =
-      t.parent_ ? &t.parent_->children_ : roots_of(t.object().scene());
+  std::vector<Transform*>* list = t.parent_ ? &t.parent_->children_ : roots_of(t.object().scene());
   if (list) std::erase(*list, &t);
   t.parent_ = nullptr;
 }
@@ -256,7 +255,7 @@ void World::wake_batch() {
 }
 
 SceneObject& World::clone_tree(const SceneObject& original, Transform* parent,
-                              std::vector<std::pair<Object*, Object*>>& map) {
+                               std::vector<std::pair<Object*, Object*>>& map) {
   SceneId target = parent ? parent->object().scene() : active_scene_;
   if (target == kTemplateScene || target == kNoScene) target = kNoScene;
   SceneObject& copy = create_object(original.name(), target);
@@ -278,8 +277,7 @@ SceneObject& World::clone_tree(const SceneObject& original, Transform* parent,
     made.enabled_ = c.enabled_;
     map.emplace_back(const_cast<Component*>(&c), &made);
   }
-  for (std::size_t i = 0; i < src.child_count(); ++i)
-    clone_tree(src.child(i)->object(), &t, map);
+  for (std::size_t i = 0; i < src.child_count(); ++i) clone_tree(src.child(i)->object(), &t, map);
   return copy;
 }
 
@@ -310,7 +308,7 @@ SceneObject& World::copy(const SceneObject& original, Transform* parent, bool ke
 }
 
 SceneObject& World::copy(const SceneObject& original, const glm::vec3& position,
-                               const glm::quat& rotation, Transform* parent) {
+                         const glm::quat& rotation, Transform* parent) {
   // The copy wakes with its final pose, as if it had been made there.
   SceneObject* made = nullptr;
   {

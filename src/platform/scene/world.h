@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/scene_object.h"
 #include "platform/scene/lifecycle.h"
+#include "platform/scene/scene_object.h"
 
 namespace vx {
 
@@ -48,9 +48,9 @@ class World {
   // Copies a tree: every serialized field is copied, references into the tree are remapped to the
   // copies, references outside it are kept. The copy wakes at once (when active).
   SceneObject& copy(const SceneObject& original, Transform* parent = nullptr,
-                          bool keep_world = false);
+                    bool keep_world = false);
   SceneObject& copy(const SceneObject& original, const glm::vec3& position,
-                          const glm::quat& rotation, Transform* parent = nullptr);
+                    const glm::quat& rotation, Transform* parent = nullptr);
 
   // Lookups over loaded scenes in scene order (templates excluded).
   SceneObject* find_by_tag(std::string_view tag) const;  // first active
@@ -100,7 +100,7 @@ class World {
   void tear_down_tree(SceneObject& root);
   static void for_each_in_tree(SceneObject& root, const std::function<void(SceneObject&)>& fn);
   SceneObject& clone_tree(const SceneObject& original, Transform* parent,
-                         std::vector<std::pair<Object*, Object*>>& map);
+                          std::vector<std::pair<Object*, Object*>>& map);
   void wake_batch();
 
   Lifecycle lifecycle_;

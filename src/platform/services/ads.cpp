@@ -1,5 +1,5 @@
-#include "platform/scene/engine.h"
 #include "platform/services/ads.h"
+#include "platform/scene/engine.h"
 
 #include <exception>
 #include <string>

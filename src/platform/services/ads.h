@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/scene/module.h"
 #include "platform/services/main_thread_executor.h"
-#include "platform/core/enum_names.h"
 
 namespace vx {
 
@@ -22,11 +22,18 @@ enum class AppState { Background, Foreground };
 const char* to_string(AppState state);  // "Background", "Foreground"
 
 enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
-VX_ENUM_NAMES(BannerPosition, {BannerPosition::Top, "top"}, {BannerPosition::Bottom, "bottom"}, {BannerPosition::TopLeft, "top-left"}, {BannerPosition::TopRight, "top-right"}, {BannerPosition::BottomLeft, "bottom-left"}, {BannerPosition::BottomRight, "bottom-right"}, {BannerPosition::Center, "center"})
+VX_ENUM_NAMES(BannerPosition, {BannerPosition::Top, "top"}, {BannerPosition::Bottom, "bottom"},
+              {BannerPosition::TopLeft, "top-left"}, {BannerPosition::TopRight, "top-right"},
+              {BannerPosition::BottomLeft, "bottom-left"},
+              {BannerPosition::BottomRight, "bottom-right"}, {BannerPosition::Center, "center"})
 enum class BannerType { Standard, Adaptive, MediumRectangle };
-VX_ENUM_NAMES(BannerType, {BannerType::Standard, "standard"}, {BannerType::Adaptive, "adaptive"}, {BannerType::MediumRectangle, "medium-rectangle"})
+VX_ENUM_NAMES(BannerType, {BannerType::Standard, "standard"}, {BannerType::Adaptive, "adaptive"},
+              {BannerType::MediumRectangle, "medium-rectangle"})
 enum class FullscreenAd { AppOpen, Interstitial, RewardedVideo, RewardedInterstitial };
-VX_ENUM_NAMES(FullscreenAd, {FullscreenAd::AppOpen, "app_open"}, {FullscreenAd::Interstitial, "interstitial"}, {FullscreenAd::RewardedVideo, "rewarded_video"}, {FullscreenAd::RewardedInterstitial, "rewarded_interstitial"})
+VX_ENUM_NAMES(FullscreenAd, {FullscreenAd::AppOpen, "app_open"},
+              {FullscreenAd::Interstitial, "interstitial"},
+              {FullscreenAd::RewardedVideo, "rewarded_video"},
+              {FullscreenAd::RewardedInterstitial, "rewarded_interstitial"})
 
 // Tells subscribers that the app went to the background or came back. The backend may notify
 // from any thread, and handlers run on that thread: a handler that touches the game queues its

@@ -1,5 +1,5 @@
-#include "platform/scene/engine.h"
 #include "platform/services/analytics.h"
+#include "platform/scene/engine.h"
 
 #include <charconv>
 #include <fstream>

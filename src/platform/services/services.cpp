@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "platform/scene/engine.h"
 #include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/application.h"
-#include "platform/scene/engine.h"
 #include "platform/services/files.h"
 #include "platform/services/share.h"
 #include "platform/services/trace.h"

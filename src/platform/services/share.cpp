@@ -1,5 +1,5 @@
-#include "platform/scene/engine.h"
 #include "platform/services/share.h"
+#include "platform/scene/engine.h"
 
 #include <memory>
 #include <utility>

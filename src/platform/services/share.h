@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/scene/module.h"
 #include "platform/services/main_thread_executor.h"
-#include "platform/core/enum_names.h"
 
 namespace vx {
 
@@ -17,7 +17,8 @@ class Engine;
 class ServicePresenter;
 
 enum class ShareResult { Shared, NotShared, Undetermined };
-VX_ENUM_NAMES(ShareResult, {ShareResult::Shared, "shared"}, {ShareResult::NotShared, "not-shared"}, {ShareResult::Undetermined, "undetermined"})
+VX_ENUM_NAMES(ShareResult, {ShareResult::Shared, "shared"}, {ShareResult::NotShared, "not-shared"},
+              {ShareResult::Undetermined, "undetermined"})
 
 // One request to the share sheet, built the way the game reads it:
 //   ShareRequest().add_file(path).set_subject("...").set_text("...").set_callback(cb).show();

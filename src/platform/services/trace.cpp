@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/engine.h"
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 
 namespace vx {
 namespace {

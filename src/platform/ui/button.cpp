@@ -29,9 +29,7 @@ void Button::press() {
   for (const auto& listener : listeners) guarded([&] { return "click " + name(); }, listener);
 }
 
-bool Button::can_click() const {
-  return interactable && is_live() && object().active_in_tree();
-}
+bool Button::can_click() const { return interactable && is_live() && object().active_in_tree(); }
 
 bool Button::click() {
   if (!can_click()) return false;
@@ -49,8 +47,7 @@ std::vector<Button*> Button::enabled_buttons(const World& world) {
   std::erase_if(enabled_list(), [](const Ref<Button>& r) { return !r; });
   std::vector<Button*> out;
   for (const Ref<Button>& r : enabled_list())
-    if (Button* b = r.get(); &b->object().world() == &world && b->is_live())
-      out.push_back(b);
+    if (Button* b = r.get(); &b->object().world() == &world && b->is_live()) out.push_back(b);
   return out;
 }
 

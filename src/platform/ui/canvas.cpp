@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 
 namespace vx {

@@ -12,9 +12,7 @@ PointerEvent& current() {
 
 VX_DEFINE_CLASS(DragArea)
 void DragArea::describe(ClassBuilder<DragArea>& b) {
-  b.field(VX_MEMBER(on_drag_start))
-      .field(VX_MEMBER(on_drag))
-      .field(VX_MEMBER(on_drag_end));
+  b.field(VX_MEMBER(on_drag_start)).field(VX_MEMBER(on_drag)).field(VX_MEMBER(on_drag_end));
 }
 
 const PointerEvent& DragArea::current_event() { return current(); }

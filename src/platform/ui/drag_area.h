@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/ui_binding.h"
 #include "platform/input/pointer_event.h"
+#include "platform/ui/ui_binding.h"
 
 namespace vx {
 

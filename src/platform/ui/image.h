@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/core/const_asset_type.h"
+#include "platform/core/enum_names.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/ui_graphic.h"
-#include "platform/core/enum_names.h"
 
 namespace vx {
 
@@ -20,7 +20,8 @@ VX_ENUM_NAMES(ImageType, {ImageType::Plain, "Plain"}, {ImageType::Filled, "Fille
 // Filled images show fill_amount of the picture: from the left, from the bottom, or clockwise
 // from the top.
 enum class FillMethod { Horizontal, Vertical, Radial };
-VX_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"}, {FillMethod::Radial, "Radial"})
+VX_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "Horizontal"},
+              {FillMethod::Vertical, "Vertical"}, {FillMethod::Radial, "Radial"})
 
 // A picture (or, without a sprite, a plain rectangle) tinted by colour. Tweens fade its alpha
 // and drive its fill amount.

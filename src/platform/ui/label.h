@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/ui_graphic.h"
 #include "platform/core/enum_names.h"
+#include "platform/ui/ui_graphic.h"
 
 namespace vx {
 
@@ -20,7 +20,11 @@ enum class TextAlignment {
   Bottom,
   BottomRight
 };
-VX_ENUM_NAMES(TextAlignment, {TextAlignment::TopLeft, "TopLeft"}, {TextAlignment::Top, "Top"}, {TextAlignment::TopRight, "TopRight"}, {TextAlignment::Left, "Left"}, {TextAlignment::Center, "Center"}, {TextAlignment::Right, "Right"}, {TextAlignment::BottomLeft, "BottomLeft"}, {TextAlignment::Bottom, "Bottom"}, {TextAlignment::BottomRight, "BottomRight"})
+VX_ENUM_NAMES(TextAlignment, {TextAlignment::TopLeft, "TopLeft"}, {TextAlignment::Top, "Top"},
+              {TextAlignment::TopRight, "TopRight"}, {TextAlignment::Left, "Left"},
+              {TextAlignment::Center, "Center"}, {TextAlignment::Right, "Right"},
+              {TextAlignment::BottomLeft, "BottomLeft"}, {TextAlignment::Bottom, "Bottom"},
+              {TextAlignment::BottomRight, "BottomRight"})
 
 // A text label drawn inside its rectangle; font_size is in reference pixels.
 class Label : public UiGraphic {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_binding.h"
+#include "platform/ui/ui_rect.h"
 
 namespace vx {
 

@@ -5,14 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/scene_object.h"
-#include "platform/core/ref_type.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/ref_type.h"
+#include "platform/scene/scene_object.h"
 
 namespace vx {
 
 enum class BindingArgument { None, Bool, Int, Float, String, Object };
-VX_ENUM_NAMES(BindingArgument, {BindingArgument::None, "None"}, {BindingArgument::Bool, "Bool"}, {BindingArgument::Int, "Int"}, {BindingArgument::Float, "Float"}, {BindingArgument::String, "String"}, {BindingArgument::Object, "Object"})
+VX_ENUM_NAMES(BindingArgument, {BindingArgument::None, "None"}, {BindingArgument::Bool, "Bool"},
+              {BindingArgument::Int, "Int"}, {BindingArgument::Float, "Float"},
+              {BindingArgument::String, "String"}, {BindingArgument::Object, "Object"})
 
 // An operation of a component called by name when an interface event fires, with the argument
 // authored beside it. An object argument reaches an operation that takes a component as the

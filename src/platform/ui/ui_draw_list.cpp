@@ -4,10 +4,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_traversal.h"
-#include "platform/scene/world.h"
 
 namespace vx {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/ui/ui_rect.h"
 #include "platform/core/value.h"
+#include "platform/ui/ui_rect.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/component.h"
 #include "platform/core/value.h"
+#include "platform/scene/component.h"
 
 namespace vx {
 

@@ -1,12 +1,12 @@
-#include "platform/scene/engine.h"
 #include "platform/ui/ui_module.h"
+#include "platform/scene/engine.h"
 
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_traversal.h"
-#include "platform/scene/world.h"
 
 namespace vx {
 namespace {
@@ -81,8 +81,7 @@ void UiModule::pointer_move(int pointer_id, glm::vec2 position, glm::vec2 delta)
   if (!press.dragging) {
     if (glm::length(position - press.press_position) < drag_threshold) return;
     press.dragging = true;
-    if (Button* b = press.button.get(); b && &b->object() != &area->object())
-      press.button.reset();
+    if (Button* b = press.button.get(); b && &b->object() != &area->object()) press.button.reset();
     area->deliver(DragPhase::Begin, event);
     // A begin handler may have released the pointer's press (a scene load, a cancel).
     it = presses_.find(pointer_id);

@@ -5,9 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/module.h"
-#include "platform/input/pointer_router.h"
 #include "platform/input/pointer_event.h"
+#include "platform/input/pointer_router.h"
+#include "platform/core/ref.h"
+#include "platform/scene/module.h"
 
 namespace vx {
 

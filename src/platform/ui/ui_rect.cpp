@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/canvas.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/canvas.h"
 
 namespace vx {
 
@@ -35,8 +35,7 @@ UiFrame UiRect::frame() const {
   if (const Canvas* canvas = component<Canvas>(); canvas && canvas->is_root())
     return {{{0.0f, 0.0f}, Screen::size()}, glm::vec2(canvas->scale_factor())};
   if (const Transform* p = transform().parent())
-    if (const auto* parent = p->object().component<UiRect>())
-      return layout_in(parent->frame());
+    if (const auto* parent = p->object().component<UiRect>()) return layout_in(parent->frame());
   return layout_in({{{0.0f, 0.0f}, Screen::size()}, glm::vec2(1.0f)});
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/canvas.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 
 namespace vx {
 namespace {

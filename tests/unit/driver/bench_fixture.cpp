@@ -3,8 +3,8 @@
 #include "driver/trace.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
-#include "platform/services/prefs.h"
 #include "platform/scene/random.h"
+#include "platform/services/prefs.h"
 
 namespace vx::driver_test {
 

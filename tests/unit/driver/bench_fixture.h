@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "driver/runner_hooks.h"
-#include "platform/scene/engine.h"
-#include "platform/core/ref_type.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/ref_type.h"
+#include "platform/scene/engine.h"
 
 // A tiny scene built in code for the runner's own tests: scene 0 "Bench" holds
 //   Root (BenchGadget#0: label "root", values 1 2 3, one slot, target Arm, peer BenchGadget#1)

@@ -92,7 +92,8 @@ TEST_F(PathResolverTest, ScriptErrorsSayWhatIsWrong) {
   } cases[] = {
       {"Nope.x", "Nope.x: unknown class Nope"},
       {"BenchGadget.count",
-       "BenchGadget.count is ambiguous: 2 live BenchGadget:\n  BenchGadget#0 on object \"Root\"\n  BenchGadget#1 on "
+       "BenchGadget.count is ambiguous: 2 live BenchGadget:\n  BenchGadget#0 on object \"Root\"\n  "
+       "BenchGadget#1 on "
        "object \"Root/Arm\""},
       {"BenchGadget#5.count", "BenchGadget#5.count: there are 2 live BenchGadget"},
       {"Lamp.colour",
@@ -116,8 +117,9 @@ TEST_F(PathResolverTest, ScriptErrorsSayWhatIsWrong) {
 }
 
 TEST_F(PathResolverTest, PropertiesRegisteredLaterAreFound) {
-  register_property("Lamp", "brightness",
-                    [](Object& o) -> Value { return static_cast<driver_test::Lamp&>(o).level * 2; });
+  register_property("Lamp", "brightness", [](Object& o) -> Value {
+    return static_cast<driver_test::Lamp&>(o).level * 2;
+  });
   register_property_lookup("Lamp", [](Object&, std::string_view name) -> std::optional<Property> {
     if (name != "glow") return std::nullopt;
     return Property{[](Object&) -> Value { return std::string("warm"); }, {}, nullptr};
@@ -169,8 +171,8 @@ TEST(ControlParse, NamesTheBoundOperationItsArgumentAndIndex) {
     EXPECT_EQ(control.argument ? describe(Observed(*control.argument)) : "", c.argument) << c.text;
     EXPECT_EQ(control.index, c.index) << c.text;
   }
-  for (const char* bad : {"BenchGadget", "BenchGadget.Fly", "Nope.Add", "BenchGadget.Add(1 2)", "BenchGadget#1.Add#2",
-                          "BenchGadget.Add#x", "a.b.c"})
+  for (const char* bad : {"BenchGadget", "BenchGadget.Fly", "Nope.Add", "BenchGadget.Add(1 2)",
+                          "BenchGadget#1.Add#2", "BenchGadget.Add#x", "a.b.c"})
     EXPECT_THROW(parse_control(lex_line(bad), 0), ScriptError) << bad;
 }
 

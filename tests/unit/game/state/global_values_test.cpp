@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "game/state/global_values.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
-#include "game/state/global_values.h"
 #include "temp_folder.h"
 
 namespace {

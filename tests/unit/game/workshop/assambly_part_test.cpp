@@ -6,12 +6,12 @@
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
-#include "platform/scene/engine.h"
 #include "platform/audio/audio.h"
-#include "platform/setup.h"
 #include "platform/core/fault.h"
-#include "platform/ui/label.h"
+#include "platform/scene/engine.h"
 #include "platform/services/trace.h"
+#include "platform/setup.h"
+#include "platform/ui/label.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/setup.h"
-#include "platform/physics/collider.h"
-#include "platform/scene/engine.h"
 #include "platform/core/fault.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/engine.h"
+#include "platform/setup.h"
 
 namespace vx::test::walking {
 namespace {

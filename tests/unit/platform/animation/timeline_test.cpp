@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/engine.h"
 #include "platform/animation/timeline.h"
+#include "platform/scene/engine.h"
 
 namespace vx {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "platform/content/asset_library.h"
 #include "platform/content/content_validation.h"
-#include "platform/core/ref_type.h"
 #include "platform/content/scene_file.h"
 #include "platform/content/settings.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/ref_type.h"
 #include "probe.h"
 #include "temp_folder.h"
-#include "platform/core/enum_names.h"
 
 namespace vx::test::content_files {
 
@@ -319,13 +319,14 @@ TEST_F(ContentTest, TemplateErrorsNameTheTemplateFileOnce) {
   std::ofstream(dir / "templates/Loop.json") << R"({"children": [{"template": "Loop"}]})";
   std::ofstream(dir / "templates/Bad.json") << "{nope";
   loader.set_root(dir);
-  EXPECT_EQ(to_text(load(R"({"objects": [{"template": "Bad"}, {"template": "Bad"},
+  EXPECT_EQ(
+      to_text(load(R"({"objects": [{"template": "Bad"}, {"template": "Bad"},
                                          {"template": "Loop"}]})")),
-            "templates/Bad.json: not JSON: at line 1, column 3: syntax error while parsing "
-            "object key - invalid literal; last read: '{no'; expected string literal\n"
-            "scenes/Test.json: /SceneObject: template: template \"Bad\" did not load\n"
-            "scenes/Test.json: /SceneObject: template: template \"Bad\" did not load\n"
-            "templates/Loop.json: /Loop/SceneObject: template: template \"Loop\" contains itself\n");
+      "templates/Bad.json: not JSON: at line 1, column 3: syntax error while parsing "
+      "object key - invalid literal; last read: '{no'; expected string literal\n"
+      "scenes/Test.json: /SceneObject: template: template \"Bad\" did not load\n"
+      "scenes/Test.json: /SceneObject: template: template \"Bad\" did not load\n"
+      "templates/Loop.json: /Loop/SceneObject: template: template \"Loop\" contains itself\n");
 }
 
 TEST_F(ContentTest, ValidationReadsEverySceneAndTemplateWithoutWakingThem) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/asset_library.h"
-#include "platform/core/log.h"
 #include "platform/content/scene_loader.h"
+#include "platform/core/log.h"
 #include "probe.h"
 
 namespace vx::test::scene_loading {
@@ -39,12 +39,13 @@ class SceneLoaderTest : public ::testing::Test {
 TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
   ASSERT_TRUE(scenes.load_now(0));
   EXPECT_EQ(scenes.active_scene_name(), "Menu");
-  EXPECT_EQ(events(),
-            (Events{"root.on_create", "root.on_enable", "panel.on_create", "panel.on_enable", "other.on_create",
-                    "radio.on_create", "radio.on_enable", "knob.on_create", "knob.on_enable"}));
+  EXPECT_EQ(events(), (Events{"root.on_create", "root.on_enable", "panel.on_create",
+                              "panel.on_enable", "other.on_create", "radio.on_create",
+                              "radio.on_enable", "knob.on_create", "knob.on_enable"}));
   events().clear();
   engine.run_frames(1);
-  EXPECT_EQ(changes(), (Events{"root.on_start", "panel.on_start", "radio.on_start", "knob.on_start"}));
+  EXPECT_EQ(changes(),
+            (Events{"root.on_start", "panel.on_start", "radio.on_start", "knob.on_start"}));
 
   events().clear();
   Probe* root = engine.world().find("Root")->component<Probe>();
@@ -55,11 +56,11 @@ TEST_F(SceneLoaderTest, LoadsWakeInSceneOrderAndReplaceTheOldScene) {
   engine.run_frames(1);
   EXPECT_EQ(scenes.active_scene_name(), "Workshop");
   EXPECT_EQ(scenes.active_scene_index(), 1);
-  EXPECT_THAT(changes(),
-              ElementsAre("root.on_disable", "root.on_destroy", "panel.on_disable", "panel.on_destroy",
-                          "other.on_destroy", "radio.on_disable", "radio.on_destroy", "knob.on_disable",
-                          "knob.on_destroy", "bench.on_create", "bench.on_enable", "radio.on_create",
-                          "radio.on_enable", "knob.on_create", "knob.on_enable"));
+  EXPECT_THAT(changes(), ElementsAre("root.on_disable", "root.on_destroy", "panel.on_disable",
+                                     "panel.on_destroy", "other.on_destroy", "radio.on_disable",
+                                     "radio.on_destroy", "knob.on_disable", "knob.on_destroy",
+                                     "bench.on_create", "bench.on_enable", "radio.on_create",
+                                     "radio.on_enable", "knob.on_create", "knob.on_enable"));
   EXPECT_EQ(engine.world().find("Root"), nullptr);
   EXPECT_EQ(loaded, (std::vector<std::string>{"0:Menu", "1:Workshop"}));
   EXPECT_EQ(engine.world().scenes().size(), 1u);

@@ -1,5 +1,5 @@
-#include "platform/scene/engine.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 
 #include <gtest/gtest.h>
 

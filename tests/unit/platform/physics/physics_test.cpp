@@ -1,6 +1,6 @@
-#include "platform/setup.h"
-#include "platform/scene/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/engine.h"
+#include "platform/setup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/camera.h"
 #include "platform/input/input.h"
-#include "platform/render/mesh_shape.h"
 #include "platform/physics/pointer_events.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_shape.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 

@@ -1,13 +1,13 @@
-#include "platform/setup.h"
-#include "platform/scene/engine.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/setup.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/transform.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 
 namespace vx {

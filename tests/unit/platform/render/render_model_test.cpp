@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/content/asset_library.h"
 #include "platform/audio/audio.h"
+#include "platform/content/asset_library.h"
+#include "platform/content/sprite_resources.h"
 #include "platform/core/bvh.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/engine.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/content/sprite_resources.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "platform/setup.h"
 
 namespace vx {

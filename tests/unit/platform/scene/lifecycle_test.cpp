@@ -36,8 +36,8 @@ TEST_F(LifecycleTest, SceneLoadWakesInSceneOrderThenStartsBeforeFirstUpdate) {
   EXPECT_EQ(events(), (Events{"a.on_create", "a.on_enable", "b.on_create", "b.on_enable"}));
   events().clear();
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(),
-            (Events{"a.on_start", "b.on_start", "a.on_frame", "b.on_frame", "a.on_late_frame", "b.on_late_frame"}));
+  EXPECT_EQ(events(), (Events{"a.on_start", "b.on_start", "a.on_frame", "b.on_frame",
+                              "a.on_late_frame", "b.on_late_frame"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
@@ -50,8 +50,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
   o.set_active(false);
   o.set_active(true);
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(), (Events{"p.on_create", "p.on_enable", "p.on_disable", "p.on_enable", "p.on_start",
-                              "p.on_frame", "p.on_late_frame"}));
+  EXPECT_EQ(events(), (Events{"p.on_create", "p.on_enable", "p.on_disable", "p.on_enable",
+                              "p.on_start", "p.on_frame", "p.on_late_frame"}));
   (void)p;
 }
 
@@ -88,12 +88,12 @@ TEST_F(LifecycleTest, ObjectCopiedDuringUpdateWakesAtOnceAndStartsNextFrame) {
     c.set_active(true);
   };
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(), (Events{"s.on_create", "s.on_enable", "s.on_start", "s.on_frame", "copy.on_create",
-                              "copy.on_enable", "s.on_late_frame"}));
+  EXPECT_EQ(events(), (Events{"s.on_create", "s.on_enable", "s.on_start", "s.on_frame",
+                              "copy.on_create", "copy.on_enable", "s.on_late_frame"}));
   events().clear();
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(),
-            (Events{"copy.on_start", "s.on_frame", "copy.on_frame", "s.on_late_frame", "copy.on_late_frame"}));
+  EXPECT_EQ(events(), (Events{"copy.on_start", "s.on_frame", "copy.on_frame", "s.on_late_frame",
+                              "copy.on_late_frame"}));
 }
 
 TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtEndOfFrame) {
@@ -166,8 +166,8 @@ TEST_F(LifecycleTest, ComponentsAddedOrDestroyedDuringUpdateAreSafe) {
     w.destroy(self);
   };
   engine.frame(1.0 / 60);
-  EXPECT_EQ(events(),
-            (Events{"a.on_frame", "added.on_create", "added.on_enable", "a.on_disable", "a.on_destroy"}));
+  EXPECT_EQ(events(), (Events{"a.on_frame", "added.on_create", "added.on_enable", "a.on_disable",
+                              "a.on_destroy"}));
   events().clear();
   engine.frame(1.0 / 60);
   EXPECT_EQ(events(), (Events{"added.on_start", "added.on_frame", "added.on_late_frame"}));

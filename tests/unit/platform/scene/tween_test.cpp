@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/engine.h"
+#include "platform/animation/tween_component.h"
 #include "platform/core/fault.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/tween.h"
-#include "platform/animation/tween_component.h"
 
 namespace vx {
 namespace {
@@ -127,9 +127,9 @@ TEST_F(TweenTest, Loops) {
     bool active;
   };
   const Case cases[] = {
-      {2, LoopMode::Restart, 1.25, 2.5f, true}, {2, LoopMode::Restart, 2.0, 10, false},
-      {2, LoopMode::BackAndForth, 1.25, 7.5f, true},    {2, LoopMode::BackAndForth, 2.0, 0, false},
-      {3, LoopMode::BackAndForth, 3.0, 10, false},      {-1, LoopMode::Restart, 10.25, 2.5f, true},
+      {2, LoopMode::Restart, 1.25, 2.5f, true},       {2, LoopMode::Restart, 2.0, 10, false},
+      {2, LoopMode::BackAndForth, 1.25, 7.5f, true},  {2, LoopMode::BackAndForth, 2.0, 0, false},
+      {3, LoopMode::BackAndForth, 3.0, 10, false},    {-1, LoopMode::Restart, 10.25, 2.5f, true},
       {-1, LoopMode::BackAndForth, 3.25, 7.5f, true},
   };
   for (const Case& c : cases) {
@@ -141,8 +141,9 @@ TEST_F(TweenTest, Loops) {
                   .set_loops(c.count, c.type)
                   .on_complete([&] { ++completed; });
     fresh.run_frames(static_cast<int>(std::lround(c.at * 60)));
-    const std::string label = std::to_string(c.count) + (c.type == LoopMode::BackAndForth ? " yoyo" : "") +
-                              " at " + std::to_string(c.at);
+    const std::string label = std::to_string(c.count) +
+                              (c.type == LoopMode::BackAndForth ? " yoyo" : "") + " at " +
+                              std::to_string(c.at);
     EXPECT_NEAR(o.transform().position().x, c.expected_x, kTolerance) << label;
     EXPECT_EQ(t.is_active(), c.active) << label;
     EXPECT_EQ(completed, c.active ? 0 : 1) << label;
@@ -226,8 +227,8 @@ TEST_F(TweenTest, RotateFastTakesTheShortWayBeyond360Unwraps) {
     float expected_y;
   };
   const Case cases[] = {
-      {RotateMode::Shortest, 270, 0.5, 315},         {RotateMode::Unwrapped, 270, 0.5, 135},
-      {RotateMode::Shortest, 270, 1.0, 270},         {RotateMode::Unwrapped, 270, 1.0, 270},
+      {RotateMode::Shortest, 270, 0.5, 315}, {RotateMode::Unwrapped, 270, 0.5, 135},
+      {RotateMode::Shortest, 270, 1.0, 270}, {RotateMode::Unwrapped, 270, 1.0, 270},
       {RotateMode::Unwrapped, 720, 0.1, 72}, {RotateMode::Unwrapped, 720, 0.6, 72},
       {RotateMode::Shortest, 720, 0.5, 0},
   };

@@ -36,8 +36,9 @@ TEST(FrameOrder, UpdateRoutinesDelayedCallsLateUpdateEndOfFrameDestroy) {
   };
   events().clear();
   engine.frame(Engine::kHeadlessFrame);
-  EXPECT_EQ(events(), (std::vector<std::string>{"p.on_frame", "routine.frame", "routine.resumed",
-                                                "p.Ping", "p.on_late_frame", "routine.endOfFrame"}));
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"p.on_frame", "routine.frame", "routine.resumed", "p.Ping",
+                                      "p.on_late_frame", "routine.endOfFrame"}));
 }
 
 TEST(Handles, ReadNullOnceTheTargetIsDestroyedAndNeverMatchANewObject) {

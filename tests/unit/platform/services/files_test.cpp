@@ -40,8 +40,8 @@ class FilesTest : public ::testing::Test {
   }
 
   bool write(const std::string& path, std::string_view text = "x") {
-    return Files::write_file(
-        path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return Files::write_file(path,
+                             {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   }
   static std::string read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/content/sprite_resources.h"
+#include "platform/core/fault.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
 #include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/application.h"
-#include "platform/scene/engine.h"
-#include "platform/core/fault.h"
 #include "platform/services/files.h"
-#include "platform/core/log.h"
-#include "platform/content/sprite_resources.h"
 #include "platform/services/services.h"
 #include "platform/services/share.h"
 #include "platform/services/trace.h"

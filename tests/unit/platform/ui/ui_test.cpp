@@ -2,19 +2,19 @@
 
 #include "platform/animation/animator.h"
 #include "platform/content/asset_library.h"
+#include "platform/content/scene_file.h"
+#include "platform/render/screen.h"
+#include "platform/scene/tween.h"
+#include "platform/setup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/image.h"
-#include "platform/content/scene_file.h"
-#include "platform/render/screen.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/label.h"
-#include "platform/scene/tween.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_module.h"
 #include "platform/ui/vertical_layout.h"
-#include "platform/setup.h"
 #include "probe.h"
 
 namespace vx::test {
@@ -236,7 +236,7 @@ TEST_F(UiTest, ClickPathReachesBoundOperationsWithTheirArguments) {
   frame.argument = BindingArgument::Object;
   frame.object_argument = &icon;
   button.on_click = {bind("Hit"), level, bind("Break"),   say,
-                    show,        frame, bind("Missing"), bind("Later")};
+                     show,        frame, bind("Missing"), bind("Later")};
   int code_clicks = 0;
   button.add_listener([&] { ++code_clicks; });
 
