@@ -1,4 +1,4 @@
-// Registers every game class with the engine's class registry.
+// Registers every game class with the engine's class registry, grouped by subsystem.
 #include "game/game_registry.h"
 
 #include "game/menu/start_screen.h"
@@ -14,16 +14,25 @@
 
 namespace vx::game {
 
+namespace {
+
+void add_all(std::initializer_list<const ClassInfo*> classes) {
+  for (const ClassInfo* c : classes) ClassRegistry::add(*c);
+}
+
+}  // namespace
+
 void register_components() {
-  ClassRegistry::add(GlobalValues::class_desc());
-  ClassRegistry::add(LevelSceneController::class_desc());
-  ClassRegistry::add(LevelUIController::class_desc());
-  ClassRegistry::add(ButtonClientScript::class_desc());
-  ClassRegistry::add(Electronics::class_desc());
-  ClassRegistry::add(AssamblyPart::class_desc());
-  ClassRegistry::add(FirstPersonController::class_desc());
-  ClassRegistry::add(CloseButton::class_desc());
-  ClassRegistry::add(StartScreen::class_desc());
+  // Game state and persistence.
+  add_all({&GlobalValues::class_desc()});
+  // The workshop: level flow, its interface, the device and the walking player.
+  add_all({&LevelSceneController::class_desc(), &LevelUIController::class_desc(),
+           &ButtonClientScript::class_desc(), &Electronics::class_desc(),
+           &AssamblyPart::class_desc(), &FirstPersonController::class_desc()});
+  // The main menu.
+  add_all({&StartScreen::class_desc()});
+  // Small scene behaviours.
+  add_all({&CloseButton::class_desc()});
 }
 
 void reset_statics() {

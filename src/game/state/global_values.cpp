@@ -37,13 +37,13 @@ void GlobalValues::reset_statics() {
 
 const vx::ClassInfo& GlobalValues::class_desc() {
   using vx::static_field_desc;
+  using Self = GlobalValues;
   static const vx::ClassInfo info = vx::make_static_holder(
       "GlobalValues",
-      {static_field_desc("levelReset", &levelReset),
-       static_field_desc("levelResetTimes", &levelResetTimes),
-       static_field_desc("adsActive", &adsActive), static_field_desc("bannerID", &bannerID),
-       static_field_desc("interstitialID", &interstitialID),
-       static_field_desc("rewardedInterstitialID", &rewardedInterstitialID),
-       static_field_desc("videoID", &videoID), static_field_desc("appOpenAd", &appOpenAd)});
+      {static_field_desc(VX_MEMBER(levelReset)), static_field_desc(VX_MEMBER(levelResetTimes)),
+       static_field_desc(VX_MEMBER(adsActive)), static_field_desc(VX_MEMBER(bannerID)),
+       static_field_desc(VX_MEMBER(interstitialID)),
+       static_field_desc(VX_MEMBER(rewardedInterstitialID)), static_field_desc(VX_MEMBER(videoID)),
+       static_field_desc(VX_MEMBER(appOpenAd))});
   return info;
 }
