@@ -26,7 +26,7 @@ void report_allocations(benchmark::State& state, std::size_t before) {
       static_cast<double>(vx::bench::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
-// A whole frame with N objects whose component has Update: time per Update call.
+// A whole frame with N objects whose component has on_frame: time per on_frame call.
 void BM_FrameWithUpdates(benchmark::State& state) {
   vx::Engine engine;
   const int n = static_cast<int>(state.range(0));

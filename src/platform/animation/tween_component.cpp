@@ -84,7 +84,7 @@ void TweenComponent::on_start() {
 }
 
 void TweenComponent::on_enable() {
-  // The first showing is Start's; later ones restart the tween that Start made.
+  // The first showing is on_start's; later ones restart the tween that on_start made.
   if (restart_on_enable && created_) restart();
 }
 

@@ -21,7 +21,7 @@ VX_ENUM_NAMES(TweenAnimation, {TweenAnimation::Move, "Move"},
               {TweenAnimation::Fade, "Fade"}, {TweenAnimation::Fill, "Fill"})
 
 // A tween set up in a scene on its own object (Fade / Fill: the first component of the object
-// that implements AlphaTarget / FillTarget). The tween is made at Start and kept after it
+// that implements AlphaTarget / FillTarget). The tween is made at on_start and kept after it
 // completes, so Restart and Rewind work on a finished tween; it dies with the object.
 class TweenComponent : public Component {
   VX_CLASS(TweenComponent, Component)

@@ -42,7 +42,7 @@ class AsyncLoad {
 
 // Loads the scenes of the build list at the end of the frame: the loaded scene's objects are
 // destroyed (on_disable, on_destroy) except those kept across loads, then the new scene's objects
-// wake in scene order and Start before their first Update in the next frame.
+// wake in scene order and on_start runs before their first on_frame in the next frame.
 class SceneLoader : public Module {
  public:
   using Listener = std::function<void(int index, const std::string& name)>;

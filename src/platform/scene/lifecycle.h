@@ -9,8 +9,8 @@ namespace vx {
 class Component;
 class SceneObject;
 
-// Delivers the engine callbacks: waking (on_create, on_enable), Start before the first update, the
-// per-frame updates, and on_disable / on_destroy. Every callback runs under a fault guard.
+// Delivers the engine callbacks: waking (on_create, on_enable), on_start before the first on_frame,
+// the per-frame updates, and on_disable / on_destroy. Every callback runs under a fault guard.
 class Lifecycle {
  public:
   // The object's hierarchy activity changed; wakes or sends on_disable to the subtree as needed.

@@ -11,8 +11,9 @@ namespace vx {
 class Clock;
 class Component;
 
-// Runs started routines: each frame after Update those waiting on a frame, on seconds or on another
-// routine, and at the end of the frame those waiting for it. A routine whose host is gone ends.
+// Runs started routines: each frame after on_frame those waiting on a frame, on seconds or on
+// another routine, and at the end of the frame those waiting for it. A routine whose host is gone
+// ends.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}

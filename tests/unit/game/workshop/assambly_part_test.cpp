@@ -17,7 +17,7 @@ namespace {
 
 using namespace vx;
 
-// Runs an action inside the next frame's Update, where clicks and the routines they start live.
+// Runs an action inside the next frame's on_frame pass, where clicks and the routines they start live.
 class InFrame : public Component {
   VX_CLASS(InFrame, Component)
 

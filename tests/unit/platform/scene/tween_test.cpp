@@ -335,7 +335,7 @@ TEST_F(TweenTest, ComponentPlaysPausesAndRestarts) {
   auto call = [&](const char* op) { cls.find_op(op)->run(c, {}); };
   auto playing_field = [&] { return *static_cast<bool*>(cls.find_field("playing")->get(&c)); };
 
-  run_to(0.5);  // Start made the tween, paused
+  run_to(0.5);  // on_start made the tween, paused
   EXPECT_EQ(x(), 0);
   EXPECT_FALSE(c.playing());
   call("play");
@@ -388,7 +388,7 @@ TEST_F(TweenTest, ComponentAutoPlaysFromStartAndDiesWithItsObject) {
   c.loops = -1;
   c.loop_mode = LoopMode::BackAndForth;
   auto& panel = object.add_component<Panel>();
-  engine.run_frames(15);  // made at Start in the first frame, it takes that frame's step too
+  engine.run_frames(15);  // made at on_start in the first frame, it takes that frame's step too
   EXPECT_NEAR(panel.alpha, 0.75f, kTolerance);
   EXPECT_TRUE(c.playing());
   engine.world().destroy(object);
