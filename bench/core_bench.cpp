@@ -27,7 +27,7 @@ void report_allocations(benchmark::State& state, std::size_t before) {
 }
 
 // A whole frame with N objects whose component has on_frame: time per on_frame call.
-void BM_FrameWithUpdates(benchmark::State& state) {
+void BM_FrameWithOnFrame(benchmark::State& state) {
   vx::Engine engine;
   const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) engine.world().create_object("o").add_component<Spinner>();
@@ -37,7 +37,7 @@ void BM_FrameWithUpdates(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
   report_allocations(state, before);
 }
-BENCHMARK(BM_FrameWithUpdates)->Arg(1000);
+BENCHMARK(BM_FrameWithOnFrame)->Arg(1000);
 
 vx::Routine every_frame(int& ticks) {
   for (;;) {

@@ -71,14 +71,14 @@ void BM_PhysicsCastRayHit(benchmark::State& state) {
   cast_rays(state, scene.hitting);
 }
 
-void BM_PhysicsRaycastMiss(benchmark::State& state) {
+void BM_PhysicsCastRayMiss(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   cast_rays(state, scene.missing);
 }
 
 // The worst case of lazy dirty tracking: one collider moves before every query, so every query
 // checks all bounds and rebuilds the tree.
-void BM_PhysicsRaycastAfterMove(benchmark::State& state) {
+void BM_PhysicsCastRayAfterMove(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   vx::RayHit hit;
   vx::Transform& moving = scene.boxes[0]->transform();
@@ -93,7 +93,7 @@ void BM_PhysicsRaycastAfterMove(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PhysicsCastRayHit)->Arg(50)->Arg(500)->Arg(5000);
-BENCHMARK(BM_PhysicsRaycastMiss)->Arg(50)->Arg(500)->Arg(5000);
-BENCHMARK(BM_PhysicsRaycastAfterMove)->Arg(50)->Arg(500)->Arg(5000);
+BENCHMARK(BM_PhysicsCastRayMiss)->Arg(50)->Arg(500)->Arg(5000);
+BENCHMARK(BM_PhysicsCastRayAfterMove)->Arg(50)->Arg(500)->Arg(5000);
 
 }  // namespace

@@ -103,7 +103,7 @@ void BM_BvhCastRayHit(benchmark::State& state) {
   raycast_room(state, room, room.hitting);
 }
 
-void BM_BvhRaycastMiss(benchmark::State& state) {
+void BM_BvhCastRayMiss(benchmark::State& state) {
   const Room& room = room_of(static_cast<int>(state.range(0)));
   raycast_room(state, room, room.missing);
 }
@@ -120,7 +120,7 @@ void BM_BvhBuild(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BvhCastRayHit)->Arg(50)->Arg(500)->Arg(5000);
-BENCHMARK(BM_BvhRaycastMiss)->Arg(50)->Arg(500)->Arg(5000);
+BENCHMARK(BM_BvhCastRayMiss)->Arg(50)->Arg(500)->Arg(5000);
 BENCHMARK(BM_BvhBuild)->Arg(500)->Arg(5000);
 
 }  // namespace

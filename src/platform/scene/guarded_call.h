@@ -11,9 +11,10 @@
 
 namespace vx {
 
-// Runs fn under the fault guard on behalf of c; a fault is reported as "<class>.<what>".
-template <class Fn>
-bool guarded_call(const Component& c, std::string_view what, Fn&& fn) {
+// Runs fn under the fault guard on behalf of c; a fault is reported as "<class>.<what>". `what`
+// is text of any kind, only turned into a string when something faulted.
+template <class What, class Fn>
+bool guarded_call(const Component& c, const What& what, Fn&& fn) {
   return guarded([&] { return c.class_info().name + "." + std::string(what); },
                  std::forward<Fn>(fn));
 }
