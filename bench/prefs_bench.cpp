@@ -46,4 +46,15 @@ void BM_PrefsReadInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsReadInt)->Unit(benchmark::kMicrosecond);
 
+// A store in good order: judged as found, then opened for writing.
+void BM_PrefsOpen(benchmark::State& state) {
+  BenchFolder folder;
+  {
+    auto store = vx::PrefsStore::open(folder.file());
+    for (int i = 0; i < 20; ++i) store->set_int("key" + std::to_string(i), i);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(vx::PrefsStore::open(folder.file()));
+}
+BENCHMARK(BM_PrefsOpen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

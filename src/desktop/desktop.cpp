@@ -283,6 +283,8 @@ bool Desktop::step() {
       push(InputEvent::cancel(id, engine_ && engine_->module<InputState>()
                                       ? engine_->module<InputState>()->pointer_position()
                                       : glm::vec2(0.0f)));
+  if (PrefsStore* prefs = Prefs::bound())
+    if (std::string notice = prefs->take_notice(); !notice.empty()) panels_.show_notice(notice);
   panels_.update(dt);
   if (engine_) engine_->frame(dt);
   audio_->update();

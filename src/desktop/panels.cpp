@@ -62,8 +62,14 @@ void Panels::show_share_sheet(const ShareRequest& request,
   queue_.push_back(std::move(m));
 }
 
+void Panels::show_notice(std::string text) {
+  notice_ = std::move(text);
+  notice_for_ = 0;
+}
+
 void Panels::update(double real_dt) {
   if (!queue_.empty()) queue_.front().shown_for += real_dt;
+  if (!notice_.empty() && (notice_for_ += real_dt) >= kNoticeSeconds) notice_.clear();
 }
 
 Panels::Layout Panels::layout(glm::vec2 screen) const {
@@ -77,6 +83,8 @@ Panels::Layout Panels::layout(glm::vec2 screen) const {
   const float h = 60 * s;
   const bool top = banner_ && at_top(banner_->position);
   l.banner = top ? ScreenRect{{0, screen.y - h}, screen} : ScreenRect{{0, 0}, {screen.x, h}};
+  const float notice_top = top ? screen.y - h : screen.y;
+  l.notice = {{0, notice_top - 70 * s}, {screen.x, notice_top}};
   return l;
 }
 
@@ -87,6 +95,15 @@ void Panels::draw(GlRenderer& r, glm::vec2 screen) const {
     r.draw_rect(l.banner, {0.15f, 0.15f, 0.17f, 0.95f});
     r.draw_text("Banner ad (stand-in)", 22 * s, kText, l.banner, TextAlignment::Center);
   }
+  draw_modal(r, screen, l);
+  if (!notice_.empty()) {
+    r.draw_rect(l.notice, {0.55f, 0.12f, 0.08f, 0.92f});
+    r.draw_text(notice_, 26 * s, kText, l.notice, TextAlignment::Center);
+  }
+}
+
+void Panels::draw_modal(GlRenderer& r, glm::vec2 screen, const Layout& l) const {
+  const float s = Canvas::scale_for(screen);
   if (queue_.empty()) return;
   const Modal& m = queue_.front();
   const glm::vec2 c = screen * 0.5f;

@@ -23,6 +23,7 @@ class GlRenderer;
 class Panels final : public ServicePresenter {
  public:
   static constexpr double kAdSeconds = 5.0;
+  static constexpr double kNoticeSeconds = 8.0;
 
   void show_banner(BannerPosition position, BannerType type) override;
   void hide_banner() override { banner_.reset(); }
@@ -30,6 +31,10 @@ class Panels final : public ServicePresenter {
                           std::function<void(bool watched_to_end)> on_closed) override;
   void show_share_sheet(const ShareRequest& request,
                         std::function<void(ShareResult, std::string target)> on_result) override;
+
+  // A line for the player across the top for kNoticeSeconds, over everything, taking no input.
+  void show_notice(std::string text);
+  const std::string& notice() const { return notice_; }
 
   void update(double real_dt);
   void draw(GlRenderer& renderer, glm::vec2 screen) const;
@@ -40,7 +45,7 @@ class Panels final : public ServicePresenter {
 
   // Where the controls are, for the player and for tests.
   struct Layout {
-    ScreenRect panel, close, share, cancel, banner;
+    ScreenRect panel, close, share, cancel, banner, notice;
   };
   Layout layout(glm::vec2 screen) const;
 
@@ -57,10 +62,13 @@ class Panels final : public ServicePresenter {
     BannerPosition position = BannerPosition::Bottom;
   };
   void finish(std::optional<ShareResult> share_result);
+  void draw_modal(GlRenderer& renderer, glm::vec2 screen, const Layout& layout) const;
 
   std::deque<Modal> queue_;
   std::optional<Banner> banner_;
   std::optional<glm::vec2> press_;
+  std::string notice_;
+  double notice_for_ = 0;
 };
 
 }  // namespace vx::desktop

@@ -11,6 +11,7 @@
 #include "platform/render/render.h"
 #include "platform/scene/engine.h"
 #include "platform/services/application.h"
+#include "platform/services/prefs_retry.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_module.h"
@@ -49,6 +50,7 @@ ContentErrors install_engine_services(Engine& engine, bool headless) {
   AssetLibrary& assets = AssetLibrary::current();
   register_engine_assets(assets);
   install_scene_loader(engine, assets, settings.scenes);
+  install_prefs_retry(engine);
   return errors;
 }
 

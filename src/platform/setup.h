@@ -21,8 +21,9 @@ void register_engine_assets(AssetLibrary& library);
 void install_world_services(Engine& engine);
 
 // Reads the settings under the content root, then installs every engine service into the engine:
-// the world's, the interface, the outside services, the asset readers, the scene loader. Returns
-// the problems found in the settings (the engine is still usable with default settings).
+// the world's, the interface, the outside services, the asset readers, the scene loader and the
+// retry of preferences the disk refused. Returns the problems found in the settings (the engine
+// is still usable with default settings).
 ContentErrors install_engine_services(Engine& engine, bool headless);
 
 }  // namespace vx

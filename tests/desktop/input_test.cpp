@@ -171,6 +171,18 @@ TEST(DesktopPanels, BannerTakesOnlyItsStrip) {
   EXPECT_FALSE(p.pointer_down({640, 10}, screen));
 }
 
+TEST(DesktopPanels, ANoticeShowsForItsTimeAndTakesNoPointer) {
+  const glm::vec2 screen{1280, 720};
+  Panels p;
+  p.show_notice("PROGRESS CANNOT BE SAVED: THE DISK IS FULL");
+  EXPECT_FALSE(p.pointer_down(p.layout(screen).notice.center(), screen));
+  EXPECT_FALSE(p.modal());
+  p.update(Panels::kNoticeSeconds - 0.1);
+  EXPECT_EQ(p.notice(), "PROGRESS CANNOT BE SAVED: THE DISK IS FULL");
+  p.update(0.2);
+  EXPECT_EQ(p.notice(), "");
+}
+
 }  // namespace
 }  // namespace vx::desktop
 

@@ -20,6 +20,8 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "platform/services/ads.h"
+#include "platform/services/prefs.h"
+#include "platform/services/prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
@@ -201,6 +203,26 @@ TEST_F(DesktopWindow, AFullScreenAdTakesThePointerUntilClosed) {
   frames(3);
   EXPECT_FALSE(desktop_->panels().modal());
   EXPECT_TRUE(closed);
+}
+
+TEST_F(DesktopWindow, AStoreThatCannotSaveSaysSoOnceInTheWindow) {
+  const auto data = std::filesystem::temp_directory_path() / "vx-desktop-unsaved-test";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data / "prefs.db-wal");
+  auto store = PrefsStore::open(data / "prefs.db");
+  PrefsStore* session_store = Prefs::bound();
+  Prefs::bind(store.get());
+  frames(2);
+  EXPECT_TRUE(desktop_->panels().notice().starts_with("PROGRESS CANNOT BE SAVED: THE SAVE "))
+      << desktop_->panels().notice();
+  desktop_->panels().show_notice("");
+  Prefs::set_int("coins", 5);
+  frames(2);
+  EXPECT_EQ(desktop_->panels().notice(), "") << "once a session";
+  EXPECT_EQ(Prefs::get_int("coins"), 5);
+  Prefs::bind(session_store);
+  store.reset();
+  std::filesystem::remove_all(data);
 }
 
 TEST_F(DesktopWindow, GoingToTheBackgroundReachesTheAdNotifier) {

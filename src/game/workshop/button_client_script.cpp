@@ -1,5 +1,6 @@
 #include "game/workshop/button_client_script.h"
 
+#include "game/state/content_bounds.h"
 #include "game/workshop/clients.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
@@ -41,5 +42,6 @@ void Clients::describe(RecordBuilder<Clients>& b) {
       .field(VX_MEMBER(longDiscription))
       .field(VX_MEMBER(ClientImage))
       .field(VX_MEMBER(JobReward))
+      .within(0, vx::game::kMaxJobReward)
       .field(VX_MEMBER(TasksToDo));
 }

@@ -1,5 +1,6 @@
 #include "game/workshop/electronics.h"
 
+#include "game/state/content_bounds.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
 #include "platform/animation/animator.h"
@@ -18,6 +19,7 @@ using namespace vx;
 VX_DEFINE_CLASS(Electronics)
 void Electronics::describe(ClassBuilder<Electronics>& b) {
   b.field(VX_MEMBER(index))
+      .within(0, game::kMaxCount)
       .field(VX_MEMBER(x))
       .field(VX_MEMBER(y))
       .field(VX_MEMBER(parts))

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/state/content_bounds.h"
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_ui_controller.h"
 #include "platform/animation/animator.h"
@@ -22,6 +23,7 @@ VX_DEFINE_CLASS(LevelSceneController)
 void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
   b.field(VX_MEMBER(HintIF_FirstTime))
       .field(VX_MEMBER(TotalGarbages))
+      .within(0, game::kMaxCount)
       .field(VX_MEMBER(Tablet))
       .field(VX_MEMBER(TabletInstruction))
       .field(VX_MEMBER(GarbageInstruction))
@@ -48,6 +50,7 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .field(VX_MEMBER(LongDiscription))
       .field(VX_MEMBER(Rewardtxt))
       .field(VX_MEMBER(ClientButtonIndex))
+      .within(0, game::kMaxCount)
       .field(VX_MEMBER(begaindrag))
       .field(VX_MEMBER(AcceptButton))
       .field(VX_MEMBER(IsRotate))
@@ -60,6 +63,7 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .field(VX_MEMBER(spawnpos))
       .field(VX_MEMBER(LevelPrefabs))
       .field(VX_MEMBER(currentlevel))
+      .within(0, game::kMaxCount)
       .field(VX_MEMBER(currentPrefab), kRuntime)
       .field(VX_MEMBER(cameraPos_on_complete), kSerialized | kOptional)
       .field(VX_MEMBER(LevelObjects))
@@ -88,6 +92,7 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .field(VX_MEMBER(Touch), kSerialized | kOptional)
       .field(VX_MEMBER(toggle), kRuntime)
       .field(VX_MEMBER(active_level_item))
+      .within(0, game::kMaxCount)
       .field(VX_MEMBER(exit_time))
       .op(VX_MEMBER(On_ClickInteract))
       .op(VX_MEMBER(Inspection))

@@ -1,5 +1,6 @@
 #include "game/workshop/level_ui_controller.h"
 
+#include "game/state/content_bounds.h"
 #include "game/workshop/level_scene_controller.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
@@ -46,8 +47,10 @@ void LevelUIController::describe(ClassBuilder<LevelUIController>& b) {
       .field(VX_MEMBER(RepairFillBar))
       .field(VX_MEMBER(CompCounterTxt))
       .field(VX_MEMBER(CompCounter))
+      .within(0, game::kMaxCount)
       .field(VX_MEMBER(TotalCounterTxt))
       .field(VX_MEMBER(TotalCounter))
+      .within(0, game::kMaxCount)
       .field(VX_MEMBER(PanelInToggleDisAssamble), kRuntime)
       .field(VX_MEMBER(AsableBtn))
       .field(VX_MEMBER(WarningIMG))

@@ -1,5 +1,6 @@
 #include "game/workshop/parts.h"
 
+#include "game/state/content_bounds.h"
 #include "game/workshop/tools.h"
 #include "platform/core/ref_type.h"
 
@@ -9,8 +10,11 @@ void Parts::describe(vx::RecordBuilder<Parts>& b) {
   b.field(VX_MEMBER(Spriterender), kSerialized | kOptional)
       .field(VX_MEMBER(part), kSerialized | kOptional)
       .field(VX_MEMBER(thisIndex))
+      .within(0, vx::game::kMaxCount)
       .field(VX_MEMBER(count))
+      .within(0, vx::game::kMaxCount)
       .field(VX_MEMBER(Totalcount))
+      .within(0, vx::game::kMaxCount)
       .field(VX_MEMBER(Condition))
       .field(VX_MEMBER(rotation))
       .field(VX_MEMBER(isScrew))

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/log.h"
@@ -20,6 +21,9 @@ Listeners& listeners() {
   static Listeners l;
   return l;
 }
+
+// Music is the largest sound: a few minutes of 16-bit stereo.
+constexpr std::uint64_t kMaxWavBytes = 256u << 20;
 
 double real_now() {
   Engine* e = Engine::current_or_null();
@@ -44,40 +48,63 @@ std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p
 
 std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const std::string& name,
                                                std::string* error) {
+  std::error_code ec;
+  const std::uint64_t file_size = std::filesystem::file_size(path, ec);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(name, "cannot open " + path, error);
+  if (ec || !in) return fail(name, "cannot open " + path, error);
+  if (file_size > kMaxWavBytes)
+    return fail(name, path + " is larger than " + std::to_string(kMaxWavBytes) + " bytes", error);
   std::array<unsigned char, 12> riff{};
   if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
       std::string_view(reinterpret_cast<char*>(riff.data()), 4) != "RIFF" ||
       std::string_view(reinterpret_cast<char*>(riff.data()) + 8, 4) != "WAVE")
     return fail(name, path + " is not a WAV file", error);
 
-  std::uint32_t rate = 0, block = 0, data_size = 0;
-  std::uint16_t channels = 0;
+  std::uint32_t rate = 0, byte_rate = 0, data_size = 0;
+  std::uint16_t format = 0, channels = 0, block = 0, bits = 0;
   bool have_fmt = false, have_data = false;
+  std::uint64_t at = riff.size();
   std::array<unsigned char, 8> chunk{};
   while (!have_data && in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) {
+    at += chunk.size();
     const std::string_view id(reinterpret_cast<char*>(chunk.data()), 4);
     const std::uint32_t size = le32(chunk.data() + 4);
+    // The device reads what a chunk claims: it must be in the file.
+    if (size > file_size - at)
+      return fail(name,
+                  path + ": the \"" + std::string(id) + "\" chunk claims " + std::to_string(size) +
+                      " bytes, the file holds " + std::to_string(file_size - at) + " more",
+                  error);
     if (id == "fmt ") {
       std::array<unsigned char, 16> fmt{};
       if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
         return fail(name, path + ": truncated format chunk", error);
+      format = le16(fmt.data());
       channels = le16(fmt.data() + 2);
       rate = le32(fmt.data() + 4);
+      byte_rate = le32(fmt.data() + 8);
       block = le16(fmt.data() + 12);
+      bits = le16(fmt.data() + 14);
       have_fmt = true;
-      in.seekg(static_cast<std::streamoff>(size - fmt.size() + (size & 1)), std::ios::cur);
     } else if (id == "data") {
       data_size = size;
       have_data = true;
-    } else {
-      in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+      continue;
     }
+    at += size + (size & 1);
+    in.seekg(static_cast<std::streamoff>(at));
   }
   if (!have_fmt || !have_data) return fail(name, path + ": no format or no data chunk", error);
   if (rate == 0 || block == 0 || channels == 0)
     return fail(name, path + ": zero rate, channels or sample size", error);
+  if ((format != 1 && format != 3 && format != 0xFFFE) || channels > 8 || rate > 384000 ||
+      (bits != 8 && bits != 16 && bits != 24 && bits != 32) || block != channels * bits / 8 ||
+      byte_rate != rate * block)
+    return fail(name,
+                path + ": not plain PCM or float samples (format " + std::to_string(format) + ", " +
+                    std::to_string(channels) + " channels, " + std::to_string(rate) + " Hz, " +
+                    std::to_string(bits) + " bits, " + std::to_string(block) + "-byte frames)",
+                error);
 
   auto clip = std::make_shared<SoundClip>();
   clip->name = name;

@@ -1,6 +1,10 @@
 #include "platform/content/content_json.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace vx {
@@ -9,10 +13,11 @@ namespace {
 using nlohmann::json;
 
 // A first pass that builds nothing: it checks depth and sizes so that the real parse only ever
-// sees documents within the limits.
+// sees documents within the limits, and refuses what the real parse would hide (a key given
+// twice keeps only its last value).
 class LimitCheck : public nlohmann::json_sax<json> {
  public:
-  explicit LimitCheck(const JsonLimits& limits) : limits_(limits) {}
+  LimitCheck(std::string_view text, const JsonLimits& limits) : text_(text), limits_(limits) {}
   std::string failure;
 
   bool null() override { return value(); }
@@ -22,17 +27,37 @@ class LimitCheck : public nlohmann::json_sax<json> {
   bool number_float(number_float_t, const string_t&) override { return value(); }
   bool string(string_t&) override { return value(); }
   bool binary(binary_t&) override { return value(); }
-  bool start_object(std::size_t) override { return open(); }
-  bool key(string_t&) override { return true; }
+  bool start_object(std::size_t) override { return open(true); }
+  bool key(string_t& k) override {
+    Frame& f = frames_.back();
+    if (!f.keys.insert(k).second)
+      return fail("duplicate key \"" + k + "\" in " +
+                  (frames_.size() == 1 ? "the top object" : "the object at " + path()));
+    f.key = k;
+    return true;
+  }
   bool end_object() override { return close(); }
-  bool start_array(std::size_t) override { return open(); }
+  bool start_array(std::size_t) override { return open(false); }
   bool end_array() override { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    failure = strip(e.what());
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception& e) override {
+    // The library names no place for a number too large for a double.
+    if (e.id == 406) {
+      failure = "not JSON: number out of range at " +
+                line_and_column(position - std::min(position, token.size())) + ": " + token;
+    } else {
+      failure = strip(e.what());
+    }
     return false;
   }
 
  private:
+  struct Frame {
+    bool object;
+    std::size_t count = 0;
+    std::string key;
+    std::unordered_set<std::string> keys;
+  };
   static std::string strip(const std::string& what) {
     // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." reads better
     // without the library's prefix.
@@ -41,31 +66,57 @@ class LimitCheck : public nlohmann::json_sax<json> {
     if (s.rfind("parse error ", 0) == 0) s = s.substr(12);
     return "not JSON: " + s;
   }
+  // From 1, as editors count them.
+  std::string line_and_column(std::size_t offset) const {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
+      if (text_[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+  // Where the innermost open value sits: "objects[0].components[1].fields".
+  std::string path() const {
+    std::string p;
+    for (std::size_t i = 0; i + 1 < frames_.size(); ++i) {
+      const Frame& f = frames_[i];
+      if (f.object)
+        p += (p.empty() ? "" : ".") + f.key;
+      else
+        p += "[" + std::to_string(f.count - 1) + "]";
+    }
+    return p;
+  }
   bool value() {
     if (++values_ > limits_.max_values)
       return fail("more than " + std::to_string(limits_.max_values) + " values");
-    if (!counts_.empty() && ++counts_.back() > limits_.max_container)
+    if (!frames_.empty() && ++frames_.back().count > limits_.max_container)
       return fail("an array or object with more than " + std::to_string(limits_.max_container) +
                   " entries");
     return true;
   }
-  bool open() {
+  bool open(bool object) {
     if (!value()) return false;
-    if (counts_.size() >= limits_.max_depth)
+    if (frames_.size() >= limits_.max_depth)
       return fail("nested deeper than " + std::to_string(limits_.max_depth) + " levels");
-    counts_.push_back(0);
+    frames_.push_back({object, 0, {}, {}});
     return true;
   }
   bool close() {
-    counts_.pop_back();
+    frames_.pop_back();
     return true;
   }
   bool fail(std::string why) {
     failure = std::move(why);
     return false;
   }
+  std::string_view text_;
   const JsonLimits& limits_;
-  std::vector<std::size_t> counts_;
+  std::vector<Frame> frames_;
   std::size_t values_ = 0;
 };
 
@@ -77,7 +128,7 @@ std::optional<json> parse_json(std::string_view text, const JsonLimits& limits,
     error = "larger than " + std::to_string(limits.max_bytes) + " bytes";
     return std::nullopt;
   }
-  LimitCheck check(limits);
+  LimitCheck check(text, limits);
   if (!json::sax_parse(text, &check)) {
     error = check.failure.empty() ? "not JSON" : check.failure;
     return std::nullopt;
@@ -110,6 +161,14 @@ std::optional<json> read_json_file(const std::filesystem::path& file, const Json
     return std::nullopt;
   }
   return parse_json(text, limits, error);
+}
+
+bool json_float(const nlohmann::json& v, float& out) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(d);
+  return true;
 }
 
 const char* json_kind(const nlohmann::json& v) {

@@ -19,11 +19,15 @@ struct JsonLimits {
   std::size_t max_values = 1u << 20;     // values in the whole document
 };
 
-// Parses text within the limits; on failure, nullopt and the reason in `error`.
+// Parses text within the limits; on failure, nullopt and the reason in `error`. A byte-order
+// mark at the start is skipped; a key given twice in one object is an error naming both.
 std::optional<nlohmann::json> parse_json(std::string_view text, const JsonLimits& limits,
                                          std::string& error);
 std::optional<nlohmann::json> read_json_file(const std::filesystem::path& file,
                                              const JsonLimits& limits, std::string& error);
+
+// A number that fits a float; larger ones are refused rather than turned into infinities.
+bool json_float(const nlohmann::json& value, float& out);
 
 // "string", "array", ... as an author reads them in an error line.
 const char* json_kind(const nlohmann::json& value);

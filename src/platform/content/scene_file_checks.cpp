@@ -1,6 +1,5 @@
 #include "platform/content/scene_file_reader.h"
 
-
 namespace vx {
 
 namespace scene_file {
@@ -26,24 +25,33 @@ void SceneFileReader::run_checks(const std::string& type, const void* value,
     if (std::string why = check(value); !why.empty()) error(path, label, std::move(why));
 }
 
-void SceneFileReader::check_required(const TypeDesc& type, void* value, const std::string& path,
-                                     const std::string& label, bool optional) {
+void SceneFileReader::check_value(const TypeDesc& type, void* value, const std::string& path,
+                                  const std::string& label, bool optional,
+                                  const std::optional<IntRange>& range) {
   switch (type.kind) {
     case TypeKind::Ref:
       if (!optional && !type.ref_get(value)) error(path, label, "missing required reference");
       return;
+    case TypeKind::Int: {
+      const int v = *static_cast<const int*>(value);
+      if (range && (v < range->min || v > range->max))
+        error(path, label,
+              std::to_string(v) + " is outside " + std::to_string(range->min) + ".." +
+                  std::to_string(range->max));
+      return;
+    }
     case TypeKind::List: {
       const std::size_t n = type.list_size(value);
       for (std::size_t i = 0; i < n; ++i)
-        check_required(*type.element, type.list_at(value, i), path,
-                       label + "[" + std::to_string(i) + "]", optional);
+        check_value(*type.element, type.list_at(value, i), path,
+                    label + "[" + std::to_string(i) + "]", optional, range);
       return;
     }
     case TypeKind::Record:
       for (const FieldDesc& f : type.fields)
         if (f.serialized())
-          check_required(*f.type, f.get(value), path, label + "." + f.name,
-                         optional || f.optional());
+          check_value(*f.type, f.get(value), path, label + "." + f.name, optional || f.optional(),
+                      f.range);
       run_checks(type.name, value, path, label);
       return;
     default:

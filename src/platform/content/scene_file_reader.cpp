@@ -23,13 +23,7 @@ bool only_keys(const json& object, std::initializer_list<std::string_view> allow
   return true;
 }
 
-bool read_float(const json& v, float& out) {
-  if (!v.is_number()) return false;
-  const double d = v.get<double>();
-  if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return false;
-  out = static_cast<float>(d);
-  return true;
-}
+bool read_float(const json& v, float& out) { return json_float(v, out); }
 
 std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -38,8 +32,8 @@ std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\"";
 using namespace scene_file;
 
 SceneObject* SceneFileReader::build(const json& obj, Transform* parent,
-                                   const std::string& parent_path, std::string_view slot,
-                                   std::string_view default_name) {
+                                    const std::string& parent_path, std::string_view slot,
+                                    std::string_view default_name) {
   if (!obj.is_object()) {
     wrong_type(parent_path, std::string(slot), "object", obj);
     return nullptr;
@@ -74,7 +68,8 @@ SceneObject* SceneFileReader::build(const json& obj, Transform* parent,
       wrong_type(path, "children", "array", *it);
     } else {
       for (std::size_t i = 0; i < it->size(); ++i)
-        build((*it)[i], &o->transform(), path, "children[" + std::to_string(i) + "]", "SceneObject");
+        build((*it)[i], &o->transform(), path, "children[" + std::to_string(i) + "]",
+              "SceneObject");
     }
   }
   if (auto it = obj.find("overrides"); it != obj.end()) {
@@ -114,7 +109,7 @@ void SceneFileReader::read_overrides(SceneObject& copy, const json& overrides,
 }
 
 SceneObject* SceneFileReader::make_object(const json& obj, Transform* parent,
-                                         const std::string& name, const std::string& path) {
+                                          const std::string& name, const std::string& path) {
   auto t = obj.find("template");
   if (t == obj.end()) {
     ++objects_;
@@ -269,7 +264,7 @@ void SceneFileReader::apply_fields() {
     }
     for (const FieldDesc& f : cls.record.fields)
       if (f.serialized() && !failed.count(f.name))
-        check_required(*f.type, f.get(owner), p.path, cls.name + "." + f.name, f.optional());
+        check_value(*f.type, f.get(owner), p.path, cls.name + "." + f.name, f.optional(), f.range);
     check_parallel(p);
     run_checks(cls.name, owner, p.path, cls.name);
   }
@@ -291,8 +286,10 @@ bool SceneFileReader::read_value(const TypeDesc& type, const json& v, void* dst,
       *static_cast<int*>(dst) = v.get<int>();
       return true;
     case TypeKind::Float:
-      if (!read_float(v, *static_cast<float*>(dst))) break;
-      return true;
+      if (read_float(v, *static_cast<float*>(dst))) return true;
+      if (!v.is_number()) break;
+      error(path, label, "number out of range of float: " + v.dump());
+      return false;
     case TypeKind::String:
       if (!v.is_string()) break;
       *static_cast<std::string*>(dst) = v.get<std::string>();

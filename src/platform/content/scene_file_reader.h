@@ -37,6 +37,7 @@ std::map<std::string, std::vector<RecordCheck>, std::less<>>& checks();
 // every object a path may name exists.
 class SceneFileReader {
   using json = nlohmann::json;
+
  public:
   SceneFileReader(ContentLoader& loader, std::string file, SceneId scene, ContentErrors& errors)
       : loader_(loader),
@@ -50,7 +51,7 @@ class SceneFileReader {
   std::size_t max_objects() const { return loader_.limits_.max_objects; }
 
   SceneObject* build(const json& obj, Transform* parent, const std::string& parent_path,
-                    std::string_view slot, std::string_view default_name);
+                     std::string_view slot, std::string_view default_name);
   void apply_fields();
 
  private:
@@ -74,7 +75,7 @@ class SceneFileReader {
     error(path, label, std::string("expected ") + want + ", got " + json_kind(got));
   }
   SceneObject* make_object(const json& obj, Transform* parent, const std::string& name,
-                          const std::string& path);
+                           const std::string& path);
   void read_properties(SceneObject& o, const json& obj, const std::string& path);
   void read_components(SceneObject& o, const json& list, const std::string& path, bool merge);
   bool read_vec(const json& v, float* out, std::size_t min, std::size_t max);
@@ -85,12 +86,13 @@ class SceneFileReader {
   // Scene paths from the scene root; template paths, and those of a copy's overrides, from the
   // root given.
   SceneObject* resolve_path(std::string_view path, std::string& why,
-                           SceneObject* relative_to = nullptr);
+                            SceneObject* relative_to = nullptr);
   void read_overrides(SceneObject& copy, const json& overrides, const std::string& path);
   Transform* nth_named(const std::vector<Transform*>& siblings, std::string_view name,
                        std::size_t n);
-  void check_required(const TypeDesc& type, void* value, const std::string& path,
-                      const std::string& label, bool optional);
+  // Required references are set and ints lie in their field's range.
+  void check_value(const TypeDesc& type, void* value, const std::string& path,
+                   const std::string& label, bool optional, const std::optional<IntRange>& range);
   void check_parallel(const Pending& p);
   void run_checks(const std::string& type, const void* value, const std::string& path,
                   const std::string& label);

@@ -123,6 +123,12 @@ class ClassBuilder {
     return *this;
   }
 
+  // Content validation refuses values of the field just described outside [min, max].
+  ClassBuilder& within(long long min, long long max) {
+    info_.record.fields.back().range = IntRange{min, max};
+    return *this;
+  }
+
   // Content validation checks that list field `longer` has at least as many entries as `shorter`.
   ClassBuilder& parallel(const char* longer, const char* shorter) {
     info_.parallel.emplace_back(longer, shorter);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,12 +30,19 @@ enum FieldFlags : unsigned {
   kRuntime = 0,     // readable by scripts only; starts at its initial value in every copy
 };
 
+// The values content may give an int field (or each int of a list field), both ends included.
+struct IntRange {
+  long long min;
+  long long max;
+};
+
 struct FieldDesc {
   std::string name;
   const TypeDesc* type = nullptr;
   // owner is the record itself, or for a component class the Component* of the component.
   std::function<void*(void*)> access;
   unsigned flags = kSerialized;
+  std::optional<IntRange> range = std::nullopt;
 
   bool serialized() const { return flags & kSerialized; }
   bool optional() const { return flags & kOptional; }
@@ -113,6 +121,11 @@ class RecordBuilder {
     desc_.fields.push_back({name, &type_of<F>(),
                             [member](void* o) -> void* { return &(static_cast<T*>(o)->*member); },
                             flags});
+    return *this;
+  }
+  // Content validation refuses values of the field just described outside [min, max].
+  RecordBuilder& within(long long min, long long max) {
+    desc_.fields.back().range = IntRange{min, max};
     return *this;
   }
 

@@ -1,9 +1,6 @@
 #include "platform/render/material.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
+#include "platform/content/content_json.h"
 #include "platform/core/log.h"
 
 namespace vx {
@@ -27,10 +24,8 @@ int hex_digit(char c) {
 bool parse_color(const nlohmann::json& j, Color& out) {
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float c[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
-      c[i] = j[i].get<float>();
-    }
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (!json_float(j[i], c[i])) return false;
     out = {c[0], c[1], c[2], c[3]};
     return true;
   }
@@ -52,10 +47,11 @@ bool parse_color(const nlohmann::json& j, Color& out) {
 std::shared_ptr<Material> load_material_json(const std::string& path, const std::string& name,
                                              const SpriteLookup& sprite_lookup,
                                              std::string* error) {
-  std::ifstream in(path);
-  if (!in) return fail(name, "cannot open " + path, error);
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return fail(name, path + " is not a JSON object", error);
+  std::string why;
+  const std::optional<nlohmann::json> doc = read_json_file(path, JsonLimits{}, why);
+  if (!doc) return fail(name, path + ": " + why, error);
+  const nlohmann::json& j = *doc;
+  if (!j.is_object()) return fail(name, path + " is not a JSON object", error);
   auto m = std::make_shared<Material>();
   m->name = name;
   for (const auto& [key, value] : j.items()) {

@@ -1,11 +1,9 @@
 #include "platform/render/mesh.h"
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/content/content_json.h"
 #include "platform/core/bvh.h"
 #include "platform/core/log.h"
 
@@ -200,13 +198,14 @@ std::shared_ptr<Mesh> fail(const std::string& name, const std::string& why, std:
 // Reads [a, b, c, ...] or [[a, b, c], ...] into groups of `width` floats.
 bool read_numbers(const nlohmann::json& j, int width, std::vector<float>& out) {
   if (!j.is_array()) return false;
+  float f = 0;
   for (const auto& item : j) {
-    if (item.is_number()) {
-      out.push_back(item.get<float>());
+    if (json_float(item, f)) {
+      out.push_back(f);
     } else if (item.is_array() && static_cast<int>(item.size()) == width) {
       for (const auto& x : item) {
-        if (!x.is_number()) return false;
-        out.push_back(x.get<float>());
+        if (!json_float(x, f)) return false;
+        out.push_back(f);
       }
     } else {
       return false;
@@ -231,10 +230,11 @@ std::shared_ptr<Mesh> builtin_mesh(std::string_view name) {
 
 std::shared_ptr<Mesh> load_mesh_json(const std::string& path, const std::string& name,
                                      std::string* error) {
-  std::ifstream in(path);
-  if (!in) return fail(name, "cannot open " + path, error);
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return fail(name, path + " is not a JSON object", error);
+  std::string why;
+  std::optional<nlohmann::json> doc = read_json_file(path, JsonLimits{}, why);
+  if (!doc) return fail(name, path + ": " + why, error);
+  const nlohmann::json& j = *doc;
+  if (!j.is_object()) return fail(name, path + " is not a JSON object", error);
   for (const auto& [key, _] : j.items())
     if (key != "positions" && key != "indices" && key != "normals" && key != "uvs")
       return fail(name, path + ": unknown field \"" + key + "\"", error);

@@ -23,9 +23,7 @@ void register_render_assets(AssetLibrary& library) {
   library.add_loader("Sprite", "sprites", ".png",
                      AssetLibrary::reporting([](const std::string& file, const std::string& name,
                                                 std::string* why) -> std::shared_ptr<Asset> {
-                       auto sprite = load_sprite_png(file, name);
-                       if (!sprite) *why = "not a readable PNG";
-                       return sprite;
+                       return load_sprite_png(file, name, why);
                      }));
   library.add_loader(
       "Material", "materials", ".json",

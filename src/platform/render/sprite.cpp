@@ -1,6 +1,9 @@
 #include "platform/render/sprite.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "platform/core/log.h"
 
@@ -14,6 +17,8 @@
 #endif
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS 16384
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -23,13 +28,78 @@
 
 namespace vx {
 
-std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name) {
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-  if (!data) {
-    log::error("sprite " + name + ": cannot read " + path + " (" + stbi_failure_reason() + ")");
-    return nullptr;
+namespace {
+
+// Deflate expands at most about 1032 to 1; anything claiming more pixels than that is a lie.
+constexpr std::uint64_t kMaxInflation = 1032;
+
+std::uint32_t be32(const unsigned char* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
+         std::uint32_t(p[3]);
+}
+
+// Why the header cannot be believed, or nothing; reads the chunk headers only.
+std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
+                                       const PngLimits& limits) {
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char p[33];
+  if (size < sizeof p || !in.read(reinterpret_cast<char*>(p), sizeof p) ||
+      std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+    return "not a PNG file";
+  const std::uint32_t width = be32(p + 16), height = be32(p + 20);
+  const int depth = p[24], colour = p[25];
+  const int channels = colour == 0 || colour == 3 ? 1 : colour == 2 ? 3 : colour == 4 ? 2 : 4;
+  if (width == 0 || height == 0 || width > limits.max_side || height > limits.max_side ||
+      std::uint64_t(width) * height > limits.max_pixels)
+    return "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels is beyond " + std::to_string(limits.max_side) + " on a side or " +
+           std::to_string(limits.max_pixels) + " in all";
+  std::uint64_t compressed = 0;
+  for (std::uint64_t at = 8; at < size;) {
+    unsigned char chunk[8];
+    if (size - at < 12 || !in.seekg(static_cast<std::streamoff>(at)) ||
+        !in.read(reinterpret_cast<char*>(chunk), sizeof chunk) || be32(chunk) > size - at - 12)
+      return "a chunk runs past the end of the file";
+    const std::uint64_t length = be32(chunk);
+    if (std::memcmp(chunk + 4, "IDAT", 4) == 0) compressed += length;
+    if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+    at += 12 + length;
   }
+  if (compressed == 0) return "no picture data";
+  const std::uint64_t row = (std::uint64_t(width) * channels * depth + 7) / 8 + 1;
+  if (row * height > compressed * kMaxInflation + 65536)
+    return "its " + std::to_string(compressed) + " bytes of picture data cannot hold " +
+           std::to_string(width) + " x " + std::to_string(height) + " pixels";
+  return std::nullopt;
+}
+
+std::shared_ptr<Sprite> refuse(const std::string& name, const std::string& path,
+                               const std::string& why, std::string* error) {
+  log::error("sprite " + name + ": cannot read " + path + " (" + why + ")");
+  if (error) *error = why;
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,
+                                        std::string* error, const PngLimits& limits) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return refuse(name, path, "no such file", error);
+  if (size > limits.max_bytes)
+    return refuse(name, path, "larger than " + std::to_string(limits.max_bytes) + " bytes", error);
+  std::ifstream in(path, std::ios::binary);
+  if (auto why = png_problem(in, size, limits)) return refuse(name, path, *why, error);
+  std::string bytes(size, '\0');
+  in.clear();
+  if (!in.seekg(0) || !in.read(bytes.data(), static_cast<std::streamsize>(size)))
+    return refuse(name, path, "cannot read the file", error);
+
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (!data) return refuse(name, path, stbi_failure_reason(), error);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
   sprite->width = w;

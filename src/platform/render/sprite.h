@@ -19,8 +19,19 @@ class Sprite : public Asset {
   std::vector<std::uint8_t> pixels;  // width × height × 4
 };
 
-// Reads a PNG; null (with an error line naming the file) when it cannot.
-std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name);
+// The bounds of a picture read from content: larger files or claims are refused before anything
+// is decoded.
+struct PngLimits {
+  std::size_t max_bytes = 64u << 20;
+  std::uint32_t max_side = 8192;
+  std::uint64_t max_pixels = 4096ull * 4096ull;
+};
+
+// Reads a PNG; null (with an error line naming the file, and the reason in *error) when it
+// cannot. The header's size is checked against the limits and against the compressed data the
+// file really holds before any pixel memory is taken.
+std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,
+                                        std::string* error = nullptr, const PngLimits& limits = {});
 // Writes RGBA rows from the top as a PNG; false when the file cannot be written or the buffer
 // is not width × height × 4 bytes.
 bool write_png(const std::string& path, int width, int height,

@@ -5,62 +5,75 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <ctime>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/services/prefs_file.h"
 
 namespace vx {
 namespace fs = std::filesystem;
 namespace {
 
+using prefs_file::Verdict;
+using Clock = std::chrono::steady_clock;
+
 // Long enough to ride out another process's checkpoint, short enough not to freeze a frame
 // for good if that process hangs.
 constexpr int kBusyTimeoutMs = 2000;
+// Once the file has refused a change, later tries must not freeze the game each time.
+constexpr int kRetryBusyTimeoutMs = 50;
 constexpr int kIntKind = 1;
 constexpr int kFloatKind = 2;
 
-// SQLite keeps a hot journal or WAL beside the file; left behind, it would be replayed into the
-// new file.
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+using prefs_file::Db;
+using prefs_file::Stmt;
 
-// BLOB keys: any bytes, compared exactly (TEXT with an embedded NUL has undefined comparisons).
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-    "value) WITHOUT ROWID";
-
-struct DbCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StmtFinalizer {
-  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using Db = std::unique_ptr<sqlite3, DbCloser>;
-using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
-
-struct Trouble {
-  bool damaged;
-  std::string reason;
+// A value as the game sees it, stored or waiting for the file.
+struct Entry {
+  enum class Kind { Int, Float, Deleted };
+  Kind kind = Kind::Deleted;
+  int int_value = 0;
+  float float_value = 0;
+  // Made while nothing of the file could be read, so computed without what it holds: it fills
+  // a key the file lacks and never replaces a stored value.
+  bool blind = false;
 };
 
-// Only these say the file itself is bad; a lock, a full disk or a permission leaves it alone.
-bool means_damage(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:  // a database, but its tables are not ours
-      return true;
+struct Failure {
+  int code;  // extended result code
+  std::string detail;
+};
+
+bool is_busy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
+std::string player_reason(int code) {
+  switch (code & 0xff) {
+    case SQLITE_READONLY:
+      return "THE SAVE FILE IS READ-ONLY";
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "THE SAVE FOLDER CANNOT BE WRITTEN";
+    case SQLITE_FULL:
+      return "THE DISK IS FULL";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "THE SAVE FILE IS IN USE BY ANOTHER PROGRAM";
     default:
-      return false;
+      return "THE SAVE FILE CANNOT BE WRITTEN";
   }
 }
 
-Trouble trouble(sqlite3* db, int rc) {
-  return {means_damage(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+// These leave the connection unable to write for good; a new one is made on the next try.
+bool connection_spent(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
 }
 
 void bind_key(sqlite3_stmt* stmt, std::string_view key) {
@@ -70,67 +83,6 @@ void bind_key(sqlite3_stmt* stmt, std::string_view key) {
 }
 
 std::string describe(std::string_view key) { return "'" + std::string(key) + "'"; }
-
-struct Database {
-  Db db;  // first, so that it is closed after the statements are finalized
-  Stmt get;
-  Stmt put;
-  Stmt remove;
-  Stmt clear;
-  bool wal = false;
-  bool folder_synced = false;
-  std::string name;
-  fs::path file;
-
-  bool ready() const { return clear != nullptr; }
-
-  void close() {
-    get.reset();
-    put.reset();
-    remove.reset();
-    clear.reset();
-    db.reset();
-    wal = false;
-    folder_synced = false;
-  }
-
-  // A key with no data stands for no key at all.
-  void log_failure(std::string_view action, std::string_view key) const {
-    std::string what(action);
-    if (key.data()) what += " " + describe(key);
-    log::error("prefs: cannot " + what + " in " + name + ": " + sqlite3_errmsg(db.get()));
-  }
-
-  // Runs a bound write; true once it is committed.
-  bool run(sqlite3_stmt* stmt, std::string_view action, std::string_view key) const {
-    int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) log_failure(action, key);
-    sqlite3_reset(stmt);
-    return rc == SQLITE_DONE;
-  }
-
-  template <typename Read>
-  bool find(std::string_view key, Read&& read) const {
-    if (!ready()) return false;
-    sqlite3_stmt* stmt = get.get();
-    bind_key(stmt, key);
-    int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) read(sqlite3_column_int(stmt, 0), stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) log_failure("read", key);
-    sqlite3_reset(stmt);
-    return rc == SQLITE_ROW;
-  }
-
-  template <typename Bind>
-  bool store(std::string_view key, int kind, Bind&& bind_value) const {
-    if (!ready()) return false;
-    sqlite3_stmt* stmt = put.get();
-    bind_key(stmt, key);
-    sqlite3_bind_int(stmt, 2, kind);
-    bind_value(stmt);
-    return run(stmt, "write", key);
-  }
-};
 
 int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -156,75 +108,6 @@ int prepare(sqlite3* db, const char* sql, Stmt& out) {
   return rc;
 }
 
-std::optional<Trouble> configure(Database& d, bool in_memory) {
-  sqlite3* db = d.db.get();
-  if (!in_memory && sqlite3_db_readonly(db, "main") == 1) {
-    return Trouble{false, "the file is read-only"};
-  }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-  std::string mode;
-  if (int rc = query_text(db, "PRAGMA journal_mode=WAL", mode); rc != SQLITE_OK) {
-    return trouble(db, rc);
-  }
-  d.wal = mode == "wal";
-  if (!in_memory && !d.wal) {
-    log::warning("prefs: " + d.name + " cannot use a WAL journal (" + mode +
-                 "); every write is synced");
-  }
-  // With WAL, NORMAL commits reach the OS on every write and the disk only at checkpoints;
-  // without it, only FULL keeps a commit through a crash.
-  if (int rc = exec(db, d.wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
-      rc != SQLITE_OK) {
-    return trouble(db, rc);
-  }
-
-  std::string verdict;
-  if (int rc = query_text(db, "PRAGMA quick_check", verdict); rc != SQLITE_OK) {
-    return trouble(db, rc);
-  }
-  if (verdict != "ok") return Trouble{true, "integrity check failed: " + verdict};
-
-  if (int rc = exec(db, kSchema); rc != SQLITE_OK) return trouble(db, rc);
-  const std::pair<const char*, Stmt*> statements[] = {
-      {"SELECT kind, value FROM prefs WHERE key = ?1", &d.get},
-      {"INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE "
-       "SET kind = excluded.kind, value = excluded.value",
-       &d.put},
-      {"DELETE FROM prefs WHERE key = ?1", &d.remove},
-      {"DELETE FROM prefs", &d.clear},
-  };
-  for (const auto& [sql, stmt] : statements) {
-    if (int rc = prepare(db, sql, *stmt); rc != SQLITE_OK) return trouble(db, rc);
-  }
-  return std::nullopt;
-}
-
-std::optional<Trouble> connect(Database& d, const std::string& name, bool in_memory) {
-  d.close();
-  d.name = in_memory ? "memory" : "'" + name + "'";
-  d.file = in_memory ? fs::path() : fs::path(name);
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  // Even a failed open hands back a handle to close.
-  d.db.reset(raw);
-  if (rc != SQLITE_OK) {
-    Trouble problem = trouble(raw, rc);
-    d.close();
-    return problem;
-  }
-  // Closing checkpoints the WAL into the file and deletes it: a damaged file must be moved
-  // aside exactly as it was found, so that waits until the file has passed its checks.
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  std::optional<Trouble> problem = configure(d, in_memory);
-  if (problem) {
-    d.close();
-    return problem;
-  }
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return std::nullopt;
-}
-
 // SQLite syncs what is in its files but not the folder entry of a file it has just created,
 // which a power cut could take with it.
 bool sync_folder_of(const fs::path& file) {
@@ -237,18 +120,14 @@ bool sync_folder_of(const fs::path& file) {
   return synced;
 }
 
-std::string timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-fs::path with_suffix(fs::path path, const char* suffix) {
-  path += suffix;
-  return path;
+// SQLite stores a NaN as NULL; a double too large for a float (only another program writes one)
+// reads as an infinity rather than an undefined conversion.
+float stored_float(sqlite3_stmt* row) {
+  if (sqlite3_column_type(row, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+  const double d = sqlite3_column_double(row, 1);
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::abs(d) > std::numeric_limits<float>::max()) return d > 0 ? kInfinity : -kInfinity;
+  return static_cast<float>(d);
 }
 
 bool taken(const fs::path& path) {
@@ -256,161 +135,447 @@ bool taken(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-bool free_name(const fs::path& target) {
-  if (taken(target)) return false;
-  for (const char* companion : kCompanions) {
-    if (taken(with_suffix(target, companion))) return false;
+// Files held by stores of this process. A file one of them holds is not checked again: the
+// check's own descriptors, once closed, would drop that connection's locks.
+class OpenFiles {
+ public:
+  static std::string key(const fs::path& file) {
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(file, ec);
+    return (ec ? file : full).string();
   }
-  return true;
+  // True when another store holds it already.
+  static bool add(const std::string& key) {
+    std::lock_guard lock(mutex());
+    return files()[key]++ > 0;
+  }
+  static void remove(const std::string& key) {
+    std::lock_guard lock(mutex());
+    if (--files()[key] <= 0) files().erase(key);
+  }
+
+ private:
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static std::map<std::string, int>& files() {
+    static std::map<std::string, int> f;
+    return f;
+  }
+};
+
+struct Connection {
+  Db db;  // first, so that it is closed after the statements are finalized
+  Stmt get;
+  Stmt put;
+  Stmt put_new;
+  Stmt remove;
+  Stmt clear;
+  bool writer = false;
+  bool wal = false;
+
+  void close() {
+    get.reset();
+    put.reset();
+    put_new.reset();
+    remove.reset();
+    clear.reset();
+    db.reset();
+    writer = false;
+    wal = false;
+  }
+};
+
+std::optional<Failure> connect_writer(Connection& c, const fs::path& file,
+                                      const std::string& name) {
+  c.close();
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Even a failed open hands back a handle to close.
+  c.db.reset(raw);
+  auto failed = [&](int code) {
+    Failure f{raw ? sqlite3_extended_errcode(raw) : code, raw ? sqlite3_errmsg(raw) : "no memory"};
+    c.close();
+    return f;
+  };
+  if (rc != SQLITE_OK) return failed(rc);
+  if (sqlite3_db_readonly(raw, "main") == 1) {
+    c.close();
+    return Failure{SQLITE_READONLY, "the file is read-only"};
+  }
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  std::string mode;
+  if (rc = query_text(raw, "PRAGMA journal_mode=WAL", mode); rc != SQLITE_OK) return failed(rc);
+  c.wal = mode == "wal";
+  if (!c.wal) {
+    log::warning("prefs: " + name + " cannot use a WAL journal (" + mode +
+                 "); every write is synced");
+  }
+  // With WAL, NORMAL commits reach the OS on every write and the disk only at checkpoints;
+  // without it, only FULL keeps a commit through a crash.
+  if (rc = exec(raw, c.wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+      rc != SQLITE_OK) {
+    return failed(rc);
+  }
+  if (rc = exec(raw, prefs_file::kSchema); rc != SQLITE_OK) return failed(rc);
+  const std::pair<const char*, Stmt*> statements[] = {
+      {"SELECT kind, value FROM prefs WHERE key = ?1", &c.get},
+      {"INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE "
+       "SET kind = excluded.kind, value = excluded.value",
+       &c.put},
+      {"INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO NOTHING",
+       &c.put_new},
+      {"DELETE FROM prefs WHERE key = ?1", &c.remove},
+      {"DELETE FROM prefs", &c.clear},
+  };
+  for (const auto& [sql, stmt] : statements) {
+    if (rc = prepare(raw, sql, *stmt); rc != SQLITE_OK) return failed(rc);
+  }
+  c.writer = true;
+  return std::nullopt;
 }
 
-// Renames the file and its companions to an unused "<name>.corrupt-<time>[-N]"; nothing is
-// ever deleted or overwritten.
-std::optional<fs::path> move_aside(const fs::path& file, std::string& failure) {
-  const std::string base = file.string() + ".corrupt-" + timestamp();
-  fs::path target = base;
-  for (int n = 1; !free_name(target); ++n) {
-    if (n > 1000) {
-      failure = "no free name beside it";
-      return std::nullopt;
+// A connection that only reads what the file holds, without creating anything beside it when
+// it can help it. True when the stored values can be read (an empty database has none).
+bool connect_reader(Connection& c, const fs::path& file) {
+  c.close();
+  const bool journals = taken(prefs_file::with_suffix(file, "-wal")) ||
+                        taken(prefs_file::with_suffix(file, "-journal"));
+  for (const char* query : {journals ? "mode=ro" : "mode=ro&immutable=1", "mode=ro&immutable=1"}) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(prefs_file::uri(file, query).c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    c.db.reset(raw);
+    if (rc != SQLITE_OK) {
+      c.close();
+      continue;
     }
-    target = base + "-" + std::to_string(n);
-  }
-  std::error_code ec;
-  fs::rename(file, target, ec);
-  if (ec) {
-    failure = ec.message();
-    return std::nullopt;
-  }
-  for (const char* companion : kCompanions) {
-    fs::path from = with_suffix(file, companion);
-    if (!taken(from)) continue;
-    fs::rename(from, with_suffix(target, companion), ec);
-    if (ec) {
-      failure =
-          "moved to '" + target.string() + "' but its " + companion + " stays: " + ec.message();
-      return std::nullopt;
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(raw, 100);
+    rc = prepare(raw, "SELECT kind, value FROM prefs WHERE key = ?1", c.get);
+    if (rc == SQLITE_OK) return true;
+    std::string tables;
+    if (query_text(raw, "SELECT count(*) FROM sqlite_schema", tables) == SQLITE_OK &&
+        tables == "0") {
+      c.close();
+      return true;
     }
+    c.close();
   }
-  return target;
-}
-
-bool connect_file(Database& d, const fs::path& file) {
-  std::optional<Trouble> problem = connect(d, file.string(), false);
-  if (!problem) return true;
-  const std::string name = "'" + file.string() + "'";
-  if (!problem->damaged) {
-    log::error("prefs: cannot open " + name + ": " + problem->reason);
-    return false;
-  }
-  std::string failure;
-  std::optional<fs::path> moved = move_aside(file, failure);
-  if (!moved) {
-    log::error("prefs: " + name + " is damaged (" + problem->reason +
-               ") and cannot be moved aside: " + failure);
-    return false;
-  }
-  log::error("prefs: " + name + " is damaged (" + problem->reason + "); kept as '" +
-             moved->string() + "', starting with empty preferences");
-  problem = connect(d, file.string(), false);
-  if (!problem) return true;
-  log::error("prefs: cannot start a new " + name + ": " + problem->reason);
   return false;
 }
 
 }  // namespace
 
-struct PrefsStore::Connection : Database {};
+struct PrefsStore::State {
+  fs::path file;
+  std::string name;
+  std::string open_key;
+  bool shared = false;  // another store of this process held the file first
+  Connection db;
+  bool baseline_known = false;  // what the file holds can be read (or there is no file)
+  bool needs_check = false;     // never judged: locked or unreadable so far
+  std::map<std::string, Entry, std::less<>> pending;
+  bool pending_clear = false;
+  std::string unsaved;
+  std::string notice;
+  bool noticed = false;
+  bool notice_due = false;
+  bool folder_synced = false;
 
-PrefsStore::PrefsStore(fs::path file)
-    : path_(std::move(file)), connection_(std::make_unique<Connection>()) {}
-
-PrefsStore::~PrefsStore() = default;
-
-std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file) {
-  std::unique_ptr<PrefsStore> store(new PrefsStore(file));
-  Connection& c = *store->connection_;
-  if (connect_file(c, file)) return store;
-  log::error("prefs: preferences are kept in memory only and will be lost on exit");
-  if (std::optional<Trouble> problem = connect(c, ":memory:", true)) {
-    log::error("prefs: no store at all: " + problem->reason);
+  void log_failure(std::string_view action, std::string_view key) const {
+    std::string what(action);
+    if (key.data()) what += " " + describe(key);
+    log::error("prefs: cannot " + what + " in " + name + ": " + sqlite3_errmsg(db.db.get()));
   }
+
+  std::optional<Entry> stored(std::string_view key) const {
+    sqlite3_stmt* stmt = db.get.get();
+    if (!stmt) return std::nullopt;
+    bind_key(stmt, key);
+    std::optional<Entry> found;
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      const int kind = sqlite3_column_int(stmt, 0);
+      if (kind == kIntKind) {
+        found = Entry{Entry::Kind::Int, sqlite3_column_int(stmt, 1), 0.0f};
+      } else if (kind == kFloatKind) {
+        found = Entry{Entry::Kind::Float, 0, stored_float(stmt)};
+      }
+    } else if (rc != SQLITE_DONE) {
+      log_failure("read", key);
+    }
+    sqlite3_reset(stmt);
+    return found;
+  }
+
+  std::optional<Entry> lookup(std::string_view key) const {
+    auto it = pending.find(key);
+    if (it != pending.end()) {
+      const Entry& e = it->second;
+      if (e.blind && !pending_clear)
+        if (std::optional<Entry> kept = stored(key)) return kept;
+      if (e.kind == Entry::Kind::Deleted) return std::nullopt;
+      return e;
+    }
+    if (pending_clear) return std::nullopt;
+    return stored(key);
+  }
+
+  void change(std::string_view key, Entry e) {
+    e.blind = !baseline_known;
+    // Without the stored values a delete can only take back this session's own change.
+    if (e.blind && e.kind == Entry::Kind::Deleted) {
+      if (auto it = pending.find(key); it != pending.end()) pending.erase(it);
+    } else {
+      pending.insert_or_assign(std::string(key), e);
+    }
+    flush();
+  }
+
+  std::size_t waiting() const { return pending.size() + (pending_clear ? 1 : 0); }
+
+  void note_failure(const Failure& f) {
+    const std::string reason = player_reason(f.code);
+    if (reason != unsaved) {
+      log::error("prefs: cannot write " + name + ": " + f.detail +
+                 "; changes are kept in memory until it takes them (" + std::to_string(waiting()) +
+                 " now)");
+    }
+    unsaved = reason;
+    if (!noticed) {
+      noticed = true;
+      notice_due = true;
+      notice = "PROGRESS CANNOT BE SAVED: " + reason;
+      log::warning(notice);
+    }
+  }
+
+  void note_written(std::size_t count) {
+    if (unsaved.empty()) return;
+    unsaved.clear();
+    log::info("prefs: " + name + " takes writes again; " + std::to_string(count) +
+              " waiting change(s) stored");
+  }
+
+  bool set_aside(const prefs_file::Check& c) {
+    const std::string what =
+        c.verdict == Verdict::Damaged ? "is damaged" : "belongs to another program";
+    std::string failure;
+    std::optional<fs::path> moved = prefs_file::move_aside(file, failure);
+    if (!moved) {
+      log::error("prefs: " + name + " " + what + " (" + c.reason +
+                 ") and cannot be moved aside: " + failure);
+      return false;
+    }
+    log::error("prefs: " + name + " " + what + " (" + c.reason + "); kept as '" + moved->string() +
+               "', starting with empty preferences");
+    return true;
+  }
+
+  // Judges the file found, moving a damaged or foreign one aside; a failure when the store
+  // cannot use it (yet).
+  std::optional<Failure> judge(Clock::time_point deadline) {
+    if (shared) return std::nullopt;
+    const prefs_file::Check c = prefs_file::check(file, deadline);
+    switch (c.verdict) {
+      case Verdict::Absent:
+      case Verdict::Ours:
+        return std::nullopt;
+      case Verdict::Busy:
+        return Failure{SQLITE_BUSY, "'" + file.string() + "' is " + c.reason};
+      case Verdict::Unreadable:
+        return Failure{SQLITE_CANTOPEN, "cannot read it: " + c.reason};
+      case Verdict::Damaged:
+      case Verdict::Foreign:
+        if (set_aside(c)) return std::nullopt;
+        return Failure{SQLITE_CANTOPEN, "a file that is not ours is in the way"};
+    }
+    return std::nullopt;
+  }
+
+  // After a failure: keep reading what the file holds, when it has been judged ours.
+  void read_only() {
+    db.close();
+    baseline_known = !needs_check && (!taken(file) || connect_reader(db, file));
+  }
+
+  std::optional<Failure> connect(Clock::time_point deadline) {
+    db.close();
+    if (needs_check) {
+      if (std::optional<Failure> f = judge(deadline)) return f;
+      needs_check = false;
+    }
+    while (true) {
+      std::optional<Failure> f = connect_writer(db, file, name);
+      if (!f) {
+        baseline_known = true;
+        return std::nullopt;
+      }
+      if (!is_busy(f->code) || Clock::now() >= deadline) return f;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+  std::optional<Failure> write_pending() {
+    sqlite3* raw = db.db.get();
+    std::optional<Failure> failure;
+    auto run = [&](sqlite3_stmt* stmt) {
+      if (failure) return;
+      if (sqlite3_step(stmt) != SQLITE_DONE)
+        failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+      sqlite3_reset(stmt);
+    };
+    const bool batch = waiting() > 1;
+    if (batch && exec(raw, "BEGIN IMMEDIATE") != SQLITE_OK)
+      return Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+    if (pending_clear) run(db.clear.get());
+    for (const auto& [key, e] : pending) {
+      if (e.kind == Entry::Kind::Deleted) {
+        bind_key(db.remove.get(), key);
+        run(db.remove.get());
+        continue;
+      }
+      sqlite3_stmt* stmt = e.blind ? db.put_new.get() : db.put.get();
+      bind_key(stmt, key);
+      if (e.kind == Entry::Kind::Int) {
+        sqlite3_bind_int(stmt, 2, kIntKind);
+        sqlite3_bind_int(stmt, 3, e.int_value);
+      } else {
+        sqlite3_bind_int(stmt, 2, kFloatKind);
+        if (std::isnan(e.float_value))
+          sqlite3_bind_null(stmt, 3);
+        else
+          sqlite3_bind_double(stmt, 3, e.float_value);
+      }
+      run(stmt);
+    }
+    if (batch && !failure && exec(raw, "COMMIT") != SQLITE_OK)
+      failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+    if (failure && !sqlite3_get_autocommit(raw)) exec(raw, "ROLLBACK");
+    return failure;
+  }
+
+  // Writes what waits, in one transaction; true when nothing waits any more.
+  bool flush() {
+    const std::size_t count = waiting();
+    if (count == 0 && (unsaved.empty() || db.writer)) return true;
+    std::optional<Failure> failure;
+    if (!db.writer) failure = connect(Clock::now());
+    if (!failure && count > 0) {
+      sqlite3_busy_timeout(db.db.get(), unsaved.empty() ? kBusyTimeoutMs : kRetryBusyTimeoutMs);
+      failure = write_pending();
+    }
+    if (failure) {
+      note_failure(*failure);
+      if (!db.writer || connection_spent(failure->code)) read_only();
+      return false;
+    }
+    pending.clear();
+    pending_clear = false;
+    note_written(count);
+    return true;
+  }
+
+  void open(const Options& options) {
+    const Clock::time_point deadline = Clock::now() + options.lock_wait;
+    needs_check = true;
+    if (std::optional<Failure> f = connect(deadline)) {
+      note_failure(*f);
+      read_only();
+    }
+  }
+};
+
+PrefsStore::PrefsStore(fs::path file) : path_(std::move(file)), state_(std::make_unique<State>()) {
+  state_->file = path_;
+  state_->name = "'" + path_.string() + "'";
+  state_->open_key = OpenFiles::key(path_);
+  state_->shared = OpenFiles::add(state_->open_key);
+}
+
+PrefsStore::~PrefsStore() {
+  State& s = *state_;
+  if (s.waiting() > 0 && !s.flush()) {
+    log::error("prefs: " + std::to_string(s.waiting()) + " change(s) could not be written to " +
+               s.name + " and are lost");
+  }
+  s.db.close();
+  OpenFiles::remove(s.open_key);
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file) { return open(file, Options{}); }
+
+std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file, const Options& options) {
+  std::unique_ptr<PrefsStore> store(new PrefsStore(file));
+  store->state_->open(options);
   return store;
 }
 
-bool PrefsStore::has_key(std::string_view key) const {
-  return connection_->find(key, [](int, sqlite3_stmt*) {});
-}
+bool PrefsStore::has_key(std::string_view key) const { return state_->lookup(key).has_value(); }
 
 int PrefsStore::get_int(std::string_view key, int fallback) const {
-  int result = fallback;
-  connection_->find(key, [&](int kind, sqlite3_stmt* row) {
-    if (kind == kIntKind) result = sqlite3_column_int(row, 1);
-  });
-  return result;
+  std::optional<Entry> e = state_->lookup(key);
+  return e && e->kind == Entry::Kind::Int ? e->int_value : fallback;
 }
 
 float PrefsStore::get_float(std::string_view key, float fallback) const {
-  float result = fallback;
-  connection_->find(key, [&](int kind, sqlite3_stmt* row) {
-    if (kind != kFloatKind) return;
-    // SQLite stores a NaN as NULL.
-    result = sqlite3_column_type(row, 1) == SQLITE_NULL
-                 ? std::numeric_limits<float>::quiet_NaN()
-                 : static_cast<float>(sqlite3_column_double(row, 1));
-  });
-  return result;
+  std::optional<Entry> e = state_->lookup(key);
+  return e && e->kind == Entry::Kind::Float ? e->float_value : fallback;
 }
 
 void PrefsStore::set_int(std::string_view key, int value) {
-  if (!connection_->store(key, kIntKind,
-                          [&](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); })) {
-    return;
-  }
+  state_->change(key, Entry{Entry::Kind::Int, value, 0.0f});
   if (listener_) notify({PrefChange::Kind::WriteInt, std::string(key), value, 0.0f});
 }
 
 void PrefsStore::set_float(std::string_view key, float value) {
-  if (!connection_->store(key, kFloatKind, [&](sqlite3_stmt* stmt) {
-        if (std::isnan(value)) {
-          sqlite3_bind_null(stmt, 3);
-        } else {
-          sqlite3_bind_double(stmt, 3, value);
-        }
-      })) {
-    return;
-  }
+  state_->change(key, Entry{Entry::Kind::Float, 0, value});
   if (listener_) notify({PrefChange::Kind::WriteFloat, std::string(key), 0, value});
 }
 
 void PrefsStore::delete_key(std::string_view key) {
-  Connection& c = *connection_;
-  if (!c.ready()) return;
-  bind_key(c.remove.get(), key);
-  if (!c.run(c.remove.get(), "delete", key)) return;
-  if (sqlite3_changes(c.db.get()) > 0 && listener_) {
-    notify({PrefChange::Kind::Delete, std::string(key), 0, 0.0f});
-  }
+  if (!state_->lookup(key)) return;
+  state_->change(key, Entry{});
+  if (listener_) notify({PrefChange::Kind::Delete, std::string(key), 0, 0.0f});
 }
 
 void PrefsStore::save() {
-  Connection& c = *connection_;
+  State& s = *state_;
+  s.flush();
   // Without WAL every commit was already synced.
-  if (!c.ready() || !c.wal) return;
-  int rc = sqlite3_wal_checkpoint_v2(c.db.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  if (!s.db.writer || !s.db.wal) return;
+  sqlite3* db = s.db.db.get();
+  int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
   if (rc != SQLITE_OK) {
-    log::error("prefs: cannot save " + c.name + ": " + sqlite3_errmsg(c.db.get()));
+    log::error("prefs: cannot save " + s.name + ": " + sqlite3_errmsg(db));
     return;
   }
-  if (!c.folder_synced) {
-    c.folder_synced = sync_folder_of(c.file);
-    if (!c.folder_synced) log::warning("prefs: cannot sync the folder of " + c.name);
+  if (!s.folder_synced) {
+    s.folder_synced = sync_folder_of(s.file);
+    if (!s.folder_synced) log::warning("prefs: cannot sync the folder of " + s.name);
   }
 }
 
 void PrefsStore::delete_all() {
-  Connection& c = *connection_;
-  if (c.ready()) c.run(c.clear.get(), "delete every key", {});
+  State& s = *state_;
+  s.pending.clear();
+  s.pending_clear = true;
+  s.flush();
+}
+
+const std::string& PrefsStore::unsaved_reason() const { return state_->unsaved; }
+
+std::size_t PrefsStore::pending_changes() const { return state_->waiting(); }
+
+bool PrefsStore::retry() { return state_->flush(); }
+
+std::string PrefsStore::take_notice() {
+  State& s = *state_;
+  if (!s.notice_due) return {};
+  s.notice_due = false;
+  return s.notice;
 }
 
 void PrefsStore::set_listener(std::function<void(const PrefChange&)> listener) {

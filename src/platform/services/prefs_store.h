@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,12 +20,23 @@ struct PrefChange {
 
 // Persistent ints and floats under case-sensitive keys, in one SQLite file.
 // Each set or delete is committed before it returns, so a killed process keeps it; save() also
-// makes it survive a power cut. Failures are logged through vx::log, never thrown.
+// makes it survive a power cut. A change the file does not take (read-only, full disk, locked)
+// is kept in memory, read back as if stored, and written with the next change, save() or
+// retry() that finds the file writable again. Failures are logged through vx::log, never thrown.
 class PrefsStore {
  public:
-  // A damaged file is moved aside ("<name>.corrupt-YYYYMMDD-HHMMSS[-N]") and a new one started;
-  // if no file can be used at all, the store lives in memory for this session.
+  struct Options {
+    // How long a file locked by another process is waited for before the session goes on
+    // without it.
+    std::chrono::milliseconds lock_wait{10000};
+  };
+
+  // The file is checked before anything is written to it: a damaged file, or a database of
+  // another program, is moved aside ("<name>.corrupt-YYYYMMDD-HHMMSS[-N]", companions with it)
+  // and a new one started.
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file);
+  static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file,
+                                          const Options& options);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
@@ -38,18 +51,30 @@ class PrefsStore {
   void save();
   void delete_all();
 
-  // Told of every set, and of every delete that removed a key, once it is stored; delete_all
-  // tells nothing. The listener must not replace itself while it runs.
+  // Empty while every change has reached the file; otherwise, in the player's words, why the
+  // last attempt to write failed.
+  const std::string& unsaved_reason() const;
+  // Changes that wait for the file.
+  std::size_t pending_changes() const;
+  // Writes what waits, if the file takes it now; true when nothing waits any more.
+  bool retry();
+  // "PROGRESS CANNOT BE SAVED: <reason>" the first time a change could not be written, for the
+  // window to show once; empty on every other call.
+  std::string take_notice();
+
+  // Told of every set, and of every delete that removed a key, once the store holds it (in the
+  // file or waiting for it); delete_all tells nothing. The listener must not replace itself
+  // while it runs.
   void set_listener(std::function<void(const PrefChange&)> listener);
   const std::filesystem::path& path() const;
 
  private:
-  struct Connection;
+  struct State;
   explicit PrefsStore(std::filesystem::path file);
   void notify(PrefChange change);
 
   std::filesystem::path path_;
-  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<State> state_;
   std::function<void(const PrefChange&)> listener_;
 };
 

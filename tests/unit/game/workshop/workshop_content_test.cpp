@@ -17,6 +17,7 @@
 #include "platform/animation/tween_component.h"
 #include "platform/content/asset_library.h"
 #include "platform/content/content_validation.h"
+#include "platform/content/scene_file.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/fault.h"
 #include "platform/input/input.h"
@@ -72,6 +73,42 @@ TEST(WorkshopContent, ValidatesWithoutErrors) {
   add_loaders(assets);
   const ContentErrors errors = validate_content(kContent, assets);
   EXPECT_TRUE(errors.empty()) << to_text(errors);
+}
+
+TEST(WorkshopContent, NumbersTheGameAddsToOrIndexesWithAreBounded) {
+  register_all_classes();
+  AssetLibrary assets(kContent);
+  add_loaders(assets);
+  Engine engine;
+  ContentLoader loader(engine.world(), assets, kContent);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"type": "LevelSceneController", "fields": {"Client": [{"JobReward": 50}, {"JobReward": -5}]}})",
+       "LevelSceneController.Client[1].JobReward: -5 is outside 0..1000000"},
+      {R"({"type": "LevelSceneController", "fields": {"Client": [{"JobReward": 2147483647}]}})",
+       "LevelSceneController.Client[0].JobReward: 2147483647 is outside 0..1000000"},
+      {R"({"type": "LevelSceneController", "fields": {"TotalGarbages": -1}})",
+       "LevelSceneController.TotalGarbages: -1 is outside 0..100000"},
+      {R"({"type": "LevelSceneController", "fields": {"currentlevel": 100001}})",
+       "LevelSceneController.currentlevel: 100001 is outside 0..100000"},
+      {R"({"type": "Electronics", "fields": {"parts": [{"count": -2}]}})",
+       "Electronics.parts[0].count: -2 is outside 0..100000"},
+      {R"({"type": "LevelUIController", "fields": {"TotalCounter": -6}})",
+       "LevelUIController.TotalCounter: -6 is outside 0..100000"},
+  };
+  for (const auto& [component, expected] : cases) {
+    ContentErrors errors;
+    {
+      // Held open so that no game code runs for a mere check.
+      World::LoadBatch batch(engine.world());
+      const SceneId scene = engine.world().create_scene("Level", 1);
+      errors = loader.load_scene_text(
+          "scenes/Level.json",
+          std::string(R"({"objects": [{"name": "M", "components": [)") + component + "]}]}", scene);
+      engine.world().discard_all();
+    }
+    EXPECT_THAT(to_text(errors),
+                ::testing::HasSubstr(std::string("scenes/Level.json: /M: ") + expected + "\n"));
+  }
 }
 
 class WorkshopScene : public ::testing::Test {

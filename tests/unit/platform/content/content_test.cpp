@@ -23,9 +23,12 @@ struct Glyph : Asset {
 };
 
 struct Socket {
-  VX_RECORD(Socket) { b.field(VX_MEMBER(label)).field(VX_MEMBER(where)); }
+  VX_RECORD(Socket) {
+    b.field(VX_MEMBER(label)).field(VX_MEMBER(where)).field(VX_MEMBER(pins)).within(0, 8);
+  }
   std::string label;
   Ref<SceneObject> where;
+  int pins = 0;
 };
 
 // One field of every kind content can set.
@@ -54,6 +57,7 @@ VX_DEFINE_CLASS(Contraption)
 void Contraption::describe(ClassBuilder<Contraption>& b) {
   b.field(VX_MEMBER(on))
       .field(VX_MEMBER(count))
+      .within(-5, 100)
       .field(VX_MEMBER(speed))
       .field(VX_MEMBER(title))
       .field(VX_MEMBER(size))
@@ -210,7 +214,7 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
         "scenes/Test.json: /G: Contraption.mode: unknown value \"Fast\" of Dial",
         "scenes/Test.json: /G: Contraption.offset: expected [x, y, z], got array",
         "scenes/Test.json: /G: Contraption.slots[0].label: expected string, got integer",
-        "scenes/Test.json: /G: Contraption.speed: expected float, got number",
+        "scenes/Test.json: /G: Contraption.speed: number out of range of float: 1e+300",
         "scenes/Test.json: /G: Contraption.tint: expected [r, g, b, a], got string"}},
       {R"({"objects": [{"name": "T", "template": "Nope"}, {"name": "U", "layer": 40},
                        {"name": "V", "transform": {"position": [0, 0]}}, 3]})",
@@ -224,6 +228,32 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
     for (const auto& e : load(c.text)) got.push_back(e.text());
     EXPECT_EQ(got, c.errors) << c.text;
   }
+}
+
+TEST_F(ContentTest, NumbersAndKeysAreCheckedWhereTheyStand) {
+  const std::string gadget = R"({"objects": [{"name": "G", "components": [{"type": "Contraption",
+      "fields": {"target": "/G", "buttons": [], "clients": [], )";
+  struct Case {
+    std::string text;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF{\"objects\": []}", ""},
+      {R"({"objects": [], "objects": []})",
+       "scenes/Test.json: duplicate key \"objects\" in the top object\n"},
+      {R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Contraption",
+          "fields": {"count": 1, "count": 2}}]}]})",
+       "scenes/Test.json: duplicate key \"count\" in the object at "
+       "objects[1].components[0].fields\n"},
+      {"{\"objects\": [\n  {\"layer\": 1e400}]}",
+       "scenes/Test.json: not JSON: number out of range at line 2, column 13: 1e400\n"},
+      {gadget + R"("count": 101}}]}]})",
+       "scenes/Test.json: /G: Contraption.count: 101 is outside -5..100\n"},
+      {gadget +
+           R"("count": -5, "slots": [{"where": "/G", "pins": 8}, {"where": "/G", "pins": -1}]}}]}]})",
+       "scenes/Test.json: /G: Contraption.slots[1].pins: -1 is outside 0..8\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(to_text(load(c.text)), c.errors) << c.text;
 }
 
 TEST_F(ContentTest, ChecksOfOtherAreasRunOnEveryValueOfTheirType) {

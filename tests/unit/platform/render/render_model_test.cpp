@@ -83,7 +83,7 @@ TEST(MeshTest, LoadsJsonMeshesAndRejectsBrokenOnes) {
       {R"({"positions": [0,0,0, 1,0,0, 0,1,0], "indices": [0,1]})", "threes"},
       {R"({"positions": [0,0,0], "indices": [], "colour": 1})", "unknown field"},
       {R"({"positions": [0,0,0], "indices": [], "uvs": [0,0,1,1]})", "uvs"},
-      {R"(not json)", "not a JSON object"},
+      {R"(not json)", "not JSON"},
   };
   for (const auto& [text, why] : broken) {
     std::string error;
@@ -92,7 +92,7 @@ TEST(MeshTest, LoadsJsonMeshesAndRejectsBrokenOnes) {
   }
   std::string error;
   EXPECT_EQ(load_mesh_json(temp_file("absent.json"), "absent", &error), nullptr);
-  EXPECT_NE(error.find("cannot open"), std::string::npos);
+  EXPECT_NE(error.find("no such file"), std::string::npos);
 }
 
 TEST(MaterialTest, LoadsColourTextureAndTransparency) {

@@ -3,21 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "platform/core/log.h"
 #include "platform/services/prefs.h"
+#include "platform/services/prefs_test_files.h"
 #include "temp_folder.h"
 
 namespace vx {
@@ -27,57 +22,12 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
 
+using test::corrupt_copies;
+using test::garbage;
+using test::read_bytes;
 using test::TempFolder;
-
-class ErrorCapture {
- public:
-  ErrorCapture() {
-    log::set_stderr(false);
-    id_ = log::add_sink([this](log::Level level, std::string_view text) {
-      if (level == log::Level::Error) errors.emplace_back(text);
-    });
-  }
-  ~ErrorCapture() {
-    log::remove_sink(id_);
-    log::set_stderr(true);
-  }
-  std::vector<std::string> errors;
-
- private:
-  int id_ = 0;
-};
-
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_bytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-fs::path with_suffix(fs::path path, const char* suffix) {
-  path += suffix;
-  return path;
-}
-
-std::string garbage(unsigned seed) {
-  std::mt19937 random(seed);
-  std::string bytes(8192, '\0');
-  for (char& byte : bytes) byte = static_cast<char>(random());
-  return bytes;
-}
-
-// The moved-aside main files, without their companions.
-std::vector<fs::path> corrupt_copies(const fs::path& folder) {
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::string name = entry.path().filename().string();
-    bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
-    if (name.find("corrupt") != std::string::npos && !companion) found.push_back(entry.path());
-  }
-  return found;
-}
+using test::with_suffix;
+using test::write_bytes;
 
 class PrefsStoreTest : public ::testing::Test {
  protected:
@@ -86,7 +36,7 @@ class PrefsStoreTest : public ::testing::Test {
   std::unique_ptr<PrefsStore> open() { return PrefsStore::open(file()); }
 
   TempFolder folder{"prefs"};
-  ErrorCapture logs;
+  test::LogCapture logs;
 };
 
 TEST_F(PrefsStoreTest, KeysAreExactAndDeletable) {
@@ -247,104 +197,6 @@ TEST_F(PrefsStoreTest, WritesSurviveAKilledProcess) {
   EXPECT_EQ(store->get_float("volume"), 0.5f);
   EXPECT_FALSE(store->has_key("gone"));
   EXPECT_TRUE(logs.errors.empty());
-}
-
-TEST_F(PrefsStoreTest, RefusedWriteIsLoggedNotThrown) {
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The file size limit stands in for a full disk; it must not touch the parent.
-    auto store = open();
-    store->set_int("before", 1);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    limit.rlim_cur = limit.rlim_max = fs::file_size(with_suffix(file(), "-wal"));
-    setrlimit(RLIMIT_FSIZE, &limit);
-    for (int i = 0; i < 50; ++i)
-      store->set_int("big" + std::string(2000, 'x') + std::to_string(i), i);
-    bool logged = !logs.errors.empty() && logs.errors[0].find("cannot write") != std::string::npos;
-    bool readable =
-        store->get_int("before") == 1 && !store->has_key("big" + std::string(2000, 'x') + "49");
-    _exit(logged && readable ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-}
-
-TEST_F(PrefsStoreTest, DamagedFileIsMovedAsideAndReplaced) {
-  struct Damage {
-    const char* name;
-    std::function<void(const fs::path&)> make;
-  };
-  const Damage damages[] = {
-      {"garbage",
-       [](const fs::path& path) {
-         write_bytes(path, garbage(1));
-         write_bytes(with_suffix(path, "-wal"), garbage(2));
-       }},
-      {"truncated",
-       [](const fs::path& path) {
-         {
-           auto store = PrefsStore::open(path);
-           for (int i = 0; i < 300; ++i)
-             store->set_int("key-" + std::to_string(i) + std::string(40, 'k'), i);
-         }
-         ASSERT_FALSE(fs::exists(with_suffix(path, "-wal")));
-         fs::resize_file(path, fs::file_size(path) / 2);
-       }},
-  };
-  for (const Damage& damage : damages) {
-    SCOPED_TRACE(damage.name);
-    const fs::path folder_for_case = folder.path() / damage.name;
-    fs::create_directories(folder_for_case);
-    const fs::path path = folder_for_case / "prefs.db";
-    damage.make(path);
-    const std::string original = read_bytes(path);
-    const bool had_wal = fs::exists(with_suffix(path, "-wal"));
-    const std::string original_wal = had_wal ? read_bytes(with_suffix(path, "-wal")) : "";
-    logs.errors.clear();
-
-    auto store = PrefsStore::open(path);
-    ASSERT_EQ(logs.errors.size(), 1u);
-    EXPECT_THAT(logs.errors[0], HasSubstr("damaged"));
-    std::vector<fs::path> copies = corrupt_copies(folder_for_case);
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_TRUE(read_bytes(copies[0]) == original);
-    if (had_wal) {
-      EXPECT_TRUE(read_bytes(with_suffix(copies[0], "-wal")) == original_wal);
-    }
-
-    EXPECT_FALSE(store->has_key("key-0" + std::string(40, 'k')));
-    store->set_int("fresh", 1);
-    store = PrefsStore::open(path);
-    EXPECT_EQ(store->get_int("fresh"), 1);
-    EXPECT_EQ(logs.errors.size(), 1u);
-  }
-}
-
-TEST_F(PrefsStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
-  write_bytes(file(), garbage(1));
-  open();
-  write_bytes(file(), garbage(2));
-  open();
-  std::vector<std::string> copies;
-  for (const fs::path& copy : corrupt_copies(folder.path())) copies.push_back(read_bytes(copy));
-  EXPECT_THAT(copies, UnorderedElementsAre(garbage(1), garbage(2)));
-}
-
-TEST_F(PrefsStoreTest, UnusableLocationFallsBackToMemory) {
-  write_bytes(folder.path() / "not-a-folder", "x");
-  const fs::path path = folder.path() / "not-a-folder" / "prefs.db";
-  auto store = PrefsStore::open(path);
-  ASSERT_FALSE(logs.errors.empty());
-  EXPECT_THAT(logs.errors.back(), HasSubstr("memory"));
-  EXPECT_EQ(store->path(), path);
-
-  store->set_int("coins", 5);
-  EXPECT_EQ(store->get_int("coins"), 5);
-  store->save();
-  EXPECT_FALSE(fs::exists(path));
 }
 
 using PrefsTest = PrefsStoreTest;

@@ -1,0 +1,272 @@
+// Content files cannot make the game read, allocate or believe more than they hold.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/audio/audio.h"
+#include "platform/content/asset_library.h"
+#include "platform/content/scene_file.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/engine.h"
+#include "platform/services/prefs_test_files.h"
+#include "platform/setup.h"
+#include "temp_folder.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_bytes;
+using test::write_bytes;
+using ::testing::HasSubstr;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+constexpr std::uintmax_t kHugeFile = 200u << 20;
+
+// A file of `size` bytes that takes no disk: the loader must refuse it by its size alone.
+fs::path sparse_file(const fs::path& path, std::uintmax_t size) {
+  fs::create_directories(path.parent_path());
+  write_bytes(path, "{\"positions\": [");
+  fs::resize_file(path, size);
+  return path;
+}
+
+// Runs `load` in a child whose address space may grow by at most `room` bytes, so a loader that
+// read or allocated what the file claims would fail there; true when it returned normally.
+bool loads_within(std::size_t room, const std::function<void()>& load) {
+  pid_t child = fork();
+  if (child == 0) {
+    rlimit limit{};
+    std::ifstream status("/proc/self/statm");
+    std::size_t pages = 0;
+    status >> pages;
+    limit.rlim_cur = limit.rlim_max = pages * static_cast<std::size_t>(getpagesize()) + room;
+    setrlimit(RLIMIT_AS, &limit);
+    load();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string big_endian(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+          static_cast<char>(v)};
+}
+
+std::string little_endian(std::uint32_t v, int bytes = 4) {
+  std::string s;
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+  return s;
+}
+
+struct WavFormat {
+  std::uint16_t format = 1, channels = 2;
+  std::uint32_t rate = 22050;
+  std::uint16_t bits = 16;
+  std::uint16_t block = 4;
+  std::uint32_t byte_rate = 22050 * 4;
+};
+
+std::string wav(const WavFormat& f, std::uint32_t claimed_data, std::uint32_t real_data) {
+  std::string fmt = little_endian(f.format, 2) + little_endian(f.channels, 2) +
+                    little_endian(f.rate) + little_endian(f.byte_rate) + little_endian(f.block, 2) +
+                    little_endian(f.bits, 2);
+  std::string body = "WAVEfmt " + little_endian(16) + fmt + "data" + little_endian(claimed_data) +
+                     std::string(real_data, '\0');
+  return "RIFF" + little_endian(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+class AssetLimitsTest : public ::testing::Test {
+ protected:
+  test::TempFolder folder{"asset-limits"};
+};
+
+TEST_F(AssetLimitsTest, OversizedContentFilesAreRefusedByTheirSize) {
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string& path, std::string& error)> load;
+  };
+  const Case cases[] = {
+      {"mesh", [](const std::string& path,
+                  std::string& error) { return load_mesh_json(path, "Huge", &error) != nullptr; }},
+      {"material",
+       [](const std::string& path, std::string& error) {
+         return load_material_json(path, "Huge", {}, &error) != nullptr;
+       }},
+      {"picture",
+       [](const std::string& path, std::string& error) {
+         return load_sprite_png(path, "Huge", &error) != nullptr;
+       }},
+  };
+  test::LogCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = sparse_file(folder / c.name, kHugeFile).string();
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(c.load(path, error));
+    const auto took = std::chrono::steady_clock::now() - start;
+    std::cout << "[   INFO   ] a " << kHugeFile / (1 << 20) << " MB " << c.name << " refused in "
+              << std::chrono::duration_cast<std::chrono::microseconds>(took).count() << " us\n";
+    EXPECT_THAT(error, HasSubstr("larger than"));
+    if (!kAddressSanitizer) {
+      EXPECT_TRUE(loads_within(16u << 20, [&] {
+        std::string ignored;
+        c.load(path, ignored);
+      })) << "the refusal needs more than 16 MB of memory";
+    }
+  }
+}
+
+TEST_F(AssetLimitsTest, AHugeMeshInAScenesFieldNamesFileObjectAndField) {
+  register_engine_classes();
+  AssetLibrary assets(folder.path());
+  register_engine_assets(assets);
+  sparse_file(folder / "meshes" / "Huge.json", kHugeFile);
+  Engine engine;
+  ContentLoader loader(engine.world(), assets, folder.path());
+  test::LogCapture quiet;
+  const SceneId scene = engine.world().create_scene("Shop", 0);
+  const auto start = std::chrono::steady_clock::now();
+  const ContentErrors errors = loader.load_scene_text(
+      "scenes/Shop.json",
+      R"({"objects": [{"name": "Radio", "components": [{"type": "MeshRenderer", "fields": {"mesh": "Huge"}}]}]})",
+      scene);
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::cout << "[   INFO   ] a scene naming a 200 MB mesh checked in "
+            << std::chrono::duration_cast<std::chrono::microseconds>(took).count() << " us\n";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].file, "scenes/Shop.json");
+  EXPECT_EQ(errors[0].object, "/Radio");
+  EXPECT_EQ(errors[0].field, "MeshRenderer.mesh");
+  EXPECT_THAT(errors[0].reason, HasSubstr("larger than 8388608 bytes"));
+}
+
+TEST_F(AssetLimitsTest, MeshAndMaterialFilesFollowTheJsonRules) {
+  const std::pair<std::string, const char*> meshes[] = {
+      {"\xEF\xBB\xBF{\"positions\": [0,0,0, 1,0,0, 0,1,0], \"indices\": [0,1,2]}", ""},
+      {R"({"positions": [0,0,0], "indices": [], "positions": [1,1,1]})",
+       "duplicate key \"positions\" in the top object"},
+      {"{\"positions\": [0,0,0,\n 1,0,1e999], \"indices\": []}",
+       "number out of range at line 2, column 6: 1e999"},
+      {R"({"positions": [0,0,0, 1,0,1e300, 0,1,0], "indices": [0,1,2]})", "numbers in threes"},
+      {"{\"positions\": " + std::string(70, '[') + std::string(70, ']') + "}",
+       "nested deeper than 64 levels"},
+  };
+  test::LogCapture quiet;
+  for (const auto& [text, why] : meshes) {
+    SCOPED_TRACE(text.substr(0, 60));
+    const fs::path path = folder / "mesh.json";
+    write_bytes(path, text);
+    std::string error;
+    const bool loaded = load_mesh_json(path.string(), "m", &error) != nullptr;
+    EXPECT_EQ(loaded, std::string(why).empty()) << error;
+    EXPECT_THAT(error, HasSubstr(why));
+  }
+  write_bytes(folder / "glass.json", R"({"color": [1, 1, 1], "color": [0, 0, 0]})");
+  std::string error;
+  EXPECT_EQ(load_material_json((folder / "glass.json").string(), "glass", {}, &error), nullptr);
+  EXPECT_THAT(error, HasSubstr("duplicate key \"color\""));
+}
+
+TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
+  const fs::path good = folder / "good.png";
+  ASSERT_TRUE(write_png(good.string(), 16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 200)));
+  const std::string bytes = read_bytes(good);
+  // Width and height sit at bytes 16..23, in the first chunk.
+  auto claiming = [&](std::uint32_t width, std::uint32_t height) {
+    std::string patched = bytes;
+    patched.replace(16, 8, big_endian(width) + big_endian(height));
+    return patched;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"as written", bytes, ""},
+      {"4096 x 4096 from a few bytes", claiming(4096, 4096), "cannot hold 4096 x 4096 pixels"},
+      {"wider than any screen", claiming(100000, 1), "beyond 8192 on a side"},
+      {"no size", claiming(0, 16), "a picture of 0 x 16 pixels"},
+      {"a chunk past the end", bytes.substr(0, 40), "runs past the end"},
+      {"not a picture", "GIF89a and more bytes to make it long enough", "not a PNG file"},
+  };
+  test::LogCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = folder / "picture.png";
+    write_bytes(path, c.bytes);
+    std::string error;
+    const bool loaded = load_sprite_png(path.string(), "p", &error) != nullptr;
+    EXPECT_EQ(loaded, std::string(c.why).empty()) << error;
+    EXPECT_THAT(error, HasSubstr(c.why));
+    if (!kAddressSanitizer && !loaded) {
+      EXPECT_TRUE(loads_within(16u << 20, [&] {
+        std::string ignored;
+        load_sprite_png(path.string(), "p", &ignored);
+      }));
+    }
+  }
+}
+
+TEST_F(AssetLimitsTest, SoundHeadersAreCheckedAgainstTheirData) {
+  WavFormat mono8;
+  mono8.channels = 1;
+  mono8.bits = 8;
+  mono8.block = 1;
+  mono8.byte_rate = 22050;
+  WavFormat lying_block;
+  lying_block.block = 64;
+  WavFormat compressed;
+  compressed.format = 2;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"one second of stereo", wav({}, 88200, 88200), ""},
+      {"8-bit mono", wav(mono8, 100, 100), ""},
+      {"data claimed past the end", wav({}, 0x7fffffff, 64), "claims 2147483647 bytes"},
+      {"frames larger than their samples", wav(lying_block, 64, 64), "64-byte frames"},
+      {"compressed samples", wav(compressed, 64, 64), "not plain PCM"},
+  };
+  test::LogCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = folder / "sound.wav";
+    write_bytes(path, c.bytes);
+    std::string error;
+    auto clip = load_sound_clip_wav(path.string(), "s", &error);
+    EXPECT_EQ(clip != nullptr, std::string(c.why).empty()) << error;
+    EXPECT_THAT(error, HasSubstr(c.why));
+  }
+  std::string error;
+  write_bytes(folder / "sound.wav", wav({}, 88200, 88200));
+  EXPECT_FLOAT_EQ(load_sound_clip_wav((folder / "sound.wav").string(), "s", &error)->length, 1.0f);
+}
+
+}  // namespace
+}  // namespace vx
