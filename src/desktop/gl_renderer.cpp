@@ -343,8 +343,8 @@ void GlRenderer::draw_interface(const World& world, const std::optional<Press>& 
       const Color color = &im == pressed_graphic ? multiply(item.color, kPressedTint) : item.color;
       draw_ui_triangles(image_triangles(item.rect, im.type, im.fill_method, im.shown_fill()),
                         texture_for(im.sprite), color);
-    } else if (item.kind == UiDrawKind::Label && item.text) {
-      draw_text(item.text->text, item.font_px, item.color, item.rect, item.text->alignment);
+    } else if (item.kind == UiDrawKind::Label && item.label) {
+      draw_text(item.label->text, item.font_px, item.color, item.rect, item.label->alignment);
     }
   }
 }

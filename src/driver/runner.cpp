@@ -1,9 +1,5 @@
 #include "driver/runner.h"
 
-#include "platform/scene/guarded_call.h"
-
-#include <stdlib.h>
-
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +8,8 @@
 #include <iostream>
 #include <mutex>
 
+#include <stdlib.h>
+
 #include "driver/conditions.h"
 #include "driver/control_parse.h"
 #include "driver/script_error.h"
@@ -19,6 +17,7 @@
 #include "driver/trace.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/scene/guarded_call.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
 

@@ -16,7 +16,7 @@ void register_engine_classes();
 // The readers of every asset kind the engine knows.
 void register_engine_assets(AssetLibrary& library);
 
-// Input, the camera rig, physics and pointer events on colliders: what a world needs to be
+// Input, physics with pointer events on colliders, and the camera rig: what a world needs to be
 // looked at and touched, without the interface or the outside services.
 void install_world_services(Engine& engine);
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "desktop/render_math.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
-#include "desktop/render_math.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"

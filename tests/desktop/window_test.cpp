@@ -1,7 +1,5 @@
 // Runs the real desktop loop in a window (under Xvfb in the test suite): events go through SDL's
 // queue exactly as a player's would.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +7,7 @@
 #include <fstream>
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "app/session.h"
 #include "desktop/desktop.h"

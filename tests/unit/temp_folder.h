@@ -1,10 +1,10 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 namespace vx::test {
 

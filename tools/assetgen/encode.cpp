@@ -1,11 +1,11 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "encode.h"
 
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include <stb_image_write.h>
 
 namespace vx::assetgen {
 namespace {

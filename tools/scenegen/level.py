@@ -237,7 +237,7 @@ def closable(o):
 
 
 def walking_ui():
-    knob = el("Knob", "c", (0, 0), (110, 110), [image("Joystick_Knob", raycast=False)], key="JoystickKnob")
+    knob = el("Knob", "c", (0, 0), (110, 110), [image("Joystick_Knob", blocks=False)], key="JoystickKnob")
     return full("WalkUI", key="WalkUI", children=[
         full("LookArea", [comp("DragArea")], key="LookArea"),
         el("Joystick", "bl", (50, 50), (260, 260), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
@@ -279,8 +279,8 @@ def inspection_ui(tiles):
     ], key="ConditionPannel", pivot=(0, 1))
     arrow = button("ConditionArrow", "tl", (140, -20), (96, 96), [ui_op("On_click_Condition")],
                    sprite="Tool_Normal", children=[
-                       el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", raycast=False)], key="UpArrow"),
-                       el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", raycast=False)],
+                       el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", blocks=False)], key="UpArrow"),
+                       el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", blocks=False)],
                           active=False, key="DownArrow")])
     toggle = button("AssembleToggle", "bl", (16, 14), (200, 100),
                     [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim")],
@@ -288,7 +288,7 @@ def inspection_ui(tiles):
                     extra=[comp("Animator", pulse_parameter="scale")], key="assamble_Btn")
     toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
     repair_bar = el("RepairBar", "br", (-140, 44), (230, 40), [image("Bar_Back")], [
-        el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, raycast=False)], key="RepairFillBar"),
+        el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, blocks=False)], key="RepairFillBar"),
         label("CompCounterTxt", "0", "r", (60, 0), (60, 40), 30, key="CompCounterTxt"),
         label("TotalCounterTxt", "/6", "r", (120, 0), (60, 40), 30, key="TotalCounterTxt"),
     ])
@@ -313,10 +313,10 @@ def inspection_ui(tiles):
         label("NameofComponent", "", "t", (0, -96), (440, 50), 30, key="NameofComponent"),
         label("ConditionOfComponent", "", "t", (0, -146), (300, 50), 32, key="ConditionOfComponent"),
         el("ProgressBar", "t", (0, -200), (400, 32), [image("Bar_Back")], [
-            el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, raycast=False)], key="FillBar"),
+            el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, blocks=False)], key="FillBar"),
             label("FillText", "0%", "r", (70, 0), (100, 32), 28, key="FillText")]),
         panel("Coins", "tr", (-180, -28), (220, 84), [
-            el("Icon", "l", (10, 0), (60, 60), [image("Icon_Coin", raycast=False)]),
+            el("Icon", "l", (10, 0), (60, 60), [image("Icon_Coin", blocks=False)]),
             label("CoinsTXTinInspection", "0", "r", (-10, 0), (140, 60), 34, "Right",
                   key="CoinsTXTinInspection")], color=DIM),
         condition_panel, arrow,
@@ -345,19 +345,19 @@ def inspection_ui(tiles):
 def order_button(i):
     return button("OrderButton", "tl", (20, -84 - i * 104), (560, 100), [scene_op("OnClicK_DisplayTask", i)],
                   sprite="Panel", color=[0.2, 0.25, 0.33, 1], active=False, key="clientButton%d" % i,
-                  children=[el("Picture", "l", (8, 0), (84, 84), [image(None, raycast=False)]),
+                  children=[el("Picture", "l", (8, 0), (84, 84), [image(None, blocks=False)]),
                             label("Name", "", "tl", (104, -6), (440, 44), 30, "Left"),
                             label("Short", "", "bl", (104, 6), (440, 40), 28, "Left")])
 
 
 def tablet_ui():
     details = panel("Details", "tr", (-20, -112), (640, 592), [
-        el("ClientImage", "tl", (20, -20), (180, 180), [image(None, raycast=False)], key="ClientImage"),
+        el("ClientImage", "tl", (20, -20), (180, 180), [image(None, blocks=False)], key="ClientImage"),
         label("ClientName", "", "tl", (220, -20), (400, 60), 36, "Left", key="ClientName"),
         label("ShortDiscription", "", "tl", (220, -90), (400, 100), 28, "TopLeft", key="ShortDiscription"),
         label("LongDiscription", "", "tl", (20, -220), (600, 220), 28, "TopLeft", key="LongDiscription"),
         el("Reward", "bl", (20, 40), (260, 70), children=[
-            el("Icon", "l", (0, 0), (60, 60), [image("Icon_Coin", raycast=False)]),
+            el("Icon", "l", (0, 0), (60, 60), [image("Icon_Coin", blocks=False)]),
             label("Rewardtxt", "", "l", (70, 0), (180, 60), 36, "Left", color=ACCENT, key="Rewardtxt")]),
         button("AcceptButton", "br", (-20, 20), (280, 110), [scene_op("Level_Start")], caption="ACCEPT",
                color=ACCENT, key="AcceptButton"),
@@ -381,7 +381,7 @@ def end_panels():
     win = full("GameWin", [image(None, DIM)], key="GameWinUI", active=False, children=[
         panel("Card", "c", (0, 0), (900, 600), [
             label("Title", "REPAIR COMPLETE!", "t", (0, -30), (800, 70), 48, color=ACCENT),
-            el("Clientimage", "tl", (40, -120), (200, 200), [image(None, raycast=False)], key="Clientimage"),
+            el("Clientimage", "tl", (40, -120), (200, 200), [image(None, blocks=False)], key="Clientimage"),
             label("ClientTaskTxt", "", "tl", (270, -120), (590, 220), 28, "TopLeft", key="ClientTaskTxt"),
             label("RewardTxt", "", "c", (0, -70), (500, 70), 44, color=ACCENT, key="RewardTxt"),
             button("TestDevice", "b", (-170, 40), (300, 110), caption="TEST DEVICE", color=ACCENT),
@@ -404,7 +404,7 @@ def end_panels():
     confetti_colours = [[1, 0.3, 0.3, 1], [0.3, 0.8, 1, 1], [1, 0.85, 0.2, 1], [0.4, 1, 0.5, 1]]
     particle = full("Particles", key="particle", active=False, children=[
         el("Confetti", "c", ((i * 211) % 1100 - 550, (i * 137) % 600 - 300), (24, 24),
-           [image("White", confetti_colours[i % 4], raycast=False)]) for i in range(16)])
+           [image("White", confetti_colours[i % 4], blocks=False)]) for i in range(16)])
     pause = full("PausePanel", [image("White", [0, 0, 0, 0])], key="pause_pnl", scale=(1, 0, 1), children=[
         label("Title", "PAUSED", "c", (0, 200), (600, 80), 52),
         button("Resume", "c", (0, 60), (320, 110), caption="RESUME", color=ACCENT),
@@ -436,7 +436,7 @@ def interface():
               restart_on_enable=True)]
         if auto else []), active=False, key=key)
     children = [walking_ui(), instruction_bar(),
-                el("Aim", "c", (0, 0), (48, 48), [image("Crosshair", raycast=False)], key="Aim"),
+                el("Aim", "c", (0, 0), (48, 48), [image("Crosshair", blocks=False)], key="Aim"),
                 inspection_ui(max_broken_parts()), interact, toast, tablet_ui(), accepted, alert, first_hint]
     children += end_panels()
     children += [fade("FadeScreenForCamSwitch", "FadeScreen_ForCamSwitch", False),

@@ -9,7 +9,7 @@ def menu_scene():
     controller = dict(obj("StartScreen", [comp("StartScreen")]), _id="StartScreen")
     canvas = obj("UI", [comp("Canvas", draw_order=0), comp("UiRect")], [
         full("Background", [image("White", [0.09, 0.12, 0.2, 1])]),
-        el("Logo", "c", (0, 150), (512, 256), [image("Logo", raycast=False)]),
+        el("Logo", "c", (0, 150), (512, 256), [image("Logo", blocks=False)]),
         label("Title", "VOLTARYX", "c", (0, -30), (800, 100), 80, color=ACCENT),
         label("Tagline", "ELECTRONICS REPAIR WORKSHOP", "c", (0, -100), (800, 50), 30),
         button("PlayButton", "c", (0, -220), (340, 120), [binding("@StartScreen", "StartScreen", "Play")],

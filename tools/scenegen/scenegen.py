@@ -33,7 +33,7 @@ def condition_row():
     ], [
         obj("Name", [rect("l", (80, 0), (180, 62)), text("", 28, "Left")]),
         obj("Verdict", [rect("r", (-8, 0), (110, 62)), text("", 28, "Right")]),
-        obj("Picture", [rect("l", (8, 0), (60, 60)), image(None, raycast=False)]),
+        obj("Picture", [rect("l", (8, 0), (60, 60)), image(None, blocks=False)]),
     ], active=False)
 
 

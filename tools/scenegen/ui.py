@@ -34,8 +34,8 @@ def el(name, anchor="c", pos=(0, 0), size=(100, 100), components=(), children=()
     return o
 
 
-def image(sprite=None, color=None, raycast=True, filled=False, fill=1.0):
-    fields = {"sprite": sprite, "color": color or WHITE, "blocks_pointer": raycast}
+def image(sprite=None, color=None, blocks=True, filled=False, fill=1.0):
+    fields = {"sprite": sprite, "color": color or WHITE, "blocks_pointer": blocks}
     if filled:
         fields.update(type="Filled", fill_method="Horizontal", fill_amount=fill)
     return comp("Image", **fields)
@@ -59,7 +59,7 @@ def button(name, anchor, pos, size, bindings=(), sprite="Button", color=None, ca
     kids = []
     if icon:
         side = min(size) * 0.7
-        kids.append(el("Icon", "c", (0, 0), (side, side), [image(icon, raycast=False)]))
+        kids.append(el("Icon", "c", (0, 0), (side, side), [image(icon, blocks=False)]))
     if caption:
         kids.append(el("Caption", "c", (0, 0), size, [text(caption, font)]))
     return el(name, anchor, pos, size,

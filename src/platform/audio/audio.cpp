@@ -1,13 +1,12 @@
 #include "platform/audio/audio.h"
 
-#include "platform/content/asset_library.h"
-
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/content/asset_library.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
 

@@ -1,7 +1,6 @@
-#include "platform/content/scene_file_reader.h"
-
 #include <charconv>
 
+#include "platform/content/scene_file_reader.h"
 #include "platform/scene/transform.h"
 
 namespace vx {
@@ -108,7 +107,7 @@ Transform* SceneFileReader::nth_named(const std::vector<Transform*>& siblings,
 }
 
 SceneObject* SceneFileReader::resolve_path(std::string_view path, std::string& why,
-                                          SceneObject* relative_to) {
+                                           SceneObject* relative_to) {
   std::string_view rest;
   Transform* at = nullptr;
   const std::vector<Transform*>* level = nullptr;

@@ -1,7 +1,7 @@
-#include "platform/content/scene_file_reader.h"
-
 #include <algorithm>
 #include <filesystem>
+
+#include "platform/content/scene_file_reader.h"
 
 namespace vx {
 
@@ -19,7 +19,7 @@ Transform& ContentLoader::template_holder() {
 }
 
 SceneObject* ContentLoader::load_template(std::string_view name, ContentErrors& errors,
-                                         std::string& why) {
+                                          std::string& why) {
   auto it = templates_.find(name);
   if (it != templates_.end()) {
     Template& t = it->second;

@@ -1,5 +1,4 @@
 #include "platform/content/scene_loader.h"
-#include "platform/scene/engine.h"
 
 #include <algorithm>
 
@@ -7,6 +6,7 @@
 #include "platform/content/settings.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 
 namespace vx {
 

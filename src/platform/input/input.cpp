@@ -1,10 +1,10 @@
 #include "platform/input/input.h"
-#include "platform/scene/engine.h"
 
 #include <set>
 
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 
 namespace vx {
 namespace {

@@ -21,7 +21,7 @@ struct SurfaceHit {
   glm::vec3 normal{0.0f, 1.0f, 0.0f};  // unit, world space
 };
 
-// A shape the physics queries see while the collider is enabled on an object active in hierarchy.
+// A shape the physics queries see while the collider is enabled on an object active in the tree.
 class Collider : public Component {
   VX_CLASS(Collider, Component)
 

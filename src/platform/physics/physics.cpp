@@ -1,7 +1,4 @@
 #include "platform/physics/physics.h"
-#include "platform/scene/engine.h"
-
-#include "platform/scene/guarded_call.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/fault.h"
-#include "platform/input/input.h"
 #include "platform/physics/pointer_events.h"
-#include "platform/render/camera.h"
-#include "platform/render/virtual_camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/guarded_call.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 

@@ -1,7 +1,4 @@
 #include "platform/physics/pointer_events.h"
-#include "platform/scene/engine.h"
-
-#include "platform/scene/guarded_call.h"
 
 #include <vector>
 
@@ -9,6 +6,8 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/guarded_call.h"
 
 namespace vx {
 namespace {

@@ -1,11 +1,10 @@
 #include "platform/render/camera.h"
 
-#include "platform/core/fault.h"
-
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/fault.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"

@@ -36,7 +36,7 @@ struct MeshDraw {
   glm::mat4 local_to_world{1.0f};
 };
 
-// Every enabled MeshRenderer on an object active in hierarchy with a mesh, in scene order:
+// Every enabled MeshRenderer on an object active in the tree with a mesh, in scene order:
 // opaque first, then transparent (the renderer sorts those by distance from its camera).
 std::vector<MeshDraw> build_mesh_draw_list(const World& world);
 

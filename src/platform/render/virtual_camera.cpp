@@ -1,9 +1,9 @@
 #include "platform/render/virtual_camera.h"
-#include "platform/scene/engine.h"
 
 #include <algorithm>
 
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -31,7 +31,7 @@ VX_DEFINE_CLASS(MainCameraDriver)
 void MainCameraDriver::describe(ClassBuilder<MainCameraDriver>&) {}
 
 MainCameraDriver::~MainCameraDriver() {
-  if (rig_) std::erase(rig_->brains_, this);
+  if (rig_) std::erase(rig_->drivers_, this);
 }
 
 void MainCameraDriver::on_enable() {
@@ -39,7 +39,7 @@ void MainCameraDriver::on_enable() {
 }
 
 void MainCameraDriver::on_disable() {
-  if (rig_) std::erase(rig_->brains_, this);
+  if (rig_) std::erase(rig_->drivers_, this);
   rig_ = nullptr;
 }
 
@@ -77,7 +77,7 @@ void MainCameraDriver::drive(VirtualCamera* best, float blend_seconds, float dt)
 
 CameraRig::~CameraRig() {
   for (VirtualCamera* v : cameras_) v->rig_ = nullptr;
-  for (MainCameraDriver* b : brains_) b->rig_ = nullptr;
+  for (MainCameraDriver* b : drivers_) b->rig_ = nullptr;
 }
 
 CameraRig* CameraRig::current() {
@@ -93,7 +93,7 @@ void CameraRig::add(VirtualCamera& v) {
 
 void CameraRig::add(MainCameraDriver& b) {
   b.rig_ = this;
-  brains_.push_back(&b);
+  drivers_.push_back(&b);
 }
 
 void CameraRig::adopt(World& world) {
@@ -120,10 +120,10 @@ VirtualCamera* CameraRig::best() const {
 }
 
 void CameraRig::on_phase(Phase phase) {
-  if (phase != Phase::Camera || brains_.empty()) return;
+  if (phase != Phase::Camera || drivers_.empty()) return;
   VirtualCamera* live = best();
   const float dt = Engine::current().clock().unscaled_frame_time();
-  for (MainCameraDriver* b : std::vector<MainCameraDriver*>(brains_))
+  for (MainCameraDriver* b : std::vector<MainCameraDriver*>(drivers_))
     if (b->is_live()) b->drive(live, blend_seconds_, dt);
 }
 

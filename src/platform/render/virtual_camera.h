@@ -64,7 +64,7 @@ class MainCameraDriver final : public Component {
   float from_fov_ = 60;
 };
 
-// Runs the camera brains after on_late_frame.
+// Runs the main camera drivers after on_late_frame.
 class CameraRig : public Module {
  public:
   ~CameraRig() override;
@@ -86,7 +86,7 @@ class CameraRig : public Module {
   void add(MainCameraDriver& b);
 
   std::vector<VirtualCamera*> cameras_;
-  std::vector<MainCameraDriver*> brains_;
+  std::vector<MainCameraDriver*> drivers_;
   std::uint64_t activations_ = 0;
   float blend_seconds_ = 0;
 };

@@ -45,7 +45,7 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
-  // Enabled, on an object active in hierarchy, and awake: what receives callbacks.
+  // Enabled, on an object active in the tree, and awake: what receives callbacks.
   bool is_live() const { return enable_called_; }
   bool is_destroying() const { return destroying_; }
 

@@ -1,13 +1,12 @@
 #include "platform/scene/delayed_calls.h"
 
-#include "platform/scene/guarded_call.h"
-
 #include <algorithm>
 
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/component.h"
+#include "platform/scene/guarded_call.h"
 
 namespace vx {
 

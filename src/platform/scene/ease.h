@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+
 #include "platform/core/enum_names.h"
 
 namespace vx {

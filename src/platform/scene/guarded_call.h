@@ -19,13 +19,15 @@ bool guarded_call(const Component& c, const What& what, Fn&& fn) {
                  std::forward<Fn>(fn));
 }
 
-// Runs a described operation of c under the fault guard; a routine it returns is started on c.
-// False when it faulted.
+// Runs a described operation of c; a routine it returns is started on c. Faults pass through.
+inline void run_and_start(Component& c, const OpDesc& op, std::span<const Value> args) {
+  std::optional<Routine> routine = op.run(c, args);
+  if (routine && routine->valid()) c.start_routine(std::move(*routine));
+}
+
+// The same under the fault guard, reported as "<class>.<operation>"; false when it faulted.
 inline bool run_operation(Component& c, const OpDesc& op, std::span<const Value> args) {
-  return guarded_call(c, op.name, [&] {
-    std::optional<Routine> routine = op.run(c, args);
-    if (routine && routine->valid()) c.start_routine(std::move(*routine));
-  });
+  return guarded_call(c, op.name, [&] { run_and_start(c, op, args); });
 }
 
 }  // namespace vx

@@ -1,13 +1,12 @@
 #include "platform/scene/lifecycle.h"
 
-#include "platform/scene/guarded_call.h"
-
 #include <algorithm>
 #include <exception>
 #include <string>
 
 #include "platform/core/fault.h"
 #include "platform/scene/component.h"
+#include "platform/scene/guarded_call.h"
 #include "platform/scene/scene_object.h"
 
 namespace vx {

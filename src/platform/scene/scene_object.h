@@ -67,7 +67,7 @@ class SceneObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->is_destroying()) out.push_back(t);
     return out;
   }
-  // Self first, then the ancestors; only objects active in hierarchy unless include_inactive.
+  // Self first, then the ancestors; only objects active in the tree unless include_inactive.
   template <class T>
   T* component_in_ancestors(bool include_inactive = false) const;
   // Self first, then the descendants depth first.

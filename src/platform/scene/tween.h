@@ -21,7 +21,7 @@ class TweenManager;
 enum class LoopMode { Restart, BackAndForth };
 VX_ENUM_NAMES(LoopMode, {LoopMode::Restart, "Restart"}, {LoopMode::BackAndForth, "BackAndForth"})
 
-// Fast takes the shortest way to the target rotation; Unwrapped runs each Euler angle from
+// Shortest takes the shortest way to the target rotation; Unwrapped runs each Euler angle from
 // its current value to the given one without wrapping, so 0 -> 720 turns twice.
 enum class RotateMode { Shortest, Unwrapped };
 VX_ENUM_NAMES(RotateMode, {RotateMode::Shortest, "Shortest"}, {RotateMode::Unwrapped, "Unwrapped"})
@@ -42,8 +42,8 @@ class FillTarget {
 };
 
 // A handle to a tween of the running engine's TweenManager. It reads as inactive once the tween
-// is killed, has completed (unless auto-kill is off) or its target is destroyed; every call on an
-// inactive handle does nothing. Setters return the handle so they chain.
+// is killed, has completed (unless it is kept on completion) or its target is destroyed; every call
+// on an inactive handle does nothing. Setters return the handle so they chain.
 class Tween {
  public:
   Tween() = default;
@@ -54,7 +54,7 @@ class Tween {
   Tween set_loops(int count, LoopMode type = LoopMode::Restart) const;
   Tween on_complete(std::function<void()> callback) const;
   // Off: a completed tween stays at its end, can be restarted, and lives until killed.
-  Tween set_kill_on_complete(bool auto_kill) const;
+  Tween set_kill_on_complete(bool kill) const;
 
   // complete: jump to the end value and run the completion callback first.
   void kill(bool complete = false) const;

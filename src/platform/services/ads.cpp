@@ -1,11 +1,11 @@
 #include "platform/services/ads.h"
-#include "platform/scene/engine.h"
 
 #include <exception>
 #include <string>
 
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 #include "platform/services/service_presenter.h"
 #include "platform/services/trace.h"
 

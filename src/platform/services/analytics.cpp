@@ -1,15 +1,16 @@
 #include "platform/services/analytics.h"
-#include "platform/scene/engine.h"
 
 #include <charconv>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 #include "platform/services/trace.h"
 
 namespace vx {

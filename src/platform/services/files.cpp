@@ -1,12 +1,12 @@
 #include "platform/services/files.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "platform/services/trace.h"

@@ -1,10 +1,5 @@
 #include "platform/services/prefs_file.h"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +8,11 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 

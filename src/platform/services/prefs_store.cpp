@@ -1,9 +1,5 @@
 #include "platform/services/prefs_store.h"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <limits>
 #include <map>
@@ -12,6 +8,10 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "platform/services/prefs_file.h"

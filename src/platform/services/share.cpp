@@ -1,10 +1,10 @@
 #include "platform/services/share.h"
-#include "platform/scene/engine.h"
 
 #include <memory>
 #include <utility>
 
 #include "platform/core/fault.h"
+#include "platform/scene/engine.h"
 #include "platform/services/files.h"
 #include "platform/services/service_presenter.h"
 #include "platform/services/trace.h"

@@ -24,7 +24,7 @@ void Button::describe(ClassBuilder<Button>& b) {
 }
 
 void Button::press() {
-  invoke_bindings(on_click, "click " + name());
+  fire_bindings(on_click, "click " + name());
   const auto listeners = listeners_;
   for (const auto& listener : listeners) guarded([&] { return "click " + name(); }, listener);
 }

@@ -33,7 +33,7 @@ class Button : public Component {
   bool can_click() const;
   Color tint() const { return interactable ? normal_color : disabled_color; }
 
-  // The world's enabled buttons on objects active in hierarchy, in no particular order.
+  // The world's enabled buttons on objects active in the tree, in no particular order.
   static std::vector<Button*> enabled_buttons(const World& world);
 
   void on_enable() override;

@@ -30,7 +30,7 @@ class Canvas : public Component {
   float scale_factor() const;
   bool is_root() const;
 
-  // The enabled root canvases of the world on objects active in hierarchy, in drawing order.
+  // The enabled root canvases of the world on objects active in the tree, in drawing order.
   static std::vector<Canvas*> root_canvases(const World& world);
 
   void on_enable() override;

@@ -25,7 +25,7 @@ void DragArea::deliver(DragPhase phase, const PointerEvent& event) {
   const std::vector<Binding>& list = phase == DragPhase::Begin  ? on_drag_start
                                      : phase == DragPhase::Drag ? on_drag
                                                                 : on_drag_end;
-  invoke_bindings(list, what + name());
+  fire_bindings(list, what + name());
   const auto listeners = listeners_;
   for (const auto& l : listeners)
     if (l.phase == phase) guarded([&] { return what + name(); }, [&] { l.fn(event); });

@@ -38,7 +38,7 @@ void Slider::set_value(float v) {
   value = next;
   update_visuals();
   const Value arg = value;
-  invoke_bindings(on_value_changed, "slider " + name(), &arg);
+  fire_bindings(on_value_changed, "slider " + name(), &arg);
   const auto listeners = listeners_;
   for (const auto& listener : listeners)
     guarded([&] { return "slider " + name(); }, [&] { listener(next); });

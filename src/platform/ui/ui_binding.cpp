@@ -1,6 +1,7 @@
 #include "platform/ui/ui_binding.h"
 
 #include "platform/core/fault.h"
+#include "platform/scene/guarded_call.h"
 
 namespace vx {
 
@@ -69,8 +70,7 @@ void call(const Binding& b, const Value* event_value) {
     else if (b.argument != BindingArgument::None)
       args.push_back(authored_value(b, op->params.front()));
   }
-  std::optional<Routine> routine = op->run(*target, args);
-  if (routine && routine->valid()) target->start_routine(std::move(*routine));
+  run_and_start(*target, *op, args);
 }
 
 }  // namespace
@@ -118,16 +118,16 @@ std::string binding_problem(const Binding& b) {
   return {};
 }
 
-bool invoke_binding(const Binding& binding, std::string_view event, const Value* event_value) {
+bool fire_binding(const Binding& binding, std::string_view event, const Value* event_value) {
   return guarded([&] { return std::string(event) + " -> " + binding.operation; },
                  [&] { call(binding, event_value); });
 }
 
-void invoke_bindings(const std::vector<Binding>& bindings, std::string_view event,
-                     const Value* event_value) {
+void fire_bindings(const std::vector<Binding>& bindings, std::string_view event,
+                   const Value* event_value) {
   // A handler may edit the list it was called from; the event fires the list as it was.
   const std::vector<Binding> snapshot = bindings;
-  for (const Binding& b : snapshot) invoke_binding(b, event, event_value);
+  for (const Binding& b : snapshot) fire_binding(b, event, event_value);
 }
 
 }  // namespace vx

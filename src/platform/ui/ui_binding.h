@@ -36,15 +36,15 @@ struct Binding {
 // a fault inside it, is logged and the next binding still runs. An operation returning a routine
 // is started on its target. When `event_value` is given, a binding without an authored argument
 // whose operation takes one receives it (a slider's value).
-void invoke_bindings(const std::vector<Binding>& bindings, std::string_view event,
-                     const Value* event_value = nullptr);
+void fire_bindings(const std::vector<Binding>& bindings, std::string_view event,
+                   const Value* event_value = nullptr);
 // What is wrong with an authored binding, for content validation: an operation its target does
 // not have, one taking more than one argument, or an argument of the wrong kind. Empty when
 // it is fine (or has no target, which validation reports as a missing reference).
 std::string binding_problem(const Binding& binding);
 
 // One binding; false when it faulted.
-bool invoke_binding(const Binding& binding, std::string_view event,
-                    const Value* event_value = nullptr);
+bool fire_binding(const Binding& binding, std::string_view event,
+                  const Value* event_value = nullptr);
 
 }  // namespace vx

@@ -32,7 +32,7 @@ std::vector<UiDrawItem> build_ui_draw_list(const World& world) {
     if (const Label* text = o.component<Label>(); text && text->is_live()) {
       UiDrawItem item;
       item.kind = UiDrawKind::Label;
-      item.text = text;
+      item.label = text;
       item.rect = frame.rect;
       item.color = text->color;
       item.font_px = static_cast<float>(text->font_size) * std::abs(frame.scale.y);

@@ -18,13 +18,13 @@ enum class UiDrawKind { Image, Label };
 struct UiDrawItem {
   UiDrawKind kind = UiDrawKind::Image;
   const Image* image = nullptr;
-  const Label* text = nullptr;
+  const Label* label = nullptr;
   ScreenRect rect;
   Color color;        // the graphic's colour times the tint of the button it belongs to
   float font_px = 0;  // text: the font size in screen pixels
 };
 
-// Every enabled Image and Text shown, in drawing order (see ui_traversal.h).
+// Every enabled image and label shown, in drawing order (see ui_traversal.h).
 std::vector<UiDrawItem> build_ui_draw_list(const World& world);
 
 inline Color multiply(const Color& a, const Color& b) {

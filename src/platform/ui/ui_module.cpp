@@ -1,6 +1,6 @@
 #include "platform/ui/ui_module.h"
-#include "platform/scene/engine.h"
 
+#include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"

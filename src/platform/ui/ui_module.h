@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ref.h"
 #include "platform/input/pointer_event.h"
 #include "platform/input/pointer_router.h"
-#include "platform/core/ref.h"
 #include "platform/scene/module.h"
 
 namespace vx {
@@ -69,7 +69,7 @@ SceneObject* find_top_element(glm::vec2 position);  // in the running engine's w
 // module's, or a passing one). True when it clicked a button.
 bool ui_click_at(glm::vec2 position);
 // Clicks a given button as the pointer would: false, and nothing happens, unless it is active
-// in hierarchy, enabled and interactable.
+// in the tree, enabled and interactable.
 bool ui_click_button(Button& button);
 
 }  // namespace vx

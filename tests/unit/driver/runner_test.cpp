@@ -1,10 +1,10 @@
 #include "driver/runner.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "bench_fixture.h"
 #include "temp_folder.h"

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "game/state/global_values.h"
 
 #include <filesystem>
 
-#include "game/state/global_values.h"
+#include <gtest/gtest.h>
+
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
 #include "temp_folder.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "game/workshop/assambly_part.h"
 
 #include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
 
-#include "game/workshop/assambly_part.h"
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
@@ -17,7 +17,8 @@ namespace {
 
 using namespace vx;
 
-// Runs an action inside the next frame's on_frame pass, where clicks and the routines they start live.
+// Runs an action inside the next frame's on_frame pass, where clicks and the routines they start
+// live.
 class InFrame : public Component {
   VX_CLASS(InFrame, Component)
 

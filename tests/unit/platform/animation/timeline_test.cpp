@@ -1,6 +1,7 @@
+#include "platform/animation/timeline.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/animation/timeline.h"
 #include "platform/scene/engine.h"
 
 namespace vx {

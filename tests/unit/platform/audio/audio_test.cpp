@@ -1,10 +1,11 @@
+#include "platform/audio/audio.h"
+
 #include <cstdint>
 #include <fstream>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/audio/audio.h"
 #include "platform/scene/engine.h"
 
 namespace vx {

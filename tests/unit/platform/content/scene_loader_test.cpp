@@ -1,8 +1,9 @@
+#include "platform/content/scene_loader.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/content/asset_library.h"
-#include "platform/content/scene_loader.h"
 #include "platform/core/log.h"
 #include "probe.h"
 

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/core/fault.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "platform/core/fault.h"
+#include <gtest/gtest.h>
+
 #include "platform/core/log.h"
 
 namespace vx::test {

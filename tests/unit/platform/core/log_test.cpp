@@ -1,9 +1,5 @@
 #include "platform/core/log.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <random>
 #include <regex>
@@ -11,6 +7,10 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "temp_folder.h"
 

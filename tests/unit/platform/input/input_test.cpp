@@ -1,9 +1,9 @@
 #include "platform/input/input.h"
-#include "platform/scene/engine.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/fault.h"
+#include "platform/scene/engine.h"
 
 namespace vx {
 namespace {

@@ -1,8 +1,4 @@
 #include "platform/physics/physics.h"
-#include "platform/scene/engine.h"
-#include "platform/setup.h"
-
-#include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
@@ -10,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/input/input.h"
 #include "platform/physics/pointer_events.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_shape.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "platform/setup.h"
 
 namespace vx {
 namespace test {

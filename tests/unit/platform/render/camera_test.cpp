@@ -1,14 +1,14 @@
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
-#include "platform/setup.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "platform/setup.h"
 
 namespace vx {
 namespace {

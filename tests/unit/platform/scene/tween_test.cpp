@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
+#include "platform/scene/tween.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/animation/tween_component.h"
 #include "platform/core/fault.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "platform/scene/tween.h"
 
 namespace vx {
 namespace {

@@ -1,3 +1,12 @@
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,15 +18,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <functional>
-#include <map>
-#include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/scene/engine.h"
 #include "platform/services/prefs.h"

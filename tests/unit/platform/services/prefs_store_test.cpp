@@ -1,15 +1,15 @@
 #include "platform/services/prefs_store.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cmath>
-#include <limits>
-#include <string>
-#include <vector>
 
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_test_files.h"

@@ -1,6 +1,4 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "platform/services/services.h"
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "platform/content/sprite_resources.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
@@ -19,7 +21,6 @@
 #include "platform/services/analytics.h"
 #include "platform/services/application.h"
 #include "platform/services/files.h"
-#include "platform/services/services.h"
 #include "platform/services/share.h"
 #include "platform/services/trace.h"
 #include "temp_folder.h"

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
-
 #include "platform/services/version.h"
+
+#include <gtest/gtest.h>
 
 TEST(Version, IsSet) { EXPECT_STRNE(vx::engine_version(), ""); }

@@ -212,7 +212,7 @@ TEST_F(UiTest, DrawListIsBackToFrontWithButtonTint) {
   EXPECT_EQ(list[0].image, &a);
   EXPECT_EQ(list[1].image, &b);
   EXPECT_EQ(list[1].color, (Color{0.5f, 0.25f, 0.5f, 0.5f}));
-  EXPECT_EQ(list[2].text, &t);
+  EXPECT_EQ(list[2].label, &t);
   EXPECT_FLOAT_EQ(list[2].font_px, 40);
 }
 
