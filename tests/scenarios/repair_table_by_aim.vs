@@ -1,21 +1,26 @@
 # A whole repair job on the radio (one broken part): tools, taking apart piece by piece, the
 # verdicts, the paid repair, putting back together, and the judgement that pays the order.
+# At the repair table `aim` turns the view onto each piece, which no player can do yet (the view
+# there does not move): full_repair_job_at_table.vs plays the same job with a player's hands and
+# takes over once it passes.
 pref set int "cleaned" 1
 pref set int "coins" 100
 random 1
 start Level
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_Radio"
-frames 1
+walk object "Order_Radio"
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.parts.count == 5
 wait 4.1
 expect LevelSceneController.InteractButton.active == false
+# The first-repair notice stays over the middle of the view until its GOT IT is pressed.
+press CloseButton.Close
+expect LevelSceneController.HintIF_FirstTime.active == false
 
 # The aim engages only after it has rested on something else first.
 aim object "RepairTable"
