@@ -22,8 +22,7 @@ bool inside(glm::vec2 p) {
 
 }  // namespace
 
-HeldDrag::HeldDrag(PlayerHands& hands, Engine& engine, DragArea& area)
-    : hands_(hands), area_(&area) {
+HeldDrag::HeldDrag(PlayerHands& hands, Engine& engine, DragArea& area) : hands_(hands) {
   const World& world = engine.world();
   if (UiModule* ui = engine.module<UiModule>()) threshold_ = ui->drag_threshold;
   const UiRect* rect = area.component<UiRect>();

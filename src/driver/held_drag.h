@@ -34,7 +34,6 @@ class HeldDrag {
 
  private:
   PlayerHands& hands_;
-  Ref<DragArea> area_;
   glm::vec2 anchor_{0.0f};
   std::string why_not_;
   bool begun_ = false;

@@ -71,6 +71,16 @@ int int_arg(const Token& t, const std::string& what) {
   return static_cast<int>(v);
 }
 
+// Takes a trailing `within SECONDS` off the tokens; the limit, 30 s when there is none.
+double take_within(std::vector<Token>& tokens) {
+  if (tokens.size() < 2 || tokens[tokens.size() - 2].kind != TokenKind::Word ||
+      tokens[tokens.size() - 2].text != "within")
+    return kUntilLimit;
+  const double limit = number_arg(tokens.back(), "the limit in seconds");
+  tokens.resize(tokens.size() - 2);
+  return limit;
+}
+
 std::string word_or_string(const Token& t, const std::string& what) {
   if (t.kind == TokenKind::Word || t.kind == TokenKind::String) return t.text;
   throw ScriptError(what + " is a name, not " + token_text(t));
@@ -112,6 +122,11 @@ class Run final : public TraceLog {
   }
   void pass() { ++passed_; }
   void check_hook(const HookResult& r, const std::string& what);
+  // A failure of the hook is the expectation `wanted` failing; an error is the command's.
+  void expect_hook(const HookResult& r, const std::string& wanted, const std::string& what) {
+    if (r.code == HookResult::Code::Failed) fail(wanted, r.message);
+    check_hook(r, what);
+  }
   template <class Hook>
   const Hook& hook(const Hook& h, const char* command) {
     if (!h) throw ScriptError(std::string(command) + " is not available in this build");
@@ -458,12 +473,7 @@ void Run::run_command(const Command& c) {
 
 void Run::cmd_until(const Command& c) {
   std::vector<Token> tokens = c.args;
-  double limit = kUntilLimit;
-  if (tokens.size() >= 2 && tokens[tokens.size() - 2].kind == TokenKind::Word &&
-      tokens[tokens.size() - 2].text == "within") {
-    limit = number_arg(tokens.back(), "the limit in seconds");
-    tokens.resize(tokens.size() - 2);
-  }
+  const double limit = take_within(tokens);
   Condition cond = parse_condition(tokens);
   const int max_frames = frames_for(limit);
   std::string got;
@@ -484,28 +494,20 @@ void Run::cmd_until(const Command& c) {
 void Run::cmd_press(const Command& c) {
   arity(c, 1, 1, "press Class.Operation[(ARG)]");
   Control control = parse_control(c.args, 0);
-  HookResult r = press_control(hands(), engine(), control);
-  if (r.code == HookResult::Code::Failed) fail("a pressable " + control.text, r.message);
-  check_hook(r, "press " + control.text);
+  expect_hook(press_control(hands(), engine(), control), "a pressable " + control.text,
+              "press " + control.text);
 }
 
 void Run::cmd_tap(const Command& c) {
   if (c.args.empty()) throw ScriptError("usage: tap TARGET");
   SceneObject& target = target_object(c.args);
   const std::string what = parse_whole_path(c.args).text;
-  HookResult r = tap_target(hands(), engine(), target);
-  if (r.code == HookResult::Code::Failed) fail("a tap on " + what, r.message);
-  check_hook(r, "tap " + what);
+  expect_hook(tap_target(hands(), engine(), target), "a tap on " + what, "tap " + what);
 }
 
 SceneObject& Run::target_within(const Command& c, int& max_frames, std::string& what) {
   std::vector<Token> tokens = c.args;
-  double limit = kUntilLimit;
-  if (tokens.size() >= 2 && tokens[tokens.size() - 2].kind == TokenKind::Word &&
-      tokens[tokens.size() - 2].text == "within") {
-    limit = number_arg(tokens.back(), "the limit in seconds");
-    tokens.resize(tokens.size() - 2);
-  }
+  const double limit = take_within(tokens);
   if (tokens.empty()) throw ScriptError("usage: " + c.name + " TARGET [within SECONDS]");
   max_frames = frames_for(limit);
   what = parse_whole_path(tokens).text + " within " + format_number(limit) + " s";
@@ -516,13 +518,10 @@ void Run::cmd_walk(const Command& c) {
   int frames = 0;
   std::string what;
   SceneObject& target = target_within(c, frames, what);
+  const std::string wanted = "the look ray on " + what;
   WalkControls controls;
-  HookResult found = hook(hooks_.walk_controls, "walk")(engine(), controls);
-  if (found.code == HookResult::Code::Failed) fail("the look ray on " + what, found.message);
-  check_hook(found, "walk");
-  HookResult r = walk_to(hands(), engine(), target, controls, frames);
-  if (r.code == HookResult::Code::Failed) fail("the look ray on " + what, r.message);
-  check_hook(r, "walk");
+  expect_hook(hook(hooks_.walk_controls, "walk")(engine(), controls), wanted, "walk");
+  expect_hook(walk_to(hands(), engine(), target, controls, frames), wanted, "walk");
   pass();
 }
 
@@ -530,13 +529,10 @@ void Run::cmd_steer(const Command& c) {
   int frames = 0;
   std::string what;
   SceneObject& target = target_within(c, frames, what);
+  const std::string wanted = "the aim on " + what;
   SteerControls controls;
-  HookResult found = hook(hooks_.steer_controls, "steer")(engine(), controls);
-  if (found.code == HookResult::Code::Failed) fail("the aim on " + what, found.message);
-  check_hook(found, "steer");
-  HookResult r = steer_to(hands(), engine(), target, controls, frames);
-  if (r.code == HookResult::Code::Failed) fail("the aim on " + what, r.message);
-  check_hook(r, "steer");
+  expect_hook(hook(hooks_.steer_controls, "steer")(engine(), controls), wanted, "steer");
+  expect_hook(steer_to(hands(), engine(), target, controls, frames), wanted, "steer");
   pass();
 }
 

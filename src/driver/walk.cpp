@@ -213,6 +213,7 @@ HookResult Walk::run(int max_frames) {
   hands_.frame();
   const Camera* camera = Camera::main_camera();
   if (!camera) return HookResult::error("there is no main camera");
+  if (target_ && on_target(*camera)) return HookResult::ok();
   RayHit hit;
   const bool seen =
       Physics::cast_ray({camera->transform().position(), camera->transform().forward()},
