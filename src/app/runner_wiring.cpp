@@ -107,8 +107,10 @@ glm::vec3 target_centre(SceneObject& target) {
   return target.transform().position();
 }
 
-// Turns the view toward the point seen at (u, v) of where the target's colliders show.
+// Turns the view toward the point seen at (u, v) of where the target's colliders show once the
+// view is turned at their centre (so that the point does not depend on where the view was).
 HookResult aim_at_seen(VirtualCamera& live, SceneObject& target, glm::vec2 uv) {
+  live.transform().look_at(target_centre(target));
   sync_main_camera(live);
   Camera* main = Camera::main_camera();
   if (!main) return HookResult::error("no main camera to see " + target.name() + " with");

@@ -123,7 +123,7 @@ WorldPick world_at(const Camera& camera, glm::vec2 point) {
 ScreenSpot object_spot(const World& world, const Camera& camera, SceneObject& target) {
   const std::string name = object_name(target);
   const Aabb bounds = collider_bounds(target);
-  if (bounds.is_empty()) return {std::nullopt, name + " has no collider to tap"};
+  if (bounds.is_empty()) return {std::nullopt, name + " has no enabled collider to tap"};
   std::optional<ScreenRect> seen = seen_rect(camera, bounds);
   const glm::vec3 centre_s = camera.to_screen(bounds.center());
   if (!seen || centre_s.z <= camera.near_plane)

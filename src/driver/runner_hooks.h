@@ -52,8 +52,8 @@ struct AimRequest {
   enum class Kind { Target, Away, Down };
   Kind kind = Kind::Target;
   SceneObject* target = nullptr;  // Target
-  // Target: the point of the target's bounds as seen on the screen, 0..1 from the left and from
-  // the bottom; none for the centre of its collider.
+  // Target: the point of the target's colliders as seen on the screen with the view turned at
+  // their centre, 0..1 from the left and from the bottom; none for that centre.
   std::optional<glm::vec2> at;
   float distance = 100;  // Away
 };

@@ -152,7 +152,7 @@ HookResult Steer::run(int max_frames) {
   DragArea* area = controls_.drag_area.get();
   if (!area) return HookResult::error("the game shows no drag area for the view");
   if (collider_bounds(*target_).is_empty())
-    return HookResult::error(object_name(*target_) + " has no collider");
+    return HookResult::failed(object_name(*target_) + " has no enabled collider to aim at");
   HeldDrag drag(hands_, engine_, *area);
   if (!drag.why_not().empty()) return HookResult::failed(drag.why_not());
   frames_left_ = max_frames;

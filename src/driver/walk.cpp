@@ -123,7 +123,9 @@ HookResult Walk::run(int max_frames) {
   DragArea* area = controls_.look_area.get();
   if (!area) return HookResult::error("the game shows no look area");
   const Aabb bounds = collider_bounds(target);
-  if (bounds.is_empty()) return HookResult::error(object_name(target) + " has no collider");
+  // Colliders come and go with the game's state: none is a failure, not a mistake of the script.
+  if (bounds.is_empty())
+    return HookResult::failed(object_name(target) + " has no enabled collider to look at");
   HeldDrag look(hands_, engine_, *area);
   if (!look.why_not().empty()) return HookResult::failed(look.why_not());
   aim_ = bounds.center();
