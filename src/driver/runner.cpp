@@ -22,9 +22,9 @@
 #include "driver/walk.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
-#include "platform/scene/guarded_call.h"
 #include "platform/input/input_translator.h"
 #include "platform/render/screen.h"
+#include "platform/scene/guarded_call.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
 
