@@ -12,7 +12,8 @@ namespace {
 constexpr std::array kCommands = {"start",  "restart", "frames", "wait",  "until",  "press",
                                   "call",   "set",     "goto",   "aim",   "drag",   "pinch",
                                   "scroll", "pointer", "app",    "ads",   "share",  "pref",
-                                  "random", "expect",  "print",  "allow", "repeat", "end"};
+                                  "random", "expect",  "print",  "allow", "repeat", "end",
+                                  "framerate"};
 
 struct Frame {
   Command* repeat;  // null for the top level

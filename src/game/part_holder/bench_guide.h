@@ -6,11 +6,14 @@
 #include "game/part_holder/damage_part.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/label.h"
 
 // The bench's instruction line: what to do with the part the holder has selected (one line per
 // part and direction), where to take a part being dragged, and the message once every part has
-// gone back.
+// gone back. A marker rings the part to touch next, since only that one answers.
+class Replace_Damage_Part;
+
 class BenchGuide : public vx::Component {
   VX_CLASS(BenchGuide, vx::Component)
 
@@ -24,6 +27,8 @@ class BenchGuide : public vx::Component {
   std::string not_ready;
   std::string finished;
   vx::Ref<vx::SceneObject> success;
+  vx::Ref<vx::Transform> marker;
+  float marker_height = 0.2f;
 
   void on_frame() override;
 
@@ -31,4 +36,7 @@ class BenchGuide : public vx::Component {
 
  private:
   std::string instruction() const;
+  const Replace_Damage_Part* dragged() const;
+  void place_marker();
+  glm::vec3 above(const vx::Transform& part) const;
 };
