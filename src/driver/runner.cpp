@@ -718,7 +718,8 @@ void Run::cmd_service(const Command& c) {
         offset = {number_arg(a[end - 2], "DX"), number_arg(a[end - 1], "DY")};
         end -= 2;
       }
-      at = screen_point(target_object({a.begin() + 1, a.begin() + static_cast<long>(end)})) + offset;
+      at =
+          screen_point(target_object({a.begin() + 1, a.begin() + static_cast<long>(end)})) + offset;
     }
     check_hook(hook(hooks_.pointer, "pointer")(engine(), phase, at), n);
   } else if (n == "app") {

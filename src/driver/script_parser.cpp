@@ -9,11 +9,10 @@
 namespace vx::driver {
 namespace {
 
-constexpr std::array kCommands = {"start",  "restart", "frames", "wait",  "until",  "press",
-                                  "call",   "set",     "goto",   "aim",   "drag",   "pinch",
-                                  "scroll", "pointer", "app",    "ads",   "share",  "pref",
-                                  "random", "expect",  "print",  "allow", "repeat", "end",
-                                  "framerate"};
+constexpr std::array kCommands = {
+    "start",  "restart", "frames", "wait",   "until",   "press", "call",     "set",   "goto",
+    "aim",    "drag",    "pinch",  "scroll", "pointer", "app",   "ads",      "share", "pref",
+    "random", "expect",  "print",  "allow",  "repeat",  "end",   "framerate"};
 
 struct Frame {
   Command* repeat;  // null for the top level

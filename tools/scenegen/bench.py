@@ -58,6 +58,7 @@ MATERIALS = {
     "Bench_FanHousing": {"color": [0.16, 0.17, 0.19]},
     "Bench_FanBlade": {"color": [0.72, 0.76, 0.8]},
     "Bench_Marker": {"color": [1.0, 0.92, 0.2]},
+    "Bench_BatterySign": {"color": [1.0, 0.85, 0.3], "texture": "Icon_Battery", "transparent": True},
 }
 
 

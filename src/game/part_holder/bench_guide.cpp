@@ -60,7 +60,8 @@ void BenchGuide::place_marker() {
   if (!ring) return;
   const auto& parts = holder->items_List;
   const int i = Damage_part::INDEX;
-  const bool shown = !bench_finished() && !dragged() && i >= 0 && i < static_cast<int>(parts.size());
+  const bool shown =
+      !bench_finished() && !dragged() && i >= 0 && i < static_cast<int>(parts.size());
   if (shown) ring->set_position(above(*parts[static_cast<std::size_t>(i)]));
   if (ring->object().active_flag() != shown) ring->object().set_active(shown);
 }
