@@ -525,7 +525,7 @@ def add_battery_bench(roots):
     by shows its control in the walking interface. Also the ceiling fan, and the camera's
     follow component that names the joystick."""
     top_y = 0.88
-    bench = obj("BatteryBench", [comp("BoxCollider", center=[0, 0.5, 0], size=[0.7, 1.0, 1.2]),
+    bench = obj("BatteryBench", [comp("BoxCollider", center=[0, 0.9, 0], size=[0.7, 1.8, 1.2]),
                                  comp("LookPrompt", prompt="@BenchPrompt", max_distance=3)], [
         primitive("Top", "Cube", "Room_Wood", (0, top_y - 0.025, 0), scale=(0.7, 0.05, 1.2)),
         primitive("EsdMat", "Cube", "Bench_Mat", (0, top_y + 0.003, 0), scale=(0.5, 0.006, 0.8)),
