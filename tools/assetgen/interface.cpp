@@ -300,8 +300,8 @@ Shape recycle(V2 p, float r) {
   Shape s = curved_arrow(p, r, -kPi * 0.5f + 0.35f, kPi * 0.1f - 0.2f, r * 0.32f, r * 0.5f);
   for (int i = 1; i < 3; ++i) {
     const float a = i * 2 * kPi / 3;
-    s = united(s, curved_arrow(p, r, -kPi * 0.5f + 0.35f + a, kPi * 0.1f - 0.2f + a, r * 0.32f,
-                               r * 0.5f));
+    s = united(
+        s, curved_arrow(p, r, -kPi * 0.5f + 0.35f + a, kPi * 0.1f - 0.2f + a, r * 0.32f, r * 0.5f));
   }
   return s;
 }
@@ -374,9 +374,8 @@ void add_interface(Catalog& k) {
   });
   icon(k, "Icon_Hand", "open hand", [] { return hand({66, 66}, 54); });
   add(k, "Icon_Broom", "icon: a broom sweeping, for cleaning", 128, 128, broom);
-  icon(k, "Icon_Recycle", "three arrows chasing round, for recycling", [] {
-    return recycle(kMid, 40);
-  });
+  icon(k, "Icon_Recycle", "three arrows chasing round, for recycling",
+       [] { return recycle(kMid, 40); });
   icon(k, "Icon_Battery", "a battery cell with a bolt", [] { return battery(kMid, 52); });
   icon(k, "Icon_Check", "tick", [] {
     return united(capsule({22, 66}, {50, 94}, 11), capsule({50, 94}, {106, 32}, 11));
