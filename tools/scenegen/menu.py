@@ -23,7 +23,7 @@ def menu_scene():
 
 def bench_control():
     """The way to the battery bench; the control carries its own trip there and back."""
-    control = button("BenchButton", "br", (-40, 40), (460, 110), [binding("@BenchButton", "BenchTrip", "Enter")],
+    control = button("BenchButton", "br", (-30, 30), (400, 110), [binding("@BenchButton", "BenchTrip", "Enter")],
                      caption="BATTERY BENCH", font=32, color=[0.25, 0.5, 0.95, 1], key="BenchButton",
                      extra=[comp("BenchTrip", bench_scene="Bench")],
                      children=[el("Battery", "l", (16, 0), (76, 76), [image("Icon_Battery", raycast=False)])])
