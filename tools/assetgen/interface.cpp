@@ -295,6 +295,30 @@ void promo(Canvas& c, int which) {
   c.fill(intersected(tile, rect({0, 0, 128, 50})), Color{1, 1, 1, 0.1f});
 }
 
+// Three arrows chasing each other round a circle.
+Shape recycle(V2 p, float r) {
+  Shape s = curved_arrow(p, r, -kPi * 0.5f + 0.35f, kPi * 0.1f - 0.2f, r * 0.32f, r * 0.5f);
+  for (int i = 1; i < 3; ++i) {
+    const float a = i * 2 * kPi / 3;
+    s = united(
+        s, curved_arrow(p, r, -kPi * 0.5f + 0.35f + a, kPi * 0.1f - 0.2f + a, r * 0.32f, r * 0.5f));
+  }
+  return s;
+}
+
+// A cell lying on its side, its bolt cut out.
+Shape battery(V2 p, float s) {
+  Shape body = rect({p.x - s, p.y - s * 0.55f, p.x + s * 0.8f, p.y + s * 0.55f}, s * 0.18f);
+  Shape nub = rect({p.x + s * 0.78f, p.y - s * 0.25f, p.x + s, p.y + s * 0.25f}, s * 0.06f);
+  Shape bolt = polygon({{p.x + s * 0.12f, p.y - s * 0.42f},
+                        {p.x - s * 0.38f, p.y + s * 0.08f},
+                        {p.x - s * 0.06f, p.y + s * 0.08f},
+                        {p.x - s * 0.2f, p.y + s * 0.44f},
+                        {p.x + s * 0.3f, p.y - s * 0.06f},
+                        {p.x - s * 0.02f, p.y - s * 0.06f}});
+  return subtracted(united(body, nub), bolt);
+}
+
 void add(Catalog& k, std::string name, std::string what, int w, int h,
          std::function<void(Canvas&)> draw) {
   k.pictures.push_back({std::move(name), std::move(what), w, h, std::move(draw)});
@@ -350,6 +374,9 @@ void add_interface(Catalog& k) {
   });
   icon(k, "Icon_Hand", "open hand", [] { return hand({66, 66}, 54); });
   add(k, "Icon_Broom", "icon: a broom sweeping, for cleaning", 128, 128, broom);
+  icon(k, "Icon_Recycle", "three arrows chasing round, for recycling",
+       [] { return recycle(kMid, 40); });
+  icon(k, "Icon_Battery", "a battery cell with a bolt", [] { return battery(kMid, 52); });
   icon(k, "Icon_Check", "tick", [] {
     return united(capsule({22, 66}, {50, 94}, 11), capsule({50, 94}, {106, 32}, 11));
   });

@@ -15,6 +15,16 @@ def menu_scene():
         button("PlayButton", "c", (0, -220), (340, 120), [binding("@StartScreen", "StartScreen", "Play")],
                caption="PLAY", font=48, color=ACCENT, icon=None),
     ])
+    canvas["children"].append(bench_control())
     roots = [camera, controller, canvas]
     resolve_paths(roots)
     return {"name": "MainMenu", "objects": roots}
+
+
+def bench_control():
+    """The way to the battery bench; the control carries its own trip there and back."""
+    control = button("BenchButton", "br", (-30, 30), (400, 110), [binding("@BenchButton", "BenchTrip", "Enter")],
+                     caption="BATTERY BENCH", font=32, color=[0.25, 0.5, 0.95, 1], key="BenchButton",
+                     extra=[comp("BenchTrip", bench_scene="Bench")],
+                     children=[el("Battery", "l", (16, 0), (76, 76), [image("Icon_Battery", blocks=False)])])
+    return control
