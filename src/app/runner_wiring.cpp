@@ -56,6 +56,9 @@ void connect_traces() {
   Trace::add_listener([](const TraceEvent& e) { driver::trace_event(e.kind, e.details); });
   AudioSource::set_play_listener(
       [](const AudioSource& source) { driver::trace_event("sound", Trace::quote(source.name())); });
+  Mixer::set_listener([](std::string_view parameter, float decibels) {
+    driver::trace_event("mixer", Trace::quote(parameter) + " " + Trace::number(decibels));
+  });
 }
 
 // Engine component properties that are no described fields.
