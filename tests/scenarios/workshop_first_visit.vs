@@ -1,9 +1,9 @@
-# A fresh install: the start screen, the garbage, the clean reload, the tablet, an order, and the
+# A fresh install: the main menu, the garbage, the clean reload, the tablet, an order, and the
 # repair table with the order's device and one condition row per part.
 start
 expect scene == "MainMenu"
-press StartScreen.Play
-expect scene == "Level"
+press MainMenuManager.On_Click_LoadGameplay
+until scene == "Level" within 1
 expect trace "scene load 1 \"Level\""
 expect object "GarbageCollection".active == true
 expect object "GarbageInstruction".active == true

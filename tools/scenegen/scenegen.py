@@ -55,6 +55,7 @@ def generate(root):
     write_json(os.path.join(root, "templates", "ConditionRow.json"), condition_row())
     write_json(os.path.join(root, "scenes", "Level.json"), level.level_scene())
     write_json(os.path.join(root, "scenes", "MainMenu.json"), menu.menu_scene())
+    write_json(os.path.join(root, "templates", "AdObject.json"), menu.ad_object_template())
     for name, mesh in sorted(meshes.items()):
         write_json(os.path.join(root, "meshes", name + ".json"), mesh.to_json(), indent=None)
     materials = dict(devices.MATERIALS)

@@ -18,6 +18,7 @@
 #include "platform/content/asset_library.h"
 #include "platform/content/content_validation.h"
 #include "platform/content/scene_loader.h"
+#include "platform/content/settings.h"
 #include "platform/core/fault.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -94,6 +95,7 @@ class WorkshopScene : public ::testing::Test {
   SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
   bool installed = [this] {
     scenes.content().set_root(kContent);
+    load_settings(kContent);
     install_world_services(engine);
     install_ui(engine, [](PointerRouter* r) { Input::set_router(r); });
     install_services(engine, true);
@@ -329,6 +331,8 @@ TEST_F(WorkshopScene, MenuPlayLoadsTheWorkshop) {
   ASSERT_NE(play, nullptr);
   play->component<Button>()->press();
   engine.run_frames(2);
+  EXPECT_EQ(scenes.active_scene_name(), "MainMenu") << "behind the loading screen";
+  engine.run_frames(SceneLoader::kAsyncSteps + 2);
   EXPECT_EQ(scenes.active_scene_name(), "Level");
   EXPECT_TRUE(faults().empty()) << fault_text();
 }
