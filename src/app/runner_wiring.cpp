@@ -19,6 +19,7 @@
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/transform.h"
 #include "platform/services/ads.h"
+#include "platform/services/files.h"
 #include "platform/services/prefs.h"
 #include "platform/services/share.h"
 #include "platform/services/trace.h"
@@ -69,6 +70,10 @@ void register_engine_properties() {
   driver::register_property("AudioSource", "playing", [](Object& o) -> Value {
     return static_cast<AudioSource&>(o).is_playing();
   });
+  // What the player hears of a source: its volume times its mixer group's gain.
+  driver::register_property("AudioSource", "gain", [](Object& o) -> Value {
+    return static_cast<AudioSource&>(o).effective_volume();
+  });
   driver::register_property("TimelinePlayer", "playing", [](Object& o) -> Value {
     return static_cast<TimelinePlayer&>(o).is_playing();
   });
@@ -89,6 +94,9 @@ void register_engine_properties() {
 }
 
 HookResult boot(Engine& engine, const driver::BootRequest& request) {
+  // The run's files (pictures, the cache) go where its preferences are, never into the player's
+  // own data folder.
+  Files::set_data_dir(request.data_dir);
   connect_traces();
   register_engine_properties();
   ContentErrors errors = install_game(engine, true);

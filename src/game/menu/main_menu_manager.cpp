@@ -102,6 +102,10 @@ void MainMenuManager::On_SettingPannel() {
   Image& bg_image = Setting_pannel_bg->require_component<Image>();
   Transform& bg = Setting_pannel_bg->transform();
   Ref<Transform> bg_ref(&bg);
+  // A press during the other state's tweens takes over: left running, their completions would
+  // open a panel that was just closed (or close an opened one) a moment later.
+  tween::kill_all(*Setting_pannel);
+  tween::kill_all(*Setting_pannel_bg);
   if (isActive) {
     isActive = false;
     tween::scale_y(Setting_pannel->transform(), 0, 0.5f).set_ease(Ease::OutBounce);
