@@ -24,24 +24,24 @@ frames 2
 expect MainMenuManager.Loading_Screen.active == false
 
 # The music slider follows a press on its track: halfway is -50 dB, heard at once.
-pointer down 700 482
-pointer up 700 482
+pointer down 730 482
+pointer up 730 482
 expect trace "mixer \"BG_VOL\" -50"
 expect MainMenuManager.BG_Slider.value == 0.5
 expect MainMenuManager.bgValue == -50
 expect pref float "slider1" == 0.5
 expect object "Music".AudioSource.gain == 0.0018974
 # Dragged to the left end: -100 computed, -80 dB applied.
-pointer down 600 482
-pointer move 530 482
-pointer move 470 482
-pointer up 470 482
+pointer down 640 482
+pointer move 570 482
+pointer move 505 482
+pointer up 505 482
 expect MainMenuManager.BG_Slider.value == 0
 expect MainMenuManager.bgValue == -100
 expect pref float "slider1" == 0
 # The interface slider: a quarter is -75 dB, and it sounds a click in the interface group.
-pointer down 585 372
-pointer up 585 372
+pointer down 620 372
+pointer up 620 372
 expect trace "sound \"Click\""
 expect MainMenuManager.UI_Slider.value == 0.25
 expect MainMenuManager.UiValue == -75

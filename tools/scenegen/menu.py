@@ -87,7 +87,7 @@ def slider_row(name, icon, caption, value, on_change, y):
               key=name + "Handle")
     knob["components"][0]["fields"].update(anchor_min=[value, 0.5], anchor_max=[value, 0.5],
                                             pivot=[0.5, 0.5])
-    track = el(name, "l", (190, 0), (460, 44), [
+    track = el(name, "l", (230, 0), (440, 44), [
         image("Bar_Back"),
         comp("Slider", value=value, min_value=0, max_value=1, interactable=True,
              fill_rect=of("@%sFill" % name, "UiRect"), handle_rect=of("@%sHandle" % name, "UiRect"),
@@ -95,7 +95,7 @@ def slider_row(name, icon, caption, value, on_change, y):
     ], [fill, knob], key=name)
     return el(name + "Row", "t", (0, y), (720, 96), children=[
         el("Icon", "l", (0, 0), (80, 80), [image(icon, raycast=False)]),
-        label("Caption", caption, "l", (90, 0), (100, 50), 28, "Left"),
+        label("Caption", caption, "l", (90, 0), (130, 50), 28, "Left"),
         track,
     ])
 
@@ -106,10 +106,10 @@ def settings_panel():
              ("MoreGamesButton", "MoreGames", "Icon_Grid", "MORE"),
              ("PrivacyButton", "Privacy_Policy", "Icon_Privacy", "PRIVACY"),
              ("TermsButton", "TermsConditions", "Icon_Terms", "TERMS")]
-    link_buttons = [control(n, "b", (-280 + 140 * i, 36), (124, 150), [menu_op(op)],
-                            sprite="Tool_Normal", children=[
-                                el("Icon", "t", (0, -8), (96, 96), [image(icon, raycast=False)]),
-                                label("Caption", text, "b", (0, 2), (124, 40), 28)])
+    link_buttons = [control(n, "b", (-280 + 140 * i, 36), (128, 150), [menu_op(op)],
+                            sprite="Button", color=[0.24, 0.3, 0.4, 1], children=[
+                                el("Icon", "t", (0, -10), (84, 84), [image(icon, raycast=False)]),
+                                label("Caption", text, "b", (0, 8), (128, 40), 28)])
                     for i, (n, op, icon, text) in enumerate(links)]
     background = full("SettingsBackground", [image("White", [0.02, 0.03, 0.06, 0])],
                       key="Setting_pannel_bg", scale=(1, 0, 1))
