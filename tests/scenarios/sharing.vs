@@ -52,3 +52,15 @@ call Sharing.Clear_SavedScreenShots
 expect trace "_screenshot.png\""
 call Sharing.Clear_SavedScreenShots
 expect no-trace "file delete"
+
+# A picture that never comes (a capture name the platform refuses): the share gives up after
+# 5 seconds with an error line and shows nothing.
+set Sharing.ScreenshotName "shots/refused.png"
+press Sharing.ShareScreenshotWithText
+expect trace "log error \"screen capture: 'shots/refused.png' is not a plain file name; refused\""
+wait 4.9
+expect no-trace "did not appear"
+wait 0.2
+expect trace "log error \"share: shots/refused.png did not appear within 5 seconds; nothing is shared\""
+wait 1
+expect no-trace "share show"

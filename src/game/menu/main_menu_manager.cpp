@@ -62,13 +62,15 @@ constexpr const char* kFacebookApp = "com.facebook.katana";
 void MainMenuManager::on_create() {
   Analytics::current().initialize();
   CustomAdsPanel->set_active(true);
+  // Quietly: the mixers are set just below, and a slider's own bindings (the interface slider
+  // clicks) are for the player's moves.
   if (Prefs::has("slider1")) {
     slider1 = Prefs::get_float("slider1");
-    BG_Slider->set_value(slider1);
+    BG_Slider->set_value_quietly(slider1);
   }
   if (Prefs::has("slider2")) {
     slider2 = Prefs::get_float("slider2");
-    UI_Slider->set_value(slider2);
+    UI_Slider->set_value_quietly(slider2);
   }
   Set_BG_Mixer();
   Set_UI_Mixer();
