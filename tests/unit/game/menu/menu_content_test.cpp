@@ -9,58 +9,32 @@
 
 #include "game/ads/ad.h"
 #include "game/ads/custom_ads.h"
-#include "game/game_registry.h"
+#include "game/content_scene.h"
 #include "game/menu/main_menu_manager.h"
-#include "platform/content/asset_library.h"
 #include "platform/content/scene_loader.h"
-#include "platform/content/settings.h"
 #include "platform/core/fault.h"
-#include "platform/input/input.h"
-#include "platform/scene/engine.h"
-#include "platform/services/prefs.h"
-#include "platform/services/prefs_store.h"
-#include "platform/services/services.h"
 #include "platform/services/trace.h"
-#include "platform/setup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/ui_module.h"
 #include "platform/ui/ui_rect.h"
 
 namespace vx::test {
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(VX_SOURCE_DIR) / "content";
-
-class MenuScene : public ::testing::Test {
+class MenuScene : public ContentScene {
  protected:
   void SetUp() override {
-    register_engine_classes();
-    game::register_components();
-    game::reset_statics();
-    register_engine_assets(assets);
-    Prefs::bind(prefs.get());
-    load_settings(kContent);
-    scenes.content().set_root(kContent);
-    install_world_services(engine);
-    install_ui(engine, [](PointerRouter* r) { Input::set_router(r); });
-    install_services(engine, true);
+    ContentScene::SetUp();
     listener = Trace::add_listener([this](const TraceEvent& e) {
       if (e.kind == "ads") ads.push_back(e.details);
     });
-    clear_faults();
   }
   void TearDown() override {
     Trace::remove_listener(listener);
-    Prefs::bind(nullptr);
-    game::reset_statics();
+    ContentScene::TearDown();
   }
 
-  std::unique_ptr<PrefsStore> prefs = PrefsStore::open({});
-  AssetLibrary assets{kContent};
-  Engine engine;
-  SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
   std::vector<std::string> ads;
   int listener = 0;
 };

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/content_scene.h"
 #include "game/game_registry.h"
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/button_client_script.h"
@@ -75,33 +76,8 @@ TEST(WorkshopContent, ValidatesWithoutErrors) {
   EXPECT_TRUE(errors.empty()) << to_text(errors);
 }
 
-class WorkshopScene : public ::testing::Test {
+class WorkshopScene : public ContentScene {
  protected:
-  void SetUp() override {
-    register_all_classes();
-    game::reset_statics();
-    add_loaders(assets);
-    Prefs::bind(prefs.get());
-    clear_faults();
-  }
-  void TearDown() override {
-    Prefs::bind(nullptr);
-    game::reset_statics();
-  }
-
-  std::unique_ptr<PrefsStore> prefs = PrefsStore::open({});
-  AssetLibrary assets{kContent};
-  Engine engine;
-  SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
-  bool installed = [this] {
-    scenes.content().set_root(kContent);
-    load_settings(kContent);
-    install_world_services(engine);
-    install_ui(engine, [](PointerRouter* r) { Input::set_router(r); });
-    install_services(engine, true);
-    return true;
-  }();
-
   SceneObject& find(std::string_view name) {
     SceneObject* o = engine.world().find(name);
     EXPECT_NE(o, nullptr) << name;
