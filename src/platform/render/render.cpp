@@ -54,6 +54,7 @@ namespace {
 // The game's screen captures are taken once the frame's picture is final.
 class ScreenCaptures final : public Module {
  public:
+  ~ScreenCaptures() override { Screen::drop_pending_captures(); }
   void on_phase(Phase phase) override {
     if (phase == Phase::Render) Screen::take_pending_captures();
   }

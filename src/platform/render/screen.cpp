@@ -96,6 +96,8 @@ void Screen::capture_to_data_folder(std::string file_name) {
   state().pending.push_back(std::move(file_name));
 }
 
+void Screen::drop_pending_captures() { state().pending.clear(); }
+
 void Screen::take_pending_captures() {
   std::vector<std::string> names = std::move(state().pending);
   state().pending.clear();

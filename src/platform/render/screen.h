@@ -41,8 +41,10 @@ class Screen {
   // whole into the persistent data folder under file_name (a plain name, no folders). Refused
   // names and failed writes leave an error line and no file.
   static void capture_to_data_folder(std::string file_name);
-  // Engine side: takes the captures asked for so far (the render pass calls it once per frame).
+  // Engine side: takes the captures asked for so far (the render pass calls it once per frame);
+  // an engine that ends drops those it did not take.
   static void take_pending_captures();
+  static void drop_pending_captures();
 };
 
 }  // namespace vx
