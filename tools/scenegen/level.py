@@ -4,6 +4,7 @@ one object, wired to all of it."""
 
 from orders import ORDERS
 from scene import binding, comp, obj, primitive, resolve_paths
+from sharing import add_share_control
 from ui import (ACCENT, DIM, PANEL, button, el, full, image, label, panel, text)
 
 ROOM_HALF = 4.0
@@ -401,6 +402,7 @@ def end_panels():
             button("Restart", "b", (-170, 40), (300, 110), caption="NEXT ORDER", color=ACCENT),
             button("Home", "b", (170, 40), (300, 110), caption="HOME"),
         ])])
+    add_share_control(popup, popup["children"][0])
     confetti_colours = [[1, 0.3, 0.3, 1], [0.3, 0.8, 1, 1], [1, 0.85, 0.2, 1], [0.4, 1, 0.5, 1]]
     particle = full("Particles", key="particle", active=False, children=[
         el("Confetti", "c", ((i * 211) % 1100 - 550, (i * 137) % 600 - 300), (24, 24),

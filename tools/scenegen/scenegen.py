@@ -58,6 +58,7 @@ def generate(root):
     write_json(os.path.join(root, "scenes", "MainMenu.json"), menu.menu_scene())
     write_json(os.path.join(root, "scenes", "Bench.json"), bench.bench_scene())
     meshes.update(bench.meshes())
+    write_json(os.path.join(root, "templates", "AdObject.json"), menu.ad_object_template())
     for name, mesh in sorted(meshes.items()):
         write_json(os.path.join(root, "meshes", name + ".json"), mesh.to_json(), indent=None)
     materials = dict(devices.MATERIALS)

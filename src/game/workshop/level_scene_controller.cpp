@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/ads/ad_calls.h"
 #include "game/state/content_bounds.h"
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_ui_controller.h"
@@ -10,7 +11,6 @@
 #include "platform/core/fault.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
-#include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/prefs.h"
 
@@ -502,15 +502,14 @@ Routine LevelSceneController::_btn_delay() {
 }
 
 void LevelSceneController::byWatchVideo() {
-  AdService& ads = AdService::current();
   Ref<LevelSceneController> self(this);
   auto reward = [self](bool done) {
     if (LevelSceneController* c = self.get()) c->Reward(done);
   };
-  if (ads.is_rewarded_video_available())
-    ads.show_rewarded_video(reward);
-  else if (ads.is_rewarded_interstitial_available())
-    ads.show_rewarded_interstitial(reward);
+  if (AdCalls::is_rewarded_video_available())
+    AdCalls::show_rewarded_video(reward);
+  else if (AdCalls::is_rewarded_interstitial_available())
+    AdCalls::show_rewarded_interstitial(reward);
   else
     showToast("AD Not Available", 1.5f);
 }
@@ -524,7 +523,7 @@ void LevelSceneController::Reward(bool isDone) {
 
 Routine LevelSceneController::ShowAd() {
   co_await seconds(90);
-  AdService::current().show_interstitial();
+  AdCalls::show_interstitial();
 }
 
 // ---- other controls ----

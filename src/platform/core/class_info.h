@@ -25,6 +25,11 @@ struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
 
+template <class A>
+struct IsAssetPtr : std::false_type {};
+template <class T>
+struct IsAssetPtr<std::shared_ptr<const T>> : std::is_base_of<Asset, T> {};
+
 // Converts an argument given by name (a button binding, a script) to a parameter type; a value of
 // the wrong kind raises a fault.
 template <class A>
@@ -43,6 +48,11 @@ A value_as(const Value& v) {
       if (auto* t = dynamic_cast<typename A::element_type*>(*p)) return A(t);
     }
     fault_argument_type(A::element_type::type_name(), v);
+  } else if constexpr (IsAssetPtr<A>::value) {
+    // Content does not travel as a Value: such a parameter can only be given none.
+    if (std::holds_alternative<std::monostate>(v)) return A();
+    if (auto p = std::get_if<Object*>(&v); p && !*p) return A();
+    fault_argument_type(A::element_type::asset_kind(), v);
   } else {
     if (auto p = std::get_if<A>(&v)) return *p;
     fault_argument_type(type_of<A>().name.c_str(), v);

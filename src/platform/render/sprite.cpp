@@ -117,4 +117,19 @@ bool write_png(const std::string& path, int width, int height,
   return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }
 
+std::vector<std::uint8_t> encode_png(const Sprite& picture) {
+  std::vector<std::uint8_t> out;
+  const int w = picture.width, h = picture.height;
+  if (w <= 0 || h <= 0 ||
+      picture.pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+    return out;
+  auto append = [](void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* begin = static_cast<const std::uint8_t*>(data);
+    bytes->insert(bytes->end(), begin, begin + size);
+  };
+  if (!stbi_write_png_to_func(append, &out, w, h, 4, picture.pixels.data(), w * 4)) out.clear();
+  return out;
+}
+
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/content_scene.h"
 #include "game/game_registry.h"
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/button_client_script.h"
@@ -19,6 +20,7 @@
 #include "platform/content/content_validation.h"
 #include "platform/content/scene_file.h"
 #include "platform/content/scene_loader.h"
+#include "platform/content/settings.h"
 #include "platform/core/fault.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -111,32 +113,8 @@ TEST(WorkshopContent, NumbersTheGameAddsToOrIndexesWithAreBounded) {
   }
 }
 
-class WorkshopScene : public ::testing::Test {
+class WorkshopScene : public ContentScene {
  protected:
-  void SetUp() override {
-    register_all_classes();
-    game::reset_statics();
-    add_loaders(assets);
-    Prefs::bind(prefs.get());
-    clear_faults();
-  }
-  void TearDown() override {
-    Prefs::bind(nullptr);
-    game::reset_statics();
-  }
-
-  std::unique_ptr<PrefsStore> prefs = PrefsStore::open({});
-  AssetLibrary assets{kContent};
-  Engine engine;
-  SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
-  bool installed = [this] {
-    scenes.content().set_root(kContent);
-    install_world_services(engine);
-    install_ui(engine, [](PointerRouter* r) { Input::set_router(r); });
-    install_services(engine, true);
-    return true;
-  }();
-
   SceneObject& find(std::string_view name) {
     SceneObject* o = engine.world().find(name);
     EXPECT_NE(o, nullptr) << name;
@@ -366,6 +344,8 @@ TEST_F(WorkshopScene, MenuPlayLoadsTheWorkshop) {
   ASSERT_NE(play, nullptr);
   play->component<Button>()->press();
   engine.run_frames(2);
+  EXPECT_EQ(scenes.active_scene_name(), "MainMenu") << "behind the loading screen";
+  engine.run_frames(SceneLoader::kAsyncSteps + 2);
   EXPECT_EQ(scenes.active_scene_name(), "Level");
   EXPECT_TRUE(faults().empty()) << fault_text();
 }

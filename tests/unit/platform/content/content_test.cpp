@@ -392,13 +392,57 @@ TEST_F(ContentTest, SettingsFileFillsTheSettings) {
   EXPECT_EQ(s.maker_facebook_url, "fb://page/100000000000001");
   EXPECT_EQ(s.ad_units.rewarded_interstitial, "unit-rewarded-interstitial");
   ASSERT_EQ(s.promoted_apps.size(), 1u);
-  EXPECT_EQ(s.promoted_apps[0].picture, "Promos/0Ad");
+  EXPECT_EQ(s.promoted_apps[0].package_id, "com.example.other");
+  EXPECT_EQ(s.maker_page_scheme, "fb");
   EXPECT_EQ(s.scenes, (std::vector<std::string>{"Menu", "Workshop"}));
 
   const Settings before = Settings::current();
   EXPECT_EQ(to_text(load_settings(kFixtures)), "");
   EXPECT_EQ(Settings::current().package_id, "com.example.voltaryx");
   Settings::set_current(before);
+}
+
+TEST_F(ContentTest, SettingsRefuseAPageSchemeThatOpensTooMuchAndBadPackageIds) {
+  struct Case {
+    const char* maker;
+    const char* package_id;
+    const char* errors;
+  };
+  const Case cases[] = {
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "fb"})", "com.a.b_2", ""},
+      {R"({"facebook": "file:///etc", "web": "https://w", "page_scheme": "file"})", "com.a",
+       "settings.json: maker.page_scheme: expected a scheme of lowercase letters, not file, data, "
+       "javascript or one of http, https, market\n"},
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "f b"})", "com.a",
+       "settings.json: maker.page_scheme: expected a scheme of lowercase letters, not file, data, "
+       "javascript or one of http, https, market\n"},
+      {R"({"facebook": "https://fb/page", "web": "https://w", "page_scheme": "fb"})", "com.a",
+       "settings.json: maker.facebook: expected an address in the page scheme fb\n"},
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "fb"})", "org.a",
+       "settings.json: promoted_apps[0].package_id: expected a package id such as com.maker.app, "
+       "got \"org.a\"\n"},
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "fb"})", "com.A..b",
+       "settings.json: promoted_apps[0].package_id: expected a package id such as com.maker.app, "
+       "got \"com.A..b\"\n"},
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "fb"})", "com.",
+       "settings.json: promoted_apps[0].package_id: expected a package id such as com.maker.app, "
+       "got \"com.\"\n"},
+  };
+  const test::TempFolder temp("settings");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maker + std::string(" ") + c.package_id);
+    std::ofstream(temp / "settings.json")
+        << R"({"product_name": "V", "version": "1", "package_id": "com.v", "store_url": "https://s",
+              "maker": )"
+        << c.maker << R"(, "ad_units": {"banner": "", "interstitial": "",
+              "rewarded_interstitial": "", "rewarded_video": "", "app_open": ""},
+              "promoted_apps": [{"name": "A", "package_id": ")"
+        << c.package_id << R"("}],
+              "scenes": ["Menu"]})";
+    ContentErrors errors;
+    read_settings(temp / "settings.json", errors);
+    EXPECT_EQ(to_text(errors), c.errors);
+  }
 }
 
 TEST_F(ContentTest, AssetLibraryReadsOnceAndStaysInsideItsRoot) {
