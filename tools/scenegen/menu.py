@@ -175,8 +175,11 @@ def menu_scene():
 
 def bench_control():
     """The way to the battery bench; the control carries its own trip there and back."""
+    # The caption sits right of the battery icon, so the two never overlap.
     control = button("BenchButton", "c", (420, 0), (400, 110), [binding("@BenchButton", "BenchTrip", "Enter")],
-                     caption="BATTERY BENCH", font=32, color=[0.25, 0.5, 0.95, 1], key="BenchButton",
+                     color=[0.25, 0.5, 0.95, 1], key="BenchButton",
                      extra=[comp("BenchTrip", bench_scene="Bench")],
-                     children=[el("Battery", "l", (16, 0), (76, 76), [image("Icon_Battery", blocks=False)])])
+                     children=[el("Battery", "l", (16, 0), (76, 76), [image("Icon_Battery", blocks=False)]),
+                               label("Caption", "BATTERY BENCH", "r", (-20, 0), (280, 100), 32,
+                                     align="Right")])
     return control
