@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/state/content_bounds.h"
+#include "game/state/saturating_int.h"
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_ui_controller.h"
 #include "platform/animation/animator.h"
@@ -363,8 +364,10 @@ void LevelSceneController::FinalGameDecession() {
   LeveluiController->Clientimage->sprite = order.ClientImage;
   LeveluiController->ClientTaskTxt->text = order.longDiscription;
   LeveluiController->RewardTxt->text = " + " + std::to_string(order.JobReward) + "  $ ";
-  Prefs::set_int("coins", Prefs::get_int("coins") + order.JobReward);
-  Prefs::set_int("LevelCount", Prefs::has("LevelCount") ? Prefs::get_int("LevelCount") + 1 : 0);
+  Prefs::set_int("coins", game::saturating_add(Prefs::get_int("coins"), order.JobReward));
+  Prefs::set_int("LevelCount", Prefs::has("LevelCount")
+                                   ? game::saturating_add(Prefs::get_int("LevelCount"), 1)
+                                   : 0);
   Prefs::set_int(std::to_string(currentlevel), currentlevel);
   Prefs::set_int("isfirsttime", 0);
 }
@@ -471,7 +474,7 @@ void LevelSceneController::CoinsDecreaseinRepare() {
   const float step = ui.TotalCounter != 0 ? 1.0f / static_cast<float>(ui.TotalCounter)
                                           : std::numeric_limits<float>::infinity();
   bar.set_fill_amount(bar.shown_fill() + step);
-  const int coins = Prefs::get_int("coins") - 5;
+  const int coins = game::saturating_add(Prefs::get_int("coins"), -5);
   Prefs::set_int("coins", coins);
   CoinsTXTinInspection->text = std::to_string(coins);
   PromptPannel->set_active(false);
@@ -481,7 +484,9 @@ void LevelSceneController::CoinsDecreaseinRepare() {
 // ---- hints and ads ----
 
 void LevelSceneController::Visible_item() {
-  if (isGamecompleted || btn_delay) return;
+  // The hint control stays on screen while the tablet is open: with no device there is nothing
+  // to highlight, so the press is ignored rather than spending a hint or offering an ad.
+  if (isGamecompleted || btn_delay || !currentPrefab) return;
   btn_delay = true;
   start_routine(_btn_delay());
   work_action();
@@ -491,7 +496,7 @@ void LevelSceneController::Visible_item() {
   }
   showToast("Iteract with Highligthed item", 1);
   currentPrefab->isHighLightActive = true;
-  TotalHints -= 1;
+  TotalHints = game::saturating_add(TotalHints, -1);
   Prefs::set_int("ItemHint", TotalHints);
   show_hint_count();
 }
@@ -517,7 +522,7 @@ void LevelSceneController::byWatchVideo() {
 
 void LevelSceneController::Reward(bool isDone) {
   if (!isDone) return;
-  TotalHints += 2;
+  TotalHints = game::saturating_add(TotalHints, 2);
   Prefs::set_int("ItemHint", TotalHints);
   HintCountTxt->text = std::to_string(TotalHints);
 }
@@ -529,7 +534,9 @@ Routine LevelSceneController::ShowAd() {
 
 // ---- other controls ----
 
-void LevelSceneController::On_ClickResetRotation() { currentPrefab->rotation_Reset(); }
+void LevelSceneController::On_ClickResetRotation() {
+  if (currentPrefab) currentPrefab->rotation_Reset();
+}
 
 void LevelSceneController::OnClick_ScaleAnim() {
   assamble_Btn->require_component<Animator>().set_bool("scale", false);
