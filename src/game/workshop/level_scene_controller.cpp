@@ -22,6 +22,8 @@ int LevelSceneController::DamgeCount = 0;
 
 VX_DEFINE_CLASS(LevelSceneController)
 void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
+  b.unique();
+
   b.field(VX_MEMBER(HintIF_FirstTime))
       .field(VX_MEMBER(TotalGarbages))
       .within(0, game::kMaxCount)
@@ -59,6 +61,7 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .field(VX_MEMBER(RotateSprite))
       .field(VX_MEMBER(MoveSprite))
       .field(VX_MEMBER(Client))
+      .entries(1, game::kMaxOrders)
       .field(VX_MEMBER(clientButtons))
       .field(VX_MEMBER(isAssembling))
       .field(VX_MEMBER(spawnpos))
@@ -121,6 +124,11 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .op(VX_MEMBER(On_ClickResetRotation))
       .op(VX_MEMBER(OnClick_ScaleAnim))
       .op(VX_MEMBER(UpdateProgressBar))
+      .parallel("clientButtons", "Client")
+      .parallel("LevelPrefabs", "Client")
+      .parallel("LevelObjects", "Client")
+      .parallel("LevelObjects_for_anim", "Client")
+      .parallel("Level_timeline", "Client")
       .static_field(VX_MEMBER(instance))
       .static_field(VX_MEMBER(DamgeCount));
 }
