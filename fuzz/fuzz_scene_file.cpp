@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_target.h"
 #include "platform/content/asset_library.h"
 #include "platform/content/scene_file.h"
 #include "platform/core/class_info.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/ref_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
@@ -17,18 +19,14 @@
 namespace vx::fuzz {
 
 enum class Mode { Idle, Busy = 5 };
-const char* enum_type_name(Mode) { return "Mode"; }
-std::vector<std::pair<std::string, int>> enum_values(Mode) { return {{"Idle", 0}, {"Busy", 5}}; }
+VX_ENUM_NAMES(Mode, {Mode::Idle, "Idle"}, {Mode::Busy, "Busy"})
 
 struct Icon : Asset {
   static const char* asset_kind() { return "Icon"; }
 };
 
 struct Slot {
-  static const char* type_name() { return "Slot"; }
-  static void describe(RecordBuilder<Slot>& b) {
-    b.field(VX_MEMBER(label)).field(VX_MEMBER(where), kSerialized | kOptional);
-  }
+  VX_RECORD(Slot) { b.field(VX_MEMBER(label)).field(VX_MEMBER(where), kSerialized | kOptional); }
   std::string label;
   Ref<SceneObject> where;
   std::vector<Slot> nested;
@@ -86,9 +84,11 @@ void Gadget::describe(ClassBuilder<Gadget>& b) {
       .field(VX_MEMBER(clients))
       .field(VX_MEMBER(buttons))
       .field(VX_MEMBER(slots))
+      .entries(0, 8)
       .field(VX_MEMBER(grid))
       .field(VX_MEMBER(icon))
-      .parallel("buttons", "clients");
+      .parallel("buttons", "clients")
+      .unique();
 }
 
 AssetLibrary& assets() {
@@ -104,7 +104,7 @@ AssetLibrary& assets() {
 
 }  // namespace vx::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VX_FUZZ_TARGET(scene_file) {
   using namespace vx;
   static const bool registered = [] {
     ClassRegistry::add(fuzz::Probe::class_desc());
