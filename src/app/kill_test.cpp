@@ -396,16 +396,17 @@ int run_kill_test_check(const fs::path& dir) {
     }
   }
   store.reset();
+  std::printf("kill-test check: %zu acknowledged writes, %zu keys checked, %d lost, %s\n",
+              notes.writes, all_keys().size(), lost,
+              damage.empty() ? "store clean" : ("DAMAGED: " + damage).c_str());
+  if (lost != 0 || !damage.empty()) return 1;  // notes and model kept: the check replays
   if (!write_model(dir / kModel, model)) {
     std::printf("kill-test check: cannot write %s\n", (dir / kModel).c_str());
     return 1;
   }
   std::error_code ec;
   fs::remove(dir / kAcks, ec);
-  std::printf("kill-test check: %zu acknowledged writes, %zu keys checked, %d lost, %s\n",
-              notes.writes, all_keys().size(), lost,
-              damage.empty() ? "store clean" : ("DAMAGED: " + damage).c_str());
-  return lost == 0 && damage.empty() ? 0 : 1;
+  return 0;
 }
 
 }  // namespace vx::app
