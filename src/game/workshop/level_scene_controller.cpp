@@ -23,7 +23,6 @@ int LevelSceneController::DamgeCount = 0;
 VX_DEFINE_CLASS(LevelSceneController)
 void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
   b.unique();
-
   b.field(VX_MEMBER(HintIF_FirstTime))
       .field(VX_MEMBER(TotalGarbages))
       .within(0, game::kMaxCount)

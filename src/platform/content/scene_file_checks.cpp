@@ -59,10 +59,10 @@ void SceneFileReader::check_value(const TypeDesc& type, void* value, const std::
   }
 }
 
-void SceneFileReader::check_entries(const FieldDesc& f, const void* owner, const std::string& path,
+void SceneFileReader::check_entries(const FieldDesc& f, void* owner, const std::string& path,
                                     const std::string& label) {
   if (!f.entries || f.type->kind != TypeKind::List) return;
-  const long long n = static_cast<long long>(f.type->list_size(f.get(const_cast<void*>(owner))));
+  const long long n = static_cast<long long>(f.type->list_size(f.get(owner)));
   if (n < f.entries->min || n > f.entries->max)
     error(path, label,
           std::to_string(n) + " entries, outside " + std::to_string(f.entries->min) + ".." +

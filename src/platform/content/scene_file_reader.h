@@ -93,7 +93,7 @@ class SceneFileReader {
   // Required references are set and ints lie in their field's range.
   void check_value(const TypeDesc& type, void* value, const std::string& path,
                    const std::string& label, bool optional, const std::optional<IntRange>& range);
-  void check_entries(const FieldDesc& f, const void* owner, const std::string& path,
+  void check_entries(const FieldDesc& f, void* owner, const std::string& path,
                      const std::string& label);
   void check_parallel(const Pending& p);
   // Adds a component of `cls` to `o`, or says why a second one of its kind is not allowed.

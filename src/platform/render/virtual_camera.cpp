@@ -12,7 +12,6 @@ namespace vx {
 VX_DEFINE_CLASS(VirtualCamera)
 void VirtualCamera::describe(ClassBuilder<VirtualCamera>& b) {
   b.unique();
-
   b.field(VX_MEMBER(priority)).field(VX_MEMBER(field_of_view));
 }
 
