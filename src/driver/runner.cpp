@@ -1,6 +1,5 @@
 #include "driver/runner.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -80,8 +79,8 @@ double number_arg(const Token& t, const std::string& what) {
 }
 
 int int_arg(const Token& t, const std::string& what) {
-  double v = number_arg(t, what);
-  if (!t.integer || std::fabs(v) > INT_MAX) throw ScriptError(what + " is an integer");
+  const double v = number_arg(t, what);
+  if (!is_int(t)) throw ScriptError(what + " is an integer");
   return static_cast<int>(v);
 }
 

@@ -150,10 +150,19 @@ Settings read_settings(const std::filesystem::path& file, ContentErrors& errors)
       s.scenes.clear();
       for (std::size_t i = 0; i < it->size(); ++i) {
         const json& n = (*it)[i];
-        if (n.is_string() && safe_content_name(n.get<std::string>()))
-          s.scenes.push_back(n.get<std::string>());
+        const std::string where = "scenes[" + std::to_string(i) + "]";
+        if (!n.is_string() || !safe_content_name(n.get<std::string>())) {
+          r.error(where, "expected a scene name");
+          continue;
+        }
+        // Scenes are loaded by name too: a second entry could never be reached by its name.
+        std::size_t first = 0;
+        while ((*it)[first] != n) ++first;
+        if (first < i)
+          r.error(where, "\"" + n.get<std::string>() + "\" is already scenes[" +
+                             std::to_string(first) + "]");
         else
-          r.error("scenes[" + std::to_string(i) + "]", "expected a scene name");
+          s.scenes.push_back(n.get<std::string>());
       }
     }
   }

@@ -61,6 +61,9 @@ std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
         !in.read(reinterpret_cast<char*>(chunk), sizeof chunk) || be32(chunk) > size - at - 12)
       return "a chunk runs past the end of the file";
     const std::uint64_t length = be32(chunk);
+    // The decoder copies an empty first data chunk to a null pointer (undefined behaviour); no
+    // writer needs empty ones.
+    if (std::memcmp(chunk + 4, "IDAT", 4) == 0 && length == 0) return "an empty picture data chunk";
     if (std::memcmp(chunk + 4, "IDAT", 4) == 0) compressed += length;
     if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
     at += 12 + length;

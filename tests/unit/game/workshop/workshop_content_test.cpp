@@ -113,6 +113,49 @@ TEST(WorkshopContent, NumbersTheGameAddsToOrIndexesWithAreBounded) {
   }
 }
 
+// The order table and the lists indexed with an order index go together, one entry per order.
+TEST(WorkshopContent, OrderListsMatchTheOrderTable) {
+  register_all_classes();
+  AssetLibrary assets(kContent);
+  add_loaders(assets);
+  Engine engine;
+  ContentLoader loader(engine.world(), assets, kContent);
+  auto errors_of = [&](const std::string& fields) {
+    World::LoadBatch batch(engine.world());
+    const SceneId scene = engine.world().create_scene("Level", 1);
+    const ContentErrors errors = loader.load_scene_text(
+        "scenes/Level.json",
+        R"({"objects": [{"name": "M", "components": [{"type": "LevelSceneController", "fields": )" +
+            fields + "}]}]}",
+        scene);
+    engine.world().discard_all();
+    std::vector<std::string> lines;
+    for (const ContentError& e : errors)
+      if (e.reason.find("entries") != std::string::npos) lines.push_back(e.text());
+    return lines;
+  };
+  const std::string one_order = R"({"Client": [{"JobReward": 10}]})";
+  EXPECT_THAT(errors_of(one_order),
+              ::testing::ElementsAre(
+                  "scenes/Level.json: /M: LevelSceneController.clientButtons: 0 entries, not the 1 "
+                  "of Client: they are indexed together",
+                  "scenes/Level.json: /M: LevelSceneController.LevelPrefabs: 0 entries, not the 1 "
+                  "of Client: they are indexed together",
+                  "scenes/Level.json: /M: LevelSceneController.LevelObjects: 0 entries, not the 1 "
+                  "of Client: they are indexed together",
+                  "scenes/Level.json: /M: LevelSceneController.LevelObjects_for_anim: 0 entries, "
+                  "not the 1 of Client: they are indexed together",
+                  "scenes/Level.json: /M: LevelSceneController.Level_timeline: 0 entries, not the "
+                  "1 of Client: they are indexed together"));
+  EXPECT_THAT(errors_of("{}"), ::testing::ElementsAre("scenes/Level.json: /M: "
+                                                      "LevelSceneController.Client: 0 entries, "
+                                                      "outside 1..6"));
+  EXPECT_THAT(errors_of(R"({"Client": [{}, {}, {}, {}, {}, {}, {}], "clientButtons": [],
+      "LevelPrefabs": [], "LevelObjects": [], "LevelObjects_for_anim": [], "Level_timeline": []})"),
+              ::testing::Contains("scenes/Level.json: /M: LevelSceneController.Client: 7 entries, "
+                                  "outside 1..6"));
+}
+
 class WorkshopScene : public ContentScene {
  protected:
   SceneObject& find(std::string_view name) {
@@ -170,7 +213,7 @@ TEST_F(WorkshopScene, LoadsAndRunsWithNoFault) {
   EXPECT_EQ(orders, 6u);
   for (std::size_t n : {c.clientButtons.size(), c.LevelPrefabs.size(), c.LevelObjects.size(),
                         c.LevelObjects_for_anim.size(), c.Level_timeline.size()})
-    EXPECT_GE(n, orders);
+    EXPECT_EQ(n, orders);
   for (const Clients& order : c.Client) {
     EXPECT_GE(order.JobReward, 30) << order.ClientName;
     EXPECT_LE(order.JobReward, 150) << order.ClientName;
