@@ -24,13 +24,15 @@ bool starts_game(const std::vector<Command>& list) {
 }
 
 void check(const Script& script, const std::vector<Command>& list, bool& started) {
-  for (const Command& c : list) {
-    if (c.name == "repeat") {
+  for (const Command& listed_command : list) {
+    if (listed_command.name == "repeat") {
       // A second time round, everything in the body comes after the body's start.
-      check(script, c.body, started);
-      if (starts_game(c.body)) check(script, c.body, started);
+      check(script, listed_command.body, started);
+      if (starts_game(listed_command.body)) check(script, listed_command.body, started);
       continue;
     }
+    const Command c =
+        listed_command.name == "try" ? tried_command(listed_command) : listed_command;
     if (listed(c.name, kReachIn))
       throw ScriptError(where(script.file, c.line) + c.name +
                         " reaches into the game: a player script may not use it");

@@ -94,6 +94,16 @@ double take_within(std::vector<Token>& tokens) {
   return limit;
 }
 
+// Takes a trailing `WORD X Y` off the tokens: that point of the screen, or `otherwise`.
+glm::vec2 take_point(std::vector<Token>& tokens, const char* word, glm::vec2 otherwise) {
+  const std::size_t n = tokens.size();
+  if (n < 3 || tokens[n - 3].kind != TokenKind::Word || tokens[n - 3].text != word)
+    return otherwise;
+  const glm::vec2 p(number_arg(tokens[n - 2], "X"), number_arg(tokens[n - 1], "Y"));
+  tokens.resize(n - 3);
+  return p;
+}
+
 std::string word_or_string(const Token& t, const std::string& what) {
   if (t.kind == TokenKind::Word || t.kind == TokenKind::String) return t.text;
   throw ScriptError(what + " is a name, not " + token_text(t));
@@ -454,6 +464,12 @@ void Run::run_command(const Command& c) {
     cmd_steer(c);
   } else if (n == "key") {
     cmd_key(c);
+  } else if (n == "try") {
+    // A player's attempt: when it does not get there, the script goes on.
+    try {
+      run_command(tried_command(c));
+    } catch (const ExpectationFailed&) {
+    }
   } else if (n == "player") {
     // checked before the run: nothing to do here
   } else if (n == "call") {
@@ -518,7 +534,12 @@ void Run::cmd_press(const Command& c) {
 }
 
 void Run::cmd_tap(const Command& c) {
-  if (c.args.empty()) throw ScriptError("usage: tap TARGET");
+  if (c.args.empty()) throw ScriptError("usage: tap TARGET, tap X Y");
+  if (c.args.size() == 2 && c.args[0].kind == TokenKind::Number &&
+      c.args[1].kind == TokenKind::Number) {
+    hands().tap({number_arg(c.args[0], "X"), number_arg(c.args[1], "Y")});
+    return;
+  }
   SceneObject& target = target_object(c.args);
   const std::string what = parse_whole_path(c.args).text;
   expect_hook(tap_target(hands(), engine(), target), "a tap on " + what, "tap " + what);
@@ -581,16 +602,20 @@ void Run::cmd_input(const Command& c) {
   PlayerHands& h = hands();
   const glm::vec2 centre = Screen::size() * 0.5f;
   if (n == "drag" || n == "pinch") {
-    const char* usage = n == "drag" ? "drag DX DY [FRAMES]" : "pinch FROM TO [FRAMES]";
-    arity(c, 2, 3, usage);
-    float x = static_cast<float>(number_arg(a[0], n == "drag" ? "DX" : "FROM"));
-    float y = static_cast<float>(number_arg(a[1], n == "drag" ? "DY" : "TO"));
-    int frames = a.size() == 3 ? int_arg(a[2], "FRAMES") : 10;
+    const bool drag = n == "drag";
+    const char* usage =
+        drag ? "drag DX DY [FRAMES] [from X Y]" : "pinch FROM TO [FRAMES] [at X Y]";
+    std::vector<Token> args = a;
+    const glm::vec2 at = take_point(args, drag ? "from" : "at", centre);
+    if (args.size() < 2 || args.size() > 3) throw ScriptError(std::string("usage: ") + usage);
+    float x = static_cast<float>(number_arg(args[0], drag ? "DX" : "FROM"));
+    float y = static_cast<float>(number_arg(args[1], drag ? "DY" : "TO"));
+    int frames = args.size() == 3 ? int_arg(args[2], "FRAMES") : 10;
     if (frames < 1) throw ScriptError("FRAMES is 1 or more");
-    if (n == "drag")
-      h.drag(centre, {x, y}, frames);
+    if (drag)
+      h.drag(at, {x, y}, frames);
     else
-      h.pinch(centre, x, y, frames);
+      h.pinch(at, x, y, frames);
   } else if (n == "scroll") {
     arity(c, 1, 1, "scroll NOTCHES");
     h.wheel(static_cast<float>(number_arg(a[0], "NOTCHES")));

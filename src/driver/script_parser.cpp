@@ -13,7 +13,7 @@ constexpr std::array kCommands = {"start", "restart", "frames", "wait",  "until"
                                   "tap",   "walk",    "steer",  "key",   "call",   "set",
                                   "goto",  "aim",     "drag",   "pinch", "scroll", "pointer",
                                   "app",   "ads",     "share",  "pref",  "random", "expect",
-                                  "print", "allow",   "repeat", "end",   "player", "framerate"};
+                                  "print", "allow",   "repeat", "end",   "player", "framerate", "try"};
 
 struct Frame {
   Command* repeat;  // null for the top level
@@ -64,6 +64,13 @@ Script parse_script(std::string_view text, const std::string& file) {
       stack.pop_back();
       continue;
     }
+    if (cmd.name == "try") {
+      try {
+        tried_command(cmd);
+      } catch (const ScriptError& e) {
+        throw ScriptError(where(file, line_no) + e.what());
+      }
+    }
     auto& list = *stack.back().list;
     list.push_back(std::move(cmd));
     Command& added = list.back();
@@ -78,6 +85,21 @@ Script parse_script(std::string_view text, const std::string& file) {
   if (stack.size() > 1)
     throw ScriptError(where(file, stack.back().repeat->line) + "repeat without end");
   return script;
+}
+
+Command tried_command(const Command& attempt) {
+  const std::vector<Token>& a = attempt.args;
+  if (a.empty() || a[0].kind != TokenKind::Word || !is_command(a[0].text))
+    throw ScriptError("usage: try COMMAND ...");
+  const std::string& name = a[0].text;
+  // Starting the game and the script's structure cannot fall short of anything.
+  for (const char* refused : {"try", "repeat", "end", "player", "start", "restart"})
+    if (name == refused) throw ScriptError("try takes a command that can fall short, not " + name);
+  Command inner;
+  inner.line = attempt.line;
+  inner.name = name;
+  inner.args.assign(a.begin() + 1, a.end());
+  return inner;
 }
 
 Script load_script(const std::filesystem::path& file) {

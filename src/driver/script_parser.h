@@ -29,6 +29,9 @@ Script load_script(const std::filesystem::path& file);
 
 bool is_command(std::string_view name);
 
+// The command `try COMMAND ...` runs; throws a ScriptError when it names none it can run.
+Command tried_command(const Command& attempt);
+
 // "FILE:LINE: " for messages.
 std::string where(const std::string& file, int line);
 
