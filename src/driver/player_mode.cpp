@@ -31,8 +31,7 @@ void check(const Script& script, const std::vector<Command>& list, bool& started
       if (starts_game(listed_command.body)) check(script, listed_command.body, started);
       continue;
     }
-    const Command c =
-        listed_command.name == "try" ? tried_command(listed_command) : listed_command;
+    const Command c = listed_command.name == "try" ? tried_command(listed_command) : listed_command;
     if (listed(c.name, kReachIn))
       throw ScriptError(where(script.file, c.line) + c.name +
                         " reaches into the game: a player script may not use it");

@@ -603,8 +603,7 @@ void Run::cmd_input(const Command& c) {
   const glm::vec2 centre = Screen::size() * 0.5f;
   if (n == "drag" || n == "pinch") {
     const bool drag = n == "drag";
-    const char* usage =
-        drag ? "drag DX DY [FRAMES] [from X Y]" : "pinch FROM TO [FRAMES] [at X Y]";
+    const char* usage = drag ? "drag DX DY [FRAMES] [from X Y]" : "pinch FROM TO [FRAMES] [at X Y]";
     std::vector<Token> args = a;
     const glm::vec2 at = take_point(args, drag ? "from" : "at", centre);
     if (args.size() < 2 || args.size() > 3) throw ScriptError(std::string("usage: ") + usage);
