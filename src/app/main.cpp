@@ -5,6 +5,7 @@
 #include "app/kill_test.h"
 #include "app/runner_wiring.h"
 #include "app/session.h"
+#include "driver/monkey.h"
 #include "driver/runner.h"
 #include "platform/content/content_error.h"
 #include "platform/core/log.h"
@@ -26,11 +27,18 @@ struct Options {
   std::string screenshot;
   std::string frame_times;
   std::string kill_test;
+  double monkey = -1;
+  std::string script_out;
 };
 
 int run_script(const Options& o) {
   vx::driver::set_runner_hooks(vx::app::make_runner_hooks());
   return vx::driver::run_script({o.script, o.data_dir, o.seed, o.trace});
+}
+
+int run_monkey(const Options& o) {
+  return vx::driver::run_monkey({o.monkey, o.seed, o.script_out, o.trace, o.data_dir},
+                                vx::app::make_runner_hooks(), std::cerr);
 }
 
 // The game does not start on broken content; every problem is listed.
@@ -86,7 +94,13 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", o.seed, "Seed of the random generator (default 0)");
   cli.add_option("--script", o.script, "Play a scenario script headless (see docs/scenarios.md)")
       ->check(CLI::ExistingFile);
-  cli.add_option("--trace", o.trace, "With --script: write the trace to this file, not stdout");
+  cli.add_option("--trace", o.trace,
+                 "With --script: write the trace to this file, not stdout (--monkey: to none)");
+  cli.add_option("--monkey", o.monkey,
+                 "Play headless as a random player for SECONDS of game time (docs/stress.md)")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--script-out", o.script_out,
+                 "With --monkey: write what it did here (default: monkey-SEED.vs)");
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG before quitting");
   cli.add_option("--frame-times", o.frame_times,
                  "Write each frame's time in ms, then the median and 95th percentile");
@@ -104,6 +118,7 @@ int main(int argc, char** argv) {
                                   : vx::app::run_kill_test_check(o.data_dir);
   }
   if (!o.script.empty()) return run_script(o);
+  if (o.monkey > 0) return run_monkey(o);
 #ifdef VX_DESKTOP
   if (!o.headless) return run_desktop(o);
 #else

@@ -31,16 +31,7 @@ void check(const Script& script, const std::vector<Command>& list, bool& started
       if (starts_game(listed_command.body)) check(script, listed_command.body, started);
       continue;
     }
-    const Command c = listed_command.name == "try" ? tried_command(listed_command) : listed_command;
-    if (listed(c.name, kReachIn))
-      throw ScriptError(where(script.file, c.line) + c.name +
-                        " reaches into the game: a player script may not use it");
-    if (started && listed(c.name, kBeforeStartOnly))
-      throw ScriptError(where(script.file, c.line) + c.name +
-                        (c.name == "pref" && !c.args.empty() ? " " + c.args[0].text : "") +
-                        " after start reaches into the game: a player script sets it before "
-                        "the first start only");
-    if (c.name == "start" || c.name == "restart") started = true;
+    check_player_command(script.file, listed_command, started);
   }
 }
 
@@ -55,6 +46,19 @@ void check_placement(const Script& script, const std::vector<Command>& list) {
 }
 
 }  // namespace
+
+void check_player_command(const std::string& file, const Command& command, bool& started) {
+  const Command c = command.name == "try" ? tried_command(command) : command;
+  if (listed(c.name, kReachIn))
+    throw ScriptError(where(file, c.line) + c.name +
+                      " reaches into the game: a player script may not use it");
+  if (started && listed(c.name, kBeforeStartOnly))
+    throw ScriptError(where(file, c.line) + c.name +
+                      (c.name == "pref" && !c.args.empty() ? " " + c.args[0].text : "") +
+                      " after start reaches into the game: a player script sets it before "
+                      "the first start only");
+  if (c.name == "start" || c.name == "restart") started = true;
+}
 
 bool is_player_script(const Script& script) {
   return !script.commands.empty() && script.commands.front().name == "player";

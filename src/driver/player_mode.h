@@ -14,4 +14,8 @@ void check_player_script(const Script& script);
 
 bool is_player_script(const Script& script);
 
+// The same check of one command of a player script; `started` says whether a start came before
+// and is kept up to date.
+void check_player_command(const std::string& file, const Command& command, bool& started);
+
 }  // namespace vx::driver

@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_traversal.h"
 
@@ -63,6 +64,14 @@ SceneObject* element_at(const World& world, glm::vec2 point) {
 
 DragArea* drag_area_at(const World& world, glm::vec2 point) {
   return nearest<DragArea>(element_at(world, point));
+}
+
+Button* button_at(const World& world, glm::vec2 point) {
+  return nearest<Button>(element_at(world, point));
+}
+
+Slider* slider_at(const World& world, glm::vec2 point) {
+  return nearest<Slider>(element_at(world, point));
 }
 
 std::optional<ScreenRect> shown_rect(const World& world, const UiRect& element) {

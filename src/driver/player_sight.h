@@ -11,8 +11,10 @@
 #include "platform/ui/ui_rect.h"
 
 namespace vx {
+class Button;
 class Camera;
 class DragArea;
+class Slider;
 class SceneObject;
 class UiRect;
 class World;
@@ -38,6 +40,10 @@ std::string point_text(glm::vec2 p);
 SceneObject* element_at(const World& world, glm::vec2 point);
 // The drag area a press at the point would drag, or null.
 DragArea* drag_area_at(const World& world, glm::vec2 point);
+// The button a tap at the point would click (when it is interactable), or null.
+Button* button_at(const World& world, glm::vec2 point);
+// The slider a press at the point would move (when it is interactable), or null.
+Slider* slider_at(const World& world, glm::vec2 point);
 
 // The interface element's rectangle, when it is shown.
 std::optional<ScreenRect> shown_rect(const World& world, const UiRect& element);

@@ -139,6 +139,8 @@ class Run final : public TraceLog {
   void open_store();
   void close_store();
   void run_list(const std::vector<Command>& list);
+  void run_feed(CommandFeed& feed);
+  RunState state() const { return {engine_.get(), now(), &trace_lines_}; }
   void run_command(const Command& c);
   void fail(const std::string& what, const std::string& got) {
     throw ExpectationFailed("expected " + what + ", got " + got);
@@ -196,6 +198,7 @@ class Run final : public TraceLog {
   bool temp_dir_ = false;
   std::ofstream trace_file_;
   std::ostream* trace_out_ = &std::cout;
+  std::ostream no_trace_{nullptr};
   std::mutex trace_mutex_;
   std::vector<std::string> trace_lines_;
   std::size_t trace_cursor_ = 0;
@@ -233,10 +236,16 @@ int Run::execute() {
   // its first line.
   clear_faults();
   try {
-    script_ = load_script(options_.script);
-    check_player_script(script_);
-    set_up();
-    run_list(script_.commands);
+    if (options_.feed) {
+      script_.file = options_.feed->file();
+      set_up();
+      run_feed(*options_.feed);
+    } else {
+      script_ = load_script(options_.script);
+      check_player_script(script_);
+      set_up();
+      run_list(script_.commands);
+    }
   } catch (const RunStop& stop) {
     code = stop.code;
     messages_ << stop.message << '\n';
@@ -254,7 +263,7 @@ int Run::execute() {
 
 void Run::set_up() {
   if (options_.trace.empty()) {
-    trace_out_ = &std::cout;
+    trace_out_ = options_.feed ? &no_trace_ : &std::cout;
   } else {
     trace_file_.open(options_.trace, std::ios::trunc);
     if (!trace_file_) throw ScriptError("cannot write the trace to " + options_.trace.string());
@@ -346,6 +355,30 @@ void Run::run_list(const std::vector<Command>& list) {
     } catch (const std::exception& e) {
       throw RunStop{2, where(script_.file, c.line) + "the engine failed: " + e.what()};
     }
+  }
+}
+
+void Run::run_feed(CommandFeed& feed) {
+  bool player = false, started = false, first = true;
+  for (;;) {
+    std::optional<CommandFeed::Line> line = feed.next(state());
+    if (!line) return;
+    std::optional<Command> c;
+    try {
+      c = parse_line(line->text, line->number, script_.file);
+      if (c && first) player = c->name == "player";
+      if (c && c->name == "player" && !first)
+        throw ScriptError(where(script_.file, c->line) + "player is the first command or none");
+      if (c && player) check_player_command(script_.file, *c, started);
+    } catch (const ScriptError& e) {
+      throw RunStop{2, e.what()};
+    }
+    if (c) {
+      first = false;
+      run_list({*c});
+    }
+    if (std::optional<std::string> why = feed.verdict(state()))
+      throw RunStop{1, where(script_.file, line->number) + *why};
   }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "driver/command_feed.h"
 #include "driver/runner_hooks.h"
 
 namespace vx::driver {
@@ -12,7 +13,9 @@ struct RunnerOptions {
   std::filesystem::path script;
   std::filesystem::path data_dir;  // empty: a fresh temporary folder, removed at the end
   std::uint64_t seed = 0;
-  std::filesystem::path trace;  // empty: standard output
+  std::filesystem::path trace;  // empty: standard output (with a feed: nowhere)
+  // When set, the lines come from the feed as the run goes, not from the script file.
+  CommandFeed* feed = nullptr;
 };
 
 // The preferences store's file in the data folder.

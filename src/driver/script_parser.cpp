@@ -32,6 +32,24 @@ std::string where(const std::string& file, int line) {
   return file + ":" + std::to_string(line) + ": ";
 }
 
+std::optional<Command> parse_line(std::string_view text, int line, const std::string& file) {
+  try {
+    std::vector<Token> tokens = lex_line(text);
+    if (tokens.empty()) return std::nullopt;
+    const Token& head = tokens.front();
+    if (head.kind != TokenKind::Word || !is_command(head.text))
+      throw ScriptError("unknown command " + token_text(head));
+    Command cmd;
+    cmd.line = line;
+    cmd.name = head.text;
+    cmd.args.assign(tokens.begin() + 1, tokens.end());
+    if (cmd.name == "try") tried_command(cmd);
+    return cmd;
+  } catch (const ScriptError& e) {
+    throw ScriptError(where(file, line) + e.what());
+  }
+}
+
 Script parse_script(std::string_view text, const std::string& file) {
   Script script{file, {}};
   std::vector<Frame> stack{{nullptr, &script.commands}};
@@ -43,33 +61,15 @@ Script parse_script(std::string_view text, const std::string& file) {
         text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
     ++line_no;
-    std::vector<Token> tokens;
-    try {
-      tokens = lex_line(line);
-    } catch (const ScriptError& e) {
-      throw ScriptError(where(file, line_no) + e.what());
-    }
-    if (tokens.empty()) continue;
-    const Token& head = tokens.front();
-    if (head.kind != TokenKind::Word || !is_command(head.text))
-      throw ScriptError(where(file, line_no) + "unknown command " + token_text(head));
-    Command cmd;
-    cmd.line = line_no;
-    cmd.name = head.text;
-    cmd.args.assign(tokens.begin() + 1, tokens.end());
+    std::optional<Command> parsed = parse_line(line, line_no, file);
+    if (!parsed) continue;
+    Command& cmd = *parsed;
     if (cmd.name == "end") {
       if (stack.size() == 1 || !cmd.args.empty())
         throw ScriptError(where(file, line_no) +
                           (cmd.args.empty() ? "end without repeat" : "end takes nothing"));
       stack.pop_back();
       continue;
-    }
-    if (cmd.name == "try") {
-      try {
-        tried_command(cmd);
-      } catch (const ScriptError& e) {
-        throw ScriptError(where(file, line_no) + e.what());
-      }
     }
     auto& list = *stack.back().list;
     list.push_back(std::move(cmd));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct Script {
   std::string file;  // as messages name it
   std::vector<Command> commands;
 };
+
+// One line: its command (the name checked, not the nesting of repeat and end), or nothing for a
+// blank or comment line. Errors are ScriptErrors reading "FILE:LINE: reason".
+std::optional<Command> parse_line(std::string_view text, int line, const std::string& file);
 
 // Checks the command names and the repeat/end nesting of the whole script before anything
 // runs; errors are ScriptErrors reading "FILE:LINE: reason".

@@ -67,8 +67,14 @@ struct OpDesc {
   std::function<std::optional<Routine>(Component&, std::span<const Value>)> run;
 };
 
-// Which per-frame callbacks a class overrides, so that only those are called every frame.
-enum CallbackFlags : unsigned { kHasFrame = 1, kHasPhysicsStep = 2, kHasLateFrame = 4 };
+// Which per-frame callbacks a class overrides, so that only those are called every frame, and
+// whether it answers presses on its object's collider (for those who look for what a tap does).
+enum CallbackFlags : unsigned {
+  kHasFrame = 1,
+  kHasPhysicsStep = 2,
+  kHasLateFrame = 4,
+  kHasPointer = 8
+};
 
 class ClassInfo {
  public:
@@ -235,6 +241,9 @@ ClassInfo make_class_info(const char* name, const ClassInfo* base) {
     info.callbacks |= kHasPhysicsStep;
   if constexpr (!std::is_same_v<decltype(&T::on_late_frame), void (Component::*)()>)
     info.callbacks |= kHasLateFrame;
+  if constexpr (!std::is_same_v<decltype(&T::on_pointer_down), void (Component::*)()> ||
+                !std::is_same_v<decltype(&T::on_pointer_up), void (Component::*)()>)
+    info.callbacks |= kHasPointer;
   ClassBuilder<T> builder(info);
   T::describe(builder);
   return info;

@@ -1,0 +1,261 @@
+#include "driver/monkey.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "driver/command_feed.h"
+#include "driver/monkey_actions.h"
+#include "driver/monkey_survey.h"
+#include "driver/path_resolver.h"
+#include "driver/runner.h"
+#include "driver/screen_print.h"
+#include "platform/core/fault.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/ui_module.h"
+
+namespace vx::driver {
+namespace {
+
+std::string fixed(double v, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+// The script goes to its file line by line as it is made, straight through write(2), so that a
+// crash keeps every line that ran and the crash handler can add its own.
+int g_script_fd = -1;
+char g_crash_note[1024];
+
+void on_crash(int) {
+  if (g_script_fd >= 0) {
+    const char line[] = "# the game crashed during the line above\n";
+    [[maybe_unused]] auto n = write(g_script_fd, line, sizeof line - 1);
+  }
+  [[maybe_unused]] auto n = write(STDERR_FILENO, g_crash_note, std::strlen(g_crash_note));
+  _exit(1);
+}
+
+void catch_crashes(const std::string& replay) {
+  std::snprintf(g_crash_note, sizeof g_crash_note,
+                "\nmonkey: the game crashed; everything it did up to the crash is replayed by\n"
+                "  %s\n",
+                replay.c_str());
+  // The sanitizers report bad memory accesses themselves (and exit 1); an abort is the engine
+  // stopping on one of its own bugs.
+  std::signal(SIGABRT, on_crash);
+#ifndef __SANITIZE_ADDRESS__
+  for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(s, on_crash);
+#endif
+}
+
+class Monkey final : public CommandFeed {
+ public:
+  Monkey(const MonkeyOptions& options, const RunnerHooks& hooks, int fd)
+      : options_(options), hooks_(hooks), hand_(options.seed), fd_(fd) {}
+
+  std::string file() const override { return options_.script_out.string(); }
+  std::optional<Line> next(const RunState& run) override;
+  std::optional<std::string> verdict(const RunState& run) override;
+
+  // Ends the script (why it stopped, and an expectation that a replay fails on an error line as
+  // the run did) and says what the run did.
+  void finish(int code, std::ostream& messages);
+
+ private:
+  Line emit(std::string text);
+  void begin_action(const RunState& run);
+  void judge_action(const RunState& run);
+  std::optional<std::string> soft_lock(const RunState& run) const;
+
+  const MonkeyOptions& options_;
+  const RunnerHooks& hooks_;
+  MonkeyHand hand_;
+  int fd_;
+  int line_ = 0;
+  bool started_ = false;
+  std::deque<std::string> pending_;
+  // The action under way, and what the screen showed before it.
+  std::optional<Action> action_;
+  ScreenPrint before_;
+  std::uint64_t clicks_before_ = 0;
+  double last_effect_ = 0;
+  Survey last_survey_;
+  std::size_t faults_seen_ = 0;
+  std::size_t trace_seen_ = 0;
+  std::string stop_;
+  double now_ = 0;
+  std::array<int, kActionKinds> tally_{};
+  std::set<std::string> screens_;
+  std::set<std::string> clicked_;
+};
+
+CommandFeed::Line Monkey::emit(std::string text) {
+  text += '\n';
+  if (write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+    std::fprintf(stderr, "monkey: cannot write the script %s: %s\n", file().c_str(),
+                 std::strerror(errno));
+  text.pop_back();
+  return {std::move(text), ++line_};
+}
+
+std::optional<CommandFeed::Line> Monkey::next(const RunState& run) {
+  now_ = run.now;
+  if (!started_) {
+    started_ = true;
+    const std::string seed = std::to_string(options_.seed);
+    pending_ = {
+        "# A monkey's run: seed " + seed + ", " + fixed(options_.seconds, 0) +
+            " s of play, made by `voltaryx --headless --monkey " + fixed(options_.seconds, 0) +
+            " --seed " + seed + "`.",
+        "# Replay it with `voltaryx --headless --script " + file() + " --seed " + seed + "`.",
+        "player", "start"};
+    action_ = Action{ActionKind::Restart, {}, false};
+  } else if (pending_.empty()) {
+    if (run.now >= options_.seconds) return std::nullopt;
+    begin_action(run);
+  }
+  std::string text = std::move(pending_.front());
+  pending_.pop_front();
+  return emit(std::move(text));
+}
+
+void Monkey::begin_action(const RunState& run) {
+  Engine& engine = *run.engine;
+  last_survey_ = survey_screen(engine, hooks_);
+  screens_.insert(last_survey_.screen_name());
+  action_ = hand_.next(last_survey_, engine.world());
+  ++tally_[static_cast<std::size_t>(action_->kind)];
+  pending_.assign(action_->lines.begin(), action_->lines.end());
+  before_ = screen_print(engine.world());
+  const UiModule* ui = engine.module<UiModule>();
+  clicks_before_ = ui ? ui->click_count() : 0;
+}
+
+// An input had an effect when it reached something that takes input and the screen changed
+// after it; walking, steering, the keys and the view's gestures act on the view and the world.
+void Monkey::judge_action(const RunState& run) {
+  const Action action = std::move(*action_);
+  action_.reset();
+  if (action.kind == ActionKind::Restart) {
+    last_effect_ = run.now;
+    return;
+  }
+  if (!action.is_input() || !run.engine) return;
+  Engine& engine = *run.engine;
+  const ScreenPrint after = screen_print(engine.world());
+  const UiModule* ui = engine.module<UiModule>();
+  const bool clicked = ui && ui->click_count() > clicks_before_;
+  if (clicked && !action.control.empty())
+    clicked_.insert(last_survey_.scene + ": " + action.control);
+  bool effect = false;
+  if (action.kind == ActionKind::Tap || action.kind == ActionKind::Drag)
+    effect = (clicked || action.presses_something) && !(after == before_);
+  else
+    effect = after.view != before_.view || after.world != before_.world;
+  if (effect) last_effect_ = run.now;
+}
+
+std::optional<std::string> Monkey::soft_lock(const RunState& run) const {
+  if (run.now - last_effect_ < kSoftLockSeconds) return std::nullopt;
+  const Survey& s = last_survey_;
+  return "a soft lock: nothing the player did changed the screen for " +
+         fixed(run.now - last_effect_, 1) + " s, on " + s.screen_name() + " with " +
+         std::to_string(s.buttons.size()) + " button(s), " + std::to_string(s.sliders.size()) +
+         " slider(s), " + std::to_string(s.areas.size()) + " drag area(s) and " +
+         std::to_string(s.answering.size()) + " object(s) that answer a press to be had";
+}
+
+std::optional<std::string> Monkey::verdict(const RunState& run) {
+  now_ = run.now;
+  const auto& all = faults();
+  if (all.size() > faults_seen_) {
+    const FaultRecord& f = all[faults_seen_];
+    faults_seen_ = all.size();
+    return stop_ = "a fault guard was hit: fault in " + f.where + ": " + f.what;
+  }
+  const std::vector<std::string>& trace = *run.trace;
+  for (; trace_seen_ < trace.size(); ++trace_seen_)
+    if (trace[trace_seen_].find(" log error ") != std::string::npos)
+      return stop_ = "an error line in the log: " + trace[trace_seen_++];
+  if (pending_.empty() && action_) {
+    judge_action(run);
+    if (std::optional<std::string> lock = soft_lock(run)) return stop_ = *lock;
+  }
+  return std::nullopt;
+}
+
+void Monkey::finish(int code, std::ostream& messages) {
+  if (code == 0)
+    emit("# " + fixed(now_, 1) + " s played, nothing found");
+  else if (!stop_.empty())
+    emit("# the monkey stopped here at " + fixed(now_, 1) + " s: " + stop_);
+  else
+    emit("# the run stopped here at " + fixed(now_, 1) + " s with exit code " +
+         std::to_string(code));
+  emit("expect no-trace \"log error\"");
+  int inputs = 0;
+  std::string kinds;
+  for (int k = 0; k < kActionKinds; ++k) {
+    const auto kind = static_cast<ActionKind>(k);
+    if (tally_[static_cast<std::size_t>(k)] == 0) continue;
+    kinds += (kinds.empty() ? "" : ", ") + std::to_string(tally_[static_cast<std::size_t>(k)]) +
+             " " + action_noun(kind);
+    if (Action{kind, {}, false}.is_input()) inputs += tally_[static_cast<std::size_t>(k)];
+  }
+  std::string screens, clicked;
+  for (const auto& s : screens_) screens += (screens.empty() ? "" : ", ") + s;
+  for (const auto& c : clicked_) clicked += "\n  " + c;
+  messages << "monkey: seed " << options_.seed << ", " << fixed(now_, 1) << " s played, " << inputs
+           << " inputs (" << kinds << ")\n"
+           << "monkey: screens reached: " << screens << "\n"
+           << "monkey: " << clicked_.size() << " controls clicked:" << clicked << "\n"
+           << "monkey: "
+           << (code == 0
+                   ? "nothing found"
+                   : "stopped: " + (stop_.empty() ? "exit code " + std::to_string(code) : stop_))
+           << "\nmonkey: the script is " << file()
+           << "; replay it with `voltaryx --headless --script " << file() << " --seed "
+           << options_.seed << "`" << std::endl;
+}
+
+}  // namespace
+
+int run_monkey(const MonkeyOptions& given, const RunnerHooks& hooks, std::ostream& messages) {
+  MonkeyOptions options = given;
+  if (options.script_out.empty())
+    options.script_out = "monkey-" + std::to_string(options.seed) + ".vs";
+  const int fd = ::open(options.script_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    messages << "monkey: cannot write the script " << options.script_out.string() << ": "
+             << std::strerror(errno) << std::endl;
+    return 2;
+  }
+  g_script_fd = fd;
+  catch_crashes("voltaryx --headless --script " + options.script_out.string() + " --seed " +
+                std::to_string(options.seed));
+  Monkey monkey(options, hooks, fd);
+  RunnerOptions run;
+  run.script = options.script_out;
+  run.data_dir = options.data_dir;
+  run.seed = options.seed;
+  run.trace = options.trace;
+  run.feed = &monkey;
+  const int code = run_script(run, hooks, messages);
+  monkey.finish(code, messages);
+  g_script_fd = -1;
+  ::close(fd);
+  return code;
+}
+
+}  // namespace vx::driver

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "driver/monkey_survey.h"
+
+namespace vx::driver {
+
+enum class ActionKind {
+  Tap,
+  Drag,
+  Pinch,
+  Wheel,
+  Key,
+  Walk,
+  Steer,
+  Background,
+  Answer,
+  Restart,
+  Wait
+};
+inline constexpr int kActionKinds = 11;
+// "tap", "drag", ... for the figures.
+const char* action_noun(ActionKind kind);
+
+// One thing the player does: the script lines that do it (each a command a player script may
+// use), and whether what it presses at first is known to take presses (a slider, a drag area, an
+// object that answers them: things that need no click to have been reached).
+struct Action {
+  Action() = default;
+  Action(ActionKind k, std::vector<std::string> l, bool presses = false)
+      : kind(k), lines(std::move(l)), presses_something(presses) {}
+
+  ActionKind kind = ActionKind::Wait;
+  std::vector<std::string> lines;
+  bool presses_something = false;
+  std::string control;  // the button it means to click, for the figures
+  bool is_input() const {
+    return kind != ActionKind::Background && kind != ActionKind::Answer &&
+           kind != ActionKind::Restart && kind != ActionKind::Wait;
+  }
+};
+
+// The monkey's choices: seeded, and drawn from a generator of its own, so that the game's random
+// draws are the same whether it plays or its script is replayed. Taps lean toward the controls
+// and objects on screen, walks and steers toward what the game tags; inputs end with a short
+// look, so that what they did shows before the next one.
+class MonkeyHand {
+ public:
+  explicit MonkeyHand(std::uint64_t seed) : random_(seed * 0x9e3779b97f4a7c15ull + 1) {}
+
+  Action next(const Survey& survey, const World& world);
+
+ private:
+  int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+  double real(double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(random_() >> 11) * 0x1.0p-53;
+  }
+  bool chance(double p) { return real(0, 1) < p; }
+  glm::vec2 screen_point();
+  // A point of the rectangle, in whole pixels, that `fits` accepts; its middle when none drawn
+  // does.
+  template <class Fits>
+  glm::vec2 point_in(glm::vec2 min, glm::vec2 max, Fits fits);
+  std::string seconds(double lo, double hi);
+  const Survey::Target& weighted(const std::vector<Survey::Target>& targets);
+
+  // Each takes what it needs of the screen as it stands.
+  Action tap_button(const Survey& s, const World& world);
+  Action use_slider(const Survey& s, const World& world);
+  Action drag_area(const Survey& s, const World& world);
+  Action touch_object(const Survey& s, const World&);
+  Action walk(const Survey& s, const World& world);
+  Action walk_keys(const Survey&, const World&);
+  Action steer(const Survey& s, const World& world);
+  Action pinch(const Survey&, const World&);
+  Action wheel(const Survey&, const World&);
+  Action tap_anywhere(const Survey&, const World&);
+  Action drag_anywhere(const Survey&, const World&);
+  Action other_key(const Survey&, const World&);
+  Action wait(const Survey&, const World&);
+  Action background(const Survey&, const World&);
+  Action answer(const Survey&, const World&);
+  Action drag_from(ActionKind kind, glm::vec2 from, float longest, std::string note);
+
+  std::mt19937_64 random_;
+};
+
+}  // namespace vx::driver
