@@ -37,7 +37,7 @@ int run_script(const Options& o) {
 }
 
 int run_monkey(const Options& o) {
-  return vx::driver::run_monkey({o.monkey, o.seed, o.script_out, o.trace, o.data_dir},
+  return vx::driver::run_monkey({o.monkey, o.seed, o.script_out, o.trace, o.data_dir, {}},
                                 vx::app::make_runner_hooks(), std::cerr);
 }
 

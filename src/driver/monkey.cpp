@@ -19,6 +19,7 @@
 #include "driver/path_resolver.h"
 #include "driver/runner.h"
 #include "driver/screen_print.h"
+#include "driver/script_lexer.h"
 #include "platform/core/fault.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/ui_module.h"
@@ -74,9 +75,10 @@ class Monkey final : public CommandFeed {
 
  private:
   Line emit(std::string text);
-  void begin_action(const RunState& run);
-  void judge_action(const RunState& run);
-  std::optional<std::string> soft_lock(const RunState& run) const;
+  void begin_action(Engine& engine, Action action);
+  // Whether the action that has just ended changed what the player sees.
+  bool judge_action(const RunState& run);
+  std::optional<std::string> soft_lock(const RunState& run, bool effect);
 
   const MonkeyOptions& options_;
   const RunnerHooks& hooks_;
@@ -87,6 +89,11 @@ class Monkey final : public CommandFeed {
   std::deque<std::string> pending_;
   // The action under way, and what the screen showed before it.
   std::optional<Action> action_;
+  // Once nothing has changed the screen for a while, every control on it is tried in turn.
+  std::deque<Action> probe_;
+  std::vector<std::string> probed_;
+  double probe_began_ = 0;
+  std::string probe_screen_;
   ScreenPrint before_;
   std::uint64_t clicks_before_ = 0;
   double last_effect_ = 0;
@@ -119,22 +126,30 @@ std::optional<CommandFeed::Line> Monkey::next(const RunState& run) {
             " s of play, made by `voltaryx --headless --monkey " + fixed(options_.seconds, 0) +
             " --seed " + seed + "`.",
         "# Replay it with `voltaryx --headless --script " + file() + " --seed " + seed + "`.",
-        "player", "start"};
+        "player", options_.scene.empty() ? "start" : "start " + quote(options_.scene)};
     action_ = Action{ActionKind::Restart, {}, false};
   } else if (pending_.empty()) {
     if (run.now >= options_.seconds) return std::nullopt;
-    begin_action(run);
+    Engine& engine = *run.engine;
+    last_survey_ = survey_screen(engine, hooks_);
+    screens_.insert(last_survey_.screen_name());
+    if (probe_.empty()) {
+      Action action = hand_.next(last_survey_, engine.world());
+      if (action.kind == ActionKind::Restart && !options_.scene.empty())
+        action.lines = {"restart " + quote(options_.scene)};
+      begin_action(engine, std::move(action));
+    } else {
+      begin_action(engine, std::move(probe_.front()));
+      probe_.pop_front();
+    }
   }
   std::string text = std::move(pending_.front());
   pending_.pop_front();
   return emit(std::move(text));
 }
 
-void Monkey::begin_action(const RunState& run) {
-  Engine& engine = *run.engine;
-  last_survey_ = survey_screen(engine, hooks_);
-  screens_.insert(last_survey_.screen_name());
-  action_ = hand_.next(last_survey_, engine.world());
+void Monkey::begin_action(Engine& engine, Action action) {
+  action_ = std::move(action);
   ++tally_[static_cast<std::size_t>(action_->kind)];
   pending_.assign(action_->lines.begin(), action_->lines.end());
   before_ = screen_print(engine.world());
@@ -144,14 +159,14 @@ void Monkey::begin_action(const RunState& run) {
 
 // An input had an effect when it reached something that takes input and the screen changed
 // after it; walking, steering, the keys and the view's gestures act on the view and the world.
-void Monkey::judge_action(const RunState& run) {
+bool Monkey::judge_action(const RunState& run) {
   const Action action = std::move(*action_);
   action_.reset();
   if (action.kind == ActionKind::Restart) {
     last_effect_ = run.now;
-    return;
+    return true;
   }
-  if (!action.is_input() || !run.engine) return;
+  if (!action.is_input() || !run.engine) return false;
   Engine& engine = *run.engine;
   const ScreenPrint after = screen_print(engine.world());
   const UiModule* ui = engine.module<UiModule>();
@@ -164,16 +179,39 @@ void Monkey::judge_action(const RunState& run) {
   else
     effect = after.view != before_.view || after.world != before_.world;
   if (effect) last_effect_ = run.now;
+  if (!probe_.empty() || !probed_.empty()) probed_.push_back(action.lines.front());
+  return effect;
 }
 
-std::optional<std::string> Monkey::soft_lock(const RunState& run) const {
-  if (run.now - last_effect_ < kSoftLockSeconds) return std::nullopt;
-  const Survey& s = last_survey_;
+// A run is locked once nothing the player did has changed the screen for kSoftLockSeconds and
+// then each control on screen, tried once, changed nothing either: long attempts (a walk that
+// gets nowhere) and the game's own waits (an overlay, a loading screen, a timeline) end well
+// before that.
+std::optional<std::string> Monkey::soft_lock(const RunState& run, bool effect) {
+  const bool probing = !probed_.empty();
+  if (effect || (!probing && run.now - last_effect_ < kSoftLockSeconds)) {
+    probe_.clear();
+    probed_.clear();
+    return std::nullopt;
+  }
+  if (!probing) {
+    const Survey now = survey_screen(*run.engine, hooks_);
+    probe_screen_ = now.screen_name();
+    const std::vector<Action> all = hand_.probe(now, run.engine->world());
+    probe_.assign(all.begin(), all.end());
+    probe_began_ = run.now;
+    probed_.push_back("(the probe)");
+    if (!probe_.empty()) return std::nullopt;
+  } else if (!probe_.empty()) {
+    return std::nullopt;
+  }
+  std::string tried;
+  for (std::size_t k = 1; k < probed_.size(); ++k) tried += "; " + probed_[k];
   return "a soft lock: nothing the player did changed the screen for " +
-         fixed(run.now - last_effect_, 1) + " s, on " + s.screen_name() + " with " +
-         std::to_string(s.buttons.size()) + " button(s), " + std::to_string(s.sliders.size()) +
-         " slider(s), " + std::to_string(s.areas.size()) + " drag area(s) and " +
-         std::to_string(s.answering.size()) + " object(s) that answer a press to be had";
+         fixed(probe_began_ - last_effect_, 1) + " s on " + probe_screen_ + ", nor did " +
+         (probed_.size() > 1 ? "any of the " + std::to_string(probed_.size() - 1) +
+                                   " controls on it, each tried once" + tried
+                             : std::string("anything: no control is on screen"));
 }
 
 std::optional<std::string> Monkey::verdict(const RunState& run) {
@@ -189,8 +227,9 @@ std::optional<std::string> Monkey::verdict(const RunState& run) {
     if (trace[trace_seen_].find(" log error ") != std::string::npos)
       return stop_ = "an error line in the log: " + trace[trace_seen_++];
   if (pending_.empty() && action_) {
-    judge_action(run);
-    if (std::optional<std::string> lock = soft_lock(run)) return stop_ = *lock;
+    const bool effect = judge_action(run);
+    if (run.engine)
+      if (std::optional<std::string> lock = soft_lock(run, effect)) return stop_ = *lock;
   }
   return std::nullopt;
 }
@@ -205,19 +244,22 @@ void Monkey::finish(int code, std::ostream& messages) {
          std::to_string(code));
   emit("expect no-trace \"log error\"");
   int inputs = 0;
-  std::string kinds;
+  std::string hands, others;
   for (int k = 0; k < kActionKinds; ++k) {
     const auto kind = static_cast<ActionKind>(k);
-    if (tally_[static_cast<std::size_t>(k)] == 0) continue;
-    kinds += (kinds.empty() ? "" : ", ") + std::to_string(tally_[static_cast<std::size_t>(k)]) +
-             " " + action_noun(kind);
-    if (Action{kind, {}, false}.is_input()) inputs += tally_[static_cast<std::size_t>(k)];
+    const int n = tally_[static_cast<std::size_t>(k)];
+    if (n == 0) continue;
+    const bool input = Action{kind, {}}.is_input();
+    std::string& list = input ? hands : others;
+    list += ", " + std::to_string(n) + " " + action_noun(kind);
+    if (input) inputs += n;
   }
   std::string screens, clicked;
   for (const auto& s : screens_) screens += (screens.empty() ? "" : ", ") + s;
   for (const auto& c : clicked_) clicked += "\n  " + c;
   messages << "monkey: seed " << options_.seed << ", " << fixed(now_, 1) << " s played, " << inputs
-           << " inputs (" << kinds << ")\n"
+           << " inputs (" << hands.substr(std::min<std::size_t>(2, hands.size())) << ")" << others
+           << "\n"
            << "monkey: screens reached: " << screens << "\n"
            << "monkey: " << clicked_.size() << " controls clicked:" << clicked << "\n"
            << "monkey: "

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "driver/runner_hooks.h"
 
@@ -14,6 +15,7 @@ struct MonkeyOptions {
   std::filesystem::path script_out;  // empty: monkey-SEED.vs in the current folder
   std::filesystem::path trace;       // empty: none
   std::filesystem::path data_dir;    // empty: a fresh temporary folder
+  std::string scene;                 // where it starts and restarts; empty: scene 0
 };
 
 // How long nothing the player does may change the screen before the run counts as locked.

@@ -6,6 +6,7 @@
 
 #include "driver/path_resolver.h"
 #include "driver/player_sight.h"
+#include "driver/player_taps.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
@@ -116,8 +117,8 @@ Action MonkeyHand::next(const Survey& s, const World& world) {
       {3.0, &MonkeyHand::drag_anywhere},
       {2.0, &MonkeyHand::other_key},
       {4.0, &MonkeyHand::wait},
-      {1.0, &MonkeyHand::background},
-      {1.0, &MonkeyHand::answer},
+      {s.can_background ? 1.0 : 0.0, &MonkeyHand::background},
+      {s.can_answer_ads || s.can_answer_share ? 1.0 : 0.0, &MonkeyHand::answer},
   }};
   double total = 0.25;  // a restart
   for (const Choice& c : choices) total += c.weight;
@@ -247,10 +248,11 @@ Action MonkeyHand::background(const Survey&, const World&) {
           false};
 }
 
-Action MonkeyHand::answer(const Survey&, const World&) {
+Action MonkeyHand::answer(const Survey& s, const World&) {
   // The outside world mostly answers yes: ads are there and watched to the end.
   const bool yes = chance(0.7);
-  switch (below(4)) {
+  const int which = !s.can_answer_share ? below(3) : !s.can_answer_ads ? 3 : below(4);
+  switch (which) {
     case 0:
       return {ActionKind::Answer,
               {std::string("ads rewarded-video ") + (yes ? "available" : "unavailable")}};
@@ -278,6 +280,47 @@ Action MonkeyHand::drag_from(ActionKind kind, glm::vec2 from, float longest, std
           {"drag " + number(by.x) + " " + number(by.y) + " " + std::to_string(2 + below(40)) +
            " from " + point_words(from) + note},
           false};
+}
+
+std::vector<Action> MonkeyHand::probe(const Survey& s, const World& world) const {
+  std::vector<Action> out;
+  auto tap = [&](glm::vec2 p, const SceneObject& o, bool presses) {
+    out.push_back(
+        {ActionKind::Tap, {"tap " + point_words(on_screen(glm::round(p))) + note(o)}, presses});
+  };
+  for (Button* b : s.buttons) {
+    tap(button_spot(world, *b).point.value_or(glm::vec2(0.0f)), b->object(), false);
+    out.back().control = object_path(b->object());
+  }
+  for (Slider* slider : s.sliders) {
+    const ScreenRect r = rect_of(world, *slider).value_or(ScreenRect{});
+    const float t = slider->normalized_value() > 0.5f ? 0.1f : 0.9f;
+    tap({r.min.x + r.size().x * t, r.center().y}, slider->object(), true);
+  }
+  for (DragArea* area : s.areas) {
+    const ScreenRect r = rect_of(world, *area).value_or(ScreenRect{});
+    std::optional<glm::vec2> from;
+    for (int i = 1; i < 8 && !from; ++i)
+      for (int j = 1; j < 8 && !from; ++j) {
+        const glm::vec2 p = glm::round(r.min + r.size() * glm::vec2(i, j) / 8.0f);
+        if (drag_area_at(world, p) == area) from = p;
+      }
+    if (!from) continue;
+    const glm::vec2 to = on_screen(*from + glm::vec2(160, 90));
+    out.push_back({ActionKind::Drag,
+                   {"drag " + point_words(to - *from) + " 20 from " + point_words(*from) +
+                    note(area->object())},
+                   true});
+  }
+  for (const Survey::Seen& seen : s.answering) tap(seen.point, *seen.object, true);
+  if (s.mode == Survey::Mode::Walking)
+    out.push_back({ActionKind::Key, {"key w down", "wait 0.50", "key w up"}});
+  if (s.mode == Survey::Mode::RepairView) {
+    out.push_back({ActionKind::Pinch, {"pinch 100 300 10"}});
+    out.push_back({ActionKind::Wheel, {"scroll -2"}});
+  }
+  for (Action& a : out) a.lines.push_back("wait 0.50");
+  return out;
 }
 
 }  // namespace vx::driver

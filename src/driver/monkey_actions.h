@@ -56,6 +56,10 @@ class MonkeyHand {
   explicit MonkeyHand(std::uint64_t seed) : random_(seed * 0x9e3779b97f4a7c15ull + 1) {}
 
   Action next(const Survey& survey, const World& world);
+  // Every control on screen tried once, in scene order and without chance: a tap at each
+  // button, slider and object that answers a press, a drag on each drag area, the walking keys
+  // when walking, the zoom gestures in the repair view.
+  std::vector<Action> probe(const Survey& survey, const World& world) const;
 
  private:
   int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }

@@ -121,6 +121,9 @@ Survey survey_screen(Engine& engine, const RunnerHooks& hooks) {
     s.mode = Survey::Mode::Walking;
   else if (hooks.steer_controls && hooks.steer_controls(engine, steer).code == HookResult::Code::Ok)
     s.mode = Survey::Mode::RepairView;
+  s.can_background = static_cast<bool>(hooks.app_state);
+  s.can_answer_ads = static_cast<bool>(hooks.ads_config);
+  s.can_answer_share = static_cast<bool>(hooks.share_config);
   survey_interface(world, s);
   survey_world(world, s);
   return s;

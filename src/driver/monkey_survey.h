@@ -26,6 +26,8 @@ struct Survey {
 
   std::string scene;  // the active scene's name
   Mode mode = Mode::Other;
+  // What the run can do besides the hands (the game's hooks give it).
+  bool can_background = false, can_answer_ads = false, can_answer_share = false;
   std::vector<Button*> buttons;  // a tap at their middle clicks them
   std::vector<Slider*> sliders;  // interactable, and a press at their middle moves them
   std::vector<DragArea*> areas;  // shown, and a press at some point of them drags them

@@ -49,6 +49,7 @@ void BenchGadget::describe(ClassBuilder<BenchGadget>& b) {
       .op(VX_MEMBER(Store))
       .op(VX_MEMBER(Roll))
       .op(VX_MEMBER(Say))
+      .op(VX_MEMBER(Complain))
       .op(VX_MEMBER(Later));
 }
 
@@ -56,6 +57,7 @@ void BenchGadget::Crash() { ++at(values, 99); }
 void BenchGadget::Store() { Prefs::set_int("Count", count); }
 void BenchGadget::Roll() { count = Random::between(1, 7); }
 void BenchGadget::Say() { log::info("said \"" + label + "\""); }
+void BenchGadget::Complain() { log::error("complained \"" + label + "\""); }
 Routine BenchGadget::Later() {
   co_await seconds(1);
   on = true;
@@ -273,6 +275,19 @@ void build_table(World& w, SceneId scene) {
   button(w, scene, ui, "ModeSwitch", {520, -280}, turntable, "Switch");
 }
 
+// One control on a canvas, bound to `op` of a BenchGadget; `under`: a curtain behind it that
+// takes every other tap.
+void one_control(World& w, SceneId scene, const char* op, bool under) {
+  auto& gadget = w.create_object("Gadget", scene).add_component<BenchGadget>();
+  SceneObject& ui = canvas(w, scene);
+  if (under) full(w, scene, ui, "Curtain").add_component<Image>();
+  button(w, scene, ui, "Control", {0, 0}, gadget, op);
+}
+
+void build_trap(World& w, SceneId scene) { one_control(w, scene, "Bump", true); }
+void build_faulty(World& w, SceneId scene) { one_control(w, scene, "Crash", false); }
+void build_alarm(World& w, SceneId scene) { one_control(w, scene, "Complain", false); }
+
 template <class T>
 T* find(Engine& e) {
   auto found = e.world().find_components<T>();
@@ -283,11 +298,9 @@ struct BenchScene {
   const char* name;
   void (*build)(World&, SceneId);
 };
-constexpr BenchScene kScenes[] = {{"Bench", build_bench},
-                                  {"Yard", build_lamp},
-                                  {"Room", build_room},
-                                  {"Table", build_table},
-                                  {"Shelf", build_shelf}};
+constexpr BenchScene kScenes[] = {
+    {"Bench", build_bench}, {"Yard", build_lamp}, {"Room", build_room},     {"Table", build_table},
+    {"Shelf", build_shelf}, {"Trap", build_trap}, {"Faulty", build_faulty}, {"Alarm", build_alarm}};
 
 }  // namespace
 

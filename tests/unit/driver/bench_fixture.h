@@ -28,7 +28,9 @@
 // mode) or pans the view past within 0.2 m (move mode); the ModeSwitch control is
 // BenchTurntable.Switch. Scene 4 "Shelf" is a fixed view from (0, 1.6, -4) along +z of a Crate
 // at (3, 0, 3), and a Pillar at (0, 0, 0) hiding a Lantern behind it (both counting taps), under
-// a Label that takes no taps.
+// a Label that takes no taps. Scenes 5 "Trap", 6 "Faulty" and 7 "Alarm" each show one control in
+// the middle of the screen, bound to BenchGadget.Bump (on a curtain that takes every other tap:
+// nothing the player does changes what is seen), BenchGadget.Crash and BenchGadget.Complain.
 namespace vx::driver_test {
 
 enum class Mode { Idle, Busy, Broken };
@@ -74,6 +76,7 @@ class BenchGadget : public Component {
   void Store();     // count into the preferences as "Count"
   void Roll();      // count = a draw in [1, 7)
   void Say();       // logs the label
+  void Complain();  // logs the label as an error
   Routine Later();  // turns `on` after one second
 };
 

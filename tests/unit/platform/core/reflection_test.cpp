@@ -37,6 +37,7 @@ class Bike final : public Frame {
 
   void Brake() { speed = 0; }
   void Pedal(float by) { speed += by; }
+  void on_pointer_up() override { Brake(); }
 };
 
 VX_DEFINE_CLASS(Frame)
@@ -72,6 +73,13 @@ TEST(Reflection, FieldsAreNamedAfterTheirMembersBaseFirstInDeclarationOrder) {
   EXPECT_EQ(bike.wheels, 3);
   *static_cast<int*>(info.find_static("made")->get(nullptr)) = 7;
   EXPECT_EQ(Bike::made, 7);
+}
+
+// Only what a class overrides is called every frame; a class that hears presses says so, base
+// classes excepted.
+TEST(Reflection, CallbacksAClassOverridesAreKnownFromItsType) {
+  EXPECT_EQ(Frame::class_desc().callbacks, 0u);
+  EXPECT_EQ(Bike::class_desc().callbacks, unsigned{kHasPointer});
 }
 
 TEST(Reflection, OperationsRunByNameWithTheirArgumentsConverted) {

@@ -1,0 +1,87 @@
+#include "driver/monkey.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "bench_fixture.h"
+#include "temp_folder.h"
+
+namespace vx::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class MonkeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override { driver_test::register_bench_classes(); }
+
+  struct Outcome {
+    int code = -1;
+    std::string messages;
+    std::string script;
+  };
+  Outcome play(const std::string& scene, double seconds, std::uint64_t seed = 1) {
+    MonkeyOptions options;
+    options.seconds = seconds;
+    options.seed = seed;
+    options.scene = scene;
+    options.script_out = dir_ / (scene + ".vs");
+    std::ostringstream messages;
+    Outcome out;
+    out.code = run_monkey(options, driver_test::bench_hooks(), messages);
+    out.messages = messages.str();
+    out.script = read_file(options.script_out);
+    return out;
+  }
+
+  test::TempFolder temp_{"monkey"};
+  fs::path dir_ = temp_.path();
+};
+
+// Each way a run goes wrong stops it with exit 1, says why, and ends the script there with why.
+TEST_F(MonkeyTest, StopsOnAFaultAnErrorLineAndASoftLock) {
+  struct Case {
+    const char* scene;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{"Faulty",
+                "a fault guard was hit: fault in click Control -> Crash: index 99 out of range"},
+           Case{"Alarm", "an error line in the log: "},
+           // The curtain takes every tap but the control's, whose click changes nothing seen;
+           // after 20 s the control is tried once more, to no avail.
+           Case{"Trap", "a soft lock: nothing the player did changed the screen for 2"},
+       }) {
+    SCOPED_TRACE(c.scene);
+    Outcome out = play(c.scene, 120);
+    EXPECT_EQ(out.code, 1) << out.messages;
+    EXPECT_NE(out.messages.find(std::string("monkey: stopped: ") + c.why), std::string::npos)
+        << out.messages;
+    EXPECT_NE(out.script.find(std::string("s: ") + c.why), std::string::npos) << out.script;
+    EXPECT_EQ(out.script.rfind("player\nstart \"", 400), out.script.find("player\n"));
+  }
+}
+
+// Walking (a look area that always turns the view) and a device that a drag turns always have
+// something to change: no soft lock however long the player goes without a button.
+TEST_F(MonkeyTest, AViewThatAlwaysAnswersIsNoLock) {
+  for (const char* scene : {"Room", "Table"}) {
+    SCOPED_TRACE(scene);
+    Outcome out = play(scene, 240);
+    EXPECT_EQ(out.code, 0) << out.messages;
+    EXPECT_NE(out.messages.find("monkey: nothing found"), std::string::npos) << out.messages;
+  }
+}
+
+}  // namespace
+}  // namespace vx::driver
