@@ -29,6 +29,10 @@ Aabb Collider::bounds() const {
   return transform_aabb(local_bounds(), transform().local_to_world());
 }
 
+void Collider::shape_changed() {
+  if (physics_) physics_->reshape(*this);
+}
+
 RigidBody* Collider::body() const { return object().component_in_ancestors<RigidBody>(); }
 
 VX_DEFINE_CLASS(BoxCollider)

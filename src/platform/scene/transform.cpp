@@ -49,10 +49,30 @@ VX_DEFINE_CLASS(Transform)
 void Transform::describe(ClassBuilder<Transform>&) {}
 
 void Transform::mark_dirty() {
-  ++pose_version_;
-  if (dirty_) return;  // a dirty transform's descendants are dirty already
+  if (dirty_) return;  // a dirty transform's descendants are dirty (and marked) already
   dirty_ = true;
+  if (move_list_ && !move_marked_) {
+    move_marked_ = true;
+    move_list_->moved.push_back(move_id_);
+  }
   for (Transform* c : children_) c->mark_dirty();
+}
+
+void Transform::follow(MoveList& list, std::uint32_t id) {
+  local_to_world();  // clean, so that the next change marks it
+  move_list_ = &list;
+  move_id_ = id;
+  move_marked_ = false;
+}
+
+void Transform::unfollow() {
+  move_list_ = nullptr;
+  move_marked_ = false;
+}
+
+const glm::mat4& Transform::take_move_mark() {
+  move_marked_ = false;
+  return local_to_world();
 }
 
 void Transform::set_local_position(const glm::vec3& p) {

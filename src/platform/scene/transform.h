@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +16,12 @@ namespace vx {
 glm::quat quat_from_euler(const glm::vec3& degrees);
 // The angles of q in that order, each in [0, 360).
 glm::vec3 euler_from_quat(const glm::quat& q);
+
+// The transforms one watcher follows (the physics, say) whose world pose changed since it last
+// looked: each is listed once, by the id the watcher gave it, until the watcher takes its mark.
+struct MoveList {
+  std::vector<std::uint32_t> moved;
+};
 
 // Every scene object has exactly one, made with it and destroyed with it.
 class Transform : public Component {
@@ -66,8 +74,17 @@ class Transform : public Component {
   Transform* root();
   bool is_inside(const Transform& other) const;
 
-  // Moves on with every pose change anywhere, so caches of world poses know when to look again.
-  static std::uint64_t pose_version() { return pose_version_; }
+  // From now on a change of this transform's world pose (its own, a new parent, an ancestor's)
+  // lists `id` on `list` once, until take_move_mark. One list per transform at a time.
+  void follow(MoveList& list, std::uint32_t id);
+  void unfollow();
+  // The id this transform is listed by on `list`, when that list follows it.
+  std::optional<std::uint32_t> follow_id(const MoveList& list) const {
+    if (move_list_ != &list) return std::nullopt;
+    return move_id_;
+  }
+  // Clears the mark, so that the next change lists the transform again; returns the world matrix.
+  const glm::mat4& take_move_mark();
 
  private:
   friend class World;
@@ -82,7 +99,11 @@ class Transform : public Component {
   mutable bool dirty_ = true;
   mutable glm::mat4 inverse_{1.0f};
   mutable bool inverse_stale_ = true;
-  static inline std::uint64_t pose_version_ = 0;
+  // A followed transform that is dirty is always marked (see mark_dirty), so a change that stops
+  // at a dirty descendant has nothing left to tell.
+  bool move_marked_ = false;
+  std::uint32_t move_id_ = 0;
+  MoveList* move_list_ = nullptr;
 };
 
 }  // namespace vx
