@@ -231,14 +231,18 @@ bool Bvh::move(std::uint32_t id, const Aabb& box) {
   return true;
 }
 
+// Items are never empty (empty boxes stay out of the tree and never move in), so neither is a node.
 Aabb Bvh::fit(std::uint32_t index) const {
   const detail::BvhNode& node = nodes_[index];
-  Aabb box;
   if (node.count == 0) {
-    box.expand(Aabb{nodes_[index + 1].min, nodes_[index + 1].max});
-    box.expand(Aabb{nodes_[node.first].min, nodes_[node.first].max});
-  } else {
-    for (std::uint32_t i = node.first; i < node.first + node.count; ++i) box.expand(items_[i].box);
+    const detail::BvhNode& left = nodes_[index + 1];
+    const detail::BvhNode& right = nodes_[node.first];
+    return {glm::min(left.min, right.min), glm::max(left.max, right.max)};
+  }
+  Aabb box = items_[node.first].box;
+  for (std::uint32_t i = node.first + 1; i < node.first + node.count; ++i) {
+    box.min = glm::min(box.min, items_[i].box.min);
+    box.max = glm::max(box.max, items_[i].box.max);
   }
   return box;
 }

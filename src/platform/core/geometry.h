@@ -43,6 +43,14 @@ bool overlaps(const Aabb& a, const Aabb& b);
 
 // Bounds of the 8 transformed corners.
 Aabb transform_aabb(const Aabb& local, const glm::mat4& local_to_world);
+// The same before the translation: only the matrix's rotation, scale and shear. Moved by the
+// translation it gives transform_aabb to the bit, so a box that only moves need not be turned
+// again.
+Aabb linear_aabb(const Aabb& local, const glm::mat4& local_to_world);
+// Empty stays empty.
+inline Aabb translated(const Aabb& box, const glm::vec3& by) {
+  return box.is_empty() ? box : Aabb{box.min + by, box.max + by};
+}
 
 // The same ray expressed in the local space of a transform. The direction is deliberately not
 // renormalised, so a local parameter t names the same point as t on the world ray. Empty when the

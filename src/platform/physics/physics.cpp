@@ -80,7 +80,7 @@ void Physics::add(Collider& c) {
   // A slot the tree holds takes the new bounds by a refit; any other is loose until a build.
   Slot& s = slots_[i];
   s.collider = &c;
-  s.bounds = Aabb::empty();
+  s.bounds = s.offset = Aabb::empty();
   s.loose = !tree_.contains(i);
   if (s.loose) {
     loose_.push_back(i);
@@ -175,28 +175,52 @@ void Physics::adopt(World& world) {
       false);
 }
 
-void Physics::refit(std::uint32_t slot) const {
+namespace {
+
+// Room for a collider to move before the tree needs to hear of it: small moves, one frame after
+// another, then cost no tree work at all.
+Aabb with_room(const Aabb& bounds) {
+  if (bounds.is_empty()) return bounds;
+  const glm::vec3 size = bounds.max - bounds.min;
+  const glm::vec3 room(0.1f * std::max({size.x, size.y, size.z}));
+  return {bounds.min - room, bounds.max + room};
+}
+
+bool encloses(const Aabb& outer, const Aabb& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+}  // namespace
+
+void Physics::refit(std::uint32_t slot, const glm::mat4& local_to_world, bool linear) const {
   Slot& s = slots_[slot];
   if (!s.collider) return;
-  s.bounds = s.collider->bounds();
-  if (!s.loose) tree_.move(slot, s.bounds);
+  if (linear) s.offset = linear_aabb(s.collider->local_bounds(), local_to_world);
+  s.bounds = translated(s.offset, glm::vec3(local_to_world[3]));
+  if (s.loose || s.bounds.is_empty() || encloses(s.tree_box, s.bounds)) return;
+  s.tree_box = with_room(s.bounds);
+  tree_.move(slot, s.tree_box);
 }
 
 void Physics::sync() const {
   if (moves_.moved.empty() && pending_.empty() && !tree_.needs_refit()) return;
+  // New and reshaped colliders first, so that a move seen next finds their shape up to date.
+  for (std::uint32_t slot : pending_) {
+    Slot& s = slots_[slot];
+    s.pending = false;
+    if (s.collider) refit(slot, s.collider->transform().local_to_world(), true);
+  }
+  pending_.clear();
   for (std::uint32_t entry : moves_.moved) {
     // An entry let go of since it was listed may be free or reused: a refit is harmless then.
     const Followed& f = followed_[entry];
     if (!f.transform) continue;
-    f.transform->take_move_mark();
-    for (std::uint32_t slot = f.first; slot != kNone; slot = slots_[slot].next) refit(slot);
+    const Transform::MoveMark mark = f.transform->take_move_mark();
+    for (std::uint32_t slot = f.first; slot != kNone; slot = slots_[slot].next)
+      refit(slot, mark.local_to_world, mark.linear);
   }
   moves_.moved.clear();
-  for (std::uint32_t slot : pending_) {
-    slots_[slot].pending = false;
-    refit(slot);
-  }
-  pending_.clear();
   const std::size_t worth_a_rebuild = std::max<std::size_t>(16, slots_.size() / 32);
   if (loose_since_build_ > worth_a_rebuild || (tree_.empty() && loose_since_build_ > 0)) {
     rebuild();
@@ -212,7 +236,8 @@ void Physics::rebuild() const {
   scratch_.resize(slots_.size());
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
-    scratch_[i] = s.collider ? s.bounds : Aabb::empty();
+    s.tree_box = s.collider ? with_room(s.bounds) : Aabb::empty();
+    scratch_[i] = s.tree_box;
   }
   tree_.build(scratch_);
   ++tree_builds_;

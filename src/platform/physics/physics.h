@@ -86,7 +86,8 @@ class Physics : public Module {
 
   // Brings the bounds of what moved up to date, then the tree.
   void sync() const;
-  void refit(std::uint32_t slot) const;
+  // linear: the collider turned, was scaled or reshaped, rather than only moved.
+  void refit(std::uint32_t slot, const glm::mat4& local_to_world, bool linear) const;
   void rebuild() const;
   void integrate_bodies(float dt);
   void find_trigger_contacts();
@@ -98,6 +99,8 @@ class Physics : public Module {
   struct Slot {
     Collider* collider = nullptr;
     Aabb bounds;                     // world bounds at the last refit
+    Aabb offset;                     // the same before the translation, which is all a move changes
+    Aabb tree_box;                   // the bounds with room to move, as the tree holds them
     std::uint32_t followed = kNone;  // its transform's entry in followed_
     std::uint32_t next = kNone;      // the next slot of a collider on the same transform
     bool loose = false;              // not in the tree: tested beside it

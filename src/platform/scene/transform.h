@@ -83,12 +83,19 @@ class Transform : public Component {
     if (move_list_ != &list) return std::nullopt;
     return move_id_;
   }
-  // Clears the mark, so that the next change lists the transform again; returns the world matrix.
-  const glm::mat4& take_move_mark();
+  // Clears the mark, so that the next change lists the transform again.
+  struct MoveMark {
+    const glm::mat4& local_to_world;
+    // False when only the position moved since the last mark was taken: rotation and scale in
+    // the world are as they were.
+    bool linear;
+  };
+  MoveMark take_move_mark();
 
  private:
   friend class World;
-  void mark_dirty();
+  enum class Change { Position, Any };
+  void mark_dirty(Change change);
 
   glm::vec3 local_position_{0.0f};
   glm::quat local_rotation_{1, 0, 0, 0};
@@ -97,11 +104,14 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   mutable glm::mat4 world_{1.0f};
   mutable bool dirty_ = true;
+  // Dirty, but only the translation column of world_ is out of date.
+  mutable bool position_only_ = false;
   mutable glm::mat4 inverse_{1.0f};
   mutable bool inverse_stale_ = true;
   // A followed transform that is dirty is always marked (see mark_dirty), so a change that stops
   // at a dirty descendant has nothing left to tell.
   bool move_marked_ = false;
+  bool linear_moved_ = false;
   std::uint32_t move_id_ = 0;
   MoveList* move_list_ = nullptr;
 };
