@@ -45,10 +45,13 @@ void with_range(benchmark::internal::Benchmark* b) {
 }
 
 void run_frames(benchmark::State& state, vx::Engine& engine) {
+  const vx::Physics& physics = *engine.module<vx::Physics>();
+  const std::size_t builds = physics.tree_builds();
   const std::size_t before = vx::bench::allocations();
   for (auto _ : state) engine.frame(vx::Engine::kHeadlessFrame);
   state.counters["allocs/frame"] = benchmark::Counter(
       static_cast<double>(vx::bench::allocations() - before), benchmark::Counter::kAvgIterations);
+  state.counters["tree_builds"] = static_cast<double>(physics.tree_builds() - builds);
 }
 
 // ---- the peer scene ----

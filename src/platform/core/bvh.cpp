@@ -207,6 +207,7 @@ void Bvh::build(std::span<const Aabb> boxes) {
   positions_.assign(boxes.size(), kNone);
   leaves_.resize(items_.size());
   stale_flag_.assign(nodes_.size(), false);
+  stale_.reserve(nodes_.size());  // every leaf may move at once: no allocation then
   for (std::uint32_t n = 0; n < nodes_.size(); ++n) {
     cost_ += cost_of(n);
     const detail::BvhNode& node = nodes_[n];

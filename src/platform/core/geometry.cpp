@@ -12,10 +12,6 @@ constexpr float kRayEpsilon = 1e-6f;
 // involved, so it holds for mesh-local units as well as for metres.
 constexpr float kParallelSine2 = 1e-14f;
 
-bool is_finite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 glm::vec3 Aabb::center() const {
@@ -113,19 +109,6 @@ std::optional<float> ray_triangle(const Ray& ray, const glm::vec3& a, const glm:
   const float t = glm::dot(edge2, q) * inv_det;
   if (!(t > kRayEpsilon && t <= max_distance)) return std::nullopt;
   return t;
-}
-
-SlabRay::SlabRay(const Ray& ray) : origin_(ray.origin) {
-  if (!is_finite(ray.origin) || !is_finite(ray.direction)) return;
-  int parallel_axes = 0;
-  for (int i = 0; i < 3; ++i) {
-    const float inv = ray.direction[i] != 0.0f ? 1.0f / ray.direction[i] : 0.0f;
-    // A denormal component has an infinite inverse: it moves the ray no measurable amount anyway.
-    parallel_[i] = inv == 0.0f || !std::isfinite(inv);
-    inv_direction_[i] = parallel_[i] ? 0.0f : inv;
-    parallel_axes += parallel_[i] ? 1 : 0;
-  }
-  valid_ = parallel_axes < 3;
 }
 
 }  // namespace vx

@@ -12,6 +12,7 @@
 
 namespace vx {
 
+class Camera;
 class CameraRig;
 class World;
 
@@ -56,7 +57,11 @@ class MainCameraDriver final : public Component {
   friend class CameraRig;
   void drive(VirtualCamera* best, float blend_seconds, float dt);
 
+  // The object's camera, looked up again only once it is gone.
+  Camera* camera();
+
   CameraRig* rig_ = nullptr;
+  Ref<Camera> camera_;
   Ref<VirtualCamera> live_;
   float blend_left_ = 0, blend_total_ = 0;
   glm::vec3 from_position_{0.0f};
