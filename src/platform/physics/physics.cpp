@@ -68,15 +68,24 @@ Physics* Physics::current() {
   return e ? e->module<Physics>() : nullptr;
 }
 
-void Physics::add(Collider& c) {
-  std::uint32_t i;
-  if (free_slots_.empty()) {
-    i = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  } else {
-    i = free_slots_.back();
-    free_slots_.pop_back();
+namespace {
+
+// A free place in items, or a new one at the end.
+template <class T>
+std::uint32_t take_place(std::vector<T>& items, std::vector<std::uint32_t>& free) {
+  if (free.empty()) {
+    items.emplace_back();
+    return static_cast<std::uint32_t>(items.size() - 1);
   }
+  const std::uint32_t i = free.back();
+  free.pop_back();
+  return i;
+}
+
+}  // namespace
+
+void Physics::add(Collider& c) {
+  const std::uint32_t i = take_place(slots_, free_slots_);
   // A slot the tree holds takes the new bounds by a refit; any other is loose until a build.
   Slot& s = slots_[i];
   s.collider = &c;
@@ -121,13 +130,7 @@ void Physics::follow(std::uint32_t slot) {
   Transform& t = slots_[slot].collider->transform();
   std::uint32_t entry = t.follow_id(moves_).value_or(kNone);
   if (entry == kNone) {
-    if (free_followed_.empty()) {
-      entry = static_cast<std::uint32_t>(followed_.size());
-      followed_.emplace_back();
-    } else {
-      entry = free_followed_.back();
-      free_followed_.pop_back();
-    }
+    entry = take_place(followed_, free_followed_);
     followed_[entry] = Followed{&t, kNone};
     t.follow(moves_, entry);
   }

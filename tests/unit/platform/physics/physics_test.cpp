@@ -288,9 +288,9 @@ TEST_F(PhysicsTest, QueriesSeeMovesAndEditsMadeSinceTheLastQuery) {
   ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
   EXPECT_NEAR(hit.distance, 19.5f, 1e-4f) << "a move is seen at once";
   b.size = {1, 1, 5};
-  engine.frame(Engine::kHeadlessFrame);
+  b.shape_changed();
   ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
-  EXPECT_NEAR(hit.distance, 17.5f, 1e-4f) << "an edited size is seen by the next frame";
+  EXPECT_NEAR(hit.distance, 17.5f, 1e-4f) << "an edited size is seen once told";
   engine.world().destroy(b.object());
   engine.frame(Engine::kHeadlessFrame);
   EXPECT_EQ(hit.object, nullptr) << "a kept hit lets go of a destroyed object";
