@@ -239,7 +239,9 @@ void Physics::rebuild() const {
   scratch_.resize(slots_.size());
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
-    s.tree_box = s.collider ? with_room(s.bounds) : Aabb::empty();
+    // Exact boxes: a collider that never moves costs rays nothing extra. One that moves gets its
+    // room when it first leaves its box.
+    s.tree_box = s.collider ? s.bounds : Aabb::empty();
     scratch_[i] = s.tree_box;
   }
   tree_.build(scratch_);
