@@ -103,6 +103,7 @@ class InputState : public Module {
   void set_screen_size(glm::vec2 size) { screen_size_ = size; }
 
   void on_phase(Phase phase) override;
+  Phases phases() const override { return phase_bit(Phase::Input); }
 
  private:
   static constexpr int kButtons = 3;

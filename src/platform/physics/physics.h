@@ -72,6 +72,7 @@ class Physics : public Module {
   std::size_t tree_builds() const { return tree_builds_; }
 
   void on_phase(Phase phase) override;
+  Phases phases() const override { return phase_bit(Phase::FixedStep); }
 
  private:
   friend class Collider;

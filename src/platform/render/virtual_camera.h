@@ -83,6 +83,7 @@ class CameraRig : public Module {
   void adopt(World& world);
 
   void on_phase(Phase phase) override;
+  Phases phases() const override { return phase_bit(Phase::Camera); }
 
  private:
   friend class VirtualCamera;

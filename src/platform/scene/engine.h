@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -42,6 +43,9 @@ class Engine {
   M& add_module(std::unique_ptr<M> module) {
     M& ref = *module;
     modules_.push_back({&typeid(M), std::move(module)});
+    const Phases phases = ref.phases();
+    for (int p = 0; p < kPhaseCount; ++p)
+      if (phases & phase_bit(static_cast<Phase>(p))) acting_[p].push_back(&ref);
     return ref;
   }
   // Asked for on every ray, key or camera look-up: the type's own description is looked for
@@ -76,6 +80,7 @@ class Engine {
   TweenManager tweens_{clock_};
   std::unique_ptr<World> world_;
   std::vector<std::pair<const std::type_info*, std::unique_ptr<Module>>> modules_;
+  std::array<std::vector<Module*>, kPhaseCount> acting_;  // per phase, in the order added
   Engine* previous_ = nullptr;
 };
 
