@@ -101,9 +101,16 @@ void Transform::set_local_scale(const glm::vec3& s) {
 const glm::mat4& Transform::local_to_world() const {
   if (dirty_) {
     if (position_only_) {
-      // Only the translation column is out of date; it is computed as the whole product would.
-      const glm::vec4 p(local_position_, 1.0f);
-      world_[3] = parent_ ? parent_->local_to_world() * p : p;
+      // Only the translation column is out of date. It is summed in the order the whole product
+      // sums it (glm's matrix times vector groups the terms otherwise), so that it comes out the
+      // same to the bit.
+      const glm::vec3& p = local_position_;
+      if (parent_) {
+        const glm::mat4& m = parent_->local_to_world();
+        world_[3] = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
+      } else {
+        world_[3] = glm::vec4(p, 1.0f);
+      }
     } else {
       // Translation times rotation times scale, written out: the rotation's columns scaled.
       glm::mat4 local(glm::mat3_cast(local_rotation_));

@@ -1,3 +1,6 @@
+#include <random>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
@@ -160,19 +163,23 @@ TEST(Transform, FollowedTransformsAreListedOnceAMoveAndAMoveAloneStaysExact) {
   // The same local poses computed from scratch, against matrices kept up by moves alone.
   Transform& fresh_parent = w.create_object("fresh parent").transform();
   Transform& fresh_leaf = w.create_object("fresh leaf").transform();
-  for (int step = 0; step < 3; ++step) {
-    parent.set_local_position(glm::vec3(0.1f * step, -3.3f, 7.7f));
-    leaf.set_local_position(glm::vec3(1.7f, 0.3f * step, -0.9f));
-  }
-  fresh_parent.set_local_rotation(parent.local_rotation());
-  fresh_parent.set_local_scale(parent.local_scale());
-  fresh_parent.set_local_position(parent.local_position());
   fresh_leaf.set_parent(&fresh_parent, false);
-  fresh_leaf.set_local_rotation(leaf.local_rotation());
-  fresh_leaf.set_local_scale(leaf.local_scale());
-  fresh_leaf.set_local_position(leaf.local_position());
-  EXPECT_EQ(leaf.local_to_world(), fresh_leaf.local_to_world());
-  EXPECT_EQ(parent.local_to_world(), fresh_parent.local_to_world());
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> coordinate(-50.0f, 50.0f);
+  auto random_point = [&] { return glm::vec3(coordinate(rng), coordinate(rng), coordinate(rng)); };
+  for (int step = 0; step < 200; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    parent.set_local_position(random_point());
+    leaf.set_local_position(random_point());
+    fresh_parent.set_local_rotation(parent.local_rotation());
+    fresh_parent.set_local_scale(parent.local_scale());
+    fresh_parent.set_local_position(parent.local_position());
+    fresh_leaf.set_local_rotation(leaf.local_rotation());
+    fresh_leaf.set_local_scale(leaf.local_scale());
+    fresh_leaf.set_local_position(leaf.local_position());
+    ASSERT_EQ(leaf.local_to_world(), fresh_leaf.local_to_world());
+    ASSERT_EQ(parent.local_to_world(), fresh_parent.local_to_world());
+  }
 
   child.take_move_mark();
   leaf.unfollow();
