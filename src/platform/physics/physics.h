@@ -101,7 +101,7 @@ class Physics : public Module {
     Collider* collider = nullptr;
     Aabb bounds;                     // world bounds at the last refit
     Aabb offset;                     // the same before the translation, which is all a move changes
-    Aabb tree_box;                   // the bounds with room to move, as the tree holds them
+    Aabb tree_box;                   // what the tree holds: exact at a build, roomy once left
     std::uint32_t followed = kNone;  // its transform's entry in followed_
     std::uint32_t next = kNone;      // the next slot of a collider on the same transform
     bool loose = false;              // not in the tree: tested beside it

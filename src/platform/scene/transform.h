@@ -83,13 +83,13 @@ class Transform : public Component {
     if (move_list_ != &list) return std::nullopt;
     return move_id_;
   }
-  // Clears the mark, so that the next change lists the transform again.
   struct MoveMark {
     const glm::mat4& local_to_world;
     // False when only the position moved since the last mark was taken: rotation and scale in
     // the world are as they were.
     bool linear;
   };
+  // Clears the mark, so that the next change lists the transform again.
   MoveMark take_move_mark();
 
  private:
