@@ -29,6 +29,7 @@ struct Options {
   std::string kill_test;
   double monkey = -1;
   std::string script_out;
+  std::string monkey_scene;
 };
 
 int run_script(const Options& o) {
@@ -37,8 +38,9 @@ int run_script(const Options& o) {
 }
 
 int run_monkey(const Options& o) {
-  return vx::driver::run_monkey({o.monkey, o.seed, o.script_out, o.trace, o.data_dir, {}},
-                                vx::app::make_runner_hooks(), std::cerr);
+  return vx::driver::run_monkey(
+      {o.monkey, o.seed, o.script_out, o.trace, o.data_dir, o.monkey_scene},
+      vx::app::make_runner_hooks(), std::cerr);
 }
 
 // The game does not start on broken content; every problem is listed.
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--script-out", o.script_out,
                  "With --monkey: write what it did here (default: monkey-SEED.vs)");
+  cli.add_option("--monkey-scene", o.monkey_scene,
+                 "With --monkey: start and restart in this scene (a name or build index)");
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG before quitting");
   cli.add_option("--frame-times", o.frame_times,
                  "Write each frame's time in ms, then the median and 95th percentile");

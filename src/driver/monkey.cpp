@@ -22,6 +22,7 @@
 #include "driver/script_lexer.h"
 #include "platform/core/fault.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/world.h"
 #include "platform/ui/ui_module.h"
 
 namespace vx::driver {
@@ -179,6 +180,11 @@ bool Monkey::judge_action(const RunState& run) {
   else
     effect = after.view != before_.view || after.world != before_.world;
   if (effect) last_effect_ = run.now;
+  if (!action.control.empty()) {
+    const SceneInfo* scene = engine.world().scene(engine.world().active_scene());
+    const bool left = !scene || scene->name != last_survey_.scene;
+    hand_.tapped(last_survey_.scene + ": " + action.control, !effect || left);
+  }
   if (!probe_.empty() || !probed_.empty()) probed_.push_back(action.lines.front());
   return effect;
 }

@@ -1,5 +1,6 @@
 #include "driver/monkey_actions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,16 @@ std::optional<ScreenRect> rect_of(const World& world, const Component& c) {
 }
 
 glm::vec2 on_screen(glm::vec2 p) { return glm::clamp(p, glm::vec2(1.0f), Screen::size() - 1.0f); }
+
+// A button weighs kButtonWeight, kFreshFactor times that when it was not on screen at the
+// action before (a control that has just come up is what a player taps), and less the more
+// often a tap on it changed nothing or left the scene (half after kTapsToHalve such taps), so
+// that the monkey tries what it has not more often than it leaves by a door it knows. All
+// buttons on screen together weigh no more than kButtonsWeight.
+constexpr double kButtonWeight = 6;
+constexpr double kFreshFactor = 4;
+constexpr double kTapsToHalve = 4;
+constexpr double kButtonsWeight = 36;
 
 // The walking keys, and keys no control of the game may be listening for.
 constexpr std::array kWalkKeys = {"w", "a", "s", "d", "Up", "Down", "Left", "Right"};
@@ -104,10 +115,10 @@ Action MonkeyHand::next(const Survey& s, const World& world) {
     Action (MonkeyHand::*make)(const Survey&, const World&);
   };
   const std::array<Choice, 15> choices{{
-      {s.buttons.empty() ? 0.0 : 30.0, &MonkeyHand::tap_button},
+      {buttons_weight(s), &MonkeyHand::tap_button},
       {s.sliders.empty() ? 0.0 : 4.0, &MonkeyHand::use_slider},
       {s.areas.empty() ? 0.0 : 14.0, &MonkeyHand::drag_area},
-      {s.answering.empty() ? 0.0 : 12.0, &MonkeyHand::touch_object},
+      {std::min(12.0 * static_cast<double>(s.answering.size()), 24.0), &MonkeyHand::touch_object},
       {walking && !s.walk_targets.empty() ? 10.0 : 0.0, &MonkeyHand::walk},
       {walking ? 6.0 : 0.0, &MonkeyHand::walk_keys},
       {repair && !s.steer_targets.empty() ? 10.0 : 0.0, &MonkeyHand::steer},
@@ -123,19 +134,55 @@ Action MonkeyHand::next(const Survey& s, const World& world) {
   double total = 0.25;  // a restart
   for (const Choice& c : choices) total += c.weight;
   double r = real(0, total);
+  Action a{ActionKind::Restart, {"restart"}};
   for (const Choice& c : choices) {
     if (r < c.weight) {
-      Action a = (this->*c.make)(s, world);
+      a = (this->*c.make)(s, world);
       if (a.is_input()) a.lines.push_back("wait " + seconds(0.05, 0.8));
-      return a;
+      break;
     }
     r -= c.weight;
   }
-  return {ActionKind::Restart, {"restart"}, false};
+  remember_shown(s);
+  return a;
+}
+
+double MonkeyHand::novelty(const Survey& s, const Button& b) const {
+  const std::string name = s.scene + ": " + object_path(b.object());
+  const auto it = taps_.find(name);
+  const double tapped = it == taps_.end() ? 0 : it->second;
+  const double fresh = shown_before_.contains(name) ? 1 : kFreshFactor;
+  return fresh * kButtonWeight / (1.0 + tapped / kTapsToHalve);
+}
+
+double MonkeyHand::buttons_weight(const Survey& s) const {
+  double total = 0;
+  for (const Button* b : s.buttons) total += novelty(s, *b);
+  return std::min(total, kButtonsWeight);
+}
+
+void MonkeyHand::tapped(const std::string& control, bool known) {
+  if (known) ++taps_[control];
+}
+
+void MonkeyHand::remember_shown(const Survey& s) {
+  shown_before_.clear();
+  for (const Button* b : s.buttons) shown_before_.insert(s.scene + ": " + object_path(b->object()));
 }
 
 Action MonkeyHand::tap_button(const Survey& s, const World& world) {
-  Button& b = *s.buttons[static_cast<std::size_t>(below(static_cast<int>(s.buttons.size())))];
+  double total = 0;
+  for (const Button* c : s.buttons) total += novelty(s, *c);
+  double draw = real(0, total);
+  Button* picked = s.buttons.back();
+  for (Button* c : s.buttons) {
+    if (draw < novelty(s, *c)) {
+      picked = c;
+      break;
+    }
+    draw -= novelty(s, *c);
+  }
+  Button& b = *picked;
   const ScreenRect r = rect_of(world, b).value_or(ScreenRect{});
   // Most taps land well inside; some near the edge, where a finger often lands.
   const glm::vec2 inset = r.size() * (chance(0.7) ? 0.25f : 0.02f);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +62,9 @@ class MonkeyHand {
   // button, slider and object that answers a press, a drag on each drag area, the walking keys
   // when walking, the zoom gestures in the repair view.
   std::vector<Action> probe(const Survey& survey, const World& world) const;
+  // What a tap on a control ("Scene: path") came to: `known` when it changed nothing or left the
+  // scene, which makes the control less drawn from then on.
+  void tapped(const std::string& control, bool known);
 
  private:
   int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
@@ -74,6 +79,10 @@ class MonkeyHand {
   glm::vec2 point_in(glm::vec2 min, glm::vec2 max, Fits fits);
   std::string seconds(double lo, double hi);
   const Survey::Target& weighted(const std::vector<Survey::Target>& targets);
+  // How much a button weighs in the draw: less the more often it has been tapped.
+  double novelty(const Survey& s, const Button& b) const;
+  double buttons_weight(const Survey& s) const;
+  void remember_shown(const Survey& s);
 
   // Each takes what it needs of the screen as it stands.
   Action tap_button(const Survey& s, const World& world);
@@ -94,6 +103,8 @@ class MonkeyHand {
   Action drag_from(ActionKind kind, glm::vec2 from, float longest, std::string note);
 
   std::mt19937_64 random_;
+  std::map<std::string, int> taps_;     // "Scene: path": taps that changed nothing or left
+  std::set<std::string> shown_before_;  // the buttons on screen at the action before
 };
 
 }  // namespace vx::driver
