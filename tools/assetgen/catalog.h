@@ -35,5 +35,6 @@ void add_devices(Catalog& catalog);
 void add_interface(Catalog& catalog);
 void add_textures(Catalog& catalog);
 void add_sounds(Catalog& catalog);
+void add_device_test(Catalog& catalog);
 
 }  // namespace vx::assetgen

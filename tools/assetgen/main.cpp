@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   add_interface(catalog);
   add_textures(catalog);
   add_sounds(catalog);
+  add_device_test(catalog);
 
   std::vector<Output> files = generate(catalog);
   files.push_back({"assets.md", "", "", listing(files)});
