@@ -121,7 +121,7 @@ expect LevelSceneController.CoinsTXTinInspection.text == "95"
 expect LevelUIController.AsableBtn.interactable == true
 
 # Putting back together, last part first.
-press LevelSceneController.ToggleAssamble_DissAssamble
+press LevelSceneController.ToggleAssamble_DissAssamble#0
 expect LevelSceneController.ToggleAssam_dissamb_TXT.text == "Assemble"
 expect LevelSceneController.isAssembling == true
 expect LevelSceneController.currentPrefab.index == 4

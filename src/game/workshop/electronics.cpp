@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
@@ -61,7 +62,7 @@ void Electronics::on_create() {
   }
   index = 0;
   ColliderSwitching();
-  start_routine(ChangeRotation(1));
+  turn_later(1);
   set_hint("INTERACT WITH " + vx::at(parts, 0).part->name());
 }
 
@@ -105,6 +106,18 @@ void Electronics::turn_to_current_part() {
 Routine Electronics::ChangeRotation(int delay) {
   co_await seconds(delay);
   turn_to_current_part();
+}
+
+void Electronics::turn_later(int delay) {
+  std::erase_if(pending_turns_,
+                [](RoutineId id) { return !Engine::current().routines().running(id); });
+  pending_turns_.push_back(start_routine(ChangeRotation(delay)));
+}
+
+void Electronics::stop_turning() {
+  for (RoutineId id : pending_turns_) stop_routine(id);
+  pending_turns_.clear();
+  tween::kill_all(transform());
 }
 
 void Electronics::rotation_Reset() {
@@ -178,7 +191,7 @@ void Electronics::IncreasingIndex() {
     child_component<Image>(row, 2).sprite = r.Spriterender;
     index += 1;
     start_routine(CRDelay());
-    if (index < static_cast<int>(parts.size())) start_routine(ChangeRotation(1));
+    if (index < static_cast<int>(parts.size())) turn_later(1);
     HitRay_AssamblyPart->isRemoved = true;
     log::info("Rotaion is Done 0 to 180");
     useRay = true;
@@ -195,6 +208,7 @@ void Electronics::IncreasingIndex() {
     ui.ToggleDisAssamblePanel->set_active(true);
     ui.TotalCounter = LevelSceneController::DamgeCount;
     ui.TotalCounterTxt->text = "/" + std::to_string(ui.TotalCounter);
+    level.unlock_assembly_when_paid();
     set_hint("Replace Broken Parts & Assemble");
     start_routine(ui.BlinkConditionPannel());
   }
@@ -232,7 +246,7 @@ void Electronics::DecreasingIndexAssembling() {
     log::info("Rotaion is Done 0 to 18000");
     useRay = true;
     level.LeveluiController->UnPrintNameAndCondition();
-    start_routine(ChangeRotation(1));
+    turn_later(1);
     VisualizationAssembling(false);
     piece.Actual_Color();
     piece.IsmeshEnabled = true;

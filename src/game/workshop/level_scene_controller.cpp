@@ -120,6 +120,16 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .op(VX_MEMBER(On_ClickResetRotation))
       .op(VX_MEMBER(OnClick_ScaleAnim))
       .op(VX_MEMBER(UpdateProgressBar))
+      .op(VX_MEMBER(Play_timeline))
+      .op(VX_MEMBER(delay_Play_timeline))
+      .op(VX_MEMBER(CameraSpriteSelect))
+      .op(VX_MEMBER(skip_timeline))
+      .op(VX_MEMBER(On_end_rotate))
+      .op(VX_MEMBER(On_click_pauseBtn))
+      .op(VX_MEMBER(On_click_resume))
+      .op(VX_MEMBER(On_click_home_btn))
+      .op(VX_MEMBER(On_click_restart))
+      .op(VX_MEMBER(RestartGAme))
       .static_field(VX_MEMBER(instance))
       .static_field(VX_MEMBER(DamgeCount));
 }
@@ -201,6 +211,8 @@ void LevelSceneController::Inspection() {
   if (target->has_tag("Tablet")) {
     start_routine(PannelActivation(LeveluiController->TabletLoginUI));
   } else if (target->has_tag("Interactable")) {
+    // The repair table's interface belongs to the repair view only, not to the tablet's.
+    LeveluiController->UI_inspection_Panel->set_active(true);
     spawn();
     start_routine(LeveluiController->Fadescreenfun(2));
     Camera2nd->object().set_active(true);
@@ -212,6 +224,7 @@ void LevelSceneController::Inspection() {
 void LevelSceneController::PlayerMovement() {
   for (auto& o : PlayerMovementSystem) o->set_active(true);
   for (auto& o : InspectionSystem) o->set_active(false);
+  LeveluiController->UI_inspection_Panel->set_active(false);
   Camera2nd->object().set_active(false);
 }
 
@@ -349,6 +362,9 @@ bool LevelSceneController::AllPartsareGood() {
 }
 
 void LevelSceneController::FinalGameDecession() {
+  // A job is judged and paid once: the device may ask again when its first part is back.
+  if (judged_) return;
+  judged_ = true;
   Analytics::current().progression_event(ProgressionStatus::Complete, analytics_id());
   currentPrefab->index = 0;
   hintImage_DG->object().set_active(false);
@@ -475,12 +491,21 @@ void LevelSceneController::CoinsDecreaseinRepare() {
   Prefs::set_int("coins", coins);
   CoinsTXTinInspection->text = std::to_string(coins);
   PromptPannel->set_active(false);
-  if (bar.shown_fill() >= 1) ui.AsableBtn->interactable = true;
+  unlock_assembly_when_paid();
+}
+
+void LevelSceneController::unlock_assembly_when_paid() {
+  // Counted, not read off the bar: the single-precision sum of n steps of 1/n stays below 1 for
+  // some n (12 the first), which would lock the toggle for good.
+  LevelUIController& ui = *LevelUIController::instance;
+  const int paid = ui.TotalCounter - DamgeCount;
+  if (paid >= ui.TotalCounter) ui.AsableBtn->interactable = true;
 }
 
 // ---- hints and ads ----
 
 void LevelSceneController::Visible_item() {
+  if (!currentPrefab) return;  // nothing to highlight yet: not worth a hint
   if (isGamecompleted || btn_delay) return;
   btn_delay = true;
   start_routine(_btn_delay());
@@ -524,8 +549,10 @@ void LevelSceneController::Reward(bool isDone) {
 
 Routine LevelSceneController::ShowAd() {
   co_await seconds(90);
-  AdService::current().show_interstitial();
+  show_interstitial();
 }
+
+void LevelSceneController::show_interstitial() { AdService::current().show_interstitial(); }
 
 // ---- other controls ----
 
