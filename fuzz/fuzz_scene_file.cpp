@@ -10,6 +10,7 @@
 #include "platform/content/asset_library.h"
 #include "platform/content/scene_file.h"
 #include "platform/core/class_info.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/ref_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
@@ -17,18 +18,14 @@
 namespace vx::fuzz {
 
 enum class Mode { Idle, Busy = 5 };
-const char* enum_type_name(Mode) { return "Mode"; }
-std::vector<std::pair<std::string, int>> enum_values(Mode) { return {{"Idle", 0}, {"Busy", 5}}; }
+VX_ENUM_NAMES(Mode, {Mode::Idle, "Idle"}, {Mode::Busy, "Busy"})
 
 struct Icon : Asset {
   static const char* asset_kind() { return "Icon"; }
 };
 
 struct Slot {
-  static const char* type_name() { return "Slot"; }
-  static void describe(RecordBuilder<Slot>& b) {
-    b.field(VX_MEMBER(label)).field(VX_MEMBER(where), kSerialized | kOptional);
-  }
+  VX_RECORD(Slot) { b.field(VX_MEMBER(label)).field(VX_MEMBER(where), kSerialized | kOptional); }
   std::string label;
   Ref<SceneObject> where;
   std::vector<Slot> nested;

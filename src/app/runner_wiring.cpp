@@ -4,15 +4,17 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "driver/player_sight.h"
 #include "driver/property_table.h"
 #include "driver/trace.h"
 #include "game/game_registry.h"
+#include "game/workshop/first_person_controller.h"
+#include "game/workshop/level_scene_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/timeline.h"
 #include "platform/audio/audio.h"
 #include "platform/content/asset_library.h"
 #include "platform/content/scene_loader.h"
-#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -22,31 +24,12 @@
 #include "platform/services/prefs.h"
 #include "platform/services/share.h"
 #include "platform/services/trace.h"
-#include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
-#include "platform/ui/slider.h"
 
 namespace vx::app {
 namespace {
 
 using driver::HookResult;
-
-// Clicks asked for by a script happen where a pointer's would: in the pointer phase of a frame,
-// so that what they start lines up with the frame as a player's click does.
-class ScriptedClicks final : public Module {
- public:
-  void on_phase(Phase phase) override {
-    if (phase != Phase::Pointer) return;
-    auto due = std::move(queue_);
-    queue_.clear();
-    for (auto& button : due)
-      if (Button* b = button.get()) b->click();
-  }
-  void queue(Button& button) { queue_.push_back(Ref<Button>(&button)); }
-
- private:
-  std::vector<Ref<Button>> queue_;
-};
 
 // The outside-event trace of the services, the scene loader and the audio feeds the script's.
 void connect_traces() {
@@ -89,7 +72,6 @@ HookResult boot(Engine& engine, const driver::BootRequest& request) {
   connect_traces();
   register_engine_properties();
   ContentErrors errors = install_game(engine, true);
-  engine.add_module(std::make_unique<ScriptedClicks>());
   if (!errors.empty()) return HookResult::error("content errors:\n" + to_text(errors));
   SceneLoader& scenes = SceneLoader::current();
   scenes.on_scene_loaded(
@@ -103,98 +85,6 @@ HookResult boot(Engine& engine, const driver::BootRequest& request) {
     return HookResult::error("no scene " + request.scene + " in the build list");
   engine.frame(Engine::kHeadlessFrame);
   return HookResult::ok();
-}
-
-bool binding_matches(const Binding& b, const driver::Control& control) {
-  Component* target = b.target.get();
-  if (!target || b.operation != control.operation) return false;
-  if (target->class_info().name != control.class_name) return false;
-  if (!control.argument) return true;
-  const Value& want = *control.argument;
-  switch (b.argument) {
-    case BindingArgument::Int:
-      return std::holds_alternative<int>(want) && std::get<int>(want) == b.int_argument;
-    case BindingArgument::Float:
-      return (std::holds_alternative<float>(want) && std::get<float>(want) == b.float_argument) ||
-             (std::holds_alternative<int>(want) && float(std::get<int>(want)) == b.float_argument);
-    case BindingArgument::String:
-      return std::holds_alternative<std::string>(want) &&
-             std::get<std::string>(want) == b.string_argument;
-    case BindingArgument::Bool:
-      return std::holds_alternative<bool>(want) && std::get<bool>(want) == b.bool_argument;
-    case BindingArgument::Object:
-      return std::holds_alternative<std::string>(want) && b.object_argument &&
-             b.object_argument->name() == std::get<std::string>(want);
-    case BindingArgument::None:
-      return false;
-  }
-  return false;
-}
-
-// Buttons in scene order bound to the control's operation (with its argument when given).
-std::vector<Button*> find_buttons(Engine& engine, const driver::Control& control) {
-  std::vector<Button*> found;
-  for (Button* button : engine.world().find_components<Button>(true))
-    for (const Binding& b : button->on_click)
-      if (binding_matches(b, control)) {
-        found.push_back(button);
-        break;
-      }
-  return found;
-}
-
-// Picks the one button the control names; why says what is wrong when there is none.
-Button* pick(Engine& engine, const driver::Control& control, std::string& why, bool& script_error) {
-  std::vector<Button*> found = find_buttons(engine, control);
-  script_error = false;
-  if (found.empty()) {
-    why = "no control bound to " + control.text;
-    script_error = true;
-    return nullptr;
-  }
-  if (control.index >= 0) {
-    if (control.index >= static_cast<int>(found.size())) {
-      why = "only " + std::to_string(found.size()) + " controls bound to " + control.text;
-      script_error = true;
-      return nullptr;
-    }
-    return found[static_cast<std::size_t>(control.index)];
-  }
-  if (found.size() > 1) {
-    // Several are fine when exactly one can be clicked now (e.g. a list of rows, one shown).
-    Button* clickable = nullptr;
-    int count = 0;
-    for (Button* b : found)
-      if (b->can_click()) clickable = b, ++count;
-    if (count == 1) return clickable;
-    why = std::to_string(found.size()) + " controls bound to " + control.text + ": add #N";
-    script_error = true;
-    return nullptr;
-  }
-  return found.front();
-}
-
-HookResult press(Engine& engine, const driver::Control& control) {
-  std::string why;
-  bool script_error = false;
-  Button* button = pick(engine, control, why, script_error);
-  if (!button) return script_error ? HookResult::error(why) : HookResult::failed(why);
-  if (!button->can_click())
-    return HookResult::failed(button->object().active_in_tree() ? "not interactable"
-                                                                : "not active");
-  engine.module<ScriptedClicks>()->queue(*button);
-  engine.frame(Engine::kHeadlessFrame);
-  return HookResult::ok();
-}
-
-std::optional<bool> pressable(Engine& engine, const driver::Control& control, std::string& why) {
-  bool script_error = false;
-  Button* button = pick(engine, control, why, script_error);
-  if (!button) {
-    if (script_error) return std::nullopt;
-    return false;
-  }
-  return button->can_click();
 }
 
 // The virtual camera the main camera follows (or, just after a load, will follow).
@@ -217,12 +107,28 @@ glm::vec3 target_centre(SceneObject& target) {
   return target.transform().position();
 }
 
+// Turns the view toward the point seen at (u, v) of where the target's colliders show once the
+// view is turned at their centre (so that the point does not depend on where the view was).
+HookResult aim_at_seen(VirtualCamera& live, SceneObject& target, glm::vec2 uv) {
+  live.transform().look_at(target_centre(target));
+  sync_main_camera(live);
+  Camera* main = Camera::main_camera();
+  if (!main) return HookResult::error("no main camera to see " + target.name() + " with");
+  std::optional<ScreenRect> seen = driver::seen_rect(*main, driver::collider_bounds(target));
+  if (!seen) return HookResult::error(target.name() + " has no collider in front of the view");
+  const Ray ray = main->screen_ray(seen->min + seen->size() * uv);
+  live.transform().look_at(live.transform().position() + ray.direction);
+  sync_main_camera(live);
+  return HookResult::ok();
+}
+
 HookResult aim(Engine&, const driver::AimRequest& request) {
   VirtualCamera* cam = live_camera();
   if (!cam) return HookResult::error("no live virtual camera to aim");
   Transform& view = cam->transform();
   switch (request.kind) {
     case driver::AimRequest::Kind::Target:
+      if (request.at) return aim_at_seen(*cam, *request.target, *request.at);
       view.look_at(target_centre(*request.target));
       sync_main_camera(*cam);
       return HookResult::ok();
@@ -267,76 +173,27 @@ HookResult goto_target(Engine&, SceneObject& target) {
   return HookResult::ok();
 }
 
-InputState* input() { return InputState::current(); }
-
-glm::vec2 screen_centre() {
-  InputState* in = input();
-  return in ? in->screen_size() * 0.5f : glm::vec2(640, 360);
-}
-
-HookResult drag(Engine& engine, glm::vec2 delta, int frames) {
-  InputState* in = input();
-  if (!in) return HookResult::error("no input");
-  if (frames < 1) frames = 1;
-  glm::vec2 p = screen_centre();
-  in->push(InputEvent::down(0, p));
-  engine.frame(Engine::kHeadlessFrame);
-  for (int i = 0; i < frames; ++i) {
-    p += delta / static_cast<float>(frames);
-    in->push(InputEvent::move(0, p));
-    engine.frame(Engine::kHeadlessFrame);
-  }
-  in->push(InputEvent::up(0, p));
-  engine.frame(Engine::kHeadlessFrame);
+HookResult walk_controls(Engine& engine, driver::WalkControls& controls) {
+  FirstPersonController* walker = nullptr;
+  for (FirstPersonController* c : engine.world().find_components<FirstPersonController>())
+    if (c->is_live()) walker = c;
+  if (!walker) return HookResult::failed("not walking: the walking controls are not shown");
+  controls.look_area = walker->lookArea;
+  if (LevelSceneController* level = LevelSceneController::instance.get())
+    controls.look_distance = level->MaxDistance;
   return HookResult::ok();
 }
 
-HookResult pinch(Engine& engine, float from, float to, int frames) {
-  InputState* in = input();
-  if (!in) return HookResult::error("no input");
-  if (frames < 1) frames = 1;
-  const glm::vec2 c = screen_centre();
-  auto place = [&](float d, bool down) {
-    const glm::vec2 a = c - glm::vec2(d / 2, 0), b = c + glm::vec2(d / 2, 0);
-    in->push(down ? InputEvent::down(0, a) : InputEvent::move(0, a));
-    in->push(down ? InputEvent::down(1, b) : InputEvent::move(1, b));
-  };
-  place(from, true);
-  engine.frame(Engine::kHeadlessFrame);
-  for (int i = 1; i <= frames; ++i) {
-    place(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames), false);
-    engine.frame(Engine::kHeadlessFrame);
-  }
-  const glm::vec2 a = c - glm::vec2(to / 2, 0), b = c + glm::vec2(to / 2, 0);
-  in->push(InputEvent::up(0, a));
-  in->push(InputEvent::up(1, b));
-  engine.frame(Engine::kHeadlessFrame);
-  return HookResult::ok();
-}
-
-HookResult scroll(Engine& engine, float notches) {
-  InputState* in = input();
-  if (!in) return HookResult::error("no input");
-  in->push(InputEvent::wheel(notches));
-  engine.frame(Engine::kHeadlessFrame);
-  return HookResult::ok();
-}
-
-HookResult pointer(Engine& engine, driver::PointerPhase phase, glm::vec2 position) {
-  InputState* in = input();
-  if (!in) return HookResult::error("no input");
-  switch (phase) {
-    case driver::PointerPhase::Down:
-      in->push(InputEvent::down(0, position));
-      break;
-    case driver::PointerPhase::Move:
-      in->push(InputEvent::move(0, position));
-      break;
-    case driver::PointerPhase::Up:
-      in->push(InputEvent::up(0, position));
-      break;
-  }
-  engine.frame(Engine::kHeadlessFrame);
+HookResult steer_controls(Engine&, driver::SteerControls& controls) {
+  LevelSceneController* level = LevelSceneController::instance.get();
+  SceneObject* touch = level ? level->Touch.get() : nullptr;
+  if (!touch || !touch->active_in_tree())
+    return HookResult::failed("not in the repair view: its touch area is not shown");
+  controls.drag_area = Ref<DragArea>(touch->component<DragArea>());
+  controls.rotate = level->IsRotate;
+  // As the device casts its aim (Electronics::aim).
+  controls.aim_distance = 100;
+  controls.aim_mask = Physics::kAllLayers;
   return HookResult::ok();
 }
 
@@ -375,14 +232,10 @@ driver::RunnerHooks make_runner_hooks() {
   driver::on_restart(&game::reset_statics);
   driver::RunnerHooks h;
   h.boot = boot;
-  h.press = press;
-  h.pressable = pressable;
   h.goto_target = goto_target;
   h.aim = aim;
-  h.drag = drag;
-  h.pinch = pinch;
-  h.scroll = scroll;
-  h.pointer = pointer;
+  h.walk_controls = walk_controls;
+  h.steer_controls = steer_controls;
   h.app_state = app_state;
   h.ads_config = ads_config;
   h.share_config = share_config;

@@ -43,9 +43,4 @@ std::vector<UiVertex> quad_triangles(const ScreenRect& rect);
 // The bottom-left corner at which a block of text `size` pixels large sits inside rect.
 glm::vec2 align_text(const ScreenRect& rect, glm::vec2 size, TextAlignment alignment);
 
-// SDL's window coordinates (top-left origin, y down) to ours (bottom-left origin, y up).
-inline glm::vec2 screen_from_window(float x, float y, float window_height) {
-  return {x, window_height - y};
-}
-
 }  // namespace vx::desktop

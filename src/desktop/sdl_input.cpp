@@ -4,26 +4,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "desktop/render_math.h"
-
 namespace vx::desktop {
-
-glm::vec2 EventTranslator::from_window(float x, float y) const {
-  const glm::vec2 scale = window_.x > 0 && window_.y > 0 ? drawable_ / window_ : glm::vec2(1.0f);
-  return screen_from_window(x * scale.x, y * scale.y, drawable_.y);
-}
-
-glm::vec2 EventTranslator::from_finger(float x, float y) const {
-  return screen_from_window(x * drawable_.x, y * drawable_.y, drawable_.y);
-}
-
-int EventTranslator::free_pointer_id() const {
-  for (int id = mouse_holds_pointer0_ ? 1 : 0;; ++id) {
-    bool used = false;
-    for (const auto& [finger, pointer] : fingers_) used = used || pointer == id;
-    if (!used) return id;
-  }
-}
 
 namespace {
 
@@ -40,64 +21,36 @@ int engine_button(Uint8 sdl_button) {
   }
 }
 
+glm::vec2 point(Sint32 x, Sint32 y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
 }  // namespace
 
 std::vector<InputEvent> EventTranslator::translate(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return {};
-      return {InputEvent::move(
-          0, from_window(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)))};
+      return engine_side_.mouse_moved(point(e.motion.x, e.motion.y));
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
+    case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID) return {};
-      const int b = engine_button(e.button.button);
-      if (b < 0) return {};
-      const glm::vec2 p =
-          from_window(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (b == 0) {
-        // A finger already plays pointer 0: the mouse waits its turn.
-        const bool finger_has_0 = free_pointer_id() != 0 && !mouse_holds_pointer0_;
-        if (finger_has_0) return {};
-        if (down == mouse_holds_pointer0_) return {};
-        mouse_holds_pointer0_ = down;
-      }
-      InputEvent ev = down ? InputEvent::down(0, p) : InputEvent::up(0, p);
-      ev.button = b;
-      return {InputEvent::move(0, p), ev};
-    }
+      return engine_side_.mouse_button(engine_button(e.button.button),
+                                       e.type == SDL_MOUSEBUTTONDOWN,
+                                       point(e.button.x, e.button.y));
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) return {};
       float n = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) n = -n;
-      return {InputEvent::wheel(n)};
+      return engine_side_.wheel(n);
     }
-    case SDL_FINGERDOWN: {
-      if (fingers_.contains(e.tfinger.fingerId)) return {};
-      const int id = free_pointer_id();
-      fingers_[e.tfinger.fingerId] = id;
-      return {InputEvent::down(id, from_finger(e.tfinger.x, e.tfinger.y))};
-    }
-    case SDL_FINGERMOTION: {
-      auto it = fingers_.find(e.tfinger.fingerId);
-      if (it == fingers_.end()) return {};
-      return {InputEvent::move(it->second, from_finger(e.tfinger.x, e.tfinger.y))};
-    }
-    case SDL_FINGERUP: {
-      auto it = fingers_.find(e.tfinger.fingerId);
-      if (it == fingers_.end()) return {};
-      const int id = it->second;
-      fingers_.erase(it);
-      return {InputEvent::up(id, from_finger(e.tfinger.x, e.tfinger.y))};
-    }
+    case SDL_FINGERDOWN:
+      return engine_side_.finger_down(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y});
+    case SDL_FINGERMOTION:
+      return engine_side_.finger_moved(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y});
+    case SDL_FINGERUP:
+      return engine_side_.finger_up(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y});
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      if (e.key.repeat) return {};
-      const std::string k = key_name(e.key.keysym.sym);
-      if (k.empty()) return {};
-      return {e.type == SDL_KEYDOWN ? InputEvent::key_down(k) : InputEvent::key_up(k)};
-    }
+    case SDL_KEYUP:
+      return engine_side_.key(key_name(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
     default:
       return {};
   }

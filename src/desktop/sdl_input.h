@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,33 +8,23 @@
 #include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
-#include "platform/input/input.h"
+#include "platform/input/input_translator.h"
 #include "platform/services/ads.h"
 
 namespace vx::desktop {
 
-// SDL's events as the engine's: the mouse is pointer 0 (its left button the first touch), fingers
-// are touches (the first free pointer id, 0 when the mouse does not hold it), the mouse events
-// SDL makes from touches are dropped so that a tap counts once, the wheel gives notches and keys
-// their names ("w", "Up", "Escape"). Window coordinates become screen pixels, origin bottom-left.
+// SDL's events as the engine's, through the engine's InputTranslator (mouse as the first touch,
+// fingers, wheel, keys, coordinates): only what is SDL's own is done here. The mouse events SDL
+// makes from touches are dropped so that a tap counts once, a flipped wheel is turned back, and
+// SDL's key codes get the engine's key names ("w", "Up", "Escape").
 class EventTranslator {
  public:
   // window: SDL's window size in its coordinates; drawable: the surface in pixels.
-  void set_sizes(glm::vec2 window, glm::vec2 drawable) {
-    window_ = window;
-    drawable_ = drawable;
-  }
+  void set_sizes(glm::vec2 window, glm::vec2 drawable) { engine_side_.set_sizes(window, drawable); }
   std::vector<InputEvent> translate(const SDL_Event& event);
 
-  glm::vec2 from_window(float x, float y) const;
-  glm::vec2 from_finger(float x, float y) const;
-
  private:
-  int free_pointer_id() const;
-
-  glm::vec2 window_{1280, 720}, drawable_{1280, 720};
-  bool mouse_holds_pointer0_ = false;
-  std::map<SDL_FingerID, int> fingers_;
+  InputTranslator engine_side_;
 };
 
 std::string key_name(SDL_Keycode key);

@@ -12,11 +12,18 @@
 
 #include "driver/conditions.h"
 #include "driver/control_parse.h"
+#include "driver/player_hands.h"
+#include "driver/player_mode.h"
+#include "driver/player_taps.h"
 #include "driver/script_error.h"
 #include "driver/script_parser.h"
+#include "driver/steer.h"
 #include "driver/trace.h"
+#include "driver/walk.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/input/input_translator.h"
+#include "platform/render/screen.h"
 #include "platform/scene/guarded_call.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
@@ -63,6 +70,16 @@ int int_arg(const Token& t, const std::string& what) {
   return static_cast<int>(v);
 }
 
+// Takes a trailing `within SECONDS` off the tokens; the limit, 30 s when there is none.
+double take_within(std::vector<Token>& tokens) {
+  if (tokens.size() < 2 || tokens[tokens.size() - 2].kind != TokenKind::Word ||
+      tokens[tokens.size() - 2].text != "within")
+    return kUntilLimit;
+  const double limit = number_arg(tokens.back(), "the limit in seconds");
+  tokens.resize(tokens.size() - 2);
+  return limit;
+}
+
 std::string word_or_string(const Token& t, const std::string& what) {
   if (t.kind == TokenKind::Word || t.kind == TokenKind::String) return t.text;
   throw ScriptError(what + " is a name, not " + token_text(t));
@@ -104,6 +121,11 @@ class Run final : public TraceLog {
   }
   void pass() { ++passed_; }
   void check_hook(const HookResult& r, const std::string& what);
+  // A failure of the hook is the expectation `wanted` failing; an error is the command's.
+  void expect_hook(const HookResult& r, const std::string& wanted, const std::string& what) {
+    if (r.code == HookResult::Code::Failed) fail(wanted, r.message);
+    check_hook(r, what);
+  }
   template <class Hook>
   const Hook& hook(const Hook& h, const char* command) {
     if (!h) throw ScriptError(std::string(command) + " is not available in this build");
@@ -121,7 +143,17 @@ class Run final : public TraceLog {
   PathResolver resolver() { return PathResolver(engine().world()); }
   SceneObject& target_object(const std::vector<Token>& tokens);
 
+  PlayerHands& hands();
+  // TARGET [within SECONDS], for walk and steer: the target and the frames allowed.
+  SceneObject& target_within(const Command& c, int& max_frames, std::string& what);
+
   void cmd_until(const Command& c);
+  void cmd_press(const Command& c);
+  void cmd_tap(const Command& c);
+  void cmd_walk(const Command& c);
+  void cmd_steer(const Command& c);
+  void cmd_key(const Command& c);
+  void cmd_input(const Command& c);
   void cmd_call(const Command& c);
   void cmd_set(const Command& c);
   void cmd_aim(const Command& c);
@@ -145,6 +177,7 @@ class Run final : public TraceLog {
   std::size_t trace_cursor_ = 0;
   std::unique_ptr<PrefsStore> store_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<PlayerHands> hands_;
   double time_base_ = 0;
   std::deque<int> pending_random_;  // forced before the engine exists
   std::deque<int> forced_random_;   // forced into the running engine, the undrawn at the back
@@ -171,8 +204,12 @@ void Run::add(std::string_view kind, std::string_view details) {
 
 int Run::execute() {
   int code = 0;
+  // Faults of an earlier run in this process are not this script's, even when it stops before
+  // its first line.
+  clear_faults();
   try {
     script_ = load_script(options_.script);
+    check_player_script(script_);
     set_up();
     run_list(script_.commands);
   } catch (const RunStop& stop) {
@@ -218,6 +255,7 @@ void Run::set_up() {
 }
 
 void Run::tear_down() {
+  hands_.reset();
   if (engine_) {
     engine_->discard();
     engine_.reset();
@@ -318,6 +356,7 @@ void Run::boot(const Command& c) {
   pending_random_.clear();
   check_hook(boot_hook(*engine_, request), c.name);
   check_forced_error();
+  hands_ = std::make_unique<PlayerHands>(*engine_, [this] { step_frames(1); });
 }
 
 void Run::force_random(int value) {
@@ -332,6 +371,7 @@ void Run::kill() {
                          forced_random_.end());
   forced_random_.clear();
   time_base_ = now();
+  hands_.reset();
   engine_->discard();
   engine_.reset();
   close_store();
@@ -344,6 +384,12 @@ void Run::step_frames(int n) {
     e.frame(Engine::kHeadlessFrame);
     check_forced_error();
   }
+}
+
+PlayerHands& Run::hands() {
+  engine();
+  if (!hands_) throw ScriptError("the game is not running: `start` it first");
+  return *hands_;
 }
 
 SceneObject& Run::target_object(const std::vector<Token>& tokens) {
@@ -379,11 +425,17 @@ void Run::run_command(const Command& c) {
   } else if (n == "until") {
     cmd_until(c);
   } else if (n == "press") {
-    arity(c, 1, 1, "press Class.Operation[(ARG)]");
-    Control control = parse_control(c.args, 0);
-    HookResult r = hook(hooks_.press, "press")(engine(), control);
-    if (r.code == HookResult::Code::Failed) fail("a pressable " + control.text, r.message);
-    check_hook(r, "press " + control.text);
+    cmd_press(c);
+  } else if (n == "tap") {
+    cmd_tap(c);
+  } else if (n == "walk") {
+    cmd_walk(c);
+  } else if (n == "steer") {
+    cmd_steer(c);
+  } else if (n == "key") {
+    cmd_key(c);
+  } else if (n == "player") {
+    // checked before the run: nothing to do here
   } else if (n == "call") {
     cmd_call(c);
   } else if (n == "set") {
@@ -420,12 +472,7 @@ void Run::run_command(const Command& c) {
 
 void Run::cmd_until(const Command& c) {
   std::vector<Token> tokens = c.args;
-  double limit = kUntilLimit;
-  if (tokens.size() >= 2 && tokens[tokens.size() - 2].kind == TokenKind::Word &&
-      tokens[tokens.size() - 2].text == "within") {
-    limit = number_arg(tokens.back(), "the limit in seconds");
-    tokens.resize(tokens.size() - 2);
-  }
+  const double limit = take_within(tokens);
   Condition cond = parse_condition(tokens);
   const int max_frames = frames_for(limit);
   std::string got;
@@ -441,6 +488,109 @@ void Run::cmd_until(const Command& c) {
     step_frames(1);
   }
   fail(cond.text + " within " + format_number(limit) + " s", got);
+}
+
+void Run::cmd_press(const Command& c) {
+  arity(c, 1, 1, "press Class.Operation[(ARG)]");
+  Control control = parse_control(c.args, 0);
+  expect_hook(press_control(hands(), engine(), control), "a pressable " + control.text,
+              "press " + control.text);
+}
+
+void Run::cmd_tap(const Command& c) {
+  if (c.args.empty()) throw ScriptError("usage: tap TARGET");
+  SceneObject& target = target_object(c.args);
+  const std::string what = parse_whole_path(c.args).text;
+  expect_hook(tap_target(hands(), engine(), target), "a tap on " + what, "tap " + what);
+}
+
+SceneObject& Run::target_within(const Command& c, int& max_frames, std::string& what) {
+  std::vector<Token> tokens = c.args;
+  const double limit = take_within(tokens);
+  if (tokens.empty()) throw ScriptError("usage: " + c.name + " TARGET [within SECONDS]");
+  max_frames = frames_for(limit);
+  what = parse_whole_path(tokens).text + " within " + format_number(limit) + " s";
+  return target_object(tokens);
+}
+
+void Run::cmd_walk(const Command& c) {
+  int frames = 0;
+  std::string what;
+  SceneObject& target = target_within(c, frames, what);
+  const std::string wanted = "the look ray on " + what;
+  WalkControls controls;
+  expect_hook(hook(hooks_.walk_controls, "walk")(engine(), controls), wanted, "walk");
+  expect_hook(walk_to(hands(), engine(), target, controls, frames), wanted, "walk");
+  pass();
+}
+
+void Run::cmd_steer(const Command& c) {
+  int frames = 0;
+  std::string what;
+  SceneObject& target = target_within(c, frames, what);
+  const std::string wanted = "the aim on " + what;
+  SteerControls controls;
+  expect_hook(hook(hooks_.steer_controls, "steer")(engine(), controls), wanted, "steer");
+  expect_hook(steer_to(hands(), engine(), target, controls, frames), wanted, "steer");
+  pass();
+}
+
+void Run::cmd_key(const Command& c) {
+  const char* usage = "key NAME [tap|down|up]";
+  arity(c, 1, 2, usage);
+  const std::string name = word_or_string(c.args[0], "NAME");
+  if (!is_key_name(name)) throw ScriptError(quote(name) + " is no key name: " + key_names_text());
+  const std::string how = c.args.size() == 2 ? word_or_string(c.args[1], "tap|down|up") : "tap";
+  PlayerHands& h = hands();
+  if (how == "down" || how == "up") {
+    h.key(name, how == "down");
+    step_frames(1);
+  } else if (how == "tap") {
+    h.key(name, true);
+    step_frames(1);
+    h.key(name, false);
+    step_frames(1);
+  } else {
+    throw ScriptError(std::string("usage: ") + usage);
+  }
+}
+
+void Run::cmd_input(const Command& c) {
+  const std::string& n = c.name;
+  const auto& a = c.args;
+  PlayerHands& h = hands();
+  const glm::vec2 centre = Screen::size() * 0.5f;
+  if (n == "drag" || n == "pinch") {
+    const char* usage = n == "drag" ? "drag DX DY [FRAMES]" : "pinch FROM TO [FRAMES]";
+    arity(c, 2, 3, usage);
+    float x = static_cast<float>(number_arg(a[0], n == "drag" ? "DX" : "FROM"));
+    float y = static_cast<float>(number_arg(a[1], n == "drag" ? "DY" : "TO"));
+    int frames = a.size() == 3 ? int_arg(a[2], "FRAMES") : 10;
+    if (frames < 1) throw ScriptError("FRAMES is 1 or more");
+    if (n == "drag")
+      h.drag(centre, {x, y}, frames);
+    else
+      h.pinch(centre, x, y, frames);
+  } else if (n == "scroll") {
+    arity(c, 1, 1, "scroll NOTCHES");
+    h.wheel(static_cast<float>(number_arg(a[0], "NOTCHES")));
+    step_frames(1);
+  } else {
+    const char* usage = "pointer down|move|up X Y";
+    arity(c, 3, 3, usage);
+    const std::string phase = a[0].kind == TokenKind::Word ? a[0].text : "";
+    glm::vec2 at{number_arg(a[1], "X"), number_arg(a[2], "Y")};
+    if (phase == "down")
+      h.mouse_press(at);
+    else if (phase == "move")
+      h.mouse_to(at);
+    else if (phase == "up") {
+      h.mouse_to(at);
+      h.mouse_release();
+    } else
+      throw ScriptError(std::string("usage: ") + usage);
+    step_frames(1);
+  }
 }
 
 void Run::cmd_call(const Command& c) {
@@ -537,7 +687,8 @@ void Run::cmd_set(const Command& c) {
 }
 
 void Run::cmd_aim(const Command& c) {
-  if (c.args.empty()) throw ScriptError("usage: aim TARGET | aim away [DISTANCE] | aim down");
+  if (c.args.empty())
+    throw ScriptError("usage: aim TARGET [at (U, V)] | aim away [DISTANCE] | aim down");
   AimRequest request;
   const Token& first = c.args[0];
   if (first.kind == TokenKind::Word && first.text == "down" && c.args.size() == 1) {
@@ -547,7 +698,17 @@ void Run::cmd_aim(const Command& c) {
     if (c.args.size() == 2)
       request.distance = static_cast<float>(number_arg(c.args[1], "DISTANCE"));
   } else {
-    request.target = &target_object(c.args);
+    std::vector<Token> tokens = c.args;
+    if (tokens.size() >= 3 && tokens[tokens.size() - 2].kind == TokenKind::Word &&
+        tokens[tokens.size() - 2].text == "at") {
+      const Token& uv = tokens.back();
+      if (uv.kind != TokenKind::Tuple || uv.numbers.size() != 2 || uv.numbers[0] < 0 ||
+          uv.numbers[0] > 1 || uv.numbers[1] < 0 || uv.numbers[1] > 1)
+        throw ScriptError("aim TARGET at (U, V): U and V from 0 to 1 across the target as seen");
+      request.at = glm::vec2(uv.numbers[0], uv.numbers[1]);
+      tokens.resize(tokens.size() - 2);
+    }
+    request.target = &target_object(tokens);
   }
   check_hook(hook(hooks_.aim, "aim")(engine(), request), "aim");
 }
@@ -580,7 +741,7 @@ void Run::cmd_expect(const Command& c) {
       throw ScriptError("usage: expect pressable CONTROL true|false");
     bool wanted = c.args[2].text == "true";
     std::string why;
-    std::optional<bool> now = hook(hooks_.pressable, "expect pressable")(engine(), control, why);
+    std::optional<bool> now = control_pressable(engine(), control, why);
     if (!now) throw ScriptError("expect pressable " + control.text + ": " + why);
     if (*now != wanted)
       fail("pressable " + control.text + " " + c.args[2].text,
@@ -631,15 +792,18 @@ void Run::cmd_expect_trace(const Command& c, bool wanted) {
   if (c.args.size() != 2 || c.args[1].kind != TokenKind::String)
     throw ScriptError("usage: expect trace \"TEXT\", expect no-trace \"TEXT\"");
   const std::string& text = c.args[1].text;
-  const std::string* found = nullptr;
-  for (std::size_t k = trace_cursor_; k < trace_lines_.size() && !found; ++k)
-    if (trace_lines_[k].find(text) != std::string::npos) found = &trace_lines_[k];
-  std::size_t seen = trace_lines_.size() - trace_cursor_;
-  trace_cursor_ = trace_lines_.size();
-  if (wanted && !found)
+  std::size_t found = trace_lines_.size();
+  for (std::size_t k = trace_cursor_; k < trace_lines_.size() && found == trace_lines_.size(); ++k)
+    if (trace_lines_[k].find(text) != std::string::npos) found = k;
+  const std::size_t seen = trace_lines_.size() - trace_cursor_;
+  const bool there = found < trace_lines_.size();
+  if (wanted && !there)
     fail("a trace line containing " + quote(text),
-         "none among the " + std::to_string(seen) + " line(s) since the last trace expectation");
-  if (!wanted && found) fail("no trace line containing " + quote(text), quote(*found));
+         "none among the " + std::to_string(seen) + " line(s) since the last line matched");
+  if (!wanted && there) fail("no trace line containing " + quote(text), quote(trace_lines_[found]));
+  // The next look starts just after the line matched, so that lines of one frame can each be
+  // checked; a look for a line that must not be there leaves the span as it was.
+  if (wanted) trace_cursor_ = found + 1;
   pass();
 }
 
@@ -665,26 +829,8 @@ void Run::cmd_service(const Command& c) {
       }
     throw ScriptError(std::string("usage: ") + usage);
   };
-  if (n == "drag" || n == "pinch") {
-    const char* usage = n == "drag" ? "drag DX DY [FRAMES]" : "pinch FROM TO [FRAMES]";
-    arity(c, 2, 3, usage);
-    float x = static_cast<float>(number_arg(a[0], n == "drag" ? "DX" : "FROM"));
-    float y = static_cast<float>(number_arg(a[1], n == "drag" ? "DY" : "TO"));
-    int frames = a.size() == 3 ? int_arg(a[2], "FRAMES") : 10;
-    if (frames < 1) throw ScriptError("FRAMES is 1 or more");
-    HookResult r = n == "drag" ? hook(hooks_.drag, "drag")(engine(), {x, y}, frames)
-                               : hook(hooks_.pinch, "pinch")(engine(), x, y, frames);
-    check_hook(r, n);
-  } else if (n == "scroll") {
-    arity(c, 1, 1, "scroll NOTCHES");
-    float notches = static_cast<float>(number_arg(a[0], "NOTCHES"));
-    check_hook(hook(hooks_.scroll, "scroll")(engine(), notches), n);
-  } else if (n == "pointer") {
-    const char* usage = "pointer down|move|up X Y";
-    arity(c, 3, 3, usage);
-    auto phase = static_cast<PointerPhase>(choice(0, {"down", "move", "up"}, usage));
-    glm::vec2 at{number_arg(a[1], "X"), number_arg(a[2], "Y")};
-    check_hook(hook(hooks_.pointer, "pointer")(engine(), phase, at), n);
+  if (n == "drag" || n == "pinch" || n == "scroll" || n == "pointer") {
+    cmd_input(c);
   } else if (n == "app") {
     const char* usage = "app background|foreground";
     arity(c, 1, 1, usage);

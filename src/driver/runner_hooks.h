@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,15 +11,16 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/asset.h"
+#include "platform/core/ref.h"
 #include "platform/core/value.h"
 #include "platform/scene/engine.h"
 #include "platform/services/share.h"
+#include "platform/ui/drag_area.h"
 
 namespace vx::driver {
 
 // What a hook tells the runner: done, a failed expectation (exit 1), or a script or content
-// error (exit 2). The runner adds FILE:LINE to the message; a failed press reads
-// "expected a pressable CONTROL, got <message>", other failures "<message>" as given.
+// error (exit 2). The runner adds FILE:LINE to the message; failures read "<message>" as given.
 struct HookResult {
   enum class Code { Ok = 0, Failed = 1, Error = 2 };
   Code code = Code::Ok;
@@ -50,26 +52,44 @@ struct AimRequest {
   enum class Kind { Target, Away, Down };
   Kind kind = Kind::Target;
   SceneObject* target = nullptr;  // Target
-  float distance = 100;           // Away
+  // Target: the point of the target's colliders as seen on the screen with the view turned at
+  // their centre, 0..1 from the left and from the bottom; none for that centre.
+  std::optional<glm::vec2> at;
+  float distance = 100;  // Away
 };
 
-enum class PointerPhase { Down, Move, Up };
+// The walking controls as the game shows them, for `walk`: the area where a drag turns the view,
+// the keys that walk, and how far the look ray (the centre of the view) reaches.
+struct WalkControls {
+  Ref<DragArea> look_area;
+  std::string forward_key = "w", back_key = "s", left_key = "a", right_key = "d";
+  float look_distance = 3;
+};
+
+// The repair view's controls, for `steer`: the area that takes its drags, pinches and the wheel,
+// the view mode the player has chosen, and the aim ray (the centre of the view).
+struct SteerControls {
+  Ref<DragArea> drag_area;
+  bool rotate = false;  // false: drags move the view; true: they turn the device
+  float aim_distance = 100;
+  std::uint32_t aim_mask = ~0u;
+};
+
 enum class AdSetting { RewardedVideo, RewardedInterstitial, Reward };
 
 // What only the game's boot and its services can do, given by whoever wires the runner to the
-// game. An unset hook makes its command fail with exit 2, "not available". Hooks that take time
-// (drag, pinch) run the frames themselves through the engine.
+// game. An unset hook makes its command fail with exit 2, "not available". Everything a player
+// does with the input is the runner's own (driver/player_hands.h); the hooks only say where the
+// game's controls are, and do what no player can (goto, aim).
 struct RunnerHooks {
   // Installs the modules, loads the scene and runs its first frame.
   std::function<HookResult(Engine&, const BootRequest&)> boot;
-  std::function<HookResult(Engine&, const Control&)> press;
-  std::function<std::optional<bool>(Engine&, const Control&, std::string& why_not)> pressable;
   std::function<HookResult(Engine&, SceneObject& target)> goto_target;
   std::function<HookResult(Engine&, const AimRequest&)> aim;
-  std::function<HookResult(Engine&, glm::vec2 delta, int frames)> drag;
-  std::function<HookResult(Engine&, float from, float to, int frames)> pinch;
-  std::function<HookResult(Engine&, float notches)> scroll;
-  std::function<HookResult(Engine&, PointerPhase, glm::vec2 position)> pointer;
+  // Where the player's controls are now; a failure when they are not shown (not walking, not
+  // in the repair view).
+  std::function<HookResult(Engine&, WalkControls&)> walk_controls;
+  std::function<HookResult(Engine&, SteerControls&)> steer_controls;
   std::function<HookResult(Engine&, bool background)> app_state;
   std::function<HookResult(AdSetting, bool yes)> ads_config;
   std::function<HookResult(ShareResult)> share_config;

@@ -132,10 +132,5 @@ TEST(DesktopText, AlignmentPlacesTheBlockInItsRectangle) {
   EXPECT_EQ(align_text(r, s, TextAlignment::BottomRight), glm::vec2(80, 0));
 }
 
-TEST(DesktopScreen, WindowCoordinatesFlipToBottomLeft) {
-  EXPECT_EQ(screen_from_window(10, 0, 720), glm::vec2(10, 720));
-  EXPECT_EQ(screen_from_window(10, 720, 720), glm::vec2(10, 0));
-}
-
 }  // namespace
 }  // namespace vx::desktop

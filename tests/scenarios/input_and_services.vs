@@ -1,6 +1,8 @@
 # The commands that act through real input and the outside services' stand-ins, in the workshop.
+player
 pref set int "cleaned" 1
 pref set int "ItemHint" 0
+random 1                     # the tablet lists one order
 start Level
 # The opening overlay takes the pointer for its 2 seconds.
 wait 2.1
@@ -13,6 +15,16 @@ expect object "Eye".euler == (345, 30, 0)
 drag 0 -100
 scroll 2
 expect object "Player".euler == (0, 30, 0)
+
+# Held keys walk: W for a second and the frame it went down in, 61 frames at 2.2 m/s along the
+# facing (30 degrees right of +z).
+expect object "Player".position == (0, 0, -2)
+key w down
+wait 1
+key w up
+expect object "Player".position == (1.118, 0, -0.063)
+key w
+expect object "Player".position == (1.137, 0, -0.031)
 
 # A raw press and release on the screen's centre reaches whatever collider is under the pointer;
 # over the interface it is the interface's.
@@ -27,16 +39,14 @@ frames 1
 expect scene == "Level"
 
 # No hints left and no rewarded ad of either kind: the toast says so, nothing else changes.
-goto tag "Tablet"
-frames 1
-random 1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_Radio"
-frames 1
+walk object "Order_Radio"
 press LevelSceneController.On_ClickInteract
+wait 2.1                     # the overlay of the camera switch
 ads rewarded-video unavailable
 ads rewarded-interstitial unavailable
 press LevelSceneController.Visible_item

@@ -1,20 +1,21 @@
 # Every order reaches its placed device through the tablet and is judged: a device with every
 # part good pays the order's reward and marks it done; a broken one pays nothing, stores nothing.
+# The job at the table is skipped by calling the judgement (no player can take a device apart
+# yet: see full_repair_job_at_table.vs).
 pref set int "cleaned" 1
 pref set int "coins" 100
 
 # Order 1, the phone: every part good.
 random 2
 start Level
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.OnClicK_DisplayTask(1)
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_Phone"
-frames 1
+walk object "Order_Phone"
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.name == "Phone"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
@@ -38,15 +39,14 @@ expect pref has "isfirsttime"
 restart Level
 expect LevelSceneController.Client[1].Isdone == true
 random 1
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.OnClicK_DisplayTask(0)
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_Radio"
-frames 1
+walk object "Order_Radio"
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.name == "Radio"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
@@ -61,15 +61,14 @@ expect pref missing "0"
 # The same radio wins once its broken part is good.
 restart Level
 random 1
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.OnClicK_DisplayTask(0)
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_Radio"
-frames 1
+walk object "Order_Radio"
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.name == "Radio"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
@@ -85,15 +84,14 @@ expect pref int "0" == 0
 # drone) all lose.
 restart Level
 random 1
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.OnClicK_DisplayTask(2)
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_GamePad"
-frames 1
+walk object "Order_GamePad"
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.name == "GamePad"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
@@ -102,15 +100,14 @@ expect trace "analytics progression complete \"LevelGamePad\""
 expect LevelUIController.GameOverUI.active == true
 restart Level
 random 2
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.OnClicK_DisplayTask(3)
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_Camera"
-frames 1
+walk object "Order_Camera"
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.name == "Camera"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
@@ -122,15 +119,14 @@ pref set int "2" 2
 pref set int "3" 3
 restart Level
 random 1
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.OnClicK_DisplayTask(4)
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_Laptop"
-frames 1
+walk object "Order_Laptop"
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.name == "Laptop"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count
@@ -139,15 +135,14 @@ expect trace "analytics progression complete \"LevelLaptop\""
 expect LevelUIController.GameOverUI.active == true
 restart Level
 random 2
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
 wait 0.5
 press LevelSceneController.OnClicK_DisplayTask(5)
 press LevelSceneController.Level_Start
 press LevelSceneController.ForceSetPositionAndRotation
-goto object "Order_Drone"
-frames 1
+walk object "Order_Drone"
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.name == "Drone"
 expect LevelSceneController.Condition_Buttons.count == LevelSceneController.currentPrefab.parts.count

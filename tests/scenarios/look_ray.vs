@@ -1,11 +1,12 @@
 # The look ray shows the clean control on garbage and keeps it when the view moves to another
-# object (where cleaning then does nothing); looking at nothing hides both controls.
+# object (where cleaning then does nothing); looking at nothing hides both controls. The view
+# jumps between things with goto and aim, which the walk of a player cannot do as exactly.
 start Level
 goto object "SodaCan"
 frames 1
 expect LevelUIController.IntractClean_btn.active == true
 expect LevelUIController.InterectionButton.active == false
-aim object "ShelfWest"
+aim object "ShelfWest" at (0.5, 0.3)   # low on the shelf as it is seen from here
 frames 1
 expect LevelSceneController.hit.object.name == "ShelfWest"
 expect LevelUIController.IntractClean_btn.active == true

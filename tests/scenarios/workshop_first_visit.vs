@@ -1,5 +1,7 @@
-# A fresh install: the start screen, the garbage, the clean reload, the tablet, an order, and the
-# repair table with the order's device and one condition row per part.
+# A fresh install, played: the start screen, the garbage, the clean reload, the tablet, an order,
+# and the repair table with the order's device and one condition row per part.
+player
+random 1                     # the tablet's draw of how many orders it lists
 start
 expect scene == "MainMenu"
 press StartScreen.Play
@@ -10,33 +12,29 @@ expect object "GarbageInstruction".active == true
 expect object "Tablet".active_in_tree == false
 expect LevelSceneController.HintCountTxt.text == "5"
 expect LevelSceneController.TotalGarbages == 7
+# The opening overlay takes every tap for its 2 seconds.
+expect LevelUIController.FadeScreen.active == true
+expect pressable LevelSceneController.On_Click_InteractClean false
+wait 2.1
 
-goto object "CrumpledPaper"
-frames 1
+walk object "CrumpledPaper"
 expect LevelUIController.IntractClean_btn.active == true
 press LevelSceneController.On_Click_InteractClean
 expect LevelSceneController.TotalGarbages == 6
-goto object "SodaCan"
-frames 1
+walk object "SodaCan"
 press LevelSceneController.On_Click_InteractClean
-goto object "Cardboard"
-frames 1
+walk object "Cardboard"
 press LevelSceneController.On_Click_InteractClean
-goto object "Bottle"
-frames 1
+walk object "Bottle"
 press LevelSceneController.On_Click_InteractClean
-goto object "PizzaBox"
-frames 1
+walk object "PizzaBox"
 press LevelSceneController.On_Click_InteractClean
-goto object "OldCable"
-frames 1
+walk object "OldCable"
 press LevelSceneController.On_Click_InteractClean
 expect pref missing "cleaned"
-goto object "ScrapMetal"
-frames 1
+walk object "ScrapMetal"
 press LevelSceneController.On_Click_InteractClean
 expect pref int "cleaned" == 1
-frames 1
 expect trace "scene load 1 \"Level\""
 
 # The reloaded workshop is clean and shows the tablet.
@@ -45,10 +43,9 @@ expect object "Tablet".active_in_tree == true
 expect object "TabletInstruction".active == true
 expect LevelSceneController.InstructionBar.text == "FIND TABLET AND SEE IF THERE IS ANY PENDING ORDER TO COMPLETE..."
 
-goto tag "Tablet"
-frames 1
+wait 2.1
+walk tag "Tablet"
 expect LevelUIController.InterectionButton.active == true
-random 1
 press LevelSceneController.On_ClickInteract
 expect LevelUIController.TabletLoginUI.active == false
 wait 0.5
@@ -69,8 +66,7 @@ expect LevelSceneController.AcceptNotificationUI.active == false
 expect LevelUIController.TabletLoginUI.active == false
 expect LevelSceneController.InstructionBar.text == "Goto Repair Table "
 
-goto object "Order_Radio"
-frames 1
+walk object "Order_Radio"
 expect LevelUIController.InterectionButton.active == true
 press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.name == "Radio"

@@ -103,10 +103,15 @@ Button* UiModule::release(int pointer_id, glm::vec2 position) {
                     {pointer_id, position, position - press.last_position, press.press_position});
   Button* button = press.button.get();
   if (!button || nearest<Button>(find_top_element(world_, position)) != button) return nullptr;
-  return ui_click_button(*button) ? button : nullptr;
+  if (!ui_click_button(*button)) return nullptr;
+  ++clicks_;
+  last_clicked_ = Ref<Button>(button);
+  return button;
 }
 
 void UiModule::pointer_up(int pointer_id, glm::vec2 position) { release(pointer_id, position); }
+
+Button* UiModule::last_clicked() const { return last_clicked_.get(); }
 
 bool UiModule::is_over_interface(glm::vec2 position) const {
   return find_top_element(world_, position) != nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -40,6 +41,10 @@ class UiModule final : public Module, public PointerRouter {
 
   // The button a release at position clicked, or null.
   Button* release(int pointer_id, glm::vec2 position);
+  // Clicks made through the pointer so far, and the button of the last one (null once it is
+  // gone): what a tap really did, for those who tap on the player's behalf.
+  std::uint64_t click_count() const { return clicks_; }
+  Button* last_clicked() const;
 
   float drag_threshold = 10;
 
@@ -54,6 +59,8 @@ class UiModule final : public Module, public PointerRouter {
   };
   World& world_;
   std::map<int, Press> presses_;
+  std::uint64_t clicks_ = 0;
+  Ref<Button> last_clicked_;
 };
 
 // Adds the interface module. register_router receives it as the input's pointer router (the

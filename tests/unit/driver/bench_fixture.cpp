@@ -1,10 +1,22 @@
 #include "bench_fixture.h"
 
+#include <tuple>
+
 #include "driver/trace.h"
+#include "game/workshop/first_person_controller.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/virtual_camera.h"
 #include "platform/scene/random.h"
 #include "platform/services/prefs.h"
+#include "platform/setup.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_module.h"
 
 namespace vx::driver_test {
 
@@ -51,13 +63,62 @@ Routine BenchGadget::Later() {
 
 VX_DEFINE_CLASS(Lamp)
 void Lamp::describe(ClassBuilder<Lamp>& b) {
-  b.field(VX_MEMBER(level)).field(VX_MEMBER(lit)).op(VX_MEMBER(Toggle));
+  b.field(VX_MEMBER(level))
+      .field(VX_MEMBER(lit))
+      .field(VX_MEMBER(shade), kSerialized | kOptional)
+      .op(VX_MEMBER(Toggle))
+      .op(VX_MEMBER(Dim))
+      .op(VX_MEMBER(Shade));
+}
+
+VX_DEFINE_CLASS(BenchTapCounter)
+void BenchTapCounter::describe(ClassBuilder<BenchTapCounter>& b) { b.field(VX_MEMBER(taps)); }
+
+VX_DEFINE_CLASS(BenchTurntable)
+void BenchTurntable::describe(ClassBuilder<BenchTurntable>& b) {
+  b.field(VX_MEMBER(rotate))
+      .field(VX_MEMBER(area))
+      .field(VX_MEMBER(view))
+      .field(VX_MEMBER(degrees_per_pixel))
+      .field(VX_MEMBER(metres_per_pixel))
+      .op(VX_MEMBER(Switch));
+}
+
+void BenchTurntable::on_create() {
+  view_home_ = view->position();
+  Ref<BenchTurntable> self(this);
+  area->add_listener(DragPhase::Begin, [self](const PointerEvent&) {
+    if (self) self->dragging_ = true;
+  });
+  area->add_listener(DragPhase::End, [self](const PointerEvent&) {
+    if (self) self->dragging_ = false;
+  });
+}
+
+void BenchTurntable::on_frame() {
+  if (!dragging_) return;
+  // The axes are pixels × 0.1.
+  const glm::vec2 pixels{Input::axis("Mouse X") * 10, Input::axis("Mouse Y") * 10};
+  if (rotate) {
+    const glm::quat turn =
+        glm::angleAxis(glm::radians(pixels.x * degrees_per_pixel), glm::vec3(0, 0, 1)) *
+        glm::angleAxis(glm::radians(-pixels.y * degrees_per_pixel), glm::vec3(1, 0, 0));
+    transform().set_rotation(turn * transform().rotation());
+    return;
+  }
+  glm::vec3 at = view->position() + glm::vec3(pixels * metres_per_pixel, 0);
+  at = glm::clamp(at, view_home_ - glm::vec3(0.2f, 0.2f, 0), view_home_ + glm::vec3(0.2f, 0.2f, 0));
+  view->set_position(at);
 }
 
 void register_bench_classes() {
   static const bool done = [] {
+    register_engine_classes();
     ClassRegistry::add(BenchGadget::class_desc());
     ClassRegistry::add(Lamp::class_desc());
+    ClassRegistry::add(BenchTapCounter::class_desc());
+    ClassRegistry::add(BenchTurntable::class_desc());
+    ClassRegistry::add(FirstPersonController::class_desc());
     driver::on_restart([] { BenchGadget::total = 0; });
     return true;
   }();
@@ -67,6 +128,42 @@ void register_bench_classes() {
 namespace {
 
 void build_lamp(World& w, SceneId scene) { w.create_object("Lamp", scene).add_component<Lamp>(); }
+
+SceneObject& canvas(World& w, SceneId scene) {
+  SceneObject& o = w.create_object("Canvas", scene);
+  o.add_component<UiRect>();
+  o.add_component<Canvas>();
+  return o;
+}
+
+// An element centred `at` pixels from the middle of its parent, `size` pixels large.
+SceneObject& element(World& w, SceneId scene, SceneObject& parent, const char* name, glm::vec2 at,
+                     glm::vec2 size) {
+  SceneObject& o = w.create_object(name, scene);
+  o.transform().set_parent(&parent.transform(), false);
+  auto& r = o.add_component<UiRect>();
+  r.position = at;
+  r.size = size;
+  return o;
+}
+
+SceneObject& full(World& w, SceneId scene, SceneObject& parent, const char* name) {
+  SceneObject& o = element(w, scene, parent, name, {0, 0}, {0, 0});
+  o.component<UiRect>()->set_anchors({0, 0}, {1, 1});
+  return o;
+}
+
+Button& button(World& w, SceneId scene, SceneObject& parent, const char* name, glm::vec2 at,
+               Component& target, const char* op) {
+  SceneObject& o = element(w, scene, parent, name, at, {240, 120});
+  o.add_component<Image>();
+  auto& b = o.add_component<Button>();
+  Binding binding;
+  binding.target = &target;
+  binding.operation = op;
+  b.on_click.push_back(binding);
+  return b;
+}
 
 void build_bench(World& w, SceneId scene) {
   SceneObject& root = w.create_object("Root", scene);
@@ -86,49 +183,147 @@ void build_bench(World& w, SceneId scene) {
   g.peer = &a;
   a.label = "arm";
   build_lamp(w, scene);
+  Lamp& lamp = *w.find_components<Lamp>(true).front();
+  SceneObject& ui = canvas(w, scene);
+  button(w, scene, ui, "LampButton", {0, 0}, lamp, "Toggle");
+  button(w, scene, ui, "ShadeButton", {400, 200}, lamp, "Shade");
+  SceneObject& cover = element(w, scene, ui, "Cover", {-320, 0}, {640, 720});
+  cover.add_component<Image>();
+  cover.set_active(false);
+  lamp.shade = &cover;
+  for (float x : {-400.0f, 400.0f})
+    button(w, scene, ui, "SpareButton", {x, -200}, lamp, "Dim").object().set_active(false);
 }
 
-Lamp* find_lamp(Engine& e) {
-  auto lamps = e.world().find_components<Lamp>(true);
-  return lamps.empty() ? nullptr : lamps.front();
+SceneObject& box(World& w, SceneId scene, const char* name, glm::vec3 centre, glm::vec3 size,
+                 SceneObject* parent = nullptr) {
+  SceneObject& o = w.create_object(name, scene);
+  if (parent) o.transform().set_parent(&parent->transform(), false);
+  o.transform().set_local_position(centre);
+  o.add_component<BoxCollider>().size = size;
+  return o;
 }
+
+// The main camera, following the live virtual camera.
+void main_camera(World& w, SceneId scene) {
+  SceneObject& o = w.create_object("Main Camera", scene);
+  auto& c = o.add_component<Camera>();
+  c.is_main = true;
+  c.near_plane = 0.02f;
+  c.far_plane = 50;
+  o.add_component<MainCameraDriver>();
+}
+
+void build_room(World& w, SceneId scene) {
+  main_camera(w, scene);
+  SceneObject& ui = canvas(w, scene);
+  SceneObject& look = full(w, scene, ui, "LookArea");
+  auto& look_area = look.add_component<DragArea>();
+  SceneObject& player = w.create_object("Player", scene);
+  player.transform().set_position({0, 0, -4});
+  SceneObject& eye = w.create_object("Eye", scene);
+  eye.transform().set_parent(&player.transform(), false);
+  eye.add_component<VirtualCamera>();
+  auto& walker = player.add_component<FirstPersonController>();
+  walker.eye = &eye.transform();
+  walker.lookArea = &look_area;
+  for (auto [name, centre, size] :
+       {std::tuple{"WallNorth", glm::vec3(0, 1.5f, 5), glm::vec3(10, 3, 0.2f)},
+        std::tuple{"WallSouth", glm::vec3(0, 1.5f, -5), glm::vec3(10, 3, 0.2f)},
+        std::tuple{"WallEast", glm::vec3(5, 1.5f, 0), glm::vec3(0.2f, 3, 10)},
+        std::tuple{"WallWest", glm::vec3(-5, 1.5f, 0), glm::vec3(0.2f, 3, 10)}})
+    box(w, scene, name, centre, size);
+  box(w, scene, "Crate", {3, 0.4f, 3}, {0.8f, 0.8f, 0.8f});
+  SceneObject& vault = w.create_object("Vault", scene);
+  vault.transform().set_position({-3, 0, 3});
+  for (auto [name, centre, size] :
+       {std::tuple{"Front", glm::vec3(0, 1.5f, -1), glm::vec3(2.2f, 3, 0.2f)},
+        std::tuple{"Back", glm::vec3(0, 1.5f, 1), glm::vec3(2.2f, 3, 0.2f)},
+        std::tuple{"Left", glm::vec3(-1, 1.5f, 0), glm::vec3(0.2f, 3, 2.2f)},
+        std::tuple{"Right", glm::vec3(1, 1.5f, 0), glm::vec3(0.2f, 3, 2.2f)}})
+    box(w, scene, name, centre, size, &vault);
+  box(w, scene, "Safe", {0, 0.4f, 0}, {0.6f, 0.8f, 0.6f}, &vault);
+}
+
+void build_shelf(World& w, SceneId scene) {
+  main_camera(w, scene);
+  SceneObject& ui = canvas(w, scene);
+  element(w, scene, ui, "Label", {0, 300}, {400, 60});
+  SceneObject& view = w.create_object("View", scene);
+  view.transform().set_position({0, 1.6f, -4});
+  view.add_component<VirtualCamera>();
+  box(w, scene, "Crate", {3, 0.4f, 3}, {0.8f, 0.8f, 0.8f}).add_component<BenchTapCounter>();
+  box(w, scene, "Pillar", {0, 1.5f, 0}, {0.8f, 3, 0.8f});
+  box(w, scene, "Lantern", {0, 1.2f, 1.5f}, {0.2f, 0.3f, 0.2f}).add_component<BenchTapCounter>();
+}
+
+void build_table(World& w, SceneId scene) {
+  main_camera(w, scene);
+  SceneObject& ui = canvas(w, scene);
+  auto& area = full(w, scene, ui, "TouchArea").add_component<DragArea>();
+  SceneObject& view = w.create_object("View", scene);
+  view.transform().set_position({0, 1, -1.2f});
+  view.add_component<VirtualCamera>();
+  SceneObject& gadget = box(w, scene, "Gadget", {0, 1, 0}, {0.6f, 0.4f, 0.3f});
+  box(w, scene, "FrontKnob", {0.15f, 0.08f, -0.18f}, {0.06f, 0.06f, 0.06f}, &gadget);
+  box(w, scene, "BackPlate", {0, 0, 0.18f}, {0.2f, 0.2f, 0.04f}, &gadget);
+  auto& turntable = gadget.add_component<BenchTurntable>();
+  turntable.area = &area;
+  turntable.view = &view.transform();
+  button(w, scene, ui, "ModeSwitch", {520, -280}, turntable, "Switch");
+}
+
+template <class T>
+T* find(Engine& e) {
+  auto found = e.world().find_components<T>();
+  return found.empty() ? nullptr : found.front();
+}
+
+struct BenchScene {
+  const char* name;
+  void (*build)(World&, SceneId);
+};
+constexpr BenchScene kScenes[] = {{"Bench", build_bench},
+                                  {"Yard", build_lamp},
+                                  {"Room", build_room},
+                                  {"Table", build_table},
+                                  {"Shelf", build_shelf}};
 
 }  // namespace
 
 driver::RunnerHooks bench_hooks() {
   driver::RunnerHooks h;
   h.boot = [](Engine& e, const driver::BootRequest& r) {
-    bool yard = r.scene == "1" || r.scene == "Yard";
-    if (!yard && !r.scene.empty() && r.scene != "0" && r.scene != "Bench")
-      return driver::HookResult::error("no scene " + r.scene);
+    int index = -1;
+    for (int k = 0; k < static_cast<int>(std::size(kScenes)); ++k)
+      if (r.scene == kScenes[k].name || r.scene == std::to_string(k)) index = k;
+    if (r.scene.empty()) index = 0;
+    if (index < 0) return driver::HookResult::error("no scene " + r.scene);
+    install_world_services(e);
+    install_ui(e, [](PointerRouter* router) { Input::set_router(router); });
     World& w = e.world();
-    SceneId scene = w.create_scene(yard ? "Yard" : "Bench", yard ? 1 : 0);
+    SceneId scene = w.create_scene(kScenes[index].name, index);
     w.set_active_scene(scene);
     {
       World::LoadBatch batch(w);
-      yard ? build_lamp(w, scene) : build_bench(w, scene);
+      kScenes[index].build(w, scene);
     }
-    driver::trace_scene_load(yard ? 1 : 0, yard ? "Yard" : "Bench");
+    driver::trace_scene_load(index, kScenes[index].name);
     e.frame(Engine::kHeadlessFrame);
     return driver::HookResult::ok();
   };
-  h.pressable = [](Engine& e, const driver::Control& c, std::string& why) -> std::optional<bool> {
-    if (c.class_name != "Lamp" || c.operation != "Toggle") {
-      why = "no control bound to " + c.text;
-      return std::nullopt;
-    }
-    Lamp* lamp = find_lamp(e);
-    bool ok = lamp && lamp->object().active_in_tree() && lamp->enabled();
-    if (!ok) why = "an inactive lamp";
-    return ok;
+  h.walk_controls = [](Engine& e, driver::WalkControls& c) {
+    FirstPersonController* walker = find<FirstPersonController>(e);
+    if (!walker) return driver::HookResult::failed("nobody walks here");
+    c.look_area = walker->lookArea;
+    return driver::HookResult::ok();
   };
-  h.press = [p = h.pressable](Engine& e, const driver::Control& c) {
-    std::string why;
-    std::optional<bool> can = p(e, c, why);
-    if (!can) return driver::HookResult::error(why);
-    if (!*can) return driver::HookResult::failed(why);
-    find_lamp(e)->Toggle();
-    e.frame(Engine::kHeadlessFrame);
+  h.steer_controls = [](Engine& e, driver::SteerControls& c) {
+    BenchTurntable* turntable = find<BenchTurntable>(e);
+    if (!turntable) return driver::HookResult::failed("nothing to steer here");
+    c.drag_area = turntable->area;
+    c.rotate = turntable->rotate;
+    c.aim_distance = 10;
     return driver::HookResult::ok();
   };
   return h;

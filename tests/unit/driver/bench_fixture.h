@@ -7,13 +7,28 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/ref_type.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/drag_area.h"
 
-// A tiny scene built in code for the runner's own tests: scene 0 "Bench" holds
+// Tiny scenes built in code for the runner's own tests. Scene 0 "Bench" holds
 //   Root (BenchGadget#0: label "root", values 1 2 3, one slot, target Arm, peer BenchGadget#1)
 //     Arm (tag "Player", BenchGadget#1: label "arm")
 //     Hidden (inactive)
-//   Lamp (Lamp: level 0.5, the control Lamp.Toggle)
-// and scene 1 "Yard" holds only the Lamp.
+//   Lamp (Lamp: level 0.5)
+//   Canvas
+//     LampButton (the control Lamp.Toggle, 240 × 120 at the middle of the screen)
+//     ShadeButton (Lamp.Shade: shows the Cover)
+//     Cover (inactive: a panel over the left half of the screen)
+//     SpareButton#0, SpareButton#1 (inactive, both bound to Lamp.Dim)
+// Scene 1 "Yard" holds only the Lamp. Scene 2 "Room" is a walled 10 × 10 m room seen by a
+// walking player (the game's FirstPersonController, a look area over the whole screen, started
+// at (0, 0, -4) facing +z): a Crate at (3, 0, 3) and a Safe at (-3, 0, 3) inside a closed Vault.
+// Scene 3 "Table" is a device on a table seen from 1.2 m: a Gadget (a body with a FrontKnob
+// toward the eye and a BackPlate on its far side) that a drag on the TouchArea turns (rotate
+// mode) or pans the view past within 0.2 m (move mode); the ModeSwitch control is
+// BenchTurntable.Switch. Scene 4 "Shelf" is a fixed view from (0, 1.6, -4) along +z of a Crate
+// at (3, 0, 3), and a Pillar at (0, 0, 0) hiding a Lantern behind it (both counting taps), under
+// a Label that takes no taps.
 namespace vx::driver_test {
 
 enum class Mode { Idle, Busy, Broken };
@@ -68,11 +83,47 @@ class Lamp : public Component {
  public:
   float level = 0.5f;
   bool lit = false;
+  Ref<SceneObject> shade;
   void Toggle() { lit = !lit; }
+  void Dim() { level *= 0.5f; }
+  void Shade() { shade->set_active(true); }
+};
+
+// Counts the presses that reach its object's collider.
+class BenchTapCounter : public Component {
+  VX_CLASS(BenchTapCounter, Component)
+
+ public:
+  int taps = 0;
+  void on_pointer_down() override { ++taps; }
+};
+
+// Turns its object under a drag on `area` in rotate mode (a horizontal drag about the world z
+// axis, a vertical one about the world x axis), or pans `view` sideways and up within 0.1 m in
+// move mode; it reads the pointer's movement while the drag is under way, as the repair view's
+// device and camera do.
+class BenchTurntable : public Component {
+  VX_CLASS(BenchTurntable, Component)
+
+ public:
+  bool rotate = false;
+  Ref<DragArea> area;
+  Ref<Transform> view;
+  float degrees_per_pixel = 0.25f;
+  float metres_per_pixel = 0.001f;
+
+  void on_create() override;
+  void on_frame() override;
+  void Switch() { rotate = !rotate; }
+
+ private:
+  bool dragging_ = false;
+  glm::vec3 view_home_{0.0f};
 };
 
 void register_bench_classes();
-// Hooks that boot the bench and press Lamp.Toggle through a stand-in click path.
+// Hooks that boot the bench scenes with the engine's input, interface, physics and cameras, and
+// say where the Room's walking controls and the Table's drag area are.
 driver::RunnerHooks bench_hooks();
 
 }  // namespace vx::driver_test

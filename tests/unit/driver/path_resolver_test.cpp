@@ -97,7 +97,8 @@ TEST_F(PathResolverTest, ScriptErrorsSayWhatIsWrong) {
        "object \"Root/Arm\""},
       {"BenchGadget#5.count", "BenchGadget#5.count: there are 2 live BenchGadget"},
       {"Lamp.colour",
-       "Lamp.colour: Lamp has no field or property colour (fields: level, lit, enabled), and "
+       "Lamp.colour: Lamp has no field or property colour (fields: level, lit, shade, enabled), "
+       "and "
        "there is no class colour"},
       {"BenchGadget#0.values.size",
        "BenchGadget#0.values.size: BenchGadget#0.values is a List<int>, it has no size"},

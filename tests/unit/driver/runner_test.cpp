@@ -152,7 +152,9 @@ TEST_F(RunnerTest, CommandsNeedARunningGameAndTheirHooks) {
   } cases[] = {
       {"frames 1\n", "inline.vs:1: the game is not running: `start` it first"},
       {"start\nstart\n", "inline.vs:2: the game is already running: use `restart`"},
-      {"start\ndrag 10 0\n", "inline.vs:2: drag is not available in this build"},
+      {"start\naim object \"Arm\"\n", "inline.vs:2: aim is not available in this build"},
+      {"start\nkey W\n", "inline.vs:2: \"W\" is no key name: a letter (a to z)"},
+      {"start\nplayer\n", "inline.vs:2: player is the first command or none"},
       {"start\nads reward maybe\n", "inline.vs:2: usage: ads rewarded-video"},
       {"start\ncall BenchGadget#0.Add\n", "inline.vs:2: Add takes 1 argument(s), given 0"},
       {"start\ncall BenchGadget#0.Add \"x\"\n", "inline.vs:2: argument wants a int, given \"x\""},
