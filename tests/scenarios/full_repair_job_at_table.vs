@@ -21,7 +21,8 @@ expect LevelSceneController.InteractButton.active == false
 press CloseButton.Close
 expect LevelSceneController.HintIF_FirstTime.active == false
 
-# The aim engages only after it has rested on something else first: here the table.
+# The aim engages only after it has rested on something else first: here the table. The device
+# answers the aim at its next physics step, so each steer is followed by two frames.
 steer LevelSceneController.currentPrefab.parts[0].part
 frames 2
 expect LevelSceneController.InteractButton.active == true
@@ -46,6 +47,7 @@ wait 3.1
 
 # BackCover: two screws, and the screwdriver is needed.
 steer LevelSceneController.currentPrefab.parts[1].part.child[0]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelUIController.In_Game_Instruction_Text.text == "You Need To Select Screw Tool "
 expect LevelSceneController.currentPrefab.parts[1].count == 0
@@ -59,6 +61,7 @@ expect LevelSceneController.currentPrefab.parts[1].part.child[0].MeshCollider.en
 expect trace "sound \"ScrewOpen\""
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[1].part.child[1]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect trace "vibrate"
 expect LevelSceneController.currentPrefab.index == 2
@@ -66,6 +69,7 @@ wait 4.1
 
 # Battery: one click.
 steer LevelSceneController.currentPrefab.parts[2].part
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 3
 wait 4.1
@@ -73,9 +77,11 @@ wait 4.1
 # Board: two solder joints.
 press LevelSceneController.SolderSelection
 steer LevelSceneController.currentPrefab.parts[3].part.child[0]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[3].part.child[1]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 4
 wait 4.1
@@ -83,9 +89,11 @@ wait 4.1
 # Speaker, the broken part: two screws.
 press LevelSceneController.ScrewSelection
 steer LevelSceneController.currentPrefab.parts[4].part.child[0]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[4].part.child[1]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 5
 expect static LevelSceneController.DamgeCount == 1
@@ -122,34 +130,42 @@ expect LevelSceneController.isAssembling == true
 expect LevelSceneController.currentPrefab.index == 4
 expect LevelSceneController.assamble_Btn.Animator.scale == false
 steer LevelSceneController.currentPrefab.parts[4].part.child[0]
+frames 2
 expect LevelSceneController.InteractButtonAssemble.active == true
 press LevelSceneController.OnClick_AssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[4].part.child[1]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 3
 wait 4.1
 press LevelSceneController.SolderSelection
 steer LevelSceneController.currentPrefab.parts[3].part.child[0]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[3].part.child[1]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 2
 wait 4.1
 steer LevelSceneController.currentPrefab.parts[2].part
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 1
 wait 4.1
 press LevelSceneController.ScrewSelection
 steer LevelSceneController.currentPrefab.parts[1].part.child[0]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[1].part.child[1]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 0
 wait 4.1
 steer LevelSceneController.currentPrefab.parts[0].part
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 
 # Part 0 back in place: the judgement, at once.

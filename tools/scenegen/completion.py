@@ -382,7 +382,8 @@ def picture_choices(k):
     chooser = panel("PictureChoice", "tr", (-20, -20), (380, 480), [
         label("Title", "PICK A PICTURE TO TAKE", "t", (0, -12), (360, 90), 32, color=ACCENT)]
         + [choice(n, s, c) for n, (s, c) in enumerate(PHOTOS)], color=DIM)
-    photos = [keyed(el("Photo", "tl", (20, -20), (460, 390), [image("White", [0.97, 0.97, 0.94, 1])], [
+    photos = [keyed(el(caption.capitalize() + "Photo", "tl", (20, -20), (460, 390),
+                       [image("White", [0.97, 0.97, 0.94, 1])], [
         el("Picture", "t", (0, -20), (420, 315), [image(sprite, blocks=False)]),
         label("Caption", caption, "b", (0, 8), (420, 44), 30, color=[0.15, 0.15, 0.2, 1])], active=False),
         "%sPhoto%d" % (k, n)) for n, (sprite, caption) in enumerate(PHOTOS)]

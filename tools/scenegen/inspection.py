@@ -16,7 +16,9 @@ ZOOM_MIN, ZOOM_MAX = 20, 55
 PAN_SPEED = 0.6
 # A drag across the whole screen (128 units of pointer axis) turns a device about half a turn.
 TURN_SPEED = 80
-MARGIN = 0.03
+# Beyond what the crosshair must reach: the pan eases toward its bound, faster the further the
+# bound is, and a little room across keeps a far screw from being a slow crawl away.
+MARGIN_X, MARGIN_Z = 0.1, 0.05
 
 
 def camera_components():
@@ -85,9 +87,11 @@ def pan_bounds(template, meshes, views):
             x, y, z = rotated(p, view)
             xs.append(x)
             zs.append(z + y / reach)
+    # No further forward than keeps the device's middle on screen with the camera's own lens.
+    ahead = CAMERA_ABOVE / math.tan(math.radians(CAMERA_PITCH + CAMERA_FOV / 2))
     r = lambda v: round(v, 3)
-    return {"MinX": r(min(xs) - MARGIN), "MaxX": r(max(xs) + MARGIN),
-            "MinY": r(min(zs) - MARGIN), "MaxY": r(max(zs) + MARGIN)}
+    return {"MinX": r(min(xs) - MARGIN_X), "MaxX": r(max(xs) + MARGIN_X),
+            "MinY": r(min(zs) - MARGIN_Z), "MaxY": r(min(max(zs) + MARGIN_Z, CAMERA_BACK - ahead - 0.01))}
 
 
 def device_components(template, meshes, views, rest):

@@ -246,10 +246,11 @@ def tool_button(name, icon, key):
 
 
 def broken_tiles(count):
-    tiles = [el("Tile", "l", (i * 104, 8), (96, 96), [image(None)],
-                [label("Text", "BROKEN", "b", (0, -30), (120, 34), 28, color=[1, 0.3, 0.3, 1])],
+    # Pictures only: a drag that starts on them still moves the view.
+    tiles = [el("Tile", "tl", (20 + i * 104, -2), (64, 64), [image(None, blocks=False)],
+                [label("Text", "BROKEN", "b", (0, -30), (120, 30), 28, color=[1, 0.3, 0.3, 1])],
                 active=False) for i in range(count)]
-    return el("Tray", "t", (0, -8), (624, 134), children=[el("Tiles", "c", (0, 0), (624, 134), children=tiles)])
+    return el("Tray", "b", (0, 4), (624, 96), children=[el("Tiles", "c", (0, 0), (624, 96), children=tiles)])
 
 
 def inspection_ui(tiles):
@@ -263,7 +264,7 @@ def inspection_ui(tiles):
                        el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", blocks=False)], key="UpArrow"),
                        el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", blocks=False)],
                           active=False, key="DownArrow")])
-    toggle = button("AssembleToggle", "bl", (16, 14), (180, 100),
+    toggle = button("AssembleToggle", "tl", (12, -8), (180, 96),
                     [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim"),
                      close("ReturnUnrepaired")],
                     caption="ASSEMBLE",
@@ -271,18 +272,20 @@ def inspection_ui(tiles):
     toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
     # The client may have the device back as it is: put back together with a part still broken,
     # the job is lost. The assemble toggle waits for every repair to be paid.
-    give_back = closable(button("ReturnUnrepaired", "bl", (204, 14), (200, 100),
+    give_back = closable(button("ReturnUnrepaired", "tl", (200, -8), (200, 96),
                                 [scene_op("ToggleAssamble_DissAssamble"), close("ReturnUnrepaired")],
                                 caption="PUT BACK UNREPAIRED", font=28, key="ReturnUnrepaired"))
-    repair_bar = el("RepairBar", "br", (-140, 44), (90, 40), [image("Bar_Back")], [
+    repair_bar = el("RepairBar", "tr", (-140, -36), (90, 40), [image("Bar_Back")], [
         el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, blocks=False)], key="RepairFillBar"),
         label("CompCounterTxt", "0", "r", (60, 0), (60, 40), 30, key="CompCounterTxt"),
         label("TotalCounterTxt", "/6", "r", (120, 0), (60, 40), 30, key="TotalCounterTxt"),
     ])
-    toggle_panel = panel("ToggleDisAssamblePanel", "b", (160, 190), (640, 260),
-                         [broken_tiles(tiles), repair_bar, toggle, give_back], active=False,
-                         key="ToggleDisAssamblePanel",
-                         pivot=(0.5, 0))
+    # Under the crosshair, above the interact control; its backing takes no press, so a drag
+    # started on it still moves the view.
+    toggle_panel = el("ToggleDisAssamblePanel", "b", (160, 140), (640, 210),
+                      [image("Panel", PANEL, blocks=False)],
+                      [broken_tiles(tiles), repair_bar, toggle, give_back], active=False,
+                      key="ToggleDisAssamblePanel", pivot=(0.5, 0))
     hint = el("HintButton", "tr", (-20, -20), (140, 140), [
         image("Icon_Hint"), comp("Button", target_image="@self", on_click=[scene_op("Visible_item")]),
         comp("TweenComponent", kind="Fade", end_value=0.3, duration=0.5, loops=-1,
@@ -312,9 +315,9 @@ def inspection_ui(tiles):
         condition_panel, arrow,
         button("PauseButton", "tl", (20, -20), (100, 100), [scene_op("On_click_pauseBtn")], sprite="Tool_Normal",
                icon="Icon_Pause"),
-        button("MoveRotateSwitch", "br", (-240, 40), (140, 140), [scene_op("IsRotate_Ismove")],
+        button("MoveRotateSwitch", "br", (-20, 86), (140, 140), [scene_op("IsRotate_Ismove")],
                sprite="Icon_Rotate", key="ISmoveisroatebtn"),
-        button("ResetRotation", "br", (-400, 40), (140, 140), [scene_op("On_ClickResetRotation")],
+        button("ResetRotation", "bl", (20, 6), (100, 100), [scene_op("On_ClickResetRotation")],
                sprite="Tool_Normal", icon="Icon_Reset"),
         button("ScrewdriverTool", "br", (-20, 240), (140, 140), [scene_op("ScrewSelection")], sprite="Tool_Normal",
                icon="Icon_Screwdriver", key="ToolScrew"),

@@ -145,6 +145,8 @@ class LevelSceneController : public vx::Component {
   void On_click_home_btn();
   void On_click_restart();
   void RestartGAme();
+  // The device test of this job has begun: its timeline is shown.
+  bool test_shown() const { return test_shown_; }
 
   static void reset_statics();
 

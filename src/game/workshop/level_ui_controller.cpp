@@ -162,6 +162,7 @@ void LevelUIController::GameCompletePopupPannel() {
 }
 
 void LevelUIController::GameCompleteTestDevice() {
+  if (levelSceneController->test_shown()) return;  // one test per job
   start_routine(Fadescreenfun_forCam(3));
   UI_inspection_Panel->set_active(false);
   levelSceneController->Play_timeline();

@@ -12,6 +12,7 @@
 using namespace vx;
 
 float SandBoxCameraVolumeController::_timeScale = 1;
+float SandBoxCameraVolumeController::last_running_scale_ = 1;
 
 VX_DEFINE_CLASS(SandBoxCameraVolumeController)
 void SandBoxCameraVolumeController::describe(ClassBuilder<SandBoxCameraVolumeController>& b) {
@@ -136,15 +137,15 @@ void SandBoxCameraVolumeController::set_timeScale(float value) {
     log::warning("inspection camera time scale left at " + std::to_string(_timeScale));
     return;
   }
-  const float previous = _timeScale;
   _timeScale = scale;
-  if (scale == 0 || previous == 0) {
-    log::warning("inspection camera time scale " + std::to_string(previous) + " -> " +
-                 std::to_string(scale) + ": body left as it is");
+  if (scale == 0) {
+    log::warning("inspection camera time scale 0: its body is left as it is");
     return;
   }
+  const float ratio = scale / last_running_scale_;
+  last_running_scale_ = scale;
   for (auto* c : Engine::current().world().find_components<SandBoxCameraVolumeController>())
-    c->rescale_body(scale / previous);
+    c->rescale_body(ratio);
 }
 
 void SandBoxCameraVolumeController::rescale_body(float ratio) {

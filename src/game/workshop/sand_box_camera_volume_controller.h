@@ -42,11 +42,12 @@ class SandBoxCameraVolumeController : public vx::Component {
   void setCameraToOrthographicMode();
 
   static float timeScale() { return _timeScale; }
-  // Rescales the inspection camera's body by the change of scale; a scale of 0 is kept without
-  // touching the body, whose state would otherwise be divided by nothing.
+  // Rescales the inspection camera's body by the change of scale. A scale of 0 is stored without
+  // touching the body (its state would be divided by nothing), and the next scale above 0 is
+  // measured against the last one above 0, so 1 -> 0 -> 1 leaves the body as it was.
   static void set_timeScale(float value);
 
-  static void reset_statics() { _timeScale = 1; }
+  static void reset_statics() { _timeScale = last_running_scale_ = 1; }
 
  private:
   float rotationSpeed = 5;
@@ -71,4 +72,6 @@ class SandBoxCameraVolumeController : public vx::Component {
   void Zoom(float deltaMagnitudeDiff, float speed);
   void ZoomOrPan() {}
   void rescale_body(float ratio);
+
+  static float last_running_scale_;
 };
