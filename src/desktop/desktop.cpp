@@ -311,6 +311,7 @@ std::string numbered(const std::string& path, int n) {
 int Desktop::run(const RunOptions& o) {
   std::vector<double> frame_ms;
   int shots = 0;
+  std::vector<int> shot_frames;  // the frame of each numbered screenshot, for the frame times
   double first_frame = -1;
   for (int i = 0; o.frames < 0 || i < o.frames; ++i) {
     const double start = seconds_now();
@@ -321,6 +322,7 @@ int Desktop::run(const RunOptions& o) {
     if (std::exchange(shot_asked_, false) && !o.screenshot.empty()) {
       const std::string path = numbered(o.screenshot, ++shots);
       if (!capture(path)) log::error("cannot write the screenshot " + path);
+      shot_frames.push_back(i);
     }
     if (!o.frame_times.empty()) glFinish();
     frame_ms.push_back((seconds_now() - start) * 1000.0);
@@ -337,6 +339,8 @@ int Desktop::run(const RunOptions& o) {
     out << "# frames " << frame_ms.size() << "\n# median_ms " << s.median << "\n# p95_ms " << s.p95
         << "\n# first_frame_ms " << first_frame * 1000.0 << "\n# peak_rss_kb " << peak_rss_kb()
         << "\n";
+    for (std::size_t n = 0; n < shot_frames.size(); ++n)
+      out << "# shot " << n + 1 << " frame " << shot_frames[n] << "\n";
     if (!out) log::error("cannot write the frame times " + o.frame_times);
   }
   return 0;

@@ -65,7 +65,11 @@ frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect trace "vibrate"
 expect LevelSceneController.currentPrefab.index == 2
-wait 4.1
+# The cover came off with its second screw: it leaves with it, and hides nothing behind.
+wait 1.1
+expect LevelSceneController.currentPrefab.parts[1].part.MeshRenderer.material == LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.FullMaterial
+expect LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.IsmeshEnabled == false
+wait 3
 
 # Battery: one click.
 steer LevelSceneController.currentPrefab.parts[2].part
@@ -163,6 +167,8 @@ steer LevelSceneController.currentPrefab.parts[1].part.child[1]
 frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 0
+expect LevelSceneController.currentPrefab.parts[1].part.MeshRenderer.material == LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.ActualMaterial
+expect LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.IsmeshEnabled == true
 wait 4.1
 steer LevelSceneController.currentPrefab.parts[0].part
 frames 2

@@ -127,10 +127,9 @@ def lowest(template, meshes, rest):
 # start with the device's name, so that the six shows never share one.
 
 def radio_show(k):
-    glow = keyed(primitive("DialGlow", "Cube", "Show_Dial", (0, 0, -0.0536), scale=(0.15, 0.11, 0.001),
-                           active=False), k + "Glow")
-    flicker = keyed(primitive("DialFlicker", "Cube", "Show_Dial", (0, 0, -0.0536),
-                              scale=(0.15, 0.11, 0.001), active=False), k + "Flicker")
+    glow = keyed(picture("DialGlow", "Show_Dial", (0, 0, -0.0536), (0.15, 0.11), active=False), k + "Glow")
+    flicker = keyed(picture("DialFlicker", "Show_Dial", (0, 0, -0.0536), (0.15, 0.11), active=False),
+                    k + "Flicker")
     needle = keyed(primitive("Needle", "Cube", "Show_Needle", (-0.06, 0, -0.055), scale=(0.004, 0.09, 0.001),
                              active=False), k + "Needle")
     notes = []
@@ -160,8 +159,7 @@ def radio_show(k):
     rock = wiggle(2.2, 6.0, 0.3, (0, 0, 0), (0, 0, 0), 2.0)
     return {"rest": devices.SHOW_FRONT, "extras": [glow, flicker, needle] + notes + [tune],
             "tracks": tracks, "moves": moves, "model_keys": rock, "duration": 6.0,
-            "final": [primitive("DialGlow", "Cube", "Show_Dial", (0, 0, -0.0536),
-                                scale=(0.15, 0.11, 0.001)),
+            "final": [picture("DialGlow", "Show_Dial", (0, 0, -0.0536), (0.15, 0.11)),
                       primitive("Needle", "Cube", "Show_Needle", (0.012, 0, -0.055),
                                 scale=(0.004, 0.09, 0.001))]}
 
@@ -246,7 +244,7 @@ def laptop_show(k):
         picture("Desktop", "Show_Desktop", (0, 0.112, -0.0059), (0.32, 0.2))],
         position=(0, 0.012, 0.115), rotation=(15, 0, 0))
     return {"rest": devices.SHOW_FRONT, "extras": [panel_obj, led, chime], "tracks": tracks,
-            "moves": [], "model_keys": [], "duration": 6.0, "final": [final_lid]}
+            "moves": [], "model_keys": [], "duration": 6.0, "final": [final_lid], "rise": 0.16}
 
 
 ROTOR_ARMS = [(0.13, 0.032, 0), (-0.13, 0.032, 0), (0, 0.032, 0.13), (0, 0.032, -0.13)]
@@ -311,7 +309,7 @@ def device_on_pedestal(i, show, key=None):
 
 def pedestal():
     return primitive("Pedestal", "Cylinder", "Show_Pedestal", (0, PEDESTAL_TOP / 2, 0),
-                     scale=(0.42, PEDESTAL_TOP / 2, 0.42))
+                     scale=(0.34, PEDESTAL_TOP / 2, 0.34))
 
 
 def test_camera_keys(centre, radius, duration):
@@ -378,7 +376,7 @@ def picture_choices(k):
                 "target": of("@LevelManager", "LevelSceneController"), "operation": "CameraSpriteSelect",
                 "argument": "Object", "object_argument": "@%sPhoto%d" % (k, n)}])],
             [el("Thumb", "l", (8, 0), (124, 93), [image(sprite, blocks=False)]),
-             label("Caption", caption, "r", (-10, 0), (190, 60), 30, "Left")])
+             label("Caption", caption, "r", (-8, 0), (196, 60), 28, "Left")])
     chooser = panel("PictureChoice", "tr", (-20, -20), (380, 480), [
         label("Title", "PICK A PICTURE TO TAKE", "t", (0, -12), (360, 90), 32, color=ACCENT)]
         + [choice(n, s, c) for n, (s, c) in enumerate(PHOTOS)], color=DIM)

@@ -12,8 +12,9 @@ CAMERA_BACK = round(CAMERA_ABOVE / math.tan(math.radians(CAMERA_PITCH)), 4)
 CAMERA_FOV = 40
 # The zoom's range holds the lens the camera starts with and the completion view's 35.
 ZOOM_MIN, ZOOM_MAX = 20, 55
-# At 60 frames a second a drag across the whole screen pans about half a metre.
-PAN_SPEED = 0.6
+# Fast enough that a drag's target is mostly held at the bound it heads for: the camera then
+# eases there at half the remaining way a second, much the same at any frame rate.
+PAN_SPEED = 1.5
 # A drag across the whole screen (128 units of pointer axis) turns a device about half a turn.
 TURN_SPEED = 80
 # Beyond what the crosshair must reach: the pan eases toward its bound, faster the further the

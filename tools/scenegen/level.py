@@ -17,6 +17,7 @@ SPAWN = (0, 1.12, 3.2)            # where a device floats above the repair table
 CAP_POSITION = (0, 0, 2.05)       # the player's place at the repair table after accepting
 CAP_ROTATION = (28, 0, 0)         # facing the table, looking down at the order on it
 DEVICE_NAMES = ["Radio", "Phone", "GamePad", "Camera", "Laptop", "Drone"]
+SECONDARY = [0.3, 0.38, 0.52, 1]  # a control beside the accented one, white text readable on it
 
 MATERIALS = {
     "Room_Floor": {"color": [0.85, 0.75, 0.62], "texture": "Tex_Floor"},
@@ -246,11 +247,12 @@ def tool_button(name, icon, key):
 
 
 def broken_tiles(count):
-    # Pictures only: a drag that starts on them still moves the view.
-    tiles = [el("Tile", "tl", (20 + i * 104, -2), (64, 64), [image(None, blocks=False)],
-                [label("Text", "BROKEN", "b", (0, -30), (120, 30), 28, color=[1, 0.3, 0.3, 1])],
+    # Pictures only: a drag that starts on them still moves the view. The red mark is the tile's
+    # label, coloured by the device.
+    tiles = [el("Tile", "tl", (6 + i * 62, -4), (56, 56), [image(None, blocks=False)],
+                [label("Text", "!", "tr", (4, 6), (28, 34), 28, color=[1, 0.3, 0.3, 1])],
                 active=False) for i in range(count)]
-    return el("Tray", "b", (0, 4), (624, 96), children=[el("Tiles", "c", (0, 0), (624, 96), children=tiles)])
+    return el("Tray", "t", (0, -6), (378, 64), children=[el("Tiles", "c", (0, 0), (378, 64), children=tiles)])
 
 
 def inspection_ui(tiles):
@@ -264,28 +266,29 @@ def inspection_ui(tiles):
                        el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", blocks=False)], key="UpArrow"),
                        el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", blocks=False)],
                           active=False, key="DownArrow")])
-    toggle = button("AssembleToggle", "tl", (12, -8), (180, 96),
+    toggle = button("AssembleToggle", "bl", (8, 8), (170, 96),
                     [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim"),
                      close("ReturnUnrepaired")],
-                    caption="ASSEMBLE",
+                    caption="ASSEMBLE", color=ACCENT, font=28,
                     extra=[comp("Animator", pulse_parameter="scale")], key="assamble_Btn")
     toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
     # The client may have the device back as it is: put back together with a part still broken,
     # the job is lost. The assemble toggle waits for every repair to be paid.
-    give_back = closable(button("ReturnUnrepaired", "tl", (200, -8), (200, 96),
+    give_back = closable(button("ReturnUnrepaired", "br", (-8, 8), (190, 96),
                                 [scene_op("ToggleAssamble_DissAssamble"), close("ReturnUnrepaired")],
-                                caption="PUT BACK UNREPAIRED", font=28, key="ReturnUnrepaired"))
-    repair_bar = el("RepairBar", "tr", (-140, -36), (90, 40), [image("Bar_Back")], [
+                                caption="PUT BACK UNREPAIRED", font=28, color=[0.72, 0.3, 0.26, 1],
+                                key="ReturnUnrepaired"))
+    repair_bar = el("RepairBar", "tl", (12, -80), (230, 34), [image("Bar_Back")], [
         el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, blocks=False)], key="RepairFillBar"),
         label("CompCounterTxt", "0", "r", (60, 0), (60, 40), 30, key="CompCounterTxt"),
         label("TotalCounterTxt", "/6", "r", (120, 0), (60, 40), 30, key="TotalCounterTxt"),
     ])
-    # Under the crosshair, above the interact control; its backing takes no press, so a drag
-    # started on it still moves the view.
-    toggle_panel = el("ToggleDisAssamblePanel", "b", (160, 140), (640, 210),
+    # Right of the middle column, where the crosshair and most of the device are; its backing
+    # takes no press, so a drag started on it still moves the view.
+    toggle_panel = el("ToggleDisAssamblePanel", "br", (-170, 140), (390, 230),
                       [image("Panel", PANEL, blocks=False)],
                       [broken_tiles(tiles), repair_bar, toggle, give_back], active=False,
-                      key="ToggleDisAssamblePanel", pivot=(0.5, 0))
+                      key="ToggleDisAssamblePanel", pivot=(1, 0))
     hint = el("HintButton", "tr", (-20, -20), (140, 140), [
         image("Icon_Hint"), comp("Button", target_image="@self", on_click=[scene_op("Visible_item")]),
         comp("TweenComponent", kind="Fade", end_value=0.3, duration=0.5, loops=-1,
@@ -380,7 +383,7 @@ def end_panels():
             label("RewardTxt", "", "c", (0, -70), (500, 70), 44, color=ACCENT, key="RewardTxt"),
             button("TestDevice", "b", (-170, 40), (300, 110), [ui_op("GameCompleteTestDevice"), close("GameWinUI")],
                    caption="TEST DEVICE", color=ACCENT),
-            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME"),
+            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
         ])]))
     lose = full("GameOver", [image(None, DIM)], key="GameOverUI", active=False, children=[
         panel("Card", "c", (0, 0), (800, 460), [
@@ -388,7 +391,7 @@ def end_panels():
             label("Text", "SOME PARTS WERE STILL BROKEN.", "c", (0, 20), (700, 80), 32),
             button("Restart", "b", (-170, 40), (300, 110), [scene_op("RestartGAme")], caption="RESTART",
                    color=ACCENT),
-            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME"),
+            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
         ])])
     popup = full("CompletePopup", [image(None, DIM)], key="CompletePopup_Pannel", active=False, children=[
         panel("Card", "c", (0, 0), (800, 420), [
@@ -396,7 +399,7 @@ def end_panels():
             label("Text", "THE CLIENT IS HAPPY. READY FOR THE NEXT ORDER?", "c", (0, 20), (720, 90), 30),
             button("Restart", "b", (-170, 40), (300, 110), [scene_op("On_click_restart")], caption="NEXT ORDER",
                    color=ACCENT),
-            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME"),
+            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
         ])])
     confetti_colours = [[1, 0.3, 0.3, 1], [0.3, 0.8, 1, 1], [1, 0.85, 0.2, 1], [0.4, 1, 0.5, 1]]
     particle = full("Particles", key="particle", active=False, children=[
@@ -405,11 +408,12 @@ def end_panels():
     pause = full("PausePanel", [image("White", [0, 0, 0, 0])], key="pause_pnl", scale=(1, 0, 1), children=[
         label("Title", "PAUSED", "c", (0, 200), (600, 80), 52),
         button("Resume", "c", (0, 60), (320, 110), [scene_op("On_click_resume")], caption="RESUME", color=ACCENT),
-        button("Restart", "c", (0, -70), (320, 110), [scene_op("RestartGAme")], caption="RESTART"),
-        button("Home", "c", (0, -200), (320, 110), [scene_op("On_click_home_btn")], caption="HOME"),
+        button("Restart", "c", (0, -70), (320, 110), [scene_op("RestartGAme")], caption="RESTART",
+               color=SECONDARY),
+        button("Home", "c", (0, -200), (320, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
     ])
     skip = button("SkipTimeline", "br", (-40, 40), (240, 110), [ui_op("onSkip_timeline")], caption="SKIP",
-                  active=False, key="skip_timeline_btn")
+                  color=SECONDARY, active=False, key="skip_timeline_btn")
     return [win, lose, popup, particle, pause, skip]
 
 

@@ -191,6 +191,10 @@ void Electronics::IncreasingIndex() {
     child_component<Image>(row, 2).sprite = r.Spriterender;
     index += 1;
     start_routine(CRDelay());
+    // Finished by one of its pieces, the part itself goes with it: drawn in its own look it
+    // would hide the parts behind it for the rest of the job.
+    if (HitRay_AssamblyPart.get() != r.part->component<AssamblyPart>())
+      start_routine(take_out_whole(r.part->require_component<AssamblyPart>()));
     if (index < static_cast<int>(parts.size())) turn_later(1);
     HitRay_AssamblyPart->isRemoved = true;
     log::info("Rotaion is Done 0 to 180");
@@ -223,6 +227,12 @@ Routine Electronics::CRDelay() {
   LevelSceneController::instance->IsPreforming = false;
 }
 
+Routine Electronics::take_out_whole(Ref<AssamblyPart> whole) {
+  co_await seconds(1);
+  whole->Full_transparent();
+  whole->IsmeshEnabled = false;
+}
+
 void Electronics::On_Click_AssambleBtn() {
   if (!accept_click()) return;
   LevelSceneController::instance->IsPreforming = true;
@@ -251,6 +261,11 @@ void Electronics::DecreasingIndexAssembling() {
     piece.Actual_Color();
     piece.IsmeshEnabled = true;
     piece.isRemoved = false;
+    if (AssamblyPart& whole = r.part->require_component<AssamblyPart>(); &whole != &piece) {
+      whole.Actual_Color();
+      whole.IsmeshEnabled = true;
+      whole.isRemoved = false;
+    }
     ColliderSwitchingAssemble();
   } else if (ishit) {
     piece.Actual_Color();
