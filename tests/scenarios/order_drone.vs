@@ -36,6 +36,15 @@ press CloseButton.Close
 expect LevelSceneController.CoinsTXTinInspection.text == "100"
 
 # Rotors: 2 screws, broken.
+# A drag in rotate mode turns the device; the reset control turns it back to this part.
+press LevelSceneController.IsRotate_Ismove
+expect LevelSceneController.IsRotate == true
+drag 320 -160 20
+expect LevelSceneController.currentPrefab.euler != LevelSceneController.currentPrefab.parts[0].rotation
+press LevelSceneController.On_ClickResetRotation
+wait 3.1
+press LevelSceneController.IsRotate_Ismove
+expect LevelSceneController.IsRotate == false
 press LevelSceneController.ScrewSelection
 steer LevelSceneController.currentPrefab.parts[0].part.child[0]
 frames 2

@@ -33,6 +33,15 @@ press CloseButton.Close
 expect LevelSceneController.CoinsTXTinInspection.text == "100"
 
 # BackCover: one click.
+# A drag in rotate mode turns the device; the reset control turns it back to this part.
+press LevelSceneController.IsRotate_Ismove
+expect LevelSceneController.IsRotate == true
+drag 320 -160 20
+expect LevelSceneController.currentPrefab.euler != LevelSceneController.currentPrefab.parts[0].rotation
+press LevelSceneController.On_ClickResetRotation
+wait 3.1
+press LevelSceneController.IsRotate_Ismove
+expect LevelSceneController.IsRotate == false
 steer LevelSceneController.currentPrefab.parts[0].part
 frames 2
 press LevelSceneController.OnClick_DisacssambleBtn

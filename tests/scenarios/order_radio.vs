@@ -1,7 +1,7 @@
-# The radio order as a player plays it: the tablet, the parcel, taking it apart with the right
-# tools (the knob brought under the crosshair by turning the radio), the paid repair of the
-# speaker, putting it back, the win; the device test watched to the end (the dial lights, a
-# tune plays, notes rise), the completion pop-up, and home.
+# The radio order as a player plays it: the tablet, the parcel, the radio turned by a drag and
+# back, taken apart with the right tools, the paid repair of the speaker, putting it back, the
+# win; the device test watched to the end (the dial lights, a tune plays, notes rise), the
+# completion pop-up, and home.
 player
 pref set int "cleaned" 1
 pref set int "coins" 100

@@ -5,6 +5,7 @@
 
 #include "art.h"
 #include "catalog.h"
+#include "synth.h"
 
 namespace vx::assetgen {
 namespace {
@@ -155,22 +156,9 @@ void add_picture(Catalog& k, const char* name, const char* what, int w, int h,
 
 // ---- sounds ----
 
-constexpr float kRate = static_cast<float>(kSampleRate);
-constexpr float kTau = 6.28318530718f;
-using Samples = std::vector<float>;
-
-Samples silence(float seconds) { return Samples(static_cast<size_t>(seconds * kRate), 0.0f); }
-float midi_hz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
-float noise(Rng& rng) { return rng.uniform() * 2.0f - 1.0f; }
-
 void finish(Samples& s, float peak, float fade_in = 0.005f, float fade_out = 0.05f) {
-  size_t in = static_cast<size_t>(fade_in * kRate), out = static_cast<size_t>(fade_out * kRate);
-  for (size_t i = 0; i < in && i < s.size(); ++i) s[i] *= float(i) / float(in);
-  for (size_t i = 0; i < out && i < s.size(); ++i) s[s.size() - 1 - i] *= float(i) / float(out);
-  float top = 0;
-  for (float v : s) top = std::max(top, std::abs(v));
-  if (top > 0)
-    for (float& v : s) v *= peak / top;
+  fade(s, fade_in, fade_out);
+  normalise(s, peak);
 }
 
 // A square-ish tone of a small speaker: odd harmonics, a soft attack and a decay.
