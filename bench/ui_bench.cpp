@@ -6,6 +6,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_module.h"
+#include "platform/ui/ui_picture.h"
 
 namespace {
 
@@ -57,6 +58,14 @@ void BM_DrawList(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(build_ui_draw_list(scene.engine.world()));
 }
 BENCHMARK(BM_DrawList)->Arg(4)->Arg(20);
+
+// The headless screen capture: the interface drawn in software at 1280 x 720 (every panel covers
+// most of the screen, so this is close to the worst a scene asks).
+void BM_SoftwarePicture(benchmark::State& state) {
+  UiScene scene(static_cast<int>(state.range(0)), 0);
+  for (auto _ : state) benchmark::DoNotOptimize(draw_ui_picture(scene.engine.world(), 1280, 720));
+}
+BENCHMARK(BM_SoftwarePicture)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_ClickAt(benchmark::State& state) {
   UiScene scene(4, 2000);

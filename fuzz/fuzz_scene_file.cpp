@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_target.h"
 #include "platform/content/asset_library.h"
 #include "platform/content/scene_file.h"
 #include "platform/core/class_info.h"
@@ -83,9 +84,11 @@ void Gadget::describe(ClassBuilder<Gadget>& b) {
       .field(VX_MEMBER(clients))
       .field(VX_MEMBER(buttons))
       .field(VX_MEMBER(slots))
+      .entries(0, 8)
       .field(VX_MEMBER(grid))
       .field(VX_MEMBER(icon))
-      .parallel("buttons", "clients");
+      .parallel("buttons", "clients")
+      .unique();
 }
 
 AssetLibrary& assets() {
@@ -101,7 +104,7 @@ AssetLibrary& assets() {
 
 }  // namespace vx::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VX_FUZZ_TARGET(scene_file) {
   using namespace vx;
   static const bool registered = [] {
     ClassRegistry::add(fuzz::Probe::class_desc());

@@ -1,5 +1,7 @@
 #include "app/game_setup.h"
 
+#include <algorithm>
+
 #include "game/game_registry.h"
 #include "platform/content/content_validation.h"
 #include "platform/setup.h"
@@ -10,6 +12,10 @@ ContentErrors install_game(Engine& engine, bool headless) {
   game::register_components();
   ContentErrors errors = install_engine_services(engine, headless);
   ContentErrors content = validate_content(content_root());
+  // Both read the settings: a problem there is listed once.
+  std::erase_if(errors, [&](const ContentError& e) {
+    return std::find(content.begin(), content.end(), e) != content.end();
+  });
   errors.insert(errors.end(), content.begin(), content.end());
   return errors;
 }

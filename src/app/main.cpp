@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/kill_test.h"
 #include "app/runner_wiring.h"
 #include "app/session.h"
 #include "driver/runner.h"
@@ -24,6 +25,7 @@ struct Options {
   std::uint64_t seed = 0;
   std::string screenshot;
   std::string frame_times;
+  std::string kill_test;
 };
 
 int run_script(const Options& o) {
@@ -88,9 +90,19 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG before quitting");
   cli.add_option("--frame-times", o.frame_times,
                  "Write each frame's time in ms, then the median and 95th percentile");
+  // scripts/kill-test's two halves (docs/stress.md); not for players, so not in --help.
+  cli.add_option("--kill-test", o.kill_test)->check(CLI::IsMember({"write", "check"}))->group("");
   CLI11_PARSE(cli, argc, argv);
 
   if (!o.content.empty()) vx::set_content_root(o.content);
+  if (!o.kill_test.empty()) {
+    if (o.data_dir.empty()) {
+      std::fprintf(stderr, "--kill-test needs --data-dir DIR\n");
+      return 2;
+    }
+    return o.kill_test == "write" ? vx::app::run_kill_test_writer(o.data_dir, o.seed)
+                                  : vx::app::run_kill_test_check(o.data_dir);
+  }
   if (!o.script.empty()) return run_script(o);
 #ifdef VX_DESKTOP
   if (!o.headless) return run_desktop(o);

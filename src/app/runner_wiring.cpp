@@ -21,6 +21,7 @@
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/transform.h"
 #include "platform/services/ads.h"
+#include "platform/services/files.h"
 #include "platform/services/prefs.h"
 #include "platform/services/share.h"
 #include "platform/services/trace.h"
@@ -39,6 +40,9 @@ void connect_traces() {
   Trace::add_listener([](const TraceEvent& e) { driver::trace_event(e.kind, e.details); });
   AudioSource::set_play_listener(
       [](const AudioSource& source) { driver::trace_event("sound", Trace::quote(source.name())); });
+  Mixer::set_listener([](std::string_view parameter, float decibels) {
+    driver::trace_event("mixer", Trace::quote(parameter) + " " + Trace::number(decibels));
+  });
 }
 
 // Engine component properties that are no described fields.
@@ -48,6 +52,10 @@ void register_engine_properties() {
   registered = true;
   driver::register_property("AudioSource", "playing", [](Object& o) -> Value {
     return static_cast<AudioSource&>(o).is_playing();
+  });
+  // What the player hears of a source: its volume times its mixer group's gain.
+  driver::register_property("AudioSource", "gain", [](Object& o) -> Value {
+    return static_cast<AudioSource&>(o).effective_volume();
   });
   driver::register_property("TimelinePlayer", "playing", [](Object& o) -> Value {
     return static_cast<TimelinePlayer&>(o).is_playing();
@@ -69,6 +77,9 @@ void register_engine_properties() {
 }
 
 HookResult boot(Engine& engine, const driver::BootRequest& request) {
+  // The run's files (pictures, the cache) go where its preferences are, never into the player's
+  // own data folder.
+  Files::set_data_dir(request.data_dir);
   connect_traces();
   register_engine_properties();
   ContentErrors errors = install_game(engine, true);

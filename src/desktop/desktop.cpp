@@ -159,13 +159,13 @@ std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
   }
   d->audio_ = std::make_unique<AudioDevice>();
   d->update_sizes();
-  Screen::set_capturer([raw = d.get()](const std::string& path) { return raw->capture(path); });
+  Screen::set_reader([raw = d.get()] { return raw->read_frame(); });
   return d;
 }
 
 Desktop::~Desktop() {
   if (module_) module_->desktop_ = nullptr;
-  Screen::set_capturer({});
+  Screen::set_reader({});
   audio_.reset();
   renderer_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
@@ -267,11 +267,19 @@ void Desktop::render() {
   panels_.draw(*renderer_, drawable_);
 }
 
-bool Desktop::capture(const std::string& path) {
+std::shared_ptr<Sprite> Desktop::read_frame() {
   render();
   glFinish();
-  const glm::ivec2 s = renderer_->size();
-  return write_png(path, s.x, s.y, renderer_->read_pixels());
+  auto frame = std::make_shared<Sprite>();
+  frame->width = renderer_->size().x;
+  frame->height = renderer_->size().y;
+  frame->pixels = renderer_->read_pixels();
+  return frame;
+}
+
+bool Desktop::capture(const std::string& path) {
+  const std::shared_ptr<Sprite> frame = read_frame();
+  return write_png(path, frame->width, frame->height, frame->pixels);
 }
 
 bool Desktop::step() {

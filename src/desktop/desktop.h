@@ -16,6 +16,7 @@ struct SDL_Window;
 
 namespace vx {
 class Button;
+class Sprite;
 class Engine;
 class World;
 }  // namespace vx
@@ -64,7 +65,8 @@ class Desktop {
   bool step();
   int run(const RunOptions& options);
 
-  // Draws the current state again and writes it as PNG.
+  // Draws the current state again and reads it back (the screen's reader), or writes it as PNG.
+  std::shared_ptr<Sprite> read_frame();
   bool capture(const std::string& path);
   glm::vec2 screen_size() const { return drawable_; }
   Panels& panels() { return panels_; }

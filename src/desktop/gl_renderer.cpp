@@ -315,6 +315,11 @@ void GlRenderer::draw_rect(const ScreenRect& rect, Color color) {
   draw_ui_triangles(quad_triangles(rect), white_, color);
 }
 
+void GlRenderer::draw_picture(const ScreenRect& rect,
+                              const std::shared_ptr<const Sprite>& picture) {
+  draw_ui_triangles(quad_triangles(rect), texture_for(picture), Color::white());
+}
+
 glm::vec2 GlRenderer::draw_text(const std::string& text, float px, Color color,
                                 const ScreenRect& rect, TextAlignment alignment) {
   const int size = static_cast<int>(std::lround(px));

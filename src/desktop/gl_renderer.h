@@ -44,6 +44,7 @@ class GlRenderer {
 
   // For panels drawn by the backend itself, in screen pixels.
   void draw_rect(const ScreenRect& rect, Color color);
+  void draw_picture(const ScreenRect& rect, const std::shared_ptr<const Sprite>& picture);
   // Returns the size of the text drawn (0 × 0 when there is none).
   glm::vec2 draw_text(const std::string& text, float px, Color color, const ScreenRect& rect,
                       TextAlignment alignment);

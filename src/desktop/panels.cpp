@@ -1,5 +1,6 @@
 #include "desktop/panels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -58,6 +59,7 @@ void Panels::show_share_sheet(const ShareRequest& request,
   m.request.subject = request.subject;
   m.request.text = request.text;
   m.request.url = request.url;
+  if (!request.files.empty()) m.picture = load_sprite_png(request.files.front(), "shared picture");
   m.on_result = std::move(on_result);
   queue_.push_back(std::move(m));
 }
@@ -85,6 +87,10 @@ Panels::Layout Panels::layout(glm::vec2 screen) const {
   l.banner = top ? ScreenRect{{0, screen.y - h}, screen} : ScreenRect{{0, 0}, {screen.x, h}};
   const float notice_top = top ? screen.y - h : screen.y;
   l.notice = {{0, notice_top - 70 * s}, {screen.x, notice_top}};
+  l.sheet = centred(c, glm::vec2(1000, 540) * s);
+  l.picture = {l.sheet.min + glm::vec2(30, 120) * s, l.sheet.min + glm::vec2(470, 460) * s};
+  l.texts = {{l.sheet.min.x + 500 * s, l.sheet.min.y + 120 * s},
+             l.sheet.max - glm::vec2(30, 80) * s};
   return l;
 }
 
@@ -125,15 +131,26 @@ void Panels::draw_modal(GlRenderer& r, glm::vec2 screen, const Layout& l) const 
     return;
   }
   r.draw_rect(l.panel, {0, 0, 0, 0.6f});
-  const ScreenRect box = centred(c, glm::vec2(900, 500) * s);
-  r.draw_rect(box, {0.16f, 0.17f, 0.2f, 1});
-  std::string listing = "Share (stand-in)\n";
+  r.draw_rect(l.sheet, {0.16f, 0.17f, 0.2f, 1});
+  const ScreenRect title{{l.sheet.min.x, l.sheet.max.y - 70 * s}, l.sheet.max};
+  r.draw_text("Share (stand-in)", 30 * s, kText, title, TextAlignment::Center);
+  r.draw_rect(l.picture, {0.08f, 0.09f, 0.11f, 1});
+  if (m.picture && m.picture->width > 0 && m.picture->height > 0) {
+    // The picture whole, as large as the frame lets it be.
+    const glm::vec2 room = l.picture.size();
+    const glm::vec2 size(static_cast<float>(m.picture->width),
+                         static_cast<float>(m.picture->height));
+    const glm::vec2 shown = size * std::min(room.x / size.x, room.y / size.y);
+    r.draw_picture(centred(l.picture.center(), shown), m.picture);
+  } else {
+    r.draw_text("(no picture)", 24 * s, kText, l.picture, TextAlignment::Center);
+  }
+  std::string listing;
   for (const std::string& f : m.request.files) listing += "Picture: " + f + "\n";
   if (!m.request.subject.empty()) listing += "Subject: " + m.request.subject + "\n";
   if (!m.request.text.empty()) listing += "Text: " + m.request.text + "\n";
   if (!m.request.url.empty()) listing += "Address: " + m.request.url + "\n";
-  const ScreenRect body{box.min + glm::vec2(30, 120) * s, box.max - glm::vec2(30, 30) * s};
-  r.draw_text(listing, 22 * s, kText, body, TextAlignment::TopLeft);
+  r.draw_text(listing, 22 * s, kText, l.texts, TextAlignment::TopLeft);
   r.draw_rect(l.share, kControl);
   r.draw_text("Share", 28 * s, kText, l.share, TextAlignment::Center);
   r.draw_rect(l.cancel, {0.4f, 0.4f, 0.44f, 1});

@@ -2,11 +2,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "platform/render/sprite.h"
 #include "platform/services/ads.h"
 #include "platform/services/service_presenter.h"
 #include "platform/services/share.h"
@@ -18,8 +20,9 @@ class GlRenderer;
 
 // The outside services shown as the desktop's own panels, drawn over the game: the banner as a
 // strip, full-screen ads with a countdown and a close control (a rewarded ad pays only when the
-// countdown ran out before the close), the share sheet listing what would be shared with share
-// and cancel. While a full-screen panel is up it takes every pointer event.
+// countdown ran out before the close), the share sheet showing the picture and the texts that
+// would be shared, with share and cancel. While a full-screen panel is up it takes every pointer
+// event.
 class Panels final : public ServicePresenter {
  public:
   static constexpr double kAdSeconds = 5.0;
@@ -45,7 +48,7 @@ class Panels final : public ServicePresenter {
 
   // Where the controls are, for the player and for tests.
   struct Layout {
-    ScreenRect panel, close, share, cancel, banner, notice;
+    ScreenRect panel, close, share, cancel, banner, notice, sheet, picture, texts;
   };
   Layout layout(glm::vec2 screen) const;
 
@@ -55,6 +58,7 @@ class Panels final : public ServicePresenter {
     FullscreenAd ad = FullscreenAd::Interstitial;
     std::function<void(bool)> on_closed;
     ShareRequest request;
+    std::shared_ptr<const Sprite> picture;  // the first file, as it was when the sheet opened
     std::function<void(ShareResult, std::string)> on_result;
     double shown_for = 0;
   };

@@ -92,10 +92,13 @@ std::optional<AppState> app_state_change(const SDL_Event& e) {
       return AppState::Foreground;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
+        // Only a window out of sight is in the background: a click into another window beside
+        // it is no reason for an app-open ad when the player comes back.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
           return AppState::Background;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           return AppState::Foreground;
         default:

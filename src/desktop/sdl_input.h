@@ -29,7 +29,9 @@ class EventTranslator {
 
 std::string key_name(SDL_Keycode key);
 
-// Whether an SDL event sends the app to the background or brings it back; nothing for the rest.
+// Whether an SDL event sends the app to the background (minimised, hidden) or brings it back
+// (restored, shown, focused); nothing for the rest. The desktop tells only changes, so focus
+// gained while in the foreground is nothing.
 std::optional<AppState> app_state_change(const SDL_Event& event);
 
 }  // namespace vx::desktop

@@ -1,6 +1,5 @@
 #include "driver/runner.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -23,6 +22,8 @@
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 #include "platform/input/input_translator.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/guarded_call.h"
 #include "platform/services/prefs.h"
@@ -52,11 +53,24 @@ struct RunStop {
 // A day of frames is more than any scenario needs; longer is a typo.
 constexpr double kMaxSeconds = 86400;
 
-int frames_for(double seconds) {
+int frames_for(double seconds, double frame_seconds) {
   if (seconds < 0 || seconds > kMaxSeconds)
     throw ScriptError("a time of 0 to " + format_number(kMaxSeconds) + " seconds, not " +
                       format_number(seconds));
-  return static_cast<int>(std::llround(seconds * 60.0));
+  return static_cast<int>(std::llround(seconds / frame_seconds));
+}
+
+// Where a pointer aimed at an object lands: the middle of what a press would hit (its
+// collider), seen through the main camera.
+glm::vec2 screen_point(SceneObject& target) {
+  const Camera* camera = Camera::main_camera();
+  if (!camera) throw ScriptError("no main camera to see " + target.name() + " through");
+  glm::vec3 centre = target.transform().position();
+  if (const auto* c = target.component<Collider>(); c && !c->bounds().is_empty())
+    centre = c->bounds().center();
+  const glm::vec3 p = camera->to_screen(centre);
+  if (p.z <= 0) throw ScriptError(target.name() + " is behind the main camera");
+  return {p.x, p.y};
 }
 
 double number_arg(const Token& t, const std::string& what) {
@@ -65,8 +79,8 @@ double number_arg(const Token& t, const std::string& what) {
 }
 
 int int_arg(const Token& t, const std::string& what) {
-  double v = number_arg(t, what);
-  if (!t.integer || std::fabs(v) > INT_MAX) throw ScriptError(what + " is an integer");
+  const double v = number_arg(t, what);
+  if (!is_int(t)) throw ScriptError(what + " is an integer");
   return static_cast<int>(v);
 }
 
@@ -185,6 +199,7 @@ class Run final : public TraceLog {
   std::string forced_error_;
   std::size_t faults_allowed_from_ = SIZE_MAX;
   int log_sink_ = 0;
+  double frame_seconds_ = Engine::kHeadlessFrame;
   int passed_ = 0;
   int failed_ = 0;
 };
@@ -381,7 +396,7 @@ void Run::kill() {
 void Run::step_frames(int n) {
   Engine& e = engine();
   for (int k = 0; k < n; ++k) {
-    e.frame(Engine::kHeadlessFrame);
+    e.frame(frame_seconds_);
     check_forced_error();
   }
 }
@@ -421,7 +436,12 @@ void Run::run_command(const Command& c) {
     step_frames(count);
   } else if (n == "wait") {
     arity(c, 1, 1, "wait SECONDS");
-    step_frames(frames_for(number_arg(c.args[0], "SECONDS")));
+    step_frames(frames_for(number_arg(c.args[0], "SECONDS"), frame_seconds_));
+  } else if (n == "framerate") {
+    arity(c, 1, 1, "framerate FRAMES_PER_SECOND");
+    const int rate = int_arg(c.args[0], "FRAMES_PER_SECOND");
+    if (rate < 1 || rate > 1000) throw ScriptError("a frame rate of 1 to 1000 per second");
+    frame_seconds_ = 1.0 / rate;
   } else if (n == "until") {
     cmd_until(c);
   } else if (n == "press") {
@@ -474,7 +494,7 @@ void Run::cmd_until(const Command& c) {
   std::vector<Token> tokens = c.args;
   const double limit = take_within(tokens);
   Condition cond = parse_condition(tokens);
-  const int max_frames = frames_for(limit);
+  const int max_frames = frames_for(limit, frame_seconds_);
   std::string got;
   for (int k = 0;; ++k) {
     try {
@@ -508,7 +528,7 @@ SceneObject& Run::target_within(const Command& c, int& max_frames, std::string& 
   std::vector<Token> tokens = c.args;
   const double limit = take_within(tokens);
   if (tokens.empty()) throw ScriptError("usage: " + c.name + " TARGET [within SECONDS]");
-  max_frames = frames_for(limit);
+  max_frames = frames_for(limit, Engine::kHeadlessFrame);
   what = parse_whole_path(tokens).text + " within " + format_number(limit) + " s";
   return target_object(tokens);
 }
@@ -576,10 +596,25 @@ void Run::cmd_input(const Command& c) {
     h.wheel(static_cast<float>(number_arg(a[0], "NOTCHES")));
     step_frames(1);
   } else {
-    const char* usage = "pointer down|move|up X Y";
-    arity(c, 3, 3, usage);
+    const char* usage = "pointer down|move|up X Y, pointer down|move|up TARGET [DX DY]";
+    if (a.size() < 2) throw ScriptError(std::string("usage: ") + usage);
     const std::string phase = a[0].kind == TokenKind::Word ? a[0].text : "";
-    glm::vec2 at{number_arg(a[1], "X"), number_arg(a[2], "Y")};
+    auto numbers_at = [&](std::size_t k) {
+      return a[k].kind == TokenKind::Number && a[k + 1].kind == TokenKind::Number;
+    };
+    glm::vec2 at;
+    if (a.size() == 3 && numbers_at(1)) {
+      at = {number_arg(a[1], "X"), number_arg(a[2], "Y")};
+    } else {
+      std::size_t end = a.size();
+      glm::vec2 offset{0.0f};
+      if (a.size() >= 4 && numbers_at(a.size() - 2)) {
+        offset = {number_arg(a[end - 2], "DX"), number_arg(a[end - 1], "DY")};
+        end -= 2;
+      }
+      at =
+          screen_point(target_object({a.begin() + 1, a.begin() + static_cast<long>(end)})) + offset;
+    }
     if (phase == "down")
       h.mouse_press(at);
     else if (phase == "move")

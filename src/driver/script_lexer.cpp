@@ -141,6 +141,12 @@ class Lexer {
 
 std::vector<Token> lex_line(std::string_view line) { return Lexer(line).run(); }
 
+bool is_int(const Token& token) {
+  return token.kind == TokenKind::Number && token.integer &&
+         token.number >= std::numeric_limits<int>::min() &&
+         token.number <= std::numeric_limits<int>::max();
+}
+
 std::string quote(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {

@@ -17,6 +17,9 @@ struct Token {
   bool glued = false;           // no blank before it: `object "A".active` continues the path
 };
 
+// A number written without a fraction or exponent that an int holds, both limits included.
+bool is_int(const Token& token);
+
 // Splits one line into tokens; `#` at the start of a token begins a comment. A word may carry a
 // parenthesised argument (`Menu.Pick("a b")`) that keeps its blanks and quotes. Throws ScriptError.
 std::vector<Token> lex_line(std::string_view line);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "driver/script_error.h"
 #include "platform/scene/scene_object.h"
@@ -135,7 +134,7 @@ std::optional<Observed> literal_value(const Token& token, const Observed& like) 
   Observed out;
   switch (token.kind) {
     case TokenKind::Number:
-      if (token.integer && std::fabs(token.number) <= std::numeric_limits<int>::max()) {
+      if (is_int(token)) {
         out.value = static_cast<int>(token.number);
         out.enum_type = like.enum_type;
       } else {

@@ -1,8 +1,25 @@
 // Registers every game class with the engine's class registry, grouped by subsystem.
 #include "game/game_registry.h"
 
-#include "game/menu/start_screen.h"
+#include "game/ads/ad.h"
+#include "game/ads/ads.h"
+#include "game/ads/custom_ads.h"
+#include "game/menu/main_menu_manager.h"
+#include "game/misc/animation.h"
+#include "game/misc/camera_follow.h"
 #include "game/misc/close_button.h"
+#include "game/misc/fan_rotate.h"
+#include "game/misc/game_manager.h"
+#include "game/misc/look_prompt.h"
+#include "game/misc/parts_controller.h"
+#include "game/part_holder/bench_guide.h"
+#include "game/part_holder/bench_trip.h"
+#include "game/part_holder/damage_part.h"
+#include "game/part_holder/replace_damage_part.h"
+#include "game/part_holder/screw_script.h"
+#include "game/part_holder/tool_rotator.h"
+#include "game/sharing/share.h"
+#include "game/sharing/sharing.h"
 #include "game/state/global_values.h"
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/button_client_script.h"
@@ -36,9 +53,19 @@ void register_components() {
            &SandBoxCameraVolumeController::class_desc(), &ObjectTransform::class_desc(),
            &PanBounds::class_desc()});
   // The main menu.
-  add_all({&StartScreen::class_desc()});
+  add_all({&MainMenuManager::class_desc()});
+  // Advertising and cross-promotion.
+  add_all({&Ads::class_desc(), &Ad::class_desc(), &CustomAds::class_desc()});
+  // Screenshot sharing.
+  add_all({&Sharing::class_desc(), &Share::class_desc()});
+  // The part holder and its tray, with the battery bench built around one.
+  add_all({&Damage_part::class_desc(), &Replace_Damage_Part::class_desc(),
+           &screw_Script::class_desc(), &ToolRotator::class_desc(), &BenchTrip::class_desc(),
+           &BenchGuide::class_desc()});
   // Small scene behaviours.
-  add_all({&CloseButton::class_desc()});
+  add_all({&CloseButton::class_desc(), &fan_rotate::class_desc(), &parts_Controller::class_desc(),
+           &Animation::class_desc(), &GameManager::class_desc(), &cameraFollow::class_desc(),
+           &LookPrompt::class_desc()});
 }
 
 void reset_statics() {
@@ -46,6 +73,12 @@ void reset_statics() {
   LevelSceneController::reset_statics();
   LevelUIController::reset_statics();
   SandBoxCameraVolumeController::reset_statics();
+  Damage_part::reset_statics();
+  BenchTrip::reset_statics();
+  parts_Controller::reset_statics();
+  Animation::reset_statics();
+  CustomAds::reset_statics();
+  Sharing::reset_statics();
 }
 
 }  // namespace vx::game

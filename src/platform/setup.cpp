@@ -43,6 +43,9 @@ ContentErrors install_engine_services(Engine& engine, bool headless) {
   ContentErrors errors = load_settings();
   const Settings& settings = Settings::current();
   Application::configure(settings.product_name, settings.version, settings.package_id);
+  Application::set_page_scheme(settings.maker_page_scheme);
+  // The mixer belongs to the process; a game set up afresh starts at 0 dB, as a new process does.
+  Mixer::instance().reset();
   SpriteResources::set_root(content_root() / "resources");
   install_world_services(engine);
   install_ui(engine, [](PointerRouter* router) { Input::set_router(router); });

@@ -99,8 +99,10 @@ TEST(DesktopInput, AppEventsGoToBackgroundAndBack) {
     std::optional<AppState> state;
   };
   for (const Case& c : {Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, AppState::Background},
-                        Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, AppState::Background},
+                        Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, AppState::Background},
+                        Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, std::nullopt},
                         Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, AppState::Foreground},
+                        Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, AppState::Foreground},
                         Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, AppState::Foreground},
                         Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, std::nullopt},
                         Case{SDL_APP_DIDENTERBACKGROUND, 0, AppState::Background},

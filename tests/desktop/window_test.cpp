@@ -9,8 +9,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/session.h"
-#include "desktop/desktop.h"
 #include "desktop/gl_renderer.h"
 #include "platform/audio/audio.h"
 #include "platform/content/content_error.h"
@@ -24,87 +22,15 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
+#include "window_fixture.h"
 
 namespace vx::desktop {
 namespace {
 
-class DesktopWindow : public testing::Test {
+class DesktopWindow : public WindowFixture {
  protected:
-  void SetUp() override {
-    // Sound goes to a file, so that what plays can be checked (and tests stay quiet).
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", audio_file().c_str(), 1);
-    std::string why;
-    desktop_ = Desktop::open({}, &why);
-    if (!desktop_) GTEST_SKIP() << why;
-    set_content_root(VX_DESKTOP_FIXTURES);
-    const auto data = std::filesystem::temp_directory_path() / "vx-desktop-window-test";
-    std::filesystem::remove_all(data);
-    session_ = std::make_unique<app::Session>(app::SessionOptions{data, 0, false});
-    ASSERT_TRUE(session_->content_errors().empty()) << to_text(session_->content_errors());
-    desktop_->attach(session_->engine());
-    ASSERT_TRUE(session_->boot());
-    frames(3);
-  }
-  void TearDown() override {
-    session_.reset();
-    desktop_.reset();
-    Mixer::instance().reset();
-  }
-
-  static std::string audio_file() {
-    return (std::filesystem::temp_directory_path() / "vx-desktop-window-test.raw").string();
-  }
-  // Runs frames until the sound device has written `seconds` more of sound (48 kHz stereo,
-  // 16 bits), then returns the loudest sample of the last tenth of a second.
-  int loudest_after(double seconds) {
-    constexpr std::uintmax_t kBytesPerSecond = 48000 * 2 * 2;
-    const std::uintmax_t start = std::filesystem::file_size(audio_file());
-    const std::uintmax_t want = start + static_cast<std::uintmax_t>(seconds * kBytesPerSecond);
-    for (int i = 0; i < 3000 && std::filesystem::file_size(audio_file()) < want; ++i) {
-      frames(1);
-      SDL_Delay(2);
-    }
-    std::ifstream in(audio_file(), std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t tail = std::min(bytes.size(), static_cast<std::size_t>(kBytesPerSecond / 10));
-    int loudest = 0;
-    for (std::size_t i = bytes.size() - tail; i + 1 < bytes.size(); i += 2) {
-      std::int16_t v;
-      std::memcpy(&v, &bytes[i], 2);
-      loudest = std::max(loudest, std::abs(static_cast<int>(v)));
-    }
-    return loudest;
-  }
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) desktop_->step();
-  }
-  SceneObject* find(std::string_view name) { return session_->engine().world().find(name); }
-  // Screen pixels (bottom-left origin) to the window's (top-left origin).
-  void mouse(Uint32 type, glm::vec2 screen) {
-    const int x = static_cast<int>(screen.x);
-    const int y = static_cast<int>(desktop_->screen_size().y - screen.y);
-    SDL_Event e{};
-    if (type == SDL_MOUSEMOTION) {
-      e.type = type;
-      e.motion.x = x;
-      e.motion.y = y;
-    } else {
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    e.button.windowID = 0;
-    SDL_PushEvent(&e);
-  }
+  void SetUp() override { open_game(VX_DESKTOP_FIXTURES, "desktop-window-test"); }
   SceneObject* pressed_collider() { return session_->engine().module<PointerEvents>()->pressed(); }
-
-  std::unique_ptr<Desktop> desktop_;
-  std::unique_ptr<app::Session> session_;
 };
 
 TEST_F(DesktopWindow, ClickOnAButtonRunsItsOperationAndNotTheColliderBehind) {
@@ -228,14 +154,16 @@ TEST_F(DesktopWindow, GoingToTheBackgroundReachesTheAdNotifier) {
   std::vector<AppState> seen;
   AdService::current().app_state_notifier().subscribe([&](AppState s) { seen.push_back(s); });
   for (Uint8 ev :
-       {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
+        SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = ev;
     SDL_PushEvent(&e);
   }
   frames(2);
-  // Losing focus while already in the background is no second notice.
+  // Focus moving to another window is no background; losing it while minimised is no second
+  // notice.
   EXPECT_EQ(seen, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
 }
 

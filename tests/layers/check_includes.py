@@ -2,9 +2,9 @@
 """Checks that includes only point down the layers of the source tree.
 
 The engine's folders are ordered; a file may include its own folder and the folders before it.
-The game may include the engine, its own folder and the game state; only the game's registry sees
-every game folder. The backends and the scenario runner see the engine only. Exit 1 lists every
-include that breaks a rule.
+The game may include the engine, its own folder, the game state and the one table of ad calls;
+only the game's registry sees every game folder. The backends and the scenario runner see the
+engine only. Exit 1 lists every include that breaks a rule.
 """
 import pathlib
 import re
@@ -12,6 +12,7 @@ import sys
 
 ENGINE_ORDER = ["core", "scene", "content", "input", "audio", "animation", "services", "render",
                 "physics", "ui"]
+AD_CALLS = "game/ads/ad_calls.h"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -46,6 +47,8 @@ def problem(source, target):
         sub, tsub = source.split("/")[1], target.split("/")[1]
         if "." in sub or sub == tsub or tsub == "state":
             return None  # the game's registry, the folder itself, the shared state
+        if target == AD_CALLS:
+            return None  # the one table of ad calls serves every game folder
         return "game folder %s includes game folder %s" % (sub, tsub)
     if top in ("desktop", "driver"):
         return None if ttop in ("platform", top) else top + " sees only the engine"

@@ -1,11 +1,11 @@
-# A fresh install, played: the start screen, the garbage, the clean reload, the tablet, an order,
-# and the repair table with the order's device and one condition row per part.
+# A fresh install, played: the main menu, the garbage, the clean reload, the tablet, an order, and
+# the repair table with the order's device and one condition row per part.
 player
 random 1                     # the tablet's draw of how many orders it lists
 start
 expect scene == "MainMenu"
-press StartScreen.Play
-expect scene == "Level"
+press MainMenuManager.On_Click_LoadGameplay
+until scene == "Level" within 1
 expect trace "scene load 1 \"Level\""
 expect object "GarbageCollection".active == true
 expect object "GarbageInstruction".active == true

@@ -12,6 +12,12 @@ void body(Canvas& c, const Shape& s, Color base, float outline_width) {
   c.fill(s, linear({0, b.y0}, shade(base, 1.18f), {0, b.y1}, shade(base, 0.82f)));
 }
 
+void glyph(Canvas& c, const Shape& s) {
+  shadow(c, s, {0, 4}, 6, 0.3f);
+  c.fill(offset(s, 5), hex(0x263043));
+  c.fill(s, linear({0, s.bounds.y0}, hex(0xffffff), {0, s.bounds.y1}, hex(0xdfe6ef)));
+}
+
 void gloss(Canvas& c, const Shape& s, float alpha) {
   const Box& b = s.bounds;
   float h = b.y1 - b.y0;

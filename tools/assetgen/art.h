@@ -17,6 +17,8 @@ void chip(Canvas& c, Box b, int pins_per_side);
 void battery_pack(Canvas& c, Box b, Color colour, Color label);
 void cylinder_cell(Canvas& c, Box b, Color colour);
 void plus_sign(Canvas& c, V2 centre, float size, Color colour);
+// A white icon shape with a dark rim, readable on any button colour and fit for tinting.
+void glyph(Canvas& c, const Shape& s);
 // A bolt pointing down, fitted into `b`.
 Shape lightning(Box b);
 

@@ -15,6 +15,7 @@ struct Picture {
   std::string description;
   int width, height;
   std::function<void(Canvas&)> draw;
+  std::string folder = "sprites";  // under the content folder
 };
 
 struct Sound {
@@ -34,6 +35,8 @@ void add_parts(Catalog& catalog);
 void add_devices(Catalog& catalog);
 void add_interface(Catalog& catalog);
 void add_textures(Catalog& catalog);
+void add_menu_art(Catalog& catalog);
+void add_promos(Catalog& catalog);
 void add_sounds(Catalog& catalog);
 void add_device_test(Catalog& catalog);
 

@@ -9,12 +9,6 @@ namespace {
 constexpr V2 kMid{64, 64};
 const Color kInk = hex(0x263043), kGold = hex(0xf2b233), kWhite = hex(0xffffff);
 
-void glyph(Canvas& c, const Shape& s) {
-  shadow(c, s, {0, 4}, 6, 0.3f);
-  c.fill(offset(s, 5), kInk);
-  c.fill(s, linear({0, s.bounds.y0}, kWhite, {0, s.bounds.y1}, hex(0xdfe6ef)));
-}
-
 // A straight arrow from `from` to `to` with its head at `to`.
 Shape arrow(V2 from, V2 to, float width, float head) {
   V2 d = to - from;
@@ -252,47 +246,28 @@ void logo(Canvas& c) {
   c.fill(intersected(letters, rect({0, 56, 256, 80})), Color{1, 1, 1, 0.35f});
 }
 
-void promo(Canvas& c, int which) {
-  const unsigned tops[] = {0xff8a65, 0x81c784, 0x5c6bc0};
-  const unsigned bottoms[] = {0xe53969, 0x26a69a, 0x1a237e};
-  Shape tile = rect({8, 8, 120, 120}, 24);
-  shadow(c, tile);
-  c.fill(tile, linear({0, 8}, hex(tops[which]), {0, 120}, hex(bottoms[which])));
-  if (which == 0) {  // a falling-blocks puzzle
-    const unsigned colours[] = {0xffd54f, 0x4fc3f7, 0xaed581, 0xffffff};
-    const int cells[][2] = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 2},
-                            {1, 2}, {3, 2}, {1, 1}, {1, 0}, {2, 1}};
-    for (int i = 0; i < 10; ++i) {
-      float x = 28 + cells[i][0] * 18.0f, y = 34 + cells[i][1] * 18.0f;
-      Shape cell = rect({x, y, x + 16, y + 16}, 4);
-      c.fill(offset(cell, 1.5f), Color{0, 0, 0, 0.25f});
-      c.fill(cell, hex(colours[i % 4]));
-      c.fill(rect({x + 3, y + 3, x + 13, y + 7}, 2), Color{1, 1, 1, 0.35f});
-    }
-  } else if (which == 1) {  // a garden
-    c.fill(circle({92, 34}, 13), hex(0xfff176));
-    c.fill(capsule({64, 94}, {64, 52}, 3), hex(0x2e7d32));
-    c.fill(rotated(ellipse({50, 62}, 15, 7), {50, 62}, 0.5f), hex(0x66bb6a));
-    c.fill(rotated(ellipse({78, 54}, 15, 7), {78, 54}, -0.5f), hex(0x66bb6a));
-    for (int i = 0; i < 6; ++i)
-      c.fill(circle(V2{64, 44} + rotated(V2{0, -8}, i * kPi / 3), 6), hex(0xf06292));
-    c.fill(circle({64, 44}, 5), hex(0xffd54f));
-    c.fill(polygon({{44, 90}, {84, 90}, {78, 112}, {50, 112}}), hex(0xd9825b));
-    c.fill(rect({42, 86, 86, 94}, 3), hex(0xbf6d44));
-  } else {  // a space flight
-    for (V2 s : {V2{28, 30}, V2{96, 24}, V2{100, 92}, V2{34, 84}, V2{80, 104}})
-      c.fill(circle(s, 2.2f), kWhite);
-    Shape hull = united(ellipse({64, 58}, 15, 34), polygon({{49, 76}, {36, 96}, {52, 88}}));
-    hull = united(hull, polygon({{79, 76}, {92, 96}, {76, 88}}));
-    c.fill(polygon({{56, 90}, {72, 90}, {64, 116}}), hex(0xffb74d));
-    c.fill(polygon({{59, 90}, {69, 90}, {64, 106}}), hex(0xfff59d));
-    c.fill(offset(hull, 2), hex(0x1a237e));
-    c.fill(hull, linear({50, 0}, hex(0xffffff), {80, 0}, hex(0xc5cae9)));
-    c.fill(circle({64, 50}, 7), hex(0x1a237e));
-    c.fill(circle({64, 50}, 5), hex(0x4fc3f7));
-    c.fill(intersected(ellipse({64, 58}, 15, 34), rect({0, 0, 128, 34})), hex(0xef5350));
+// Three arrows chasing each other round a circle.
+Shape recycle(V2 p, float r) {
+  Shape s = curved_arrow(p, r, -kPi * 0.5f + 0.35f, kPi * 0.1f - 0.2f, r * 0.32f, r * 0.5f);
+  for (int i = 1; i < 3; ++i) {
+    const float a = i * 2 * kPi / 3;
+    s = united(
+        s, curved_arrow(p, r, -kPi * 0.5f + 0.35f + a, kPi * 0.1f - 0.2f + a, r * 0.32f, r * 0.5f));
   }
-  c.fill(intersected(tile, rect({0, 0, 128, 50})), Color{1, 1, 1, 0.1f});
+  return s;
+}
+
+// A cell lying on its side, its bolt cut out.
+Shape battery(V2 p, float s) {
+  Shape body = rect({p.x - s, p.y - s * 0.55f, p.x + s * 0.8f, p.y + s * 0.55f}, s * 0.18f);
+  Shape nub = rect({p.x + s * 0.78f, p.y - s * 0.25f, p.x + s, p.y + s * 0.25f}, s * 0.06f);
+  Shape bolt = polygon({{p.x + s * 0.12f, p.y - s * 0.42f},
+                        {p.x - s * 0.38f, p.y + s * 0.08f},
+                        {p.x - s * 0.06f, p.y + s * 0.08f},
+                        {p.x - s * 0.2f, p.y + s * 0.44f},
+                        {p.x + s * 0.3f, p.y - s * 0.06f},
+                        {p.x - s * 0.02f, p.y - s * 0.06f}});
+  return subtracted(united(body, nub), bolt);
 }
 
 void add(Catalog& k, std::string name, std::string what, int w, int h,
@@ -350,6 +325,9 @@ void add_interface(Catalog& k) {
   });
   icon(k, "Icon_Hand", "open hand", [] { return hand({66, 66}, 54); });
   add(k, "Icon_Broom", "icon: a broom sweeping, for cleaning", 128, 128, broom);
+  icon(k, "Icon_Recycle", "three arrows chasing round, for recycling",
+       [] { return recycle(kMid, 40); });
+  icon(k, "Icon_Battery", "a battery cell with a bolt", [] { return battery(kMid, 52); });
   icon(k, "Icon_Check", "tick", [] {
     return united(capsule({22, 66}, {50, 94}, 11), capsule({50, 94}, {106, 32}, 11));
   });
@@ -407,10 +385,6 @@ void add_interface(Catalog& k) {
     c.fill(ring(kMid, 24, 3), Color{0, 0, 0, 0.08f});
   });
   add(k, "Logo", "the word VOLTARYX in block letters under a lightning bolt", 256, 128, logo);
-  add(k, "Promo0", "promotion tile: a falling-blocks puzzle app", 128, 128,
-      [](Canvas& c) { promo(c, 0); });
-  add(k, "Promo1", "promotion tile: a gardening app", 128, 128, [](Canvas& c) { promo(c, 1); });
-  add(k, "Promo2", "promotion tile: a space flight app", 128, 128, [](Canvas& c) { promo(c, 2); });
   add(k, "White", "plain white, for tinted rectangles", 4, 4, [](Canvas& c) {
     c.fill(rect({-1, -1, 5, 5}), kWhite);
   });

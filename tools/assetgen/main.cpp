@@ -54,7 +54,7 @@ std::vector<Output> generate(const Catalog& catalog) {
   for (const Picture& p : catalog.pictures) {
     Canvas canvas(p.width, p.height);
     p.draw(canvas);
-    out.push_back({"sprites/" + p.name + ".png",
+    out.push_back({p.folder + "/" + p.name + ".png",
                    std::to_string(p.width) + "×" + std::to_string(p.height), p.description,
                    encode_png(canvas.rgba8(), p.width, p.height)});
   }
@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
   add_devices(catalog);
   add_interface(catalog);
   add_textures(catalog);
+  add_menu_art(catalog);
+  add_promos(catalog);
   add_sounds(catalog);
   add_device_test(catalog);
 

@@ -81,8 +81,8 @@ class Part:
 
 def tool_models():
     """A screwdriver and a soldering iron, tip at the origin, pointing down along -y from
-    a handle above; both hidden until a move shows them."""
-    screwdriver = obj("Screwdriver", children=[
+    a handle above; both hidden until a move shows them, the screwdriver spinning while shown."""
+    screwdriver = obj("Screwdriver", [comp("ToolRotator", RotTime=1, RotationAxis=[0, 12, 0])], children=[
         primitive("Shaft", "Cylinder", "Dev_Metal", (0, 0.045, 0), scale=(0.007, 0.045, 0.007)),
         primitive("Handle", "Cylinder", "Dev_Handle", (0, 0.125, 0), scale=(0.026, 0.04, 0.026)),
         primitive("Cap", "Sphere", "Dev_Handle", (0, 0.165, 0), scale=(0.026, 0.012, 0.026)),

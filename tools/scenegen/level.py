@@ -6,6 +6,7 @@ import completion
 import inspection
 from orders import ORDERS
 from scene import binding, comp, obj, primitive, resolve_paths
+from sharing import add_share_control
 from ui import (ACCENT, DIM, PANEL, button, el, full, image, label, panel, text)
 
 ROOM_HALF = 4.0
@@ -401,6 +402,7 @@ def end_panels():
                    color=ACCENT),
             button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
         ])])
+    add_share_control(popup, popup["children"][0])
     confetti_colours = [[1, 0.3, 0.3, 1], [0.3, 0.8, 1, 1], [1, 0.85, 0.2, 1], [0.4, 1, 0.5, 1]]
     particle = full("Particles", key="particle", active=False, children=[
         el("Confetti", "c", ((i * 211) % 1100 - 550, (i * 137) % 600 - 300), (24, 24),
@@ -521,7 +523,46 @@ def level_manager():
     return m
 
 
+# ---- the battery bench corner ----
+
+def add_battery_bench(roots):
+    """A bench by the west wall that leads to the battery bench scene: looking at it from close
+    by shows its control in the walking interface. Also the ceiling fan, and the camera's
+    follow component that names the joystick."""
+    top_y = 0.88
+    bench = obj("BatteryBench", [comp("BoxCollider", center=[0, 0.9, 0], size=[0.7, 1.8, 1.2]),
+                                 comp("LookPrompt", prompt="@BenchPrompt", max_distance=3)], [
+        primitive("Top", "Cube", "Room_Wood", (0, top_y - 0.025, 0), scale=(0.7, 0.05, 1.2)),
+        primitive("EsdMat", "Cube", "Bench_Mat", (0, top_y + 0.003, 0), scale=(0.5, 0.006, 0.8)),
+        primitive("Pack", "Cube", "Bench_Case", (0.05, top_y + 0.05, 0.05), scale=(0.22, 0.1, 0.3)),
+        primitive("Cell", "Cylinder", "Bench_CellDamage", (0.05, top_y + 0.13, 0.0), (90, 0, 0),
+                  (0.06, 0.12, 0.06)),
+        primitive("Bin", "Cylinder", "Bench_Bin", (-0.1, top_y + 0.08, -0.42), scale=(0.16, 0.08, 0.16)),
+        primitive("Sign", "Cube", "Bench_RecycleMat", (-0.33, 1.55, 0), scale=(0.02, 0.5, 0.5)),
+        primitive("SignIcon", "Plane", "Bench_BatterySign", (-0.315, 1.55, 0), (0, 0, -90), (0.045, 1, 0.045)),
+    ] + table_legs(0.7, 1.2, top_y - 0.05, "Room_Metal"), position=(-3.6, 0, -2.2))
+    fan = obj("CeilingFan", children=[
+        primitive("Rod", "Cylinder", "Room_Metal", (0, ROOM_HEIGHT - 0.08, 0), scale=(0.03, 0.08, 0.03)),
+        primitive("Motor", "Cylinder", "Room_Pedestal", (0, ROOM_HEIGHT - 0.2, 0), scale=(0.22, 0.05, 0.22)),
+        obj("Blades", [comp("fan_rotate", RotationAxis=[0, 3, 0])], [
+            primitive("Blade", "Cube", "Room_Wood", (0, 0, 0), (0, a, 0), (1.3, 0.015, 0.14)) for a in (0, 90)
+        ], position=(0, ROOM_HEIGHT - 0.24, 0)),
+    ], position=(0, 0, -0.15))
+    roots += [bench, fan]
+    for o in roots:
+        if o["name"] == "Main Camera":
+            o["components"].append(comp("cameraFollow", joystick="@Joystick"))
+        if o["name"] == "UI":
+            walk = next(c for c in o["children"] if c.get("_id") == "WalkUI")
+            walk["children"].append(button(
+                "BenchPrompt", "br", (-40, 40), (180, 180), [binding("@BenchPrompt", "BenchTrip", "Enter")],
+                sprite="Tool_Normal", icon="Icon_Battery", active=False, key="BenchPrompt",
+                extra=[comp("BenchTrip", bench_scene="Bench")],
+                children=[label("Caption", "BENCH", "b", (0, 4), (180, 36), 28)]))
+
+
 def level_scene():
     roots = [room(), garbage(), player()] + cameras() + [timelines(), interface(), level_manager()]
+    add_battery_bench(roots)
     resolve_paths(roots)
     return {"name": "Level", "objects": roots}

@@ -12,6 +12,7 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bench  # noqa: E402
 import completion  # noqa: E402
 import devices  # noqa: E402
 import level  # noqa: E402
@@ -56,11 +57,15 @@ def generate(root):
     write_json(os.path.join(root, "templates", "ConditionRow.json"), condition_row())
     write_json(os.path.join(root, "scenes", "Level.json"), level.level_scene())
     write_json(os.path.join(root, "scenes", "MainMenu.json"), menu.menu_scene())
+    write_json(os.path.join(root, "scenes", "Bench.json"), bench.bench_scene())
+    meshes.update(bench.meshes())
+    write_json(os.path.join(root, "templates", "AdObject.json"), menu.ad_object_template())
     for name, mesh in sorted(meshes.items()):
         write_json(os.path.join(root, "meshes", name + ".json"), mesh.to_json(), indent=None)
     materials = dict(devices.MATERIALS)
     materials.update(level.MATERIALS)
     materials.update(completion.MATERIALS)
+    materials.update(bench.MATERIALS)
     for name, material in sorted(materials.items()):
         write_json(os.path.join(root, "materials", name + ".json"), material, indent=None)
 

@@ -12,6 +12,7 @@ using namespace vx;
 
 VX_DEFINE_CLASS(AssamblyPart)
 void AssamblyPart::describe(ClassBuilder<AssamblyPart>& b) {
+  b.unique();
   b.field(VX_MEMBER(HasPropes))
       .field(VX_MEMBER(Propesobj), kSerialized | kOptional)
       .field(VX_MEMBER(Assemblytool))

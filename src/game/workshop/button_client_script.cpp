@@ -12,6 +12,7 @@ using namespace vx;
 
 VX_DEFINE_CLASS(ButtonClientScript)
 void ButtonClientScript::describe(ClassBuilder<ButtonClientScript>& b) {
+  b.unique();
   b.field(VX_MEMBER(ConditionButton), kSerialized | kOptional)
       .field(VX_MEMBER(ReplaceBtn))
       .field(VX_MEMBER(Text))

@@ -19,6 +19,7 @@ using namespace vx;
 
 VX_DEFINE_CLASS(Electronics)
 void Electronics::describe(ClassBuilder<Electronics>& b) {
+  b.unique();
   b.field(VX_MEMBER(index))
       .within(0, game::kMaxCount)
       .field(VX_MEMBER(x))

@@ -16,6 +16,7 @@ using namespace vx;
 
 VX_DEFINE_CLASS(FirstPersonController)
 void FirstPersonController::describe(ClassBuilder<FirstPersonController>& b) {
+  b.unique();
   using C = FirstPersonController;
   b.field(VX_MEMBER(eye))
       .field(VX_MEMBER(lookArea), kSerialized | kOptional)

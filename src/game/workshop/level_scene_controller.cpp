@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "game/ads/ad_calls.h"
 #include "game/state/content_bounds.h"
+#include "game/state/saturating_int.h"
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_ui_controller.h"
 #include "platform/animation/animator.h"
@@ -10,7 +12,6 @@
 #include "platform/core/fault.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
-#include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/prefs.h"
 
@@ -21,6 +22,7 @@ int LevelSceneController::DamgeCount = 0;
 
 VX_DEFINE_CLASS(LevelSceneController)
 void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
+  b.unique();
   b.field(VX_MEMBER(HintIF_FirstTime))
       .field(VX_MEMBER(TotalGarbages))
       .within(0, game::kMaxCount)
@@ -58,6 +60,7 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .field(VX_MEMBER(RotateSprite))
       .field(VX_MEMBER(MoveSprite))
       .field(VX_MEMBER(Client))
+      .entries(1, game::kMaxOrders)
       .field(VX_MEMBER(clientButtons))
       .field(VX_MEMBER(isAssembling))
       .field(VX_MEMBER(spawnpos))
@@ -130,6 +133,11 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .op(VX_MEMBER(On_click_home_btn))
       .op(VX_MEMBER(On_click_restart))
       .op(VX_MEMBER(RestartGAme))
+      .parallel("clientButtons", "Client")
+      .parallel("LevelPrefabs", "Client")
+      .parallel("LevelObjects", "Client")
+      .parallel("LevelObjects_for_anim", "Client")
+      .parallel("Level_timeline", "Client")
       .static_field(VX_MEMBER(instance))
       .static_field(VX_MEMBER(DamgeCount));
 }
@@ -379,8 +387,10 @@ void LevelSceneController::FinalGameDecession() {
   LeveluiController->Clientimage->sprite = order.ClientImage;
   LeveluiController->ClientTaskTxt->text = order.longDiscription;
   LeveluiController->RewardTxt->text = " + " + std::to_string(order.JobReward) + "  $ ";
-  Prefs::set_int("coins", Prefs::get_int("coins") + order.JobReward);
-  Prefs::set_int("LevelCount", Prefs::has("LevelCount") ? Prefs::get_int("LevelCount") + 1 : 0);
+  Prefs::set_int("coins", game::saturating_add(Prefs::get_int("coins"), order.JobReward));
+  Prefs::set_int("LevelCount", Prefs::has("LevelCount")
+                                   ? game::saturating_add(Prefs::get_int("LevelCount"), 1)
+                                   : 0);
   Prefs::set_int(std::to_string(currentlevel), currentlevel);
   Prefs::set_int("isfirsttime", 0);
 }
@@ -487,7 +497,7 @@ void LevelSceneController::CoinsDecreaseinRepare() {
   const float step = ui.TotalCounter != 0 ? 1.0f / static_cast<float>(ui.TotalCounter)
                                           : std::numeric_limits<float>::infinity();
   bar.set_fill_amount(bar.shown_fill() + step);
-  const int coins = Prefs::get_int("coins") - 5;
+  const int coins = game::saturating_add(Prefs::get_int("coins"), -5);
   Prefs::set_int("coins", coins);
   CoinsTXTinInspection->text = std::to_string(coins);
   PromptPannel->set_active(false);
@@ -505,8 +515,9 @@ void LevelSceneController::unlock_assembly_when_paid() {
 // ---- hints and ads ----
 
 void LevelSceneController::Visible_item() {
-  if (!currentPrefab) return;  // nothing to highlight yet: not worth a hint
-  if (isGamecompleted || btn_delay) return;
+  // The hint control stays on screen while the tablet is open: with no device there is nothing
+  // to highlight, so the press is ignored rather than spending a hint or offering an ad.
+  if (isGamecompleted || btn_delay || !currentPrefab) return;
   btn_delay = true;
   start_routine(_btn_delay());
   work_action();
@@ -516,7 +527,7 @@ void LevelSceneController::Visible_item() {
   }
   showToast("Iteract with Highligthed item", 1);
   currentPrefab->isHighLightActive = true;
-  TotalHints -= 1;
+  TotalHints = game::saturating_add(TotalHints, -1);
   Prefs::set_int("ItemHint", TotalHints);
   show_hint_count();
 }
@@ -527,36 +538,35 @@ Routine LevelSceneController::_btn_delay() {
 }
 
 void LevelSceneController::byWatchVideo() {
-  AdService& ads = AdService::current();
   Ref<LevelSceneController> self(this);
   auto reward = [self](bool done) {
     if (LevelSceneController* c = self.get()) c->Reward(done);
   };
-  if (ads.is_rewarded_video_available())
-    ads.show_rewarded_video(reward);
-  else if (ads.is_rewarded_interstitial_available())
-    ads.show_rewarded_interstitial(reward);
+  if (AdCalls::is_rewarded_video_available())
+    AdCalls::show_rewarded_video(reward);
+  else if (AdCalls::is_rewarded_interstitial_available())
+    AdCalls::show_rewarded_interstitial(reward);
   else
     showToast("AD Not Available", 1.5f);
 }
 
 void LevelSceneController::Reward(bool isDone) {
   if (!isDone) return;
-  TotalHints += 2;
+  TotalHints = game::saturating_add(TotalHints, 2);
   Prefs::set_int("ItemHint", TotalHints);
   HintCountTxt->text = std::to_string(TotalHints);
 }
 
 Routine LevelSceneController::ShowAd() {
   co_await seconds(90);
-  show_interstitial();
+  AdCalls::show_interstitial();
 }
-
-void LevelSceneController::show_interstitial() { AdService::current().show_interstitial(); }
 
 // ---- other controls ----
 
-void LevelSceneController::On_ClickResetRotation() { currentPrefab->rotation_Reset(); }
+void LevelSceneController::On_ClickResetRotation() {
+  if (currentPrefab) currentPrefab->rotation_Reset();
+}
 
 void LevelSceneController::OnClick_ScaleAnim() {
   assamble_Btn->require_component<Animator>().set_bool("scale", false);

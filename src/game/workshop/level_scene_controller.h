@@ -180,5 +180,4 @@ class LevelSceneController : public vx::Component {
   void show_hint_count();
   void start_delayed_play();
   void end_test();
-  void show_interstitial();
 };

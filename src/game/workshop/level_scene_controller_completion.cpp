@@ -2,6 +2,7 @@
 // and the navigation of the workshop: pause, resume, home and the two restarts.
 #include <string>
 
+#include "game/ads/ad_calls.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
 #include "game/workshop/object_transform.h"
@@ -95,7 +96,7 @@ void LevelSceneController::On_click_resume() {
 
 void LevelSceneController::On_click_home_btn() {
   Analytics::current().progression_event(ProgressionStatus::Fail, analytics_id());
-  show_interstitial();
+  AdCalls::show_interstitial();
   SceneLoader::current().load(0);
 }
 

@@ -12,6 +12,7 @@ Ref<LevelUIController> LevelUIController::instance;
 
 VX_DEFINE_CLASS(LevelUIController)
 void LevelUIController::describe(ClassBuilder<LevelUIController>& b) {
+  b.unique();
   b.field(VX_MEMBER(UI_inspection_Panel))
       .field(VX_MEMBER(IntractClean_btn))
       .field(VX_MEMBER(NameofComponent))

@@ -14,6 +14,7 @@ void AnimatorParameter::describe(RecordBuilder<AnimatorParameter>& b) {
 
 VX_DEFINE_CLASS(Animator)
 void Animator::describe(ClassBuilder<Animator>& b) {
+  b.unique();
   b.field(VX_MEMBER(parameters))
       .field(VX_MEMBER(pulse_parameter))
       .field(VX_MEMBER(pulse_scale))

@@ -28,6 +28,7 @@ void TransformTrack::describe(RecordBuilder<TransformTrack>& b) {
 
 VX_DEFINE_CLASS(TimelinePlayer)
 void TimelinePlayer::describe(ClassBuilder<TimelinePlayer>& b) {
+  b.unique();
   b.field(VX_MEMBER(duration))
       .field(VX_MEMBER(play_on_create))
       .field(VX_MEMBER(activation_tracks))

@@ -178,10 +178,20 @@ const Mixer::Group* Mixer::find_group(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+Mixer::Listener& mixer_listener() {
+  static Mixer::Listener listener;
+  return listener;
+}
+}  // namespace
+
+void Mixer::set_listener(Listener listener) { mixer_listener() = std::move(listener); }
+
 bool Mixer::set_parameter(std::string_view name, float decibels) {
   for (Group& g : groups_)
     if (g.parameter == name) {
       g.decibels = decibels;
+      if (mixer_listener()) mixer_listener()(name, decibels);
       return true;
     }
   return false;
@@ -217,6 +227,7 @@ void register_audio_assets(AssetLibrary& library) {
                                                 std::string* why) -> std::shared_ptr<Asset> {
                        return load_sound_clip_wav(file, name, why);
                      }));
+  library.add_builtin("MixerAsset", "Mixer", std::make_shared<MixerAsset>());
 }
 
 }  // namespace vx

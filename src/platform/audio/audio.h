@@ -83,8 +83,11 @@ class Mixer {
  public:
   static Mixer& instance();
 
-  // False (and nothing changes) for an unknown parameter.
+  // False (and nothing changes) for an unknown parameter. The listener hears every accepted
+  // set, changed or not (the headless trace).
   bool set_parameter(std::string_view name, float decibels);
+  using Listener = std::function<void(std::string_view parameter, float decibels)>;
+  static void set_listener(Listener listener);
   bool parameter(std::string_view name, float& decibels) const;
   // An unknown group plays through Master.
   float group_gain(std::string_view group) const;
@@ -103,9 +106,22 @@ class Mixer {
       {"Master", "MASTER_VOL", 0, -1}, {"BG", "BG_VOL", 0, 0}, {"UI", "UI_VOL", 0, 0}};
 };
 
+// The mixer as content, so that a scene can hand it to a component by name ("Mixer"). There is
+// one mixer for the process: the asset only forwards to Mixer::instance().
+class MixerAsset : public Asset {
+ public:
+  static const char* asset_kind() { return "MixerAsset"; }
+  bool set_parameter(std::string_view name, float decibels) const {
+    return Mixer::instance().set_parameter(name, decibels);
+  }
+  bool parameter(std::string_view name, float& decibels) const {
+    return Mixer::instance().parameter(name, decibels);
+  }
+};
+
 // Registers the audio source class.
 void register_audio_classes();
-// The reader of "SoundClip" (sounds/NAME.wav).
+// The reader of "SoundClip" (sounds/NAME.wav) and the built-in "MixerAsset" named "Mixer".
 void register_audio_assets(AssetLibrary& library);
 
 }  // namespace vx

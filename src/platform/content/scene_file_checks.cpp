@@ -59,23 +59,33 @@ void SceneFileReader::check_value(const TypeDesc& type, void* value, const std::
   }
 }
 
+void SceneFileReader::check_entries(const FieldDesc& f, void* owner, const std::string& path,
+                                    const std::string& label) {
+  if (!f.entries || f.type->kind != TypeKind::List) return;
+  const long long n = static_cast<long long>(f.type->list_size(f.get(owner)));
+  if (n < f.entries->min || n > f.entries->max)
+    error(path, label,
+          std::to_string(n) + " entries, outside " + std::to_string(f.entries->min) + ".." +
+              std::to_string(f.entries->max));
+}
+
 void SceneFileReader::check_parallel(const Pending& p) {
   const ClassInfo& cls = p.component->class_info();
   void* owner = static_cast<void*>(p.component);
-  for (const auto& [longer, shorter] : cls.parallel) {
-    const FieldDesc* a = cls.find_field(longer);
-    const FieldDesc* b = cls.find_field(shorter);
+  for (const auto& [list, other] : cls.parallel) {
+    const FieldDesc* a = cls.find_field(list);
+    const FieldDesc* b = cls.find_field(other);
     if (!a || !b || a->type->kind != TypeKind::List || b->type->kind != TypeKind::List) {
-      error(p.path, cls.name + "." + longer,
-            "declared parallel to " + shorter + " but they are not both list fields");
+      error(p.path, cls.name + "." + list,
+            "declared parallel to " + other + " but they are not both list fields");
       continue;
     }
     const std::size_t na = a->type->list_size(a->get(owner));
     const std::size_t nb = b->type->list_size(b->get(owner));
-    if (na < nb)
-      error(
-          p.path, cls.name + "." + longer,
-          std::to_string(na) + " entries, fewer than the " + std::to_string(nb) + " of " + shorter);
+    if (na != nb)
+      error(p.path, cls.name + "." + list,
+            std::to_string(na) + " entries, not the " + std::to_string(nb) + " of " + other +
+                ": they are indexed together");
   }
 }
 

@@ -38,13 +38,6 @@ SceneObject* SceneFileReader::build(const json& obj, Transform* parent,
     wrong_type(parent_path, std::string(slot), "object", obj);
     return nullptr;
   }
-  std::string unknown;
-  if (!only_keys(obj,
-                 {"name", "tag", "layer", "active", "transform", "components", "children",
-                  "template", "overrides"},
-                 unknown)) {
-    error(parent_path, std::string(slot), "unknown key " + in_quotes(unknown));
-  }
   std::string name(default_name);
   if (auto it = obj.find("name"); it != obj.end()) {
     if (it->is_string())
@@ -53,6 +46,13 @@ SceneObject* SceneFileReader::build(const json& obj, Transform* parent,
       wrong_type(parent_path, std::string(slot) + ".name", "string", *it);
   }
   const std::string path = parent_path + "/" + name;
+  std::string unknown;
+  if (!only_keys(obj,
+                 {"name", "tag", "layer", "active", "transform", "components", "children",
+                  "template", "overrides"},
+                 unknown)) {
+    error(path, "", "unknown key " + in_quotes(unknown));
+  }
   if (objects_ >= max_objects()) {
     if (!too_many_) error(path, "", "more than " + std::to_string(max_objects()) + " objects");
     too_many_ = true;
@@ -224,7 +224,8 @@ void SceneFileReader::read_components(SceneObject& o, const json& list, const st
       continue;
     }
     Component* c = merge ? o.component(*cls) : nullptr;
-    if (!c) c = &o.add_component(*cls);
+    if (!c) c = add_component(o, *cls, path);
+    if (!c) continue;
     if (auto en = entry.find("enabled"); en != entry.end()) {
       if (en->is_boolean())
         c->set_enabled(en->get<bool>());
@@ -234,6 +235,18 @@ void SceneFileReader::read_components(SceneObject& o, const json& list, const st
     auto fields = entry.find("fields");
     pending_.push_back({c, fields == entry.end() ? nullptr : &*fields, path});
   }
+}
+
+Component* SceneFileReader::add_component(SceneObject& o, const ClassInfo& cls,
+                                          const std::string& path) {
+  if (const ClassInfo* base = cls.unique_base()) {
+    if (const Component* there = o.component(*base)) {
+      error(path, cls.name,
+            "only one " + base->name + " per object; it already has a " + there->class_info().name);
+      return nullptr;
+    }
+  }
+  return &o.add_component(cls);
 }
 
 bool SceneFileReader::read_vec(const json& v, float* out, std::size_t min, std::size_t max) {
@@ -262,9 +275,12 @@ void SceneFileReader::apply_fields() {
         if (!read_value(*f->type, value, f->get(owner), p.path, label)) failed.insert(key);
       }
     }
-    for (const FieldDesc& f : cls.record.fields)
-      if (f.serialized() && !failed.count(f.name))
-        check_value(*f.type, f.get(owner), p.path, cls.name + "." + f.name, f.optional(), f.range);
+    for (const FieldDesc& f : cls.record.fields) {
+      if (!f.serialized() || failed.count(f.name)) continue;
+      const std::string label = cls.name + "." + f.name;
+      check_value(*f.type, f.get(owner), p.path, label, f.optional(), f.range);
+      check_entries(f, owner, p.path, label);
+    }
     check_parallel(p);
     run_checks(cls.name, owner, p.path, cls.name);
   }

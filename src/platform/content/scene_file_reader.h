@@ -2,7 +2,7 @@
 
 // The reader of one scene or template file, shared by the files that make up the content loader:
 // scene_file_reader.cpp (objects, components and field values), scene_file_refs.cpp (paths and
-// references), scene_file_checks.cpp (required references, parallel lists, record checks) and
+// references), scene_file_checks.cpp (required references, list lengths, record checks) and
 // scene_file_templates.cpp (the template cache). Not for use outside them.
 
 #include <cstddef>
@@ -93,7 +93,11 @@ class SceneFileReader {
   // Required references are set and ints lie in their field's range.
   void check_value(const TypeDesc& type, void* value, const std::string& path,
                    const std::string& label, bool optional, const std::optional<IntRange>& range);
+  void check_entries(const FieldDesc& f, void* owner, const std::string& path,
+                     const std::string& label);
   void check_parallel(const Pending& p);
+  // Adds a component of `cls` to `o`, or says why a second one of its kind is not allowed.
+  Component* add_component(SceneObject& o, const ClassInfo& cls, const std::string& path);
   void run_checks(const std::string& type, const void* value, const std::string& path,
                   const std::string& label);
 

@@ -50,6 +50,34 @@ class SettingsReader {
   ContentErrors& errors_;
 };
 
+// Lowercase words of letters, digits and underscores, each starting with a letter, joined by dots,
+// the first "com": what the store's deep link takes as its id.
+bool package_id_ok(const std::string& id) {
+  if (id.rfind("com.", 0) != 0) return false;
+  bool word_start = true;
+  for (char c : id.substr(4)) {
+    if (c == '.') {
+      if (word_start) return false;
+      word_start = true;
+    } else if (word_start ? (c >= 'a' && c <= 'z')
+                          : ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
+      word_start = false;
+    } else {
+      return false;
+    }
+  }
+  return !word_start;
+}
+
+bool page_scheme_ok(const std::string& scheme) {
+  if (scheme.empty()) return false;
+  for (char c : scheme)
+    if (c < 'a' || c > 'z') return false;
+  for (const char* refused : {"file", "data", "javascript", "http", "https", "market"})
+    if (scheme == refused) return false;
+  return true;
+}
+
 }  // namespace
 
 const Settings& Settings::current() { return current_settings(); }
@@ -72,9 +100,19 @@ Settings read_settings(const std::filesystem::path& file, ContentErrors& errors)
   r.text(*doc, "", "version", s.version);
   r.text(*doc, "", "package_id", s.package_id);
   r.text(*doc, "", "store_url", s.store_url);
-  if (auto it = doc->find("maker"); it != doc->end() && r.keys(*it, "maker", {"facebook", "web"})) {
+  if (auto it = doc->find("maker");
+      it != doc->end() && r.keys(*it, "maker", {"facebook", "web", "page_scheme"})) {
     r.text(*it, "maker", "facebook", s.maker_facebook_url);
     r.text(*it, "maker", "web", s.maker_web_url);
+    r.text(*it, "maker", "page_scheme", s.maker_page_scheme);
+    if (!page_scheme_ok(s.maker_page_scheme)) {
+      r.error("maker.page_scheme",
+              "expected a scheme of lowercase letters, not file, data, "
+              "javascript or one of http, https, market");
+      s.maker_page_scheme.clear();
+    } else if (s.maker_facebook_url.rfind(s.maker_page_scheme + "://", 0) != 0) {
+      r.error("maker.facebook", "expected an address in the page scheme " + s.maker_page_scheme);
+    }
   }
   if (auto it = doc->find("ad_units");
       it != doc->end() &&
@@ -95,10 +133,12 @@ Settings read_settings(const std::filesystem::path& file, ContentErrors& errors)
         const std::string where = "promoted_apps[" + std::to_string(i) + "]";
         const json& app = (*it)[i];
         PromotedApp p;
-        if (!r.keys(app, where, {"name", "package_id", "picture"})) continue;
+        if (!r.keys(app, where, {"name", "package_id"})) continue;
         r.text(app, where, "name", p.name);
         r.text(app, where, "package_id", p.package_id);
-        r.text(app, where, "picture", p.picture);
+        if (!package_id_ok(p.package_id))
+          r.error(where + ".package_id",
+                  "expected a package id such as com.maker.app, got \"" + p.package_id + "\"");
         s.promoted_apps.push_back(std::move(p));
       }
     }
@@ -110,10 +150,19 @@ Settings read_settings(const std::filesystem::path& file, ContentErrors& errors)
       s.scenes.clear();
       for (std::size_t i = 0; i < it->size(); ++i) {
         const json& n = (*it)[i];
-        if (n.is_string() && safe_content_name(n.get<std::string>()))
-          s.scenes.push_back(n.get<std::string>());
+        const std::string where = "scenes[" + std::to_string(i) + "]";
+        if (!n.is_string() || !safe_content_name(n.get<std::string>())) {
+          r.error(where, "expected a scene name");
+          continue;
+        }
+        // Scenes are loaded by name too: a second entry could never be reached by its name.
+        std::size_t first = 0;
+        while ((*it)[first] != n) ++first;
+        if (first < i)
+          r.error(where, "\"" + n.get<std::string>() + "\" is already scenes[" +
+                             std::to_string(first) + "]");
         else
-          r.error("scenes[" + std::to_string(i) + "]", "expected a scene name");
+          s.scenes.push_back(n.get<std::string>());
       }
     }
   }

@@ -8,10 +8,11 @@
 
 namespace vx {
 
+// One of the maker's other apps. Its tile picture is the resource "Promos/<index>Ad", by its
+// place in the list.
 struct PromotedApp {
   std::string name;
-  std::string package_id;
-  std::string picture;  // a Sprite by content name
+  std::string package_id;  // reverse-domain, lowercase, first word "com"
 };
 
 struct AdUnits {
@@ -24,8 +25,10 @@ struct Settings {
   std::string version = "0.1.0";
   std::string package_id;
   std::string store_url;
-  std::string maker_facebook_url;  // a Facebook app deep link
+  std::string maker_facebook_url;  // a Facebook app deep link, in maker_page_scheme
   std::string maker_web_url;
+  // The one scheme besides http, https and market that addresses may use (the page link's).
+  std::string maker_page_scheme;
   AdUnits ad_units;
   std::vector<PromotedApp> promoted_apps;
   std::vector<std::string> scenes = {"MainMenu", "Level"};  // the build list, index 0 first

@@ -25,6 +25,11 @@ struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
 
+template <class A>
+struct IsAssetPtr : std::false_type {};
+template <class T>
+struct IsAssetPtr<std::shared_ptr<const T>> : std::is_base_of<Asset, T> {};
+
 // Converts an argument given by name (a button binding, a script) to a parameter type; a value of
 // the wrong kind raises a fault.
 template <class A>
@@ -43,6 +48,11 @@ A value_as(const Value& v) {
       if (auto* t = dynamic_cast<typename A::element_type*>(*p)) return A(t);
     }
     fault_argument_type(A::element_type::type_name(), v);
+  } else if constexpr (IsAssetPtr<A>::value) {
+    // Content does not travel as a Value: such a parameter can only be given none.
+    if (std::holds_alternative<std::monostate>(v)) return A();
+    if (auto p = std::get_if<Object*>(&v); p && !*p) return A();
+    fault_argument_type(A::element_type::asset_kind(), v);
   } else {
     if (auto p = std::get_if<A>(&v)) return *p;
     fault_argument_type(type_of<A>().name.c_str(), v);
@@ -69,8 +79,11 @@ class ClassInfo {
   std::vector<FieldDesc> statics;  // static fields: access ignores its argument
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
   unsigned callbacks = 0;
-  // List fields that must have at least as many entries as another: {longer, shorter}.
+  // List fields the game indexes together, so they must have as many entries: {list, other}.
   std::vector<std::pair<std::string, std::string>> parallel;
+  // At most one component of this class (or of any class derived from it) on one object. Said
+  // by the class itself; derived classes fall under it through unique_base().
+  bool unique = false;
 
   bool is_a(const ClassInfo& other) const {
     for (const ClassInfo* c = this; c; c = c->base)
@@ -83,6 +96,13 @@ class ClassInfo {
     return nullptr;
   }
   const FieldDesc* find_field(std::string_view f) const { return record.find_field(f); }
+  // The most basic class of this one's line that is unique on its object; null when none is.
+  const ClassInfo* unique_base() const {
+    const ClassInfo* found = nullptr;
+    for (const ClassInfo* c = this; c; c = c->base)
+      if (c->unique) found = c;
+    return found;
+  }
   const FieldDesc* find_static(std::string_view f) const {
     for (const auto& s : statics)
       if (s.name == f) return &s;
@@ -129,9 +149,24 @@ class ClassBuilder {
     return *this;
   }
 
-  // Content validation checks that list field `longer` has at least as many entries as `shorter`.
-  ClassBuilder& parallel(const char* longer, const char* shorter) {
-    info_.parallel.emplace_back(longer, shorter);
+  // Content validation refuses a list field just described with fewer than min or more than max
+  // entries.
+  ClassBuilder& entries(long long min, long long max) {
+    info_.record.fields.back().entries = IntRange{min, max};
+    return *this;
+  }
+
+  // Content validation refuses list fields `list` and `other` of different lengths: the game
+  // indexes one with the positions of the other.
+  ClassBuilder& parallel(const char* list, const char* other) {
+    info_.parallel.emplace_back(list, other);
+    return *this;
+  }
+
+  // Content validation refuses a second component of this class (or of a derived one) on an
+  // object: the engine and the game look such components up as the one on their object.
+  ClassBuilder& unique() {
+    info_.unique = true;
     return *this;
   }
 

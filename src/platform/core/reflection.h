@@ -43,6 +43,8 @@ struct FieldDesc {
   std::function<void*(void*)> access;
   unsigned flags = kSerialized;
   std::optional<IntRange> range = std::nullopt;
+  // For a list field: how many entries content may give it, both ends included.
+  std::optional<IntRange> entries = std::nullopt;
 
   bool serialized() const { return flags & kSerialized; }
   bool optional() const { return flags & kOptional; }

@@ -6,6 +6,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(RigidBody)
 void RigidBody::describe(ClassBuilder<RigidBody>& b) {
+  b.unique();
   b.field(VX_MEMBER(mass))
       .field(VX_MEMBER(velocity))
       .field(VX_MEMBER(angular_velocity))

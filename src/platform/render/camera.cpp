@@ -23,6 +23,7 @@ glm::mat4 gl_clip_from_our_view(const glm::mat4& gl_projection) {
 
 VX_DEFINE_CLASS(Camera)
 void Camera::describe(ClassBuilder<Camera>& b) {
+  b.unique();
   b.field(VX_MEMBER(field_of_view))
       .field(VX_MEMBER(orthographic))
       .field(VX_MEMBER(orthographic_size))

@@ -8,6 +8,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(MeshRenderer)
 void MeshRenderer::describe(ClassBuilder<MeshRenderer>& b) {
+  b.unique();
   b.field(VX_MEMBER(mesh)).field(VX_MEMBER(material), kSerialized | kOptional);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/engine.h"
@@ -46,8 +47,22 @@ void register_render_assets(AssetLibrary& library) {
       });
 }
 
+namespace {
+
+// The game's screen captures are taken once the frame's picture is final.
+class ScreenCaptures final : public Module {
+ public:
+  ~ScreenCaptures() override { Screen::drop_pending_captures(); }
+  void on_phase(Phase phase) override {
+    if (phase == Phase::Render) Screen::take_pending_captures();
+  }
+};
+
+}  // namespace
+
 void install_render(Engine& engine) {
   engine.add_module(std::make_unique<CameraRig>()).adopt(engine.world());
+  engine.add_module(std::make_unique<ScreenCaptures>());
 }
 
 }  // namespace vx

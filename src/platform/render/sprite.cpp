@@ -61,6 +61,9 @@ std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
         !in.read(reinterpret_cast<char*>(chunk), sizeof chunk) || be32(chunk) > size - at - 12)
       return "a chunk runs past the end of the file";
     const std::uint64_t length = be32(chunk);
+    // The decoder copies an empty first data chunk to a null pointer (undefined behaviour); no
+    // writer needs empty ones.
+    if (std::memcmp(chunk + 4, "IDAT", 4) == 0 && length == 0) return "an empty picture data chunk";
     if (std::memcmp(chunk + 4, "IDAT", 4) == 0) compressed += length;
     if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
     at += 12 + length;
@@ -115,6 +118,21 @@ bool write_png(const std::string& path, int width, int height,
       rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return false;
   return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
+
+std::vector<std::uint8_t> encode_png(const Sprite& picture) {
+  std::vector<std::uint8_t> out;
+  const int w = picture.width, h = picture.height;
+  if (w <= 0 || h <= 0 ||
+      picture.pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+    return out;
+  auto append = [](void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* begin = static_cast<const std::uint8_t*>(data);
+    bytes->insert(bytes->end(), begin, begin + size);
+  };
+  if (!stbi_write_png_to_func(append, &out, w, h, 4, picture.pixels.data(), w * 4)) out.clear();
+  return out;
 }
 
 }  // namespace vx

@@ -36,5 +36,7 @@ std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::stri
 // is not width × height × 4 bytes.
 bool write_png(const std::string& path, int width, int height,
                const std::vector<std::uint8_t>& rgba);
+// The picture as PNG bytes; empty when its buffer is not width × height × 4 bytes.
+std::vector<std::uint8_t> encode_png(const Sprite& picture);
 
 }  // namespace vx

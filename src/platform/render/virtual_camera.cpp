@@ -11,6 +11,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(VirtualCamera)
 void VirtualCamera::describe(ClassBuilder<VirtualCamera>& b) {
+  b.unique();
   b.field(VX_MEMBER(priority)).field(VX_MEMBER(field_of_view));
 }
 
@@ -28,7 +29,7 @@ void VirtualCamera::on_disable() {
 }
 
 VX_DEFINE_CLASS(MainCameraDriver)
-void MainCameraDriver::describe(ClassBuilder<MainCameraDriver>&) {}
+void MainCameraDriver::describe(ClassBuilder<MainCameraDriver>& b) { b.unique(); }
 
 MainCameraDriver::~MainCameraDriver() {
   if (rig_) std::erase(rig_->drivers_, this);

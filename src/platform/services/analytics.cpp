@@ -1,6 +1,5 @@
 #include "platform/services/analytics.h"
 
-#include <charconv>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -26,13 +25,6 @@ const char* token(ProgressionStatus status) {
       return "fail";
   }
   return "?";
-}
-
-// The shortest text that reads back as the same float.
-std::string shortest(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 
 double real_time() {
@@ -67,7 +59,7 @@ void Analytics::design_event(std::string_view id, std::optional<float> value) {
   std::string details = "design " + Trace::quote(id);
   if (value) {
     json["value"] = *value;
-    details += " " + shortest(*value);
+    details += " " + Trace::number(*value);
   }
   record(journal_, details, std::move(json));
 }

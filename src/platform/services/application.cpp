@@ -21,6 +21,7 @@ struct State {
   std::string package_id;
   bool headless = true;
   Application::Spawner spawner;
+  std::string page_scheme;
 };
 
 State& state() {
@@ -68,6 +69,7 @@ const std::string& Application::identifier() { return state().package_id; }
 
 void Application::set_headless(bool headless) { state().headless = headless; }
 void Application::set_spawner(Spawner spawner) { state().spawner = std::move(spawner); }
+void Application::set_page_scheme(std::string scheme) { state().page_scheme = std::move(scheme); }
 
 bool Application::allowed_address(std::string_view address) {
   for (char c : address) {
@@ -75,7 +77,9 @@ bool Application::allowed_address(std::string_view address) {
     if (u < 0x20 || u == 0x7f) return false;
   }
   std::string scheme = lower_scheme(address);
-  return scheme == "http" || scheme == "https" || scheme == "market";
+  const std::string& page = state().page_scheme;
+  return scheme == "http" || scheme == "https" || scheme == "market" ||
+         (!page.empty() && scheme == page);
 }
 
 std::vector<std::string> Application::opener_command(std::string_view address) {
@@ -88,7 +92,8 @@ void Application::open_address(std::string_view address) {
     return;
   }
   if (!allowed_address(address)) {
-    log::warning("open address refused (only http, https and market): " + Trace::quote(address));
+    log::warning("open address refused (only http, https, market and the page scheme): " +
+                 Trace::quote(address));
     Trace::emit("url", "refuse " + Trace::quote(address));
     return;
   }

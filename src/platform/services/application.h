@@ -12,8 +12,9 @@ namespace vx {
 
 // The application as the game sees it: who it is, opening an address, vibrating.
 //
-// open_address accepts only the http, https and market schemes; anything else is refused with a log
-// line, and an empty address does nothing. Headless, an accepted address is only traced
+// open_address accepts only the http, https and market schemes and the one page scheme of the
+// settings (the maker's page in its own app); anything else is refused with a log line, and an
+// empty address does nothing. Headless, an accepted address is only traced
 // (`url open "<address>"`); on desktop it goes to the desktop's opener (xdg-open), started
 // directly with an argument vector and never through a shell, so the address is one argument
 // whatever it holds.
@@ -33,7 +34,8 @@ class Application {
 
   // Engine side: headless traces only; desktop starts the opener through the spawner.
   static void set_headless(bool headless);
-  static void set_spawner(Spawner spawner);  // empty: fork and exec
+  static void set_spawner(Spawner spawner);         // empty: fork and exec
+  static void set_page_scheme(std::string scheme);  // lowercase; empty: none
   static bool allowed_address(std::string_view address);
   static std::vector<std::string> opener_command(std::string_view address);
   static bool spawn_detached(const std::vector<std::string>& argv);

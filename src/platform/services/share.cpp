@@ -33,6 +33,18 @@ std::string describe(const ShareRequest& request) {
 
 }  // namespace
 
+const char* to_string(ShareResult result) {
+  switch (result) {
+    case ShareResult::Shared:
+      return "Shared";
+    case ShareResult::NotShared:
+      return "NotShared";
+    case ShareResult::Undetermined:
+      return "Undetermined";
+  }
+  return "Undetermined";
+}
+
 void ShareRequest::show() { ShareSheet::current().show(std::move(*this)); }
 
 ShareSheet& ShareSheet::current() {

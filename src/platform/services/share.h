@@ -19,6 +19,8 @@ class ServicePresenter;
 enum class ShareResult { Shared, NotShared, Undetermined };
 VX_ENUM_NAMES(ShareResult, {ShareResult::Shared, "shared"}, {ShareResult::NotShared, "not-shared"},
               {ShareResult::Undetermined, "undetermined"})
+// The result's own name, as callbacks report it: "Shared", "NotShared", "Undetermined".
+const char* to_string(ShareResult result);
 
 // One request to the share sheet, built the way the game reads it:
 //   ShareRequest().add_file(path).set_subject("...").set_text("...").set_callback(cb).show();

@@ -1,6 +1,7 @@
 #include "platform/services/trace.h"
 
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -86,6 +87,12 @@ void Trace::remove_listener(int id) {
 }
 
 void Trace::set_main_thread() { state().main_thread.store(std::this_thread::get_id()); }
+
+std::string Trace::number(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
 
 std::string Trace::quote(std::string_view text) {
   std::string out = "\"";

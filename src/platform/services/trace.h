@@ -32,6 +32,8 @@ class Trace {
 
   // A string argument as scripts write it: in double quotes, with \" \\ and \n escapes.
   static std::string quote(std::string_view text);
+  // A number as details show it: the shortest text that reads back as the same float.
+  static std::string number(float value);
 };
 
 }  // namespace vx

@@ -14,6 +14,7 @@ std::vector<Ref<Button>>& enabled_list() {
 
 VX_DEFINE_CLASS(Button)
 void Button::describe(ClassBuilder<Button>& b) {
+  b.unique();
   b.field(VX_MEMBER(interactable))
       .field(VX_MEMBER(target_image), kSerialized | kOptional)
       .field(VX_MEMBER(normal_color))

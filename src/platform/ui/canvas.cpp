@@ -33,7 +33,10 @@ std::vector<int> scene_path(const Canvas& c) {
 }  // namespace
 
 VX_DEFINE_CLASS(Canvas)
-void Canvas::describe(ClassBuilder<Canvas>& b) { b.field(VX_MEMBER(draw_order)); }
+void Canvas::describe(ClassBuilder<Canvas>& b) {
+  b.unique();
+  b.field(VX_MEMBER(draw_order));
+}
 
 float Canvas::scale_factor() const { return scale_for(Screen::size()); }
 

@@ -12,6 +12,7 @@ PointerEvent& current() {
 
 VX_DEFINE_CLASS(DragArea)
 void DragArea::describe(ClassBuilder<DragArea>& b) {
+  b.unique();
   b.field(VX_MEMBER(on_drag_start)).field(VX_MEMBER(on_drag)).field(VX_MEMBER(on_drag_end));
 }
 

@@ -9,6 +9,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(Slider)
 void Slider::describe(ClassBuilder<Slider>& b) {
+  b.unique();
   b.field(VX_MEMBER(value))
       .field(VX_MEMBER(min_value))
       .field(VX_MEMBER(max_value))

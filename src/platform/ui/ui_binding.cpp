@@ -65,9 +65,11 @@ void call(const Binding& b, const Value* event_value) {
   if (!op) fault(target->class_info().name + " has no operation " + b.operation);
   std::vector<Value> args;
   if (!op->params.empty()) {
-    if (b.argument == BindingArgument::None && event_value)
-      args.push_back(*event_value);
-    else if (b.argument != BindingArgument::None)
+    // Without an authored argument or an event's value the operation is given none, which a
+    // reference or content parameter takes as empty.
+    if (b.argument == BindingArgument::None)
+      args.push_back(event_value ? *event_value : Value{});
+    else
       args.push_back(authored_value(b, op->params.front()));
   }
   run_and_start(*target, *op, args);

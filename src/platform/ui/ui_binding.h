@@ -35,7 +35,8 @@ struct Binding {
 // Calls each binding in order, each under its own fault guard: a missing target or operation, or
 // a fault inside it, is logged and the next binding still runs. An operation returning a routine
 // is started on its target. When `event_value` is given, a binding without an authored argument
-// whose operation takes one receives it (a slider's value).
+// whose operation takes one receives it (a slider's value); without either, the operation
+// receives none (an empty reference or picture).
 void fire_bindings(const std::vector<Binding>& bindings, std::string_view event,
                    const Value* event_value = nullptr);
 // What is wrong with an authored binding, for content validation: an operation its target does

@@ -4,6 +4,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(UiGraphic)
 void UiGraphic::describe(ClassBuilder<UiGraphic>& b) {
+  b.unique();
   b.field(VX_MEMBER(color)).field(VX_MEMBER(blocks_pointer));
 }
 

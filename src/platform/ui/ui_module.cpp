@@ -1,11 +1,14 @@
 #include "platform/ui/ui_module.h"
 
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_picture.h"
 #include "platform/ui/ui_traversal.h"
 
 namespace vx {
@@ -120,6 +123,11 @@ bool UiModule::is_over_interface(glm::vec2 position) const {
 UiModule& install_ui(Engine& engine, const std::function<void(PointerRouter*)>& register_router) {
   UiModule& ui = engine.add_module(std::make_unique<UiModule>(engine.world()));
   if (register_router) register_router(&ui);
+  Screen::set_software_reader([]() -> std::shared_ptr<Sprite> {
+    Engine* running = Engine::current_or_null();
+    if (!running) return nullptr;
+    return draw_ui_picture(running->world(), Screen::width(), Screen::height());
+  });
   return ui;
 }
 

@@ -65,6 +65,7 @@ class UiModule final : public Module, public PointerRouter {
 
 // Adds the interface module. register_router receives it as the input's pointer router (the
 // input module's Input::set_router); left empty, the caller wires engine.module<UiModule>().
+// The screen's software reader becomes the interface drawn in software (ui_picture.h).
 UiModule& install_ui(Engine& engine,
                      const std::function<void(PointerRouter*)>& register_router = {});
 

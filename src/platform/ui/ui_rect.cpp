@@ -10,6 +10,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(UiRect)
 void UiRect::describe(ClassBuilder<UiRect>& b) {
+  b.unique();
   b.field(VX_MEMBER(anchor_min))
       .field(VX_MEMBER(anchor_max))
       .field(VX_MEMBER(pivot))

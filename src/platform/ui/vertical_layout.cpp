@@ -7,6 +7,7 @@ namespace vx {
 
 VX_DEFINE_CLASS(VerticalLayout)
 void VerticalLayout::describe(ClassBuilder<VerticalLayout>& b) {
+  b.unique();
   b.field(VX_MEMBER(padding_top)).field(VX_MEMBER(spacing));
 }
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/content_scene.h"
 #include "game/game_registry.h"
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/button_client_script.h"
@@ -20,6 +21,7 @@
 #include "platform/content/content_validation.h"
 #include "platform/content/scene_file.h"
 #include "platform/content/scene_loader.h"
+#include "platform/content/settings.h"
 #include "platform/core/fault.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -114,32 +116,51 @@ TEST(WorkshopContent, NumbersTheGameAddsToOrIndexesWithAreBounded) {
   }
 }
 
-class WorkshopScene : public ::testing::Test {
- protected:
-  void SetUp() override {
-    register_all_classes();
-    game::reset_statics();
-    add_loaders(assets);
-    Prefs::bind(prefs.get());
-    clear_faults();
-  }
-  void TearDown() override {
-    Prefs::bind(nullptr);
-    game::reset_statics();
-  }
-
-  std::unique_ptr<PrefsStore> prefs = PrefsStore::open({});
-  AssetLibrary assets{kContent};
+// The order table and the lists indexed with an order index go together, one entry per order.
+TEST(WorkshopContent, OrderListsMatchTheOrderTable) {
+  register_all_classes();
+  AssetLibrary assets(kContent);
+  add_loaders(assets);
   Engine engine;
-  SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
-  bool installed = [this] {
-    scenes.content().set_root(kContent);
-    install_world_services(engine);
-    install_ui(engine, [](PointerRouter* r) { Input::set_router(r); });
-    install_services(engine, true);
-    return true;
-  }();
+  ContentLoader loader(engine.world(), assets, kContent);
+  auto errors_of = [&](const std::string& fields) {
+    World::LoadBatch batch(engine.world());
+    const SceneId scene = engine.world().create_scene("Level", 1);
+    const ContentErrors errors = loader.load_scene_text(
+        "scenes/Level.json",
+        R"({"objects": [{"name": "M", "components": [{"type": "LevelSceneController", "fields": )" +
+            fields + "}]}]}",
+        scene);
+    engine.world().discard_all();
+    std::vector<std::string> lines;
+    for (const ContentError& e : errors)
+      if (e.reason.find("entries") != std::string::npos) lines.push_back(e.text());
+    return lines;
+  };
+  const std::string one_order = R"({"Client": [{"JobReward": 10}]})";
+  EXPECT_THAT(errors_of(one_order),
+              ::testing::ElementsAre(
+                  "scenes/Level.json: /M: LevelSceneController.clientButtons: 0 entries, not the 1 "
+                  "of Client: they are indexed together",
+                  "scenes/Level.json: /M: LevelSceneController.LevelPrefabs: 0 entries, not the 1 "
+                  "of Client: they are indexed together",
+                  "scenes/Level.json: /M: LevelSceneController.LevelObjects: 0 entries, not the 1 "
+                  "of Client: they are indexed together",
+                  "scenes/Level.json: /M: LevelSceneController.LevelObjects_for_anim: 0 entries, "
+                  "not the 1 of Client: they are indexed together",
+                  "scenes/Level.json: /M: LevelSceneController.Level_timeline: 0 entries, not the "
+                  "1 of Client: they are indexed together"));
+  EXPECT_THAT(errors_of("{}"), ::testing::ElementsAre("scenes/Level.json: /M: "
+                                                      "LevelSceneController.Client: 0 entries, "
+                                                      "outside 1..6"));
+  EXPECT_THAT(errors_of(R"({"Client": [{}, {}, {}, {}, {}, {}, {}], "clientButtons": [],
+      "LevelPrefabs": [], "LevelObjects": [], "LevelObjects_for_anim": [], "Level_timeline": []})"),
+              ::testing::Contains("scenes/Level.json: /M: LevelSceneController.Client: 7 entries, "
+                                  "outside 1..6"));
+}
 
+class WorkshopScene : public ContentScene {
+ protected:
   SceneObject& find(std::string_view name) {
     SceneObject* o = engine.world().find(name);
     EXPECT_NE(o, nullptr) << name;
@@ -195,7 +216,7 @@ TEST_F(WorkshopScene, LoadsAndRunsWithNoFault) {
   EXPECT_EQ(orders, 6u);
   for (std::size_t n : {c.clientButtons.size(), c.LevelPrefabs.size(), c.LevelObjects.size(),
                         c.LevelObjects_for_anim.size(), c.Level_timeline.size()})
-    EXPECT_GE(n, orders);
+    EXPECT_EQ(n, orders);
   for (const Clients& order : c.Client) {
     EXPECT_GE(order.JobReward, 30) << order.ClientName;
     EXPECT_LE(order.JobReward, 150) << order.ClientName;
@@ -432,6 +453,8 @@ TEST_F(WorkshopScene, MenuPlayLoadsTheWorkshop) {
   ASSERT_NE(play, nullptr);
   play->component<Button>()->press();
   engine.run_frames(2);
+  EXPECT_EQ(scenes.active_scene_name(), "MainMenu") << "behind the loading screen";
+  engine.run_frames(SceneLoader::kAsyncSteps + 2);
   EXPECT_EQ(scenes.active_scene_name(), "Level");
   EXPECT_TRUE(faults().empty()) << fault_text();
 }

@@ -210,6 +210,9 @@ TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
       {"wider than any screen", claiming(100000, 1), "beyond 8192 on a side"},
       {"no size", claiming(0, 16), "a picture of 0 x 16 pixels"},
       {"a chunk past the end", bytes.substr(0, 40), "runs past the end"},
+      {"an empty data chunk first",
+       bytes.substr(0, 33) + big_endian(0) + "IDAT" + big_endian(0x35af061e) + bytes.substr(33),
+       "an empty picture data chunk"},
       {"not a picture", "GIF89a and more bytes to make it long enough", "not a PNG file"},
   };
   test::LogCapture quiet;

@@ -69,10 +69,24 @@ void Contraption::describe(ClassBuilder<Contraption>& b) {
       .field(VX_MEMBER(buttons))
       .field(VX_MEMBER(clients))
       .field(VX_MEMBER(slots))
+      .entries(0, 3)
       .field(VX_MEMBER(icon))
       .field(VX_MEMBER(runtime_only), kRuntime)
       .parallel("buttons", "clients");
 }
+
+// One per object, and so is anything made from it.
+class Plate : public Component {
+  VX_CLASS(Plate, Component)
+};
+VX_DEFINE_CLASS(Plate)
+void Plate::describe(ClassBuilder<Plate>& b) { b.unique(); }
+
+class Badge : public Plate {
+  VX_CLASS(Badge, Plate)
+};
+VX_DEFINE_CLASS(Badge)
+void Badge::describe(ClassBuilder<Badge>&) {}
 
 namespace {
 
@@ -83,6 +97,8 @@ class ContentTest : public ::testing::Test {
   void SetUp() override {
     ClassRegistry::add(Probe::class_desc());
     ClassRegistry::add(Contraption::class_desc());
+    ClassRegistry::add(Plate::class_desc());
+    ClassRegistry::add(Badge::class_desc());
     events().clear();
     assets.add_loader("Glyph", "icons", ".txt",
                       [this](const std::filesystem::path& file, const std::string&) {
@@ -205,7 +221,18 @@ TEST_F(ContentTest, BrokenFilesGiveOneClearErrorEach) {
         "or {\"template\": NAME}, got object"}},
       {scene_with(R"({"type": "Contraption", "fields": {"target": "/A", "buttons": ["/A"],
                       "clients": ["x", "y"]}})"),
-       {"scenes/Test.json: /G: Contraption.buttons: 1 entries, fewer than the 2 of clients"}},
+       {"scenes/Test.json: /G: Contraption.buttons: 1 entries, not the 2 of clients: they are "
+        "indexed together"}},
+      {scene_with(R"({"type": "Contraption", "fields": {"target": "/A", "buttons": ["/A", "/A"],
+                      "clients": ["x"]}})"),
+       {"scenes/Test.json: /G: Contraption.buttons: 2 entries, not the 1 of clients: they are "
+        "indexed together"}},
+      {scene_with(R"({"type": "Plate"}, {"type": "Probe"}, {"type": "Plate"}, {"type": "Badge"})"),
+       {"scenes/Test.json: /G: Plate: only one Plate per object; it already has a Plate",
+        "scenes/Test.json: /G: Badge: only one Plate per object; it already has a Plate"}},
+      {R"({"objects": [{"name": "A", "colour": 1, "children": [{"colour": 2}]}]})",
+       {"scenes/Test.json: /A: unknown key \"colour\"",
+        "scenes/Test.json: /A/SceneObject: unknown key \"colour\""}},
       {scene_with(R"({"type": "Contraption", "fields": {)" + gadget_ok +
                   R"(, "count": "3", "speed": 1e300, "mode": "Fast", "offset": [1, 2],
                       "tint": "red", "slots": [{"label": 1}], "icon": "Moon"}})"),
@@ -252,6 +279,9 @@ TEST_F(ContentTest, NumbersAndKeysAreCheckedWhereTheyStand) {
       {gadget +
            R"("count": -5, "slots": [{"where": "/G", "pins": 8}, {"where": "/G", "pins": -1}]}}]}]})",
        "scenes/Test.json: /G: Contraption.slots[1].pins: -1 is outside 0..8\n"},
+      {gadget +
+           R"("slots": [{"where": "/G"}, {"where": "/G"}, {"where": "/G"}, {"where": "/G"}]}}]}]})",
+       "scenes/Test.json: /G: Contraption.slots: 4 entries, outside 0..3\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(to_text(load(c.text)), c.errors) << c.text;
 }
@@ -392,13 +422,70 @@ TEST_F(ContentTest, SettingsFileFillsTheSettings) {
   EXPECT_EQ(s.maker_facebook_url, "fb://page/100000000000001");
   EXPECT_EQ(s.ad_units.rewarded_interstitial, "unit-rewarded-interstitial");
   ASSERT_EQ(s.promoted_apps.size(), 1u);
-  EXPECT_EQ(s.promoted_apps[0].picture, "Promos/0Ad");
+  EXPECT_EQ(s.promoted_apps[0].package_id, "com.example.other");
+  EXPECT_EQ(s.maker_page_scheme, "fb");
   EXPECT_EQ(s.scenes, (std::vector<std::string>{"Menu", "Workshop"}));
+
+  // A scene listed twice could never be reached by its name the second time.
+  const test::TempFolder temp("settings");
+  nlohmann::json doc;
+  std::ifstream(kFixtures / "settings.json") >> doc;
+  doc["scenes"] = {"Menu", 3, "Workshop", "Menu"};
+  std::ofstream(temp.path() / "settings.json") << doc.dump();
+  errors.clear();
+  EXPECT_EQ(read_settings(temp.path() / "settings.json", errors).scenes,
+            (std::vector<std::string>{"Menu", "Workshop"}));
+  EXPECT_EQ(to_text(errors),
+            "settings.json: scenes[1]: expected a scene name\n"
+            "settings.json: scenes[3]: \"Menu\" is already scenes[0]\n");
 
   const Settings before = Settings::current();
   EXPECT_EQ(to_text(load_settings(kFixtures)), "");
   EXPECT_EQ(Settings::current().package_id, "com.example.voltaryx");
   Settings::set_current(before);
+}
+
+TEST_F(ContentTest, SettingsRefuseAPageSchemeThatOpensTooMuchAndBadPackageIds) {
+  struct Case {
+    const char* maker;
+    const char* package_id;
+    const char* errors;
+  };
+  const Case cases[] = {
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "fb"})", "com.a.b_2", ""},
+      {R"({"facebook": "file:///etc", "web": "https://w", "page_scheme": "file"})", "com.a",
+       "settings.json: maker.page_scheme: expected a scheme of lowercase letters, not file, data, "
+       "javascript or one of http, https, market\n"},
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "f b"})", "com.a",
+       "settings.json: maker.page_scheme: expected a scheme of lowercase letters, not file, data, "
+       "javascript or one of http, https, market\n"},
+      {R"({"facebook": "https://fb/page", "web": "https://w", "page_scheme": "fb"})", "com.a",
+       "settings.json: maker.facebook: expected an address in the page scheme fb\n"},
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "fb"})", "org.a",
+       "settings.json: promoted_apps[0].package_id: expected a package id such as com.maker.app, "
+       "got \"org.a\"\n"},
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "fb"})", "com.A..b",
+       "settings.json: promoted_apps[0].package_id: expected a package id such as com.maker.app, "
+       "got \"com.A..b\"\n"},
+      {R"({"facebook": "fb://page/1", "web": "https://w", "page_scheme": "fb"})", "com.",
+       "settings.json: promoted_apps[0].package_id: expected a package id such as com.maker.app, "
+       "got \"com.\"\n"},
+  };
+  const test::TempFolder temp("settings");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maker + std::string(" ") + c.package_id);
+    std::ofstream(temp / "settings.json")
+        << R"({"product_name": "V", "version": "1", "package_id": "com.v", "store_url": "https://s",
+              "maker": )"
+        << c.maker << R"(, "ad_units": {"banner": "", "interstitial": "",
+              "rewarded_interstitial": "", "rewarded_video": "", "app_open": ""},
+              "promoted_apps": [{"name": "A", "package_id": ")"
+        << c.package_id << R"("}],
+              "scenes": ["Menu"]})";
+    ContentErrors errors;
+    read_settings(temp / "settings.json", errors);
+    EXPECT_EQ(to_text(errors), c.errors);
+  }
 }
 
 TEST_F(ContentTest, AssetLibraryReadsOnceAndStaysInsideItsRoot) {

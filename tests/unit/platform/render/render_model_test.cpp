@@ -10,9 +10,12 @@
 #include "platform/core/bvh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
+#include "platform/services/files.h"
 #include "platform/setup.h"
+#include "temp_folder.h"
 
 namespace vx {
 namespace {
@@ -138,15 +141,86 @@ TEST(SpriteTest, PngRoundTripAndScreenCapture) {
   EXPECT_FALSE(write_png(path, 5, 4, rgba)) << "buffer of the wrong size";
   EXPECT_EQ(load_sprite_png(temp_file("missing.png"), "missing"), nullptr);
 
-  Screen::set_size(64, 32);
+  const std::vector<std::uint8_t> png = encode_png(*sprite);
+  const std::string copy = temp_file("copy.png");
+  std::ofstream(copy, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  ASSERT_TRUE(load_sprite_png(copy, "copy"));
+  EXPECT_EQ(load_sprite_png(copy, "copy")->pixels, rgba) << "encoded in memory, the same picture";
+  Sprite bad = *sprite;
+  bad.height = 4;
+  EXPECT_TRUE(encode_png(bad).empty());
+}
+
+TEST(SpriteTest, ScreenPixelsComeFromTheReaderAndAPartIsCut) {
   const std::string shot = temp_file("shot.png");
+  Screen::set_reader({});
+  Screen::set_software_reader({});
+  EXPECT_FALSE(Screen::capture(shot)) << "no reader: no picture, and no fake file";
+  EXPECT_FALSE(std::filesystem::exists(shot));
+
+  // A 4 × 2 screen whose red channel numbers the pixels in rows from the top.
+  Screen::set_size(4, 2);
+  Screen::set_software_reader([] {
+    auto s = std::make_shared<Sprite>();
+    s->width = 4;
+    s->height = 2;
+    for (int i = 0; i < 8; ++i) s->pixels.insert(s->pixels.end(), {std::uint8_t(i), 0, 0, 255});
+    return s;
+  });
   ASSERT_TRUE(Screen::capture(shot));
+  EXPECT_EQ(load_sprite_png(shot, "shot")->width, 4);
+  // The bottom row's middle two pixels, counted from the bottom-left.
+  auto part = Screen::read_pixels(1, 0, 2, 1);
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->pixels, (std::vector<std::uint8_t>{5, 0, 0, 255, 6, 0, 0, 255}));
+  // Outside the screen is transparent black.
+  part = Screen::read_pixels(3, 1, 2, 1);
+  EXPECT_EQ(part->pixels, (std::vector<std::uint8_t>{3, 0, 0, 255, 0, 0, 0, 0}));
+  EXPECT_EQ(Screen::read_pixels(0, 0, 0, 1), nullptr);
+  // A backend's reader is preferred.
+  Screen::set_reader([] { return std::shared_ptr<Sprite>(); });
+  EXPECT_FALSE(Screen::capture(shot));
+  Screen::set_reader({});
+  Screen::set_software_reader({});
   Screen::set_size(1280, 720);
-  auto captured = load_sprite_png(shot, "shot");
-  ASSERT_TRUE(captured);
-  EXPECT_EQ(captured->width, 64);
-  EXPECT_EQ(captured->height, 32);
-  EXPECT_EQ(Screen::width(), 1280);
+}
+
+TEST(SpriteTest, TheGamesCaptureIsWrittenWholeIntoTheDataFolderOnceTheFrameIsDrawn) {
+  const test::TempFolder temp("capture");
+  Files::set_data_dir(temp.path());
+  {
+    Engine engine;
+    install_render(engine);
+    Screen::set_size(4, 2);
+    Screen::set_software_reader([] {
+      auto s = std::make_shared<Sprite>();
+      s->width = 4;
+      s->height = 2;
+      s->pixels.assign(32, 200);
+      return s;
+    });
+    Screen::capture_to_data_folder("shot.png");
+    Screen::capture_to_data_folder("../outside.png");
+    Screen::capture_to_data_folder("sub/inside.png");
+    Screen::capture_to_data_folder("");
+    EXPECT_FALSE(std::filesystem::exists(temp / "shot.png")) << "not before the frame is drawn";
+    engine.frame(Engine::kHeadlessFrame);
+    auto shot = load_sprite_png((temp / "shot.png").string(), "shot");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 4);
+    EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "outside.png"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "sub"));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+      EXPECT_EQ(entry.path().filename(), "shot.png") << "no part file is left behind";
+      ++files;
+    }
+    EXPECT_EQ(files, 1);
+  }
+  Screen::set_software_reader({});
+  Screen::set_size(1280, 720);
+  Files::use_default_folders();
 }
 
 TEST(AssetsTest, LibraryReadsEveryKindFromItsFolder) {

@@ -238,6 +238,7 @@ struct OpenerCase {
 
 TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
   Application::set_headless(false);
+  Application::set_page_scheme("fb");
   std::vector<std::vector<std::string>> spawned;
   Application::set_spawner([&](const std::vector<std::string>& argv) {
     spawned.push_back(argv);
@@ -249,7 +250,10 @@ TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
       {"https://example.com/$(touch /tmp/owned)`id`", true},
       {"HTTPS://EXAMPLE.COM", true},
       {"market://details?id=com.example.game", true},
-      {"fb://page/123", false},
+      {"fb://page/123", true},  // the page scheme of the settings
+      {"FB://page/123", true},
+      {"fbx://page/123", false},
+      {"intent://page/123", false},
       {"javascript:alert(1)", false},
       {"file:///etc/passwd", false},
       {"--help", false},
@@ -266,6 +270,9 @@ TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
     else
       EXPECT_TRUE(spawned.empty());
   }
+  Application::set_page_scheme("");
+  Application::open_address("fb://page/123");
+  EXPECT_TRUE(spawned.empty()) << "without a page scheme in the settings, none is open";
   Application::set_headless(true);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_module.h"
+#include "platform/ui/ui_picture.h"
 #include "platform/ui/vertical_layout.h"
 #include "probe.h"
 
@@ -31,6 +32,9 @@ class UiTarget : public Component {
   void Volume(float v) { calls.push_back("Volume " + std::to_string(v)); }
   void Show(Ref<SceneObject> o) { calls.push_back("Show " + (o ? o->name() : "null")); }
   void Frame(Ref<UiRect> r) { calls.push_back("Frame " + (r ? r->name() : "null")); }
+  void Picture(std::shared_ptr<const Sprite> s) {
+    calls.push_back(s ? "Picture " + s->name : "Picture none");
+  }
   void Break() { fault("broken on purpose"); }
   void Pair(int, int) {}
   Routine Later() {
@@ -48,6 +52,7 @@ void UiTarget::describe(ClassBuilder<UiTarget>& b) {
       .op(VX_MEMBER(Volume))
       .op(VX_MEMBER(Show))
       .op(VX_MEMBER(Frame))
+      .op(VX_MEMBER(Picture))
       .op(VX_MEMBER(Break))
       .op(VX_MEMBER(Pair))
       .op(VX_MEMBER(Later));
@@ -248,6 +253,62 @@ TEST_F(UiTest, ClickPathReachesBoundOperationsWithTheirArguments) {
   EXPECT_EQ(faults().size(), 2u) << "the faulting and the missing operation are logged";
   engine.run_frames(1);
   EXPECT_EQ(target->calls.back(), "Later ends");
+}
+
+TEST_F(UiTest, ABindingWithoutArgumentGivesNoneToAReferenceOrPicture) {
+  SceneObject& root = canvas();
+  auto& button = image(root, "face", {100, 100}, {100, 100}).object().add_component<Button>();
+  button.on_click = {bind("Show"), bind("Picture"), bind("SetLevel")};
+  EXPECT_TRUE(ui_click_at({100, 100}));
+  EXPECT_EQ(target->calls, (Calls{"Show null", "Picture none"}));
+  ASSERT_EQ(faults().size(), 1u) << "an int cannot be none";
+  EXPECT_NE(faults()[0].what.find("expected int"), std::string::npos) << faults()[0].what;
+}
+
+// Software drawing, for the headless screen: rectangles with their colours, sprites, fills, text
+// as blocks, in drawing order over the background.
+TEST_F(UiTest, TheInterfaceIsDrawnInSoftware) {
+  SceneObject& root = canvas();
+  image(root, "red", {160, 160}, {320, 320}).color = {1, 0, 0, 1};
+  Image& half = image(root, "half", {640, 160}, {320, 320});
+  half.type = ImageType::Filled;
+  half.fill_amount = 0.5f;  // the left half shows
+  auto picture = std::make_shared<Sprite>();
+  picture->width = 2;
+  picture->height = 1;
+  picture->pixels = {0, 0, 255, 255, 0, 255, 0, 255};  // blue left, green right
+  image(root, "sprite", {1040, 160}, {320, 320}).sprite = picture;
+  image(root, "glass", {160, 160}, {80, 80}).color = {1, 1, 1, 0.5f};
+  Label& text = element(root, "text", {640, 480}, {1200, 280}).add_component<Label>();
+  text.text = "HI";
+  text.font_size = 100;
+  text.alignment = TextAlignment::Center;
+  text.color = {1, 1, 0, 1};
+
+  auto shot = draw_ui_picture(engine.world(), 1280, 720, {0, 0, 0, 1});
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 1280);
+  auto at = [&](int x, int y_up) {
+    const std::size_t i = (static_cast<std::size_t>(719 - y_up) * 1280 + x) * 4;
+    return std::vector<int>{shot->pixels[i], shot->pixels[i + 1], shot->pixels[i + 2]};
+  };
+  EXPECT_EQ(at(40, 40), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(at(160, 160), (std::vector<int>{255, 128, 128})) << "half-transparent white over red";
+  EXPECT_EQ(at(520, 160), (std::vector<int>{255, 255, 255}));
+  EXPECT_EQ(at(760, 160), (std::vector<int>{0, 0, 0})) << "beyond the fill";
+  EXPECT_EQ(at(920, 160), (std::vector<int>{0, 0, 255}));
+  EXPECT_EQ(at(1160, 160), (std::vector<int>{0, 255, 0}));
+  EXPECT_EQ(at(0, 719), (std::vector<int>{0, 0, 0}));
+  int yellow = 0;
+  for (int x = 0; x < 1280; ++x)
+    for (int y = 340; y < 620; ++y) yellow += at(x, y) == std::vector<int>{255, 255, 0};
+  EXPECT_GT(yellow, 2 * 40 * 60) << "two letters as blocks";
+  EXPECT_LT(yellow, 2 * 100 * 120);
+
+  // Installed with the interface, it is what the headless screen shows.
+  auto screen = Screen::read_pixels(0, 0, 1280, 720);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->pixels[0], 20) << "the default background, 0.08 of full red";
 }
 
 TEST_F(UiTest, BindingsAreDescribedForContentAndFollowTemplateCopies) {

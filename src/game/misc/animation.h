@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+
+// Publishes the last one started, and does nothing else.
+class Animation : public vx::Component {
+  VX_CLASS(Animation, vx::Component)
+
+ public:
+  static vx::Ref<Animation> instance;
+
+  void on_start() override;
+  static void reset_statics();
+};

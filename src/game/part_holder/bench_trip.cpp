@@ -1,0 +1,31 @@
+#include "game/part_holder/bench_trip.h"
+
+#include "platform/content/scene_loader.h"
+
+using namespace vx;
+
+std::string BenchTrip::came_from;
+
+VX_DEFINE_CLASS(BenchTrip)
+void BenchTrip::describe(ClassBuilder<BenchTrip>& b) {
+  b.field(VX_MEMBER(bench_scene))
+      .op(VX_MEMBER(Enter))
+      .op(VX_MEMBER(Leave))
+      .static_field(VX_MEMBER(came_from));
+}
+
+void BenchTrip::reset_statics() { came_from.clear(); }
+
+void BenchTrip::Enter() {
+  SceneLoader& scenes = SceneLoader::current();
+  came_from = scenes.active_scene_name();
+  scenes.load(bench_scene);
+}
+
+void BenchTrip::Leave() {
+  SceneLoader& scenes = SceneLoader::current();
+  if (came_from.empty() || came_from == scenes.active_scene_name())
+    scenes.load(0);
+  else
+    scenes.load(came_from);
+}

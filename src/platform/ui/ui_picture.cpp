@@ -1,0 +1,174 @@
+#include "platform/ui/ui_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace vx {
+namespace {
+
+// Straight-alpha floating-point pixels while drawing; rows from the top.
+class Canvas2D {
+ public:
+  Canvas2D(int width, int height, Color background)
+      : width_(width), height_(height), px_(static_cast<std::size_t>(width) * height, background) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Calls shade(u, v) for each pixel whose centre lies in rect (screen pixels, y up), with u, v
+  // the position inside the rectangle (0..1, v = 0 at the bottom); shade returns the colour to
+  // blend over, or one with alpha 0 for none.
+  template <class Shade>
+  void cover(const ScreenRect& rect, Shade shade) {
+    const glm::vec2 size = rect.size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const int x0 = std::max(0, static_cast<int>(std::ceil(rect.min.x - 0.5f)));
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::floor(rect.max.x - 0.5f)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(rect.min.y - 0.5f)));
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::floor(rect.max.y - 0.5f)));
+    for (int y = y0; y <= y1; ++y) {
+      const float v = (static_cast<float>(y) + 0.5f - rect.min.y) / size.y;
+      Color* row = &px_[static_cast<std::size_t>(height_ - 1 - y) * width_];
+      for (int x = x0; x <= x1; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f - rect.min.x) / size.x;
+        blend(row[x], shade(u, v));
+      }
+    }
+  }
+
+  std::shared_ptr<Sprite> picture() const {
+    auto out = std::make_shared<Sprite>();
+    out->width = width_;
+    out->height = height_;
+    out->pixels.resize(px_.size() * 4);
+    auto byte = [](float c) {
+      return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    };
+    for (std::size_t i = 0; i < px_.size(); ++i) {
+      out->pixels[i * 4 + 0] = byte(px_[i].r);
+      out->pixels[i * 4 + 1] = byte(px_[i].g);
+      out->pixels[i * 4 + 2] = byte(px_[i].b);
+      out->pixels[i * 4 + 3] = 255;
+    }
+    return out;
+  }
+
+ private:
+  static void blend(Color& dst, const Color& src) {
+    const float a = std::clamp(src.a, 0.0f, 1.0f);
+    if (a <= 0) return;
+    dst.r += (src.r - dst.r) * a;
+    dst.g += (src.g - dst.g) * a;
+    dst.b += (src.b - dst.b) * a;
+  }
+
+  int width_, height_;
+  std::vector<Color> px_;
+};
+
+bool inside_fill(const Image& image, float u, float v) {
+  if (image.type != ImageType::Filled) return true;
+  const float fill = image.shown_fill();
+  switch (image.fill_method) {
+    case FillMethod::Horizontal:
+      return u <= fill;
+    case FillMethod::Vertical:
+      return v <= fill;
+    case FillMethod::Radial: {
+      // Clockwise from the top, as the renderer fills.
+      float angle = std::atan2(u - 0.5f, v - 0.5f);
+      if (angle < 0) angle += 2.0f * std::numbers::pi_v<float>;
+      return angle <= fill * 2.0f * std::numbers::pi_v<float>;
+    }
+  }
+  return true;
+}
+
+Color sample(const Sprite* sprite, float u, float v) {
+  if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
+      sprite->pixels.size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
+    return Color::white();
+  const int sx =
+      std::clamp(static_cast<int>(u * static_cast<float>(sprite->width)), 0, sprite->width - 1);
+  const int sy = std::clamp(static_cast<int>((1.0f - v) * static_cast<float>(sprite->height)), 0,
+                            sprite->height - 1);
+  const std::uint8_t* p =
+      &sprite
+           ->pixels[(static_cast<std::size_t>(sy) * sprite->width + static_cast<std::size_t>(sx)) *
+                    4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void draw_image(Canvas2D& canvas, const UiDrawItem& item) {
+  const Image& image = *item.image;
+  const Sprite* sprite = image.sprite.get();
+  canvas.cover(item.rect, [&](float u, float v) {
+    if (!inside_fill(image, u, v)) return Color::clear();
+    return multiply(sample(sprite, u, v), item.color);
+  });
+}
+
+// Letters as blocks: a fixed advance of 0.55 of the font size, lines wrapped at the rectangle's
+// width, the block of lines aligned as the label says.
+void draw_label(Canvas2D& canvas, const UiDrawItem& item) {
+  const Label& label = *item.label;
+  const float px = std::max(item.font_px, 1.0f);
+  const float advance = px * 0.55f, line_height = px * 1.2f;
+  const glm::vec2 size = item.rect.size();
+  const int per_line = std::max(1, static_cast<int>(size.x / advance));
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : label.text) {
+    if (c == '\n' || static_cast<int>(line.size()) >= per_line) {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\n') continue;
+    }
+    line += c;
+  }
+  if (!line.empty()) lines.push_back(line);
+  const int a = static_cast<int>(label.alignment);
+  const int column = a % 3, row = a / 3;  // row 0 is the top
+  const float block_height = static_cast<float>(lines.size()) * line_height;
+  const float top = row == 0   ? item.rect.max.y
+                    : row == 1 ? item.rect.center().y + block_height * 0.5f
+                               : item.rect.min.y + block_height;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const float width = static_cast<float>(lines[i].size()) * advance;
+    const float left = column == 0   ? item.rect.min.x
+                       : column == 1 ? item.rect.center().x - width * 0.5f
+                                     : item.rect.max.x - width;
+    const float baseline = top - static_cast<float>(i + 1) * line_height;
+    for (std::size_t k = 0; k < lines[i].size(); ++k) {
+      if (lines[i][k] == ' ') continue;
+      const float x = left + static_cast<float>(k) * advance;
+      const ScreenRect glyph{{x + advance * 0.12f, baseline + line_height * 0.15f},
+                             {x + advance * 0.88f, baseline + line_height * 0.8f}};
+      canvas.cover(glyph, [&](float, float) { return item.color; });
+    }
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> draw_ui_picture(const World& world, int width, int height,
+                                        Color background) {
+  if (width <= 0 || height <= 0) return nullptr;
+  background.a = 1;
+  Canvas2D canvas(width, height, background);
+  for (const UiDrawItem& item : build_ui_draw_list(world)) {
+    if (item.kind == UiDrawKind::Image && item.image) draw_image(canvas, item);
+    if (item.kind == UiDrawKind::Label && item.label) draw_label(canvas, item);
+  }
+  return canvas.picture();
+}
+
+}  // namespace vx
