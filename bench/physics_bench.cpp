@@ -76,8 +76,8 @@ void BM_PhysicsCastRayMiss(benchmark::State& state) {
   cast_rays(state, scene.missing);
 }
 
-// The worst case of lazy dirty tracking: one collider moves before every query, so every query
-// checks all bounds and rebuilds the tree.
+// One collider moves before every query: the query refits that collider alone (and, once it has
+// left its room in the tree, the nodes above it).
 void BM_PhysicsCastRayAfterMove(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   vx::RayHit hit;

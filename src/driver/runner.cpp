@@ -719,6 +719,9 @@ void Run::cmd_set(const Command& c) {
     }
     r.write(node, operand_value(value, like, r), hooks_.find_content);
   }
+  // The physics follows moves, not field edits: a collider's shape set by hand is told so here.
+  for (Collider* collider : engine().world().find_components<Collider>(true))
+    collider->shape_changed();
 }
 
 void Run::cmd_aim(const Command& c) {

@@ -74,6 +74,7 @@ void FirstPersonController::on_disable() {
 
 glm::vec2 FirstPersonController::key_direction() const {
   glm::vec2 d{0.0f};
+  if (!Input::any_key_held()) return d;
   if (any_key({"w", "W", "Up"})) d.y += 1;
   if (any_key({"s", "S", "Down"})) d.y -= 1;
   if (any_key({"d", "D", "Right"})) d.x += 1;
@@ -84,8 +85,13 @@ glm::vec2 FirstPersonController::key_direction() const {
 void FirstPersonController::level_body() {
   // Placing the player may tilt the body to aim the view (down at the table, say): the body's
   // facing becomes the whole view, its tilt going to the eye.
+  // Only a new rotation can tilt the body, so a body found level stays so until it turns.
+  if (transform().rotation() == level_rotation_) return;
   const glm::vec3 body = transform().euler();
-  if (std::abs(signed_degrees(body.x)) < 0.01f && std::abs(signed_degrees(body.z)) < 0.01f) return;
+  if (std::abs(signed_degrees(body.x)) < 0.01f && std::abs(signed_degrees(body.z)) < 0.01f) {
+    level_rotation_ = transform().rotation();
+    return;
+  }
   const glm::vec3 view = transform().forward();
   const float yaw = glm::degrees(std::atan2(view.x, view.z));
   const float horizontal = std::sqrt(view.x * view.x + view.z * view.z);

@@ -49,4 +49,6 @@ class FirstPersonController : public vx::Component {
 
   float pitch_ = 0;
   glm::vec2 stick_{0.0f};
+  // The body's rotation when it was last found level; no rotation at first.
+  glm::quat level_rotation_{0, 0, 0, 0};
 };

@@ -71,6 +71,7 @@ class SceneLoader : public Module {
   const ContentErrors& last_errors() const { return last_errors_; }
 
   void on_phase(Phase phase) override;
+  Phases phases() const override { return phase_bit(Phase::EndOfFrame); }
 
   static constexpr int kAsyncSteps = 3;  // frames from the request to 0.9
 

@@ -137,11 +137,14 @@ std::size_t choose_split(std::span<BuildItem> items, const Aabb& bounds, const A
 
 class TreeBuilder {
  public:
-  explicit TreeBuilder(std::vector<detail::BvhNode>& nodes) : nodes_(nodes) {}
+  TreeBuilder(std::vector<detail::BvhNode>& nodes, std::vector<std::uint32_t>& parents)
+      : nodes_(nodes), parents_(parents) {}
 
-  std::uint32_t build(std::span<BuildItem> all, std::size_t begin, std::size_t end, int depth) {
+  std::uint32_t build(std::span<BuildItem> all, std::size_t begin, std::size_t end, int depth,
+                      std::uint32_t parent) {
     const auto index = static_cast<std::uint32_t>(nodes_.size());
     nodes_.emplace_back();
+    parents_.push_back(parent);
     const std::span<BuildItem> items = all.subspan(begin, end - begin);
     Aabb bounds;
     Aabb centres;
@@ -158,8 +161,8 @@ class TreeBuilder {
       nodes_[index].count = static_cast<std::uint32_t>(items.size());
       return index;
     }
-    build(all, begin, begin + left_count, depth + 1);
-    const std::uint32_t right = build(all, begin + left_count, end, depth + 1);
+    build(all, begin, begin + left_count, depth + 1, index);
+    const std::uint32_t right = build(all, begin + left_count, end, depth + 1, index);
     nodes_[index].first = right;
     nodes_[index].count = 0;
     return index;
@@ -167,6 +170,7 @@ class TreeBuilder {
 
  private:
   std::vector<detail::BvhNode>& nodes_;
+  std::vector<std::uint32_t>& parents_;
 };
 
 }  // namespace
@@ -174,6 +178,12 @@ class TreeBuilder {
 void Bvh::build(std::span<const Aabb> boxes) {
   nodes_.clear();
   items_.clear();
+  parents_.clear();
+  leaves_.clear();
+  positions_.clear();
+  stale_.clear();
+  stale_flag_.clear();
+  cost_ = built_cost_ = 0;
   size_ = 0;
   if (boxes.size() > std::numeric_limits<std::uint32_t>::max()) {
     throw std::length_error("Bvh: more boxes than 32-bit ids can name");
@@ -189,10 +199,103 @@ void Bvh::build(std::span<const Aabb> boxes) {
   if (work.empty()) return;
 
   nodes_.reserve(2 * work.size());
-  TreeBuilder(nodes_).build(work, 0, work.size(), 0);
+  parents_.reserve(2 * work.size());
+  TreeBuilder(nodes_, parents_).build(work, 0, work.size(), 0, kNone);
   items_.reserve(work.size());
   for (const BuildItem& item : work) items_.push_back({item.box, item.id});
+
+  positions_.assign(boxes.size(), kNone);
+  leaves_.resize(items_.size());
+  stale_flag_.assign(nodes_.size(), false);
+  stale_.reserve(nodes_.size());  // every leaf may move at once: no allocation then
+  for (std::uint32_t n = 0; n < nodes_.size(); ++n) {
+    cost_ += cost_of(n);
+    const detail::BvhNode& node = nodes_[n];
+    for (std::uint32_t i = node.first; node.count != 0 && i < node.first + node.count; ++i) {
+      leaves_[i] = n;
+      positions_[items_[i].id] = i;
+    }
+  }
+  built_cost_ = relative_cost();
 }
+
+bool Bvh::move(std::uint32_t id, const Aabb& box) {
+  if (!contains(id)) return false;
+  if (box.is_empty()) return true;
+  const std::uint32_t position = positions_[id];
+  items_[position].box = box;
+  const std::uint32_t leaf = leaves_[position];
+  if (!stale_flag_[leaf]) {
+    stale_flag_[leaf] = true;
+    stale_.push_back(leaf);
+  }
+  return true;
+}
+
+// Items are never empty (empty boxes stay out of the tree and never move in), so neither is a node.
+Aabb Bvh::fit(std::uint32_t index) const {
+  const detail::BvhNode& node = nodes_[index];
+  if (node.count == 0) {
+    const detail::BvhNode& left = nodes_[index + 1];
+    const detail::BvhNode& right = nodes_[node.first];
+    return {glm::min(left.min, right.min), glm::max(left.max, right.max)};
+  }
+  Aabb box = items_[node.first].box;
+  for (std::uint32_t i = node.first + 1; i < node.first + node.count; ++i) {
+    box.min = glm::min(box.min, items_[i].box.min);
+    box.max = glm::max(box.max, items_[i].box.max);
+  }
+  return box;
+}
+
+double Bvh::cost_of(std::uint32_t index) const {
+  const detail::BvhNode& node = nodes_[index];
+  return static_cast<double>(half_area({node.min, node.max})) *
+         std::max<std::uint32_t>(1, node.count);
+}
+
+void Bvh::refit() {
+  if (stale_.empty()) return;
+  // Walking up from each moved leaf costs about the depth of the tree each; once many have moved
+  // one pass over all nodes (children always follow their parent) is cheaper.
+  if (stale_.size() * 16 > nodes_.size())
+    refit_all();
+  else
+    for (std::uint32_t leaf : stale_) refit_up(leaf);
+  for (std::uint32_t leaf : stale_) stale_flag_[leaf] = false;
+  stale_.clear();
+}
+
+void Bvh::refit_all() {
+  cost_ = 0;
+  for (std::size_t n = nodes_.size(); n-- > 0;) {
+    const auto index = static_cast<std::uint32_t>(n);
+    const Aabb box = fit(index);
+    nodes_[n].min = box.min;
+    nodes_[n].max = box.max;
+    cost_ += cost_of(index);
+  }
+}
+
+void Bvh::refit_up(std::uint32_t leaf) {
+  for (std::uint32_t index = leaf; index != kNone; index = parents_[index]) {
+    const Aabb box = fit(index);
+    detail::BvhNode& node = nodes_[index];
+    if (box.min == node.min && box.max == node.max) return;  // nothing above changes either
+    const double before = cost_of(index);
+    node.min = box.min;
+    node.max = box.max;
+    cost_ += cost_of(index) - before;
+  }
+}
+
+double Bvh::relative_cost() const {
+  if (nodes_.empty()) return 0;
+  const double whole = half_area({nodes_[0].min, nodes_[0].max});
+  return whole > 0 ? cost_ / whole : 0;
+}
+
+double Bvh::wear() const { return built_cost_ > 0 ? relative_cost() / built_cost_ : 1.0; }
 
 TriangleMesh::TriangleMesh(std::vector<glm::vec3> positions, std::vector<std::uint32_t> indices) {
   const std::size_t triangle_total = indices.size() / 3;

@@ -30,8 +30,10 @@ struct BvhItem {
 
 }  // namespace detail
 
-// A static tree over caller boxes: the world bounds of a scene's colliders, or the triangles of one
-// mesh. Empty and NaN boxes are kept out of the tree, so they are never reported.
+// A tree over caller boxes: the world bounds of a scene's colliders, or the triangles of one mesh.
+// Empty and NaN boxes are kept out of the tree, so they are never reported. Items can move: the
+// tree keeps its shape and refits its nodes around them, which loosens it as they wander; wear()
+// tells when a new build would pay.
 class Bvh {
  public:
   static constexpr std::uint32_t kMaxLeafSize = 4;
@@ -43,6 +45,20 @@ class Bvh {
   bool empty() const { return size_ == 0; }
   // The number of boxes given to build, including those that can never be hit.
   std::size_t size() const { return size_; }
+  // Whether id was given a box the tree holds (not an empty one).
+  bool contains(std::uint32_t id) const {
+    return id < positions_.size() && positions_[id] != kNone;
+  }
+
+  // Item id's box becomes `box`; the nodes above it follow at the next refit(). An empty box
+  // leaves the old one in place (a box that is too large only costs a visit). False when the
+  // tree holds no item for id.
+  bool move(std::uint32_t id, const Aabb& box);
+  bool needs_refit() const { return !stale_.empty(); }
+  void refit();
+  // The tree's expected cost of a ray now against its cost when built (1 = as built), both
+  // relative to the size of the whole: moving everything together wears nothing.
+  double wear() const;
 
   // visit(id, entry_t) for every box the ray enters within max_distance, nearer subtrees first
   // and boxes of a leaf in order of entry. visit returns the new max_distance (the hit distance
@@ -60,9 +76,23 @@ class Bvh {
   bool visit_leaf(const SlabRay& slab, const detail::BvhNode& leaf, float& max_distance,
                   Visit& visit) const;
 
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  Aabb fit(std::uint32_t node) const;
+  double cost_of(std::uint32_t node) const;
+  void refit_all();
+  void refit_up(std::uint32_t leaf);
+  double relative_cost() const;
+
   std::vector<detail::BvhNode> nodes_;
   std::vector<detail::BvhItem> items_;
   std::size_t size_ = 0;
+  std::vector<std::uint32_t> parents_;    // per node; the root's is kNone
+  std::vector<std::uint32_t> leaves_;     // per item: the leaf holding it
+  std::vector<std::uint32_t> positions_;  // per id: its index in items_, or kNone
+  std::vector<std::uint32_t> stale_;      // leaves whose items moved since the last refit
+  std::vector<bool> stale_flag_;          // per node
+  double cost_ = 0;        // sum over nodes of area times (items in a leaf, 1 for an inner node)
+  double built_cost_ = 0;  // relative_cost() right after the build
 };
 
 struct MeshHit {

@@ -12,10 +12,6 @@ constexpr float kRayEpsilon = 1e-6f;
 // involved, so it holds for mesh-local units as well as for metres.
 constexpr float kParallelSine2 = 1e-14f;
 
-bool is_finite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 glm::vec3 Aabb::center() const {
@@ -40,16 +36,24 @@ bool overlaps(const Aabb& a, const Aabb& b) {
          a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
-Aabb transform_aabb(const Aabb& local, const glm::mat4& local_to_world) {
-  Aabb world;
-  if (local.is_empty()) return world;
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 p((corner & 1) ? local.max.x : local.min.x,
-                      (corner & 2) ? local.max.y : local.min.y,
-                      (corner & 4) ? local.max.z : local.min.z);
-    world.expand(glm::vec3(local_to_world * glm::vec4(p, 1.0f)));
+// Each world axis takes, from each local axis, the nearer and the farther of the box's two faces:
+// the eight corners' bounds without transforming eight corners.
+Aabb linear_aabb(const Aabb& local, const glm::mat4& local_to_world) {
+  if (local.is_empty()) return {};
+  Aabb box{glm::vec3(0.0f), glm::vec3(0.0f)};
+  for (int axis = 0; axis < 3; ++axis) {
+    const glm::vec3 column(local_to_world[axis]);
+    const glm::vec3 a = column * local.min[axis];
+    const glm::vec3 b = column * local.max[axis];
+    box.min += glm::min(a, b);
+    box.max += glm::max(a, b);
   }
-  return world;
+  // A NaN in the matrix leaves no bounds rather than poisoned ones.
+  return box.is_empty() ? Aabb{} : box;
+}
+
+Aabb transform_aabb(const Aabb& local, const glm::mat4& local_to_world) {
+  return translated(linear_aabb(local, local_to_world), glm::vec3(local_to_world[3]));
 }
 
 std::optional<Ray> ray_to_local(const Ray& world_ray, const glm::mat4& local_to_world) {
@@ -105,19 +109,6 @@ std::optional<float> ray_triangle(const Ray& ray, const glm::vec3& a, const glm:
   const float t = glm::dot(edge2, q) * inv_det;
   if (!(t > kRayEpsilon && t <= max_distance)) return std::nullopt;
   return t;
-}
-
-SlabRay::SlabRay(const Ray& ray) : origin_(ray.origin) {
-  if (!is_finite(ray.origin) || !is_finite(ray.direction)) return;
-  int parallel_axes = 0;
-  for (int i = 0; i < 3; ++i) {
-    const float inv = ray.direction[i] != 0.0f ? 1.0f / ray.direction[i] : 0.0f;
-    // A denormal component has an infinite inverse: it moves the ray no measurable amount anyway.
-    parallel_[i] = inv == 0.0f || !std::isfinite(inv);
-    inv_direction_[i] = parallel_[i] ? 0.0f : inv;
-    parallel_axes += parallel_[i] ? 1 : 0;
-  }
-  valid_ = parallel_axes < 3;
 }
 
 }  // namespace vx

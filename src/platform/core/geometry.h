@@ -41,8 +41,21 @@ struct Aabb {
 
 bool overlaps(const Aabb& a, const Aabb& b);
 
+// No coordinate is infinite or NaN.
+inline bool is_finite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 // Bounds of the 8 transformed corners.
 Aabb transform_aabb(const Aabb& local, const glm::mat4& local_to_world);
+// The same before the translation: only the matrix's rotation, scale and shear. Moved by the
+// translation it gives transform_aabb to the bit, so a box that only moves need not be turned
+// again.
+Aabb linear_aabb(const Aabb& local, const glm::mat4& local_to_world);
+// Empty stays empty.
+inline Aabb translated(const Aabb& box, const glm::vec3& by) {
+  return box.is_empty() ? box : Aabb{box.min + by, box.max + by};
+}
 
 // The same ray expressed in the local space of a transform. The direction is deliberately not
 // renormalised, so a local parameter t names the same point as t on the world ray. Empty when the
@@ -94,5 +107,19 @@ class SlabRay {
   bool parallel_[3] = {false, false, false};
   bool valid_ = false;
 };
+
+// Inline: made once per ray and once per collider a ray is tested against.
+inline SlabRay::SlabRay(const Ray& ray) : origin_(ray.origin) {
+  if (!is_finite(ray.origin) || !is_finite(ray.direction)) return;
+  int parallel_axes = 0;
+  for (int i = 0; i < 3; ++i) {
+    const float inv = ray.direction[i] != 0.0f ? 1.0f / ray.direction[i] : 0.0f;
+    // A denormal component has an infinite inverse: it moves the ray no measurable amount anyway.
+    parallel_[i] = inv == 0.0f || !std::isfinite(inv);
+    inv_direction_[i] = parallel_[i] ? 0.0f : inv;
+    parallel_axes += parallel_[i] ? 1 : 0;
+  }
+  valid_ = parallel_axes < 3;
+}
 
 }  // namespace vx

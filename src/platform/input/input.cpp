@@ -212,6 +212,10 @@ bool Input::key_held(std::string_view name) {
   const InputState* s = state();
   return s && s->key(name);
 }
+bool Input::any_key_held() {
+  const InputState* s = state();
+  return s && s->any_key();
+}
 bool Input::key_pressed(std::string_view name) {
   const InputState* s = state();
   return s && s->key_down(name);

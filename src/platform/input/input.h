@@ -93,6 +93,7 @@ class InputState : public Module {
   bool button_down(int b) const { return valid_button(b) && buttons_down_[b]; }
   bool button_up(int b) const { return valid_button(b) && buttons_up_[b]; }
   bool key(std::string_view k) const { return keys_.contains(k); }
+  bool any_key() const { return !keys_.empty(); }
   bool key_down(std::string_view k) const { return keys_down_.contains(k); }
   bool key_up(std::string_view k) const { return keys_up_.contains(k); }
   bool pointer_over_interface(int pointer_id) const;
@@ -102,6 +103,7 @@ class InputState : public Module {
   void set_screen_size(glm::vec2 size) { screen_size_ = size; }
 
   void on_phase(Phase phase) override;
+  Phases phases() const override { return phase_bit(Phase::Input); }
 
  private:
   static constexpr int kButtons = 3;
@@ -136,6 +138,8 @@ struct Input {
   static bool pointer_pressed(int button);
   static bool pointer_released(int button);
   static bool key_held(std::string_view name);
+  // Any key at all: lets a caller skip asking for each of the keys it knows.
+  static bool any_key_held();
   static bool key_pressed(std::string_view name);
   static bool key_released(std::string_view name);
   static bool pointer_over_interface(int pointer_id = 0);

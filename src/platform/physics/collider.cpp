@@ -29,6 +29,10 @@ Aabb Collider::bounds() const {
   return transform_aabb(local_bounds(), transform().local_to_world());
 }
 
+void Collider::shape_changed() {
+  if (physics_) physics_->reshape(*this);
+}
+
 RigidBody* Collider::body() const { return object().component_in_ancestors<RigidBody>(); }
 
 VX_DEFINE_CLASS(BoxCollider)
@@ -42,15 +46,17 @@ Aabb BoxCollider::local_box() const {
 }
 
 std::optional<SurfaceHit> BoxCollider::cast_ray(const Ray& ray, float max_distance) const {
-  const glm::mat4& m = transform().local_to_world();
-  const std::optional<Ray> local = ray_to_local(ray, m);
-  if (!local) return std::nullopt;
+  // The transform keeps its inverse until it moves: a still collider inverts nothing per ray. A
+  // flat collider has no inverse, and so no finite local ray, which hits nothing.
+  const glm::mat4& to_local = transform().world_to_local();
+  const Ray local{glm::vec3(to_local * glm::vec4(ray.origin, 1.0f)),
+                  glm::vec3(to_local * glm::vec4(ray.direction, 0.0f))};
   const Aabb box = local_box();
   // The local direction is not renormalised, so the local parameter is the world distance.
-  const std::optional<float> t = ray_aabb(*local, box, max_distance);
+  const std::optional<float> t = ray_aabb(local, box, max_distance);
   if (!t || *t <= 0.0f) return std::nullopt;
 
-  const glm::vec3 p = local->origin + local->direction * *t;
+  const glm::vec3 p = local.origin + local.direction * *t;
   const glm::vec3 half = box.extents();
   int axis = 0;
   float best = -1;
@@ -61,7 +67,7 @@ std::optional<SurfaceHit> BoxCollider::cast_ray(const Ray& ray, float max_distan
   glm::vec3 n_local(0.0f);
   n_local[axis] = p[axis] >= center[axis] ? 1.0f : -1.0f;
   // Normals go through the inverse transpose so that non-uniform scale keeps them perpendicular.
-  const glm::vec3 n = glm::transpose(glm::inverse(glm::mat3(m))) * n_local;
+  const glm::vec3 n = glm::transpose(glm::mat3(to_local)) * n_local;
   const float len = glm::length(n);
   return SurfaceHit{*t, ray.origin + ray.direction * *t, len > 0 ? n / len : n_local};
 }

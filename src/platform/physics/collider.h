@@ -32,6 +32,10 @@ class Collider : public Component {
 
   // World-space bounds as things stand now; empty when there is nothing to hit.
   Aabb bounds() const;
+  // Queries follow the collider's moves by themselves; a change of its shape (center, size, the
+  // mesh) made while it is enabled is seen once this is called, or once it moves or is enabled
+  // again.
+  void shape_changed();
   // Nearest hit within max_distance of a ray with a unit direction. A ray that starts inside a
   // box does not hit that box.
   virtual std::optional<SurfaceHit> cast_ray(const Ray& ray, float max_distance) const = 0;

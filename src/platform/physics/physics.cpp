@@ -23,13 +23,6 @@ void RayHit::describe(RecordBuilder<RayHit>& b) {
 }
 namespace {
 
-// Nothing to hit fits anywhere.
-bool encloses(const Aabb& outer, const Aabb& inner) {
-  if (inner.is_empty()) return true;
-  return !outer.is_empty() && glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
-         glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
 bool in_mask(int layer, unsigned mask) {
   return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
@@ -61,6 +54,8 @@ void send_trigger_enter(SceneObject& receiver, Collider& other) {
 Physics::~Physics() {
   for (Slot& s : slots_)
     if (s.collider) s.collider->physics_ = nullptr;
+  for (Followed& f : followed_)
+    if (f.transform) f.transform->unfollow();
   for (RigidBody* b : bodies_) b->physics_ = nullptr;
 }
 
@@ -69,32 +64,92 @@ Physics* Physics::current() {
   return e ? e->module<Physics>() : nullptr;
 }
 
-void Physics::add(Collider& c) {
-  std::uint32_t i;
-  if (free_slots_.empty()) {
-    i = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  } else {
-    i = free_slots_.back();
-    free_slots_.pop_back();
+namespace {
+
+// A free place in items, or a new one at the end.
+template <class T>
+std::uint32_t take_place(std::vector<T>& items, std::vector<std::uint32_t>& free) {
+  if (free.empty()) {
+    items.emplace_back();
+    return static_cast<std::uint32_t>(items.size() - 1);
   }
-  // The tree may still hold the box of the slot's previous collider: loose until the next build.
-  slots_[i] = Slot{&c, Aabb::empty(), slots_[i].tree_box, glm::mat4(0.0f), true};
-  loose_.push_back(i);
+  const std::uint32_t i = free.back();
+  free.pop_back();
+  return i;
+}
+
+}  // namespace
+
+void Physics::add(Collider& c) {
+  const std::uint32_t i = take_place(slots_, free_slots_);
+  // A slot the tree holds takes the new bounds by a refit; any other is loose until a build.
+  Slot& s = slots_[i];
+  s.collider = &c;
+  s.bounds = s.offset = Aabb::empty();
+  s.loose = !tree_.contains(i);
+  if (s.loose) {
+    loose_.push_back(i);
+    ++loose_since_build_;
+  }
   c.physics_ = this;
   c.physics_index_ = i;
-  structure_changed_ = true;
+  follow(i);
+  // Its fields may still be set after it went live: the bounds are taken at the next query.
+  reshape(c);
 }
 
 void Physics::remove(Collider& c) {
   const std::size_t i = c.physics_index_;
   c.physics_ = nullptr;
   if (i >= slots_.size() || slots_[i].collider != &c) return;
+  const auto slot = static_cast<std::uint32_t>(i);
+  unfollow(slot);
   Slot& s = slots_[i];
-  if (s.loose) std::erase(loose_, static_cast<std::uint32_t>(i));
+  if (s.loose) std::erase(loose_, slot);
+  // The tree keeps the old box, which only costs a visit until the slot is used again. A slot
+  // still listed as pending stays marked, so that it is never listed twice.
   s.collider = nullptr;
+  s.followed = s.next = kNone;
   s.loose = false;
-  free_slots_.push_back(static_cast<std::uint32_t>(i));
+  free_slots_.push_back(slot);
+}
+
+void Physics::reshape(Collider& c) {
+  if (c.physics_index_ >= slots_.size()) return;
+  Slot& s = slots_[c.physics_index_];
+  if (s.collider != &c || s.pending) return;
+  s.pending = true;
+  pending_.push_back(static_cast<std::uint32_t>(c.physics_index_));
+}
+
+void Physics::follow(std::uint32_t slot) {
+  Transform& t = slots_[slot].collider->transform();
+  std::uint32_t entry = t.follow_id(moves_).value_or(kNone);
+  if (entry == kNone) {
+    entry = take_place(followed_, free_followed_);
+    followed_[entry] = Followed{&t, kNone};
+    t.follow(moves_, entry);
+  }
+  slots_[slot].followed = entry;
+  slots_[slot].next = followed_[entry].first;
+  followed_[entry].first = slot;
+}
+
+void Physics::unfollow(std::uint32_t slot) {
+  const std::uint32_t entry = slots_[slot].followed;
+  if (entry == kNone) return;
+  Followed& f = followed_[entry];
+  for (std::uint32_t* link = &f.first; *link != kNone; link = &slots_[*link].next) {
+    if (*link == slot) {
+      *link = slots_[slot].next;
+      break;
+    }
+  }
+  if (f.first == kNone) {
+    f.transform->unfollow();
+    f = Followed{};
+    free_followed_.push_back(entry);
+  }
 }
 
 void Physics::add(RigidBody& b) {
@@ -119,41 +174,82 @@ void Physics::adopt(World& world) {
       false);
 }
 
+namespace {
+
+// Room for a collider to move before the tree needs to hear of it: small moves, one frame after
+// another, then cost no tree work at all.
+Aabb with_room(const Aabb& bounds) {
+  if (bounds.is_empty()) return bounds;
+  const glm::vec3 size = bounds.max - bounds.min;
+  const glm::vec3 room(0.1f * std::max({size.x, size.y, size.z}));
+  return {bounds.min - room, bounds.max + room};
+}
+
+bool encloses(const Aabb& outer, const Aabb& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+}  // namespace
+
+void Physics::refit(std::uint32_t slot, const glm::mat4& local_to_world, bool linear) const {
+  Slot& s = slots_[slot];
+  if (!s.collider) return;
+  if (linear) s.offset = linear_aabb(s.collider->local_bounds(), local_to_world);
+  s.bounds = translated(s.offset, glm::vec3(local_to_world[3]));
+  if (s.loose || s.bounds.is_empty() || encloses(s.tree_box, s.bounds)) return;
+  s.tree_box = with_room(s.bounds);
+  tree_.move(slot, s.tree_box);
+}
+
 void Physics::sync() const {
-  const std::uint64_t pose = Transform::pose_version();
-  // Collider fields are only re-read at a new frame or step; between them a changed matrix is
-  // what tells a collider has moved.
-  const bool full = structure_changed_ || tick_ != synced_tick_;
-  if (!full && pose == synced_pose_) return;
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    Slot& s = slots_[i];
-    if (!s.collider) continue;
-    const glm::mat4& m = s.collider->transform().local_to_world();
-    if (!full && m == s.matrix) continue;
-    s.matrix = m;
-    s.bounds = s.collider->bounds();
-    if (!s.loose && !encloses(s.tree_box, s.bounds)) {
-      s.loose = true;
-      loose_.push_back(static_cast<std::uint32_t>(i));
-    }
+  if (moves_.moved.empty() && pending_.empty() && !tree_.needs_refit()) return;
+  // New and reshaped colliders first, so that a move seen next finds their shape up to date.
+  for (std::uint32_t slot : pending_) {
+    Slot& s = slots_[slot];
+    s.pending = false;
+    if (s.collider) refit(slot, s.collider->transform().local_to_world(), true);
   }
+  pending_.clear();
+  for (std::uint32_t entry : moves_.moved) {
+    // An entry let go of since it was listed may be free or reused: a refit is harmless then.
+    const Followed& f = followed_[entry];
+    if (!f.transform) continue;
+    const Transform::MoveMark mark = f.transform->take_move_mark();
+    for (std::uint32_t slot = f.first; slot != kNone; slot = slots_[slot].next)
+      refit(slot, mark.local_to_world, mark.linear);
+  }
+  moves_.moved.clear();
   const std::size_t worth_a_rebuild = std::max<std::size_t>(16, slots_.size() / 32);
-  if (loose_.size() > worth_a_rebuild || (tree_.empty() && !loose_.empty())) rebuild();
-  structure_changed_ = false;
-  synced_pose_ = Transform::pose_version();
-  synced_tick_ = tick_;
+  if (loose_since_build_ > worth_a_rebuild || (tree_.empty() && loose_since_build_ > 0)) {
+    rebuild();
+    return;
+  }
+  tree_.refit();
+  // Refitting keeps every answer right; a tree worn this much casts rays clearly slower.
+  constexpr double kWornOut = 1.5;
+  if (tree_.wear() > kWornOut) rebuild();
 }
 
 void Physics::rebuild() const {
   scratch_.resize(slots_.size());
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
+    // Exact boxes: a collider that never moves costs rays nothing extra. One that moves gets its
+    // room when it first leaves its box.
     s.tree_box = s.collider ? s.bounds : Aabb::empty();
-    s.loose = false;
     scratch_[i] = s.tree_box;
   }
-  loose_.clear();
   tree_.build(scratch_);
+  ++tree_builds_;
+  loose_.clear();
+  loose_since_build_ = 0;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    // A collider with nothing to hit stays out of the tree, and is tested beside it once it has.
+    s.loose = s.collider && !tree_.contains(static_cast<std::uint32_t>(i));
+    if (s.loose) loose_.push_back(static_cast<std::uint32_t>(i));
+  }
 }
 
 bool Physics::cast_ray(const Ray& ray, float max_distance, RayHit& hit, unsigned mask) {
@@ -214,7 +310,13 @@ void Physics::find_trigger_contacts() {
   struct Entered {
     Ref<Collider> trigger, other;
   };
-  std::vector<ContactKey> now;
+  // Contacts need a body on one side: without bodies there are none, whatever the triggers.
+  contacts_now_.clear();
+  if (bodies_.empty()) {
+    contacts_.clear();
+    return;
+  }
+  std::vector<ContactKey>& now = contacts_now_;
   std::vector<Entered> entered;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Slot& si = slots_[i];
@@ -246,7 +348,7 @@ void Physics::find_trigger_contacts() {
   }
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
-  contacts_ = std::move(now);
+  contacts_.swap(now);
 
   for (const Entered& e : entered) {
     for (auto [self, other] : {std::pair{e.trigger, e.other}, std::pair{e.other, e.trigger}}) {
@@ -262,14 +364,10 @@ void Physics::find_trigger_contacts() {
 }
 
 void Physics::on_phase(Phase phase) {
-  if (phase == Phase::Input) {
-    ++tick_;
-  } else if (phase == Phase::FixedStep) {
-    integrate_bodies(static_cast<float>(Clock::kFixedStep));
-    ++tick_;
-    sync();
-    find_trigger_contacts();
-  }
+  if (phase != Phase::FixedStep) return;
+  integrate_bodies(static_cast<float>(Clock::kFixedStep));
+  sync();
+  find_trigger_contacts();
 }
 
 void register_physics_classes() {

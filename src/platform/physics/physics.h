@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/module.h"
+#include "platform/scene/transform.h"
 
 namespace vx {
 
@@ -35,11 +36,12 @@ struct RayHit {
 // The physics of one engine: ray casts against the enabled colliders, rigid bodies moved at each
 // fixed step, and trigger contacts.
 //
-// Collider world bounds are kept in a tree. Before a query or a step, and only when some pose
-// changed somewhere (or a new frame or step began, which also picks up edited collider fields),
-// the bounds are brought up to date. A collider that left its box in the tree, or was added since
-// the tree was built, is "loose": tested one by one beside the tree until there are enough of them
-// to be worth a rebuild. So a few moving objects never make every query rebuild the tree.
+// Collider world bounds are kept in a tree. The physics follows the transforms of its colliders,
+// so it hears of every move (its own, an ancestor's, a new parent) and, before the next query or
+// step, refits the bounds of the colliders that moved and the tree nodes above them; a scene that
+// keeps still costs nothing. A collider added since the tree was built into a slot the tree does
+// not hold is "loose": tested one by one beside the tree until there are enough of them to be
+// worth a rebuild, and the tree is rebuilt too once refitting has worn it clearly worse.
 class Physics : public Module {
  public:
   static constexpr int kNoRayLayer = 2;
@@ -66,45 +68,67 @@ class Physics : public Module {
   std::size_t collider_count() const { return slots_.size() - free_slots_.size(); }
   // Registers the colliders and bodies of objects that were awake before physics was installed.
   void adopt(World& world);
+  // How often the tree was built, for benchmarks and tests of when that happens.
+  std::size_t tree_builds() const { return tree_builds_; }
 
   void on_phase(Phase phase) override;
+  Phases phases() const override { return phase_bit(Phase::FixedStep); }
 
  private:
   friend class Collider;
   friend class RigidBody;
   void add(Collider& c);
   void remove(Collider& c);
+  void reshape(Collider& c);
   void add(RigidBody& b);
   void remove(RigidBody& b);
+  void follow(std::uint32_t slot);
+  void unfollow(std::uint32_t slot);
 
-  // Brings bounds up to date, and the tree when too many colliders are loose.
+  // Brings the bounds of what moved up to date, then the tree.
   void sync() const;
+  // linear: the collider turned, was scaled or reshaped, rather than only moved.
+  void refit(std::uint32_t slot, const glm::mat4& local_to_world, bool linear) const;
   void rebuild() const;
   void integrate_bodies(float dt);
   void find_trigger_contacts();
 
   using ContactKey = std::pair<std::uint64_t, std::uint64_t>;
+  static constexpr std::uint32_t kNone = 0xffffffffu;
 
   // The tree's item ids are slot indices; a removed collider leaves a free slot behind.
   struct Slot {
     Collider* collider = nullptr;
-    Aabb bounds;    // world bounds at the last sync
-    Aabb tree_box;  // what the tree holds for this slot
-    glm::mat4 matrix{0.0f};
-    bool loose = false;
+    Aabb bounds;                     // world bounds at the last refit
+    Aabb offset;                     // the same before the translation, which is all a move changes
+    Aabb tree_box;                   // what the tree holds: exact at a build, roomy once left
+    std::uint32_t followed = kNone;  // its transform's entry in followed_
+    std::uint32_t next = kNone;      // the next slot of a collider on the same transform
+    bool loose = false;              // not in the tree: tested beside it
+    bool pending = false;            // listed in pending_
+  };
+  // A transform that carries colliders, with the first of their slots.
+  struct Followed {
+    Transform* transform = nullptr;
+    std::uint32_t first = kNone;
   };
   mutable std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
+  std::vector<Followed> followed_;
+  std::vector<std::uint32_t> free_followed_;
+  mutable MoveList moves_;
+  // Slots to refit whatever their transform did: new, re-enabled or reshaped colliders.
+  mutable std::vector<std::uint32_t> pending_;
   mutable std::vector<std::uint32_t> loose_;
+  // Loose since the last build; colliders left out of a build for having nothing to hit do not
+  // count, or they would make every step rebuild.
+  mutable std::size_t loose_since_build_ = 0;
   mutable std::vector<Aabb> scratch_;
   std::vector<RigidBody*> bodies_;
   mutable Bvh tree_;
-  mutable bool structure_changed_ = true;
-  mutable std::uint64_t synced_pose_ = 0;
-  mutable std::uint64_t synced_tick_ = 0;
-  // Moves on every frame and fixed step, so that edited collider fields are seen at least then.
-  std::uint64_t tick_ = 1;
+  mutable std::size_t tree_builds_ = 0;
   std::vector<ContactKey> contacts_;  // sorted
+  std::vector<ContactKey> contacts_now_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };
 

@@ -12,6 +12,7 @@ namespace vx {
 class PointerEvents : public Module {
  public:
   void on_phase(Phase phase) override;
+  Phases phases() const override { return phase_bit(Phase::Pointer); }
   SceneObject* pressed() const { return pressed_.get(); }
 
  private:

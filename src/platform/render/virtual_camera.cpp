@@ -44,6 +44,15 @@ void MainCameraDriver::on_disable() {
   rig_ = nullptr;
 }
 
+Camera* MainCameraDriver::camera() {
+  Camera* c = camera_.get();
+  if (!c || c->is_destroying()) {
+    c = component<Camera>();
+    camera_ = c ? Ref<Camera>(*c) : Ref<Camera>();
+  }
+  return c;
+}
+
 void MainCameraDriver::drive(VirtualCamera* best, float blend_seconds, float dt) {
   if (!best) {
     live_.reset();
@@ -51,7 +60,7 @@ void MainCameraDriver::drive(VirtualCamera* best, float blend_seconds, float dt)
     return;
   }
   Transform& t = transform();
-  Camera* camera = component<Camera>();
+  Camera* camera = this->camera();
   if (best != live_.get()) {
     const bool had_live = live_.get() != nullptr;
     live_ = Ref<VirtualCamera>(best);
@@ -72,7 +81,8 @@ void MainCameraDriver::drive(VirtualCamera* best, float blend_seconds, float dt)
     rotation = glm::slerp(from_rotation_, rotation, u);
     fov = from_fov_ + (fov - from_fov_) * u;
   }
-  t.set_pose(position, rotation);
+  // A camera that stays where it is is not moved again, so nothing that follows it is told.
+  if (position != t.position() || rotation != t.rotation()) t.set_pose(position, rotation);
   if (camera) camera->field_of_view = fov;
 }
 
@@ -124,7 +134,8 @@ void CameraRig::on_phase(Phase phase) {
   if (phase != Phase::Camera || drivers_.empty()) return;
   VirtualCamera* live = best();
   const float dt = Engine::current().clock().unscaled_frame_time();
-  for (MainCameraDriver* b : std::vector<MainCameraDriver*>(drivers_))
+  // Driving moves transforms only; no driver comes or goes meanwhile.
+  for (MainCameraDriver* b : drivers_)
     if (b->is_live()) b->drive(live, blend_seconds_, dt);
 }
 

@@ -12,6 +12,7 @@
 
 namespace vx {
 
+class Camera;
 class CameraRig;
 class World;
 
@@ -56,7 +57,11 @@ class MainCameraDriver final : public Component {
   friend class CameraRig;
   void drive(VirtualCamera* best, float blend_seconds, float dt);
 
+  // The object's camera, looked up again only once it is gone.
+  Camera* camera();
+
   CameraRig* rig_ = nullptr;
+  Ref<Camera> camera_;
   Ref<VirtualCamera> live_;
   float blend_left_ = 0, blend_total_ = 0;
   glm::vec3 from_position_{0.0f};
@@ -78,6 +83,7 @@ class CameraRig : public Module {
   void adopt(World& world);
 
   void on_phase(Phase phase) override;
+  Phases phases() const override { return phase_bit(Phase::Camera); }
 
  private:
   friend class VirtualCamera;

@@ -119,11 +119,6 @@ float eased(Ease e, float t) {
 
 }  // namespace
 
-float ease(Ease e, float t) {
-  // The curves' own ends are off by rounding (or by 2^-10 for Expo); a tween must land exactly.
-  if (!(t > 0)) return 0;
-  if (t >= 1) return 1;
-  return eased(e, t);
-}
+float ease_inside(Ease e, float t) { return eased(e, t); }
 
 }  // namespace vx

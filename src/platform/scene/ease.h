@@ -43,9 +43,18 @@ enum class Ease {
   InOutBounce,
 };
 
+// The curve itself, for t strictly inside 0..1.
+float ease_inside(Ease e, float t);
+
 // The eased fraction for t in 0..1 (t outside is clamped). Ends are exact: 0 at 0 and 1 at 1, so
-// a tween lands on its target. Back and Elastic overshoot in between.
-float ease(Ease e, float t);
+// a tween lands on its target. Back and Elastic overshoot in between. Inline, as every running
+// tween asks for it every frame, most of them linearly.
+inline float ease(Ease e, float t) {
+  // The curves' own ends are off by rounding (or by 2^-10 for Expo); a tween must land exactly.
+  if (!(t > 0)) return 0;
+  if (t >= 1) return 1;
+  return e == Ease::Linear ? t : ease_inside(e, t);
+}
 
 VX_ENUM_NAMES(Ease, {Ease::Linear, "Linear"}, {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"},
               {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"},

@@ -16,6 +16,7 @@ Engine::~Engine() {
   world_.reset();  // on_disable / on_destroy still see every service
   routines_.clear();
   delayed_.clear();
+  for (auto& acting : acting_) acting.clear();
   modules_.clear();
   current_engine = previous_;
 }
@@ -28,7 +29,9 @@ Engine& Engine::current() {
 Engine* Engine::current_or_null() { return current_engine; }
 
 void Engine::phase(Phase p) {
-  for (auto& entry : modules_) entry.second->on_phase(p);
+  // By index: a module may add another while it acts.
+  const std::vector<Module*>& acting = acting_[static_cast<std::size_t>(p)];
+  for (std::size_t i = 0; i < acting.size(); ++i) acting[i]->on_phase(p);
 }
 
 void Engine::frame(double real_dt) {

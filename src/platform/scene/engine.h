@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/clock.h"
@@ -41,13 +42,21 @@ class Engine {
   template <class M>
   M& add_module(std::unique_ptr<M> module) {
     M& ref = *module;
-    modules_.push_back({std::type_index(typeid(M)), std::move(module)});
+    modules_.push_back({&typeid(M), std::move(module)});
+    const Phases phases = ref.phases();
+    for (int p = 0; p < kPhaseCount; ++p)
+      if (phases & phase_bit(static_cast<Phase>(p))) acting_[p].push_back(&ref);
     return ref;
   }
+  // Asked for on every ray, key or camera look-up: the type's own description is looked for
+  // first, which needs no comparison of names.
   template <class M>
   M* module() const {
+    const std::type_info& wanted = typeid(M);
     for (const auto& [type, m] : modules_)
-      if (type == std::type_index(typeid(M))) return static_cast<M*>(m.get());
+      if (type == &wanted) return static_cast<M*>(m.get());
+    for (const auto& [type, m] : modules_)
+      if (*type == wanted) return static_cast<M*>(m.get());
     return nullptr;
   }
 
@@ -70,7 +79,8 @@ class Engine {
   DelayedCalls delayed_{clock_};
   TweenManager tweens_{clock_};
   std::unique_ptr<World> world_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
+  std::vector<std::pair<const std::type_info*, std::unique_ptr<Module>>> modules_;
+  std::array<std::vector<Module*>, kPhaseCount> acting_;  // per phase, in the order added
   Engine* previous_ = nullptr;
 };
 

@@ -14,11 +14,20 @@ enum class Phase {
   EndOfFrame,  // after end-of-frame routines and destroys: a requested scene load
 };
 
+inline constexpr int kPhaseCount = 7;
+// A set of phases, a bit each.
+using Phases = unsigned;
+constexpr Phases phase_bit(Phase p) { return 1u << static_cast<unsigned>(p); }
+inline constexpr Phases kEveryPhase = (1u << kPhaseCount) - 1;
+
 // A service of the engine that takes part in the frame.
 class Module {
  public:
   virtual ~Module() = default;
   virtual void on_phase(Phase phase) = 0;
+  // The phases the module acts at, asked once when it is added: the engine calls on_phase at no
+  // other, so that each phase of each frame costs only the modules that act then.
+  virtual Phases phases() const { return kEveryPhase; }
 };
 
 }  // namespace vx

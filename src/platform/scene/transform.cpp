@@ -48,32 +48,80 @@ glm::vec3 euler_from_quat(const glm::quat& q) {
 VX_DEFINE_CLASS(Transform)
 void Transform::describe(ClassBuilder<Transform>&) {}
 
-void Transform::mark_dirty() {
-  ++pose_version_;
-  if (dirty_) return;  // a dirty transform's descendants are dirty already
+void Transform::mark_dirty(Change change) {
+  const bool moved_only = change == Change::Position;
+  if (dirty_ && (moved_only || !position_only_)) return;  // descendants know already
+  position_only_ = moved_only && (!dirty_ || position_only_);
   dirty_ = true;
-  for (Transform* c : children_) c->mark_dirty();
+  if (move_list_) {
+    linear_moved_ = linear_moved_ || !moved_only;
+    if (!move_marked_) {
+      move_marked_ = true;
+      move_list_->moved.push_back(move_id_);
+    }
+  }
+  // A new position leaves a child's world rotation and scale as they were, and so do the
+  // children's: the whole subtree only moves.
+  for (Transform* c : children_) c->mark_dirty(change);
+}
+
+void Transform::follow(MoveList& list, std::uint32_t id) {
+  local_to_world();  // clean, so that the next change marks it
+  move_list_ = &list;
+  move_id_ = id;
+  move_marked_ = false;
+  linear_moved_ = false;
+}
+
+void Transform::unfollow() {
+  move_list_ = nullptr;
+  move_marked_ = false;
+}
+
+Transform::MoveMark Transform::take_move_mark() {
+  const bool linear = linear_moved_;
+  move_marked_ = false;
+  linear_moved_ = false;
+  return {local_to_world(), linear};
 }
 
 void Transform::set_local_position(const glm::vec3& p) {
   local_position_ = p;
-  mark_dirty();
+  mark_dirty(Change::Position);
 }
 void Transform::set_local_rotation(const glm::quat& q) {
   local_rotation_ = glm::normalize(q);
-  mark_dirty();
+  mark_dirty(Change::Any);
 }
 void Transform::set_local_scale(const glm::vec3& s) {
   local_scale_ = s;
-  mark_dirty();
+  mark_dirty(Change::Any);
 }
 
 const glm::mat4& Transform::local_to_world() const {
   if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_) *
-                      glm::mat4_cast(local_rotation_) * glm::scale(glm::mat4(1.0f), local_scale_);
-    world_ = parent_ ? parent_->local_to_world() * local : local;
+    if (position_only_) {
+      // Only the translation column is out of date. It is summed in the order the whole product
+      // sums it (glm's matrix times vector groups the terms otherwise), so that it comes out the
+      // same to the bit.
+      const glm::vec3& p = local_position_;
+      if (parent_) {
+        const glm::mat4& m = parent_->local_to_world();
+        world_[3] = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
+      } else {
+        world_[3] = glm::vec4(p, 1.0f);
+      }
+    } else {
+      // Translation times rotation times scale, written out: the rotation's columns scaled.
+      glm::mat4 local(glm::mat3_cast(local_rotation_));
+      local[0] *= local_scale_.x;
+      local[1] *= local_scale_.y;
+      local[2] *= local_scale_.z;
+      local[3] = glm::vec4(local_position_, 1.0f);
+      world_ = parent_ ? parent_->local_to_world() * local : local;
+    }
     dirty_ = false;
+    position_only_ = false;
     inverse_stale_ = true;
   }
   return world_;
@@ -174,7 +222,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   } else {
     world.attach_root(*this, object().scene());
   }
-  mark_dirty();
+  mark_dirty(Change::Any);
   if (keep_world) {
     set_position(pos);
     set_rotation(rot);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +16,12 @@ namespace vx {
 glm::quat quat_from_euler(const glm::vec3& degrees);
 // The angles of q in that order, each in [0, 360).
 glm::vec3 euler_from_quat(const glm::quat& q);
+
+// The transforms one watcher follows (the physics, say) whose world pose changed since it last
+// looked: each is listed once, by the id the watcher gave it, until the watcher takes its mark.
+struct MoveList {
+  std::vector<std::uint32_t> moved;
+};
 
 // Every scene object has exactly one, made with it and destroyed with it.
 class Transform : public Component {
@@ -66,12 +74,28 @@ class Transform : public Component {
   Transform* root();
   bool is_inside(const Transform& other) const;
 
-  // Moves on with every pose change anywhere, so caches of world poses know when to look again.
-  static std::uint64_t pose_version() { return pose_version_; }
+  // From now on a change of this transform's world pose (its own, a new parent, an ancestor's)
+  // lists `id` on `list` once, until take_move_mark. One list per transform at a time.
+  void follow(MoveList& list, std::uint32_t id);
+  void unfollow();
+  // The id this transform is listed by on `list`, when that list follows it.
+  std::optional<std::uint32_t> follow_id(const MoveList& list) const {
+    if (move_list_ != &list) return std::nullopt;
+    return move_id_;
+  }
+  struct MoveMark {
+    const glm::mat4& local_to_world;
+    // False when only the position moved since the last mark was taken: rotation and scale in
+    // the world are as they were.
+    bool linear;
+  };
+  // Clears the mark, so that the next change lists the transform again.
+  MoveMark take_move_mark();
 
  private:
   friend class World;
-  void mark_dirty();
+  enum class Change { Position, Any };
+  void mark_dirty(Change change);
 
   glm::vec3 local_position_{0.0f};
   glm::quat local_rotation_{1, 0, 0, 0};
@@ -80,9 +104,16 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   mutable glm::mat4 world_{1.0f};
   mutable bool dirty_ = true;
+  // Dirty, but only the translation column of world_ is out of date.
+  mutable bool position_only_ = false;
   mutable glm::mat4 inverse_{1.0f};
   mutable bool inverse_stale_ = true;
-  static inline std::uint64_t pose_version_ = 0;
+  // A followed transform that is dirty is always marked (see mark_dirty), so a change that stops
+  // at a dirty descendant has nothing left to tell.
+  bool move_marked_ = false;
+  bool linear_moved_ = false;
+  std::uint32_t move_id_ = 0;
+  MoveList* move_list_ = nullptr;
 };
 
 }  // namespace vx

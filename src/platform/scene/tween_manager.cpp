@@ -159,7 +159,9 @@ void TweenManager::advance(Record& r, double dt) {
     finish(r);
     return;
   }
-  const double runs = std::floor((run + kTimeEpsilon) / d);
+  // Most tweens are in their first run: no need to call floor to know it.
+  const double whole_runs = (run + kTimeEpsilon) / d;
+  const double runs = whole_runs < 1 ? 0.0 : std::floor(whole_runs);
   const float p = static_cast<float>(std::clamp((run - runs * d) / d, 0.0, 1.0));
   const bool forward = r.loop_type == LoopMode::Restart || std::fmod(runs, 2.0) == 0;
   apply(r, ease(r.ease, forward ? p : 1 - p));
@@ -195,14 +197,14 @@ bool TweenManager::begin(Record& r) {
   return true;
 }
 
-void TweenManager::apply(Record& r, float e) {
+inline void TweenManager::apply(Record& r, float e) {
   if (r.kind == Kind::Rotate && r.mode == RotateMode::Shortest)
     r.transform->set_rotation(glm::slerp(r.from_q, r.to_q, e));
   else
     set_value(r, r.from + (r.to - r.from) * e);
 }
 
-void TweenManager::set_value(Record& r, const glm::vec3& v) {
+inline void TweenManager::set_value(Record& r, const glm::vec3& v) {
   switch (r.kind) {
     case Kind::Move:
       r.transform->set_position(v);

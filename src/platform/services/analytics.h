@@ -25,6 +25,7 @@ class Analytics : public Module {
   // Engine side: empty for none.
   void set_journal(std::filesystem::path file) { journal_ = std::move(file); }
   void on_phase(Phase) override {}
+  Phases phases() const override { return 0; }
 
  private:
   std::filesystem::path journal_;

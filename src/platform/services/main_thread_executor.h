@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -19,6 +20,9 @@ class MainThreadExecutor {
 
  private:
   mutable std::mutex mutex_;
+  // Set with the queue under the lock; read without it, so that a frame with nothing posted
+  // takes no lock.
+  std::atomic<bool> posted_{false};
   std::vector<std::function<void()>> queue_;
 };
 

@@ -33,6 +33,7 @@ class UiModule final : public Module, public PointerRouter {
   explicit UiModule(World& world) : world_(world) {}
 
   void on_phase(Phase) override {}
+  Phases phases() const override { return 0; }
 
   bool pointer_down(int pointer_id, glm::vec2 position) override;
   void pointer_move(int pointer_id, glm::vec2 position, glm::vec2 delta) override;

@@ -119,6 +119,59 @@ TEST(Bvh, OverlapsMatchBruteForce) {
   }
 }
 
+// Boxes that move are refitted in place: every cast and overlap still agrees with testing every
+// box, whether a few moved (walked up from their leaves) or all of them (one pass), and an empty
+// box leaves the old one. Scattering wears the tree; moving everything together does not.
+TEST(Bvh, RefittedTreeMatchesBruteForceAndTellsItsWear) {
+  RandomScene scene(5);
+  std::vector<Aabb> boxes = scene.boxes(300);
+  Bvh bvh;
+  bvh.build(boxes);
+  EXPECT_DOUBLE_EQ(bvh.wear(), 1.0);
+  EXPECT_FALSE(bvh.move(static_cast<std::uint32_t>(boxes.size()), scene.box())) << "no such id";
+  ASSERT_TRUE(bvh.move(3, Aabb::empty()));
+  bvh.refit();
+  const std::vector<std::uint32_t> at_three = overlaps_all(bvh, boxes[3]);
+  EXPECT_NE(std::find(at_three.begin(), at_three.end(), 3u), at_three.end()) << "kept its box";
+
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int moves = round % 2 ? 5 : 300;
+    for (int m = 0; m < moves; ++m) {
+      const auto id = static_cast<std::uint32_t>(m * 7 % boxes.size());
+      boxes[id] = scene.box();
+      ASSERT_TRUE(bvh.move(id, boxes[id]));
+    }
+    EXPECT_TRUE(bvh.needs_refit());
+    bvh.refit();
+    EXPECT_FALSE(bvh.needs_refit());
+    for (int r = 0; r < 100; ++r) {
+      const Ray ray = scene.ray();
+      std::vector<std::uint32_t> entered;
+      for (std::uint32_t id = 0; id < boxes.size(); ++id)
+        if (ray_aabb(ray, boxes[id], kFar)) entered.push_back(id);
+      EXPECT_EQ(sorted(raycast_all(bvh, ray, kFar)), entered) << "ray " << r;
+      const Aabb query = scene.box();
+      std::vector<std::uint32_t> touching;
+      for (std::uint32_t id = 0; id < boxes.size(); ++id)
+        if (overlaps(query, boxes[id])) touching.push_back(id);
+      EXPECT_EQ(sorted(overlaps_all(bvh, query)), touching) << "query " << r;
+    }
+  }
+  EXPECT_GT(bvh.wear(), 1.5) << "boxes moved anywhere make the tree's nodes overlap";
+
+  // Small boxes in a row, then all shifted alike: the tree is as good as when it was built.
+  std::vector<Aabb> row;
+  for (int i = 0; i < 64; ++i) row.push_back({glm::vec3(i, 0, 0), glm::vec3(i + 0.5f, 1, 1)});
+  bvh.build(row);
+  for (std::uint32_t i = 0; i < row.size(); ++i)
+    bvh.move(i, {row[i].min + glm::vec3(0, 50, 0), row[i].max + glm::vec3(0, 50, 0)});
+  bvh.refit();
+  EXPECT_NEAR(bvh.wear(), 1.0, 1e-6);
+  EXPECT_EQ(raycast_all(bvh, {{-1, 50.5f, 0.5f}, {1, 0, 0}}, kFar).size(), row.size());
+  EXPECT_TRUE(raycast_all(bvh, {{-1, 0.5f, 0.5f}, {1, 0, 0}}, kFar).empty());
+}
+
 TEST(Bvh, NearerBoxesComeFirstAndNegativeStops) {
   std::vector<Aabb> boxes;
   for (int i = 9; i >= 0; --i) {

@@ -288,9 +288,9 @@ TEST_F(PhysicsTest, QueriesSeeMovesAndEditsMadeSinceTheLastQuery) {
   ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
   EXPECT_NEAR(hit.distance, 19.5f, 1e-4f) << "a move is seen at once";
   b.size = {1, 1, 5};
-  engine.frame(Engine::kHeadlessFrame);
+  b.shape_changed();
   ASSERT_TRUE(Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit));
-  EXPECT_NEAR(hit.distance, 17.5f, 1e-4f) << "an edited size is seen by the next frame";
+  EXPECT_NEAR(hit.distance, 17.5f, 1e-4f) << "an edited size is seen once told";
   engine.world().destroy(b.object());
   engine.frame(Engine::kHeadlessFrame);
   EXPECT_EQ(hit.object, nullptr) << "a kept hit lets go of a destroyed object";
@@ -340,6 +340,175 @@ TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
       boxes.push_back(&box("new", {pos(rng), pos(rng), pos(rng)}));
     }
     check(round);
+  }
+}
+
+// What a collider's transform, parents and switches do is seen by the next query, the tree only
+// refitting: each case changes the "mover" (a box under "holder", with a wall behind it and boxes
+// around), then casts a ray where the mover should now be. The answer must be what testing every
+// live collider gives, and the named object at the given distance.
+struct ChangeCase {
+  const char* what;
+  std::function<void(PhysicsTest&, BoxCollider& mover)> change;
+  Ray ray;
+  const char* expect;
+  float distance;
+};
+
+TEST_F(PhysicsTest, MovedReparentedSwitchedAndDestroyedCollidersAreHitWhereTheyAre) {
+  const Ray ahead{{0, 0, 0}, {0, 0, 1}};
+  auto at = [](glm::vec3 p) {
+    return [p](PhysicsTest&, BoxCollider& m) { m.transform().set_position(p); };
+  };
+  auto holder = [](PhysicsTest& t) -> Transform& {
+    return t.engine.world().find("holder")->transform();
+  };
+  const std::vector<ChangeCase> cases{
+      {"moved along the ray", at({0, 0, 5}), ahead, "mover", 4.5f},
+      {"moved off the ray", at({3, 0, 10}), ahead, "wall", 19.5f},
+      {"moved off, queried, moved back nearer",
+       [](PhysicsTest&, BoxCollider& m) {
+         m.transform().set_position({3, 0, 10});
+         RayHit hit;
+         Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit);
+         m.transform().set_position({0, 0, 7});
+       },
+       ahead, "mover", 6.5f},
+      {"nudged: only its new place is on the ray",
+       at({0.04f, 0, 10}),
+       {{0.53f, 0, 0}, {0, 0, 1}},
+       "mover",
+       9.5f},
+      {"moved, then a frame",
+       [](PhysicsTest& t, BoxCollider& m) {
+         m.transform().set_position({0, 0, 3});
+         t.engine.frame(Engine::kHeadlessFrame);
+       },
+       ahead, "mover", 2.5f},
+      {"parent moved",
+       [&](PhysicsTest& t, BoxCollider&) {
+         holder(t).set_position({0, 0, -4});
+       },
+       ahead, "mover", 5.5f},
+      {"parent turned away from the ray",
+       [&](PhysicsTest& t, BoxCollider&) {
+         holder(t).set_euler({0, 90, 0});
+       },
+       ahead, "wall", 19.5f},
+      {"parent turned, ray where it went",
+       [&](PhysicsTest& t, BoxCollider&) {
+         holder(t).set_euler({0, 90, 0});
+       },
+       {{0, 0, 0}, {1, 0, 0}},
+       "mover",
+       9.5f},
+      {"parent scaled",
+       [&](PhysicsTest& t, BoxCollider&) { holder(t).set_local_scale(glm::vec3(0.5f)); }, ahead,
+       "mover", 4.75f},
+      {"turned and stretched across the ray",
+       [](PhysicsTest&, BoxCollider& m) {
+         m.transform().set_local_scale({1, 1, 8});
+         m.transform().set_euler({0, 90, 0});
+       },
+       {{3, 0, 0}, {0, 0, 1}},
+       "mover",
+       9.5f},
+      {"re-parented keeping its place, then the new parent moved",
+       [](PhysicsTest& t, BoxCollider& m) {
+         Transform& other = t.engine.world().create_object("other").transform();
+         other.set_position({0, 0, -5});
+         m.transform().set_parent(&other);
+         RayHit hit;
+         Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit);
+         other.set_position({0, 0, -8});
+       },
+       ahead, "mover", 6.5f},
+      {"re-parented without keeping its place",
+       [](PhysicsTest& t, BoxCollider& m) {
+         Transform& other = t.engine.world().create_object("other").transform();
+         other.set_position({0, 0, -5});
+         m.transform().set_parent(&other, false);
+       },
+       ahead, "mover", 4.5f},
+      {"disabled", [](PhysicsTest&, BoxCollider& m) { m.set_enabled(false); }, ahead, "wall",
+       19.5f},
+      {"disabled, moved, enabled again",
+       [](PhysicsTest&, BoxCollider& m) {
+         m.set_enabled(false);
+         m.transform().set_position({0, 0, 4});
+         m.set_enabled(true);
+       },
+       ahead, "mover", 3.5f},
+      {"object deactivated, moved, activated again",
+       [](PhysicsTest&, BoxCollider& m) {
+         m.object().set_active(false);
+         m.transform().set_position({0, 0, 6});
+         m.object().set_active(true);
+       },
+       ahead, "mover", 5.5f},
+      {"destroyed",
+       [](PhysicsTest& t, BoxCollider& m) {
+         t.engine.world().destroy(m.object());
+         t.engine.frame(Engine::kHeadlessFrame);
+       },
+       ahead, "wall", 19.5f},
+      {"destroyed, and a new collider in its place",
+       [](PhysicsTest& t, BoxCollider& m) {
+         t.engine.world().destroy(m.object());
+         t.engine.frame(Engine::kHeadlessFrame);
+         t.box("new", {0, 0, 8});
+       },
+       ahead, "new", 7.5f},
+      {"size edited and told",
+       [](PhysicsTest&, BoxCollider& m) {
+         m.size = {1, 1, 9};
+         m.shape_changed();
+       },
+       ahead, "mover", 5.5f},
+      {"a second collider on it, then switched off again",
+       [](PhysicsTest&, BoxCollider& m) {
+         auto& second = m.object().add_component<BoxCollider>();
+         second.center = {0, 0, -4};
+         RayHit hit;
+         Physics::cast_ray({{0, 0, 0}, {0, 0, 1}}, 100, hit);
+         EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
+         second.set_enabled(false);
+         m.transform().set_position({0, 0, 9});
+       },
+       ahead, "mover", 8.5f},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each case gets a scene of its own in an engine of its own.
+    struct Scene : PhysicsTest {
+      void TestBody() override {}
+    } scene;
+    SceneObject& hold = scene.engine.world().create_object("holder");
+    BoxCollider& mover = scene.box("mover", {0, 0, 10});
+    mover.transform().set_parent(&hold.transform());
+    scene.box("wall", {0, 0, 20});
+    for (int i = 0; i < 40; ++i)
+      scene.box("side" + std::to_string(i),
+                {8.0f + static_cast<float>(i % 5), static_cast<float>(i / 5), 10});
+    RayHit hit;
+    Physics::cast_ray(c.ray, 100, hit);  // the tree is built and in use before the change
+    scene.engine.frame(Engine::kHeadlessFrame);
+
+    c.change(scene, mover);
+
+    const BoxCollider* nearest = nullptr;
+    float best = 100;
+    for (const BoxCollider* b : scene.engine.world().find_components<BoxCollider>())
+      if (b->is_live() && !b->object().is_destroying())
+        if (auto h = b->cast_ray(c.ray, best); h && h->distance < best)
+          best = h->distance, nearest = b;
+    if (!Physics::cast_ray(c.ray, 100, hit)) {
+      ADD_FAILURE() << "missed";
+      continue;
+    }
+    EXPECT_EQ(hit.collider.get(), nearest);
+    EXPECT_EQ(hit.object->name(), c.expect);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
   }
 }
 

@@ -1,3 +1,6 @@
+#include <random>
+#include <string>
+
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
@@ -115,6 +118,73 @@ TEST(Transform, WorldPoseThroughParentsAndReparentingKeepsIt) {
   EXPECT_TRUE(near(parent.transform().forward(), {1, 0, 0}));
   child.transform().set_parent(nullptr, false);
   EXPECT_TRUE(near(child.transform().position(), {-2.5f, 0, 0}));
+}
+
+// A watcher hears of every change of a followed transform's world pose, once until it takes the
+// mark, and learns whether rotation or scale changed too. A move alone updates the world matrix
+// to the bit of a whole recomputation.
+TEST(Transform, FollowedTransformsAreListedOnceAMoveAndAMoveAloneStaysExact) {
+  Engine engine;
+  World& w = engine.world();
+  Transform& parent = w.create_object("parent").transform();
+  Transform& child = w.create_object("child").transform();
+  Transform& leaf = w.create_object("leaf").transform();
+  child.set_parent(&parent);
+  leaf.set_parent(&child);
+  parent.set_local_euler({10, 20, 30});
+  child.set_local_scale({1, 2, 3});
+  leaf.set_local_euler({0, 45, 0});
+  MoveList list;
+  child.follow(list, 1);
+  leaf.follow(list, 2);
+  auto take = [&](std::vector<std::uint32_t> listed, bool child_linear, bool leaf_linear) {
+    EXPECT_EQ(list.moved, listed);
+    EXPECT_EQ(child.take_move_mark().linear, child_linear);
+    EXPECT_EQ(leaf.take_move_mark().linear, leaf_linear);
+    list.moved.clear();
+  };
+
+  parent.set_local_position({1, 2, 3});
+  parent.set_local_position({4, 5, 6});
+  child.set_local_position({7, 8, 9});
+  take({1, 2}, false, false);
+  EXPECT_TRUE(list.moved.empty());
+  leaf.set_local_position({0, 1, 0});
+  take({2}, false, false);
+  parent.set_local_euler({0, 90, 0});
+  take({1, 2}, true, true);
+  child.set_local_scale({2, 2, 2});
+  leaf.set_local_position({1, 1, 1});
+  take({1, 2}, true, true);
+  leaf.set_parent(&parent);
+  take({2}, false, true);
+
+  // The same local poses computed from scratch, against matrices kept up by moves alone.
+  Transform& fresh_parent = w.create_object("fresh parent").transform();
+  Transform& fresh_leaf = w.create_object("fresh leaf").transform();
+  fresh_leaf.set_parent(&fresh_parent, false);
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> coordinate(-50.0f, 50.0f);
+  auto random_point = [&] { return glm::vec3(coordinate(rng), coordinate(rng), coordinate(rng)); };
+  for (int step = 0; step < 200; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    parent.set_local_position(random_point());
+    leaf.set_local_position(random_point());
+    fresh_parent.set_local_rotation(parent.local_rotation());
+    fresh_parent.set_local_scale(parent.local_scale());
+    fresh_parent.set_local_position(parent.local_position());
+    fresh_leaf.set_local_rotation(leaf.local_rotation());
+    fresh_leaf.set_local_scale(leaf.local_scale());
+    fresh_leaf.set_local_position(leaf.local_position());
+    ASSERT_EQ(leaf.local_to_world(), fresh_leaf.local_to_world());
+    ASSERT_EQ(parent.local_to_world(), fresh_parent.local_to_world());
+  }
+
+  child.take_move_mark();
+  leaf.unfollow();
+  list.moved.clear();
+  parent.set_local_position({0, 0, 0});
+  EXPECT_EQ(list.moved, std::vector<std::uint32_t>{1}) << "only the one still followed";
 }
 
 TEST(Transform, EulerAnglesRoundTripInZXYOrder) {

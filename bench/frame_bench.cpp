@@ -1,0 +1,219 @@
+// Whole frames of the engine: a scene built to be run the same way on another engine, and the
+// game's workshop, walking and at the repair table. Each benchmark iteration is one frame; every
+// figure is the mean time per frame and the heap allocations per frame.
+//
+// Run them with repetitions interleaved, so that a busy machine spreads its noise over all cases:
+//   vx_bench --benchmark_filter='Peer|Workshop' --benchmark_repetitions=7
+//            --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// and read the median, min and max rows.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+#include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
+#include "game/game_registry.h"
+#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level_ui_controller.h"
+#include "platform/content/scene_loader.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/tween.h"
+#include "platform/services/prefs.h"
+#include "platform/services/prefs_store.h"
+#include "platform/setup.h"
+#include "platform/ui/button.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 3000;
+
+// The mean over kMeasuredFrames frames is one repetition's figure; min and max across
+// repetitions give the range.
+void with_range(benchmark::internal::Benchmark* b) {
+  b->Iterations(kMeasuredFrames)
+      ->Unit(benchmark::kMicrosecond)
+      ->ComputeStatistics(
+          "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+      ->ComputeStatistics("max", [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+      });
+}
+
+void run_frames(benchmark::State& state, vx::Engine& engine) {
+  const vx::Physics& physics = *engine.module<vx::Physics>();
+  const std::size_t builds = physics.tree_builds();
+  const std::size_t before = vx::bench::allocations();
+  for (auto _ : state) engine.frame(vx::Engine::kHeadlessFrame);
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(vx::bench::allocations() - before), benchmark::Counter::kAvgIterations);
+  state.counters["tree_builds"] = static_cast<double>(physics.tree_builds() - builds);
+}
+
+// ---- the peer scene ----
+
+class Ticker : public vx::Component {
+  VX_CLASS(Ticker, vx::Component)
+
+ public:
+  bool moves = false;
+  int frames = 0;
+  void on_frame() override {
+    ++frames;
+    if (moves)
+      transform().set_local_position(transform().local_position() + glm::vec3(1e-4f, 0, 0));
+  }
+};
+VX_DEFINE_CLASS(Ticker)
+void Ticker::describe(vx::ClassBuilder<Ticker>&) {}
+
+// Casts the camera's forward ray at every physics step, as a look ray does.
+class Looker : public vx::Component {
+  VX_CLASS(Looker, vx::Component)
+
+ public:
+  int hits = 0;
+  void on_physics_step() override {
+    vx::RayHit hit;
+    if (vx::Physics::cast_ray(vx::Camera::main_forward_ray(), 3.0f, hit)) ++hits;
+  }
+};
+VX_DEFINE_CLASS(Looker)
+void Looker::describe(vx::ClassBuilder<Looker>&) {}
+
+struct PeerScene {
+  vx::Engine engine;
+
+  PeerScene(int objects, bool move, int tweens) {
+    vx::install_world_services(engine);
+    vx::World& world = engine.world();
+    for (int i = 0; i < objects; ++i) {
+      vx::SceneObject& o = world.create_object("box");
+      o.transform().set_position({static_cast<float>(i % 20) * 0.5f - 5.0f,
+                                  0.5f + static_cast<float>(i / 20) * 0.3f,
+                                  -2.0f - static_cast<float>(i % 7) * 0.4f});
+      o.add_component<vx::BoxCollider>().size = glm::vec3(0.2f);
+      o.add_component<Ticker>().moves = move;
+    }
+    for (int i = 0; i < tweens; ++i) {
+      vx::SceneObject& o = world.create_object("tweened");
+      vx::tween::move(o.transform(), {1, 2, 3}, 1000.0f).set_ease(vx::Ease::Linear);
+    }
+    vx::SceneObject& target = world.create_object("target");
+    target.transform().set_position({0, 1.6f, -1.5f});
+    target.add_component<vx::BoxCollider>().size = glm::vec3(0.6f);
+    // Our forward is +z: the camera turns round to face the boxes and the target.
+    vx::SceneObject& camera = world.create_object("camera");
+    camera.transform().set_position({0, 1.6f, 0});
+    camera.transform().set_euler({0, 180, 0});
+    camera.add_component<vx::Camera>().is_main = true;
+    camera.add_component<Looker>();
+    engine.run_frames(kWarmUpFrames);
+  }
+};
+
+void BM_PeerSceneTick(benchmark::State& state) {
+  PeerScene scene(static_cast<int>(state.range(0)), false, 0);
+  run_frames(state, scene.engine);
+}
+BENCHMARK(BM_PeerSceneTick)->Arg(300)->Arg(1000)->Arg(10000)->Apply(with_range);
+
+void BM_PeerSceneMove(benchmark::State& state) {
+  PeerScene scene(static_cast<int>(state.range(0)), true, 0);
+  run_frames(state, scene.engine);
+  state.counters["time/object"] = benchmark::Counter(
+      static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PeerSceneMove)->Arg(300)->Arg(1000)->Arg(10000)->Apply(with_range);
+
+void BM_PeerSceneTweens(benchmark::State& state) {
+  PeerScene scene(0, false, static_cast<int>(state.range(0)));
+  run_frames(state, scene.engine);
+}
+BENCHMARK(BM_PeerSceneTweens)->Arg(300)->Arg(1000)->Apply(with_range);
+
+// ---- the workshop ----
+
+// The game as it starts, with the workshop already cleaned so that the tablet is out and an order
+// can be taken to the repair table.
+struct Workshop {
+  std::unique_ptr<vx::PrefsStore> prefs = vx::PrefsStore::open({});
+  vx::Engine engine;
+
+  Workshop() {
+    vx::Prefs::bind(prefs.get());
+    vx::game::register_components();
+    vx::game::reset_statics();
+    vx::install_engine_services(engine, true);
+    vx::Prefs::set_int("cleaned", 1);
+    vx::SceneLoader& scenes = vx::SceneLoader::current();
+    scenes.load_now(scenes.build_index("Level"));
+    engine.run_frames(150);  // past the opening overlay
+  }
+  ~Workshop() {
+    vx::Prefs::bind(nullptr);
+    vx::game::reset_statics();
+  }
+  Workshop(const Workshop&) = delete;
+  Workshop& operator=(const Workshop&) = delete;
+
+  LevelSceneController& level() { return *LevelSceneController::instance; }
+
+  // The player, standing at feet, turns to look at target, the way a player's drag would.
+  void look_from(glm::vec3 feet, glm::vec3 target) {
+    vx::Transform& body = level().playerCapsule->transform();
+    body.set_position(feet);
+    const glm::vec3 d = target - (feet + glm::vec3(0, 1.6f, 0));
+    body.set_euler({glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z))),
+                    glm::degrees(std::atan2(d.x, d.z)), 0});
+    engine.run_frames(3);
+  }
+
+  bool press(std::string_view name) {
+    vx::SceneObject* o = engine.world().find(name);
+    if (!o || !o->active_in_tree()) return false;
+    o->component<vx::Button>()->press();
+    engine.run_frames(1);
+    return true;
+  }
+
+  // Takes the tablet's first order and places its device on the repair table.
+  bool to_repair_table() {
+    const glm::vec3 tablet = level().Tablet->transform().position();
+    look_from(tablet + glm::vec3(-1.2f, -tablet.y, 0.3f), tablet);
+    if (!press("InteractionButton")) return false;
+    engine.run_frames(40);
+    if (!press("AcceptButton") || !press("OkButton")) return false;
+    engine.run_frames(3);
+    if (!press("InteractionButton")) return false;
+    engine.run_frames(600);  // the device turns to its first part and the view settles
+    return static_cast<bool>(level().currentPrefab);
+  }
+};
+
+void BM_WorkshopWalkingFrame(benchmark::State& state) {
+  Workshop workshop;
+  const glm::vec3 tablet = workshop.level().Tablet->transform().position();
+  workshop.look_from(tablet + glm::vec3(-1.2f, -tablet.y, 0.3f), tablet);
+  workshop.engine.run_frames(kWarmUpFrames);
+  run_frames(state, workshop.engine);
+}
+BENCHMARK(BM_WorkshopWalkingFrame)->Apply(with_range);
+
+void BM_WorkshopRepairTableFrame(benchmark::State& state) {
+  Workshop workshop;
+  if (!workshop.to_repair_table()) {
+    state.SkipWithError("no device reached the repair table");
+    return;
+  }
+  workshop.engine.run_frames(kWarmUpFrames);
+  run_frames(state, workshop.engine);
+}
+BENCHMARK(BM_WorkshopRepairTableFrame)->Apply(with_range);
+
+}  // namespace
