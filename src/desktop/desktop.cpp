@@ -7,6 +7,8 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -220,6 +222,7 @@ void Desktop::handle(const SDL_Event& e) {
   if (std::optional<AppState> s = app_state_change(e)) set_app_state(*s);
   if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && !panels_.modal())
     escape_ = true;
+  if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) shot_asked_ = true;
 
   for (const InputEvent& ev : translator_.translate(e)) {
     using T = InputEvent::Type;
@@ -300,8 +303,23 @@ bool Desktop::step() {
   return !quit_;
 }
 
+namespace {
+
+// shot.png, 3 -> shot-3.png
+std::string numbered(const std::string& path, int n) {
+  const std::size_t dot = path.rfind('.');
+  const std::size_t slash = path.find_last_of('/');
+  const bool has_ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string stem = has_ext ? path.substr(0, dot) : path;
+  return stem + "-" + std::to_string(n) + (has_ext ? path.substr(dot) : "");
+}
+
+}  // namespace
+
 int Desktop::run(const RunOptions& o) {
   std::vector<double> frame_ms;
+  int shots = 0;
+  std::vector<int> shot_frames;  // the frame of each numbered screenshot, for the frame times
   double first_frame = -1;
   for (int i = 0; o.frames < 0 || i < o.frames; ++i) {
     const double start = seconds_now();
@@ -309,6 +327,11 @@ int Desktop::run(const RunOptions& o) {
     const bool last = !go_on || (o.frames >= 0 && i + 1 == o.frames);
     if (last && !o.screenshot.empty() && !capture(o.screenshot))
       log::error("cannot write the screenshot " + o.screenshot);
+    if (std::exchange(shot_asked_, false) && !o.screenshot.empty()) {
+      const std::string path = numbered(o.screenshot, ++shots);
+      if (!capture(path)) log::error("cannot write the screenshot " + path);
+      shot_frames.push_back(i);
+    }
     if (!o.frame_times.empty()) glFinish();
     frame_ms.push_back((seconds_now() - start) * 1000.0);
     SDL_GL_SwapWindow(window_);
@@ -324,6 +347,8 @@ int Desktop::run(const RunOptions& o) {
     out << "# frames " << frame_ms.size() << "\n# median_ms " << s.median << "\n# p95_ms " << s.p95
         << "\n# first_frame_ms " << first_frame * 1000.0 << "\n# peak_rss_kb " << peak_rss_kb()
         << "\n";
+    for (std::size_t n = 0; n < shot_frames.size(); ++n)
+      out << "# shot " << n + 1 << " frame " << shot_frames[n] << "\n";
     if (!out) log::error("cannot write the frame times " + o.frame_times);
   }
   return 0;

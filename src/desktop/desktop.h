@@ -29,7 +29,7 @@ class RenderModule;
 
 struct RunOptions {
   int frames = -1;          // quit after this many frames; negative: when the window closes
-  std::string screenshot;   // the last frame as PNG
+  std::string screenshot;   // the last frame as PNG; F12 writes numbered ones beside it
   std::string frame_times;  // each frame's time and the summary
 };
 
@@ -99,6 +99,7 @@ class Desktop {
   bool quit_ = false;
   bool gles_ = false;
   bool escape_ = false;
+  bool shot_asked_ = false;      // F12 since the last frame
   std::set<int> game_pointers_;  // pointers the game saw pressed and not yet released
   double last_frame_ = -1;
   std::optional<glm::vec2> press_from_;  // pointer 0 held since there

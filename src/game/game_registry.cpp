@@ -27,6 +27,9 @@
 #include "game/workshop/first_person_controller.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
+#include "game/workshop/object_transform.h"
+#include "game/workshop/pan_bounds.h"
+#include "game/workshop/sand_box_camera_volume_controller.h"
 #include "platform/core/class_info.h"
 
 namespace vx::game {
@@ -42,10 +45,13 @@ void add_all(std::initializer_list<const ClassInfo*> classes) {
 void register_components() {
   // Game state and persistence.
   add_all({&GlobalValues::class_desc()});
-  // The workshop: level flow, its interface, the device and the walking player.
+  // The workshop: level flow, its interface, the device, the walking player and the inspection
+  // view's camera and device turn.
   add_all({&LevelSceneController::class_desc(), &LevelUIController::class_desc(),
            &ButtonClientScript::class_desc(), &Electronics::class_desc(),
-           &AssamblyPart::class_desc(), &FirstPersonController::class_desc()});
+           &AssamblyPart::class_desc(), &FirstPersonController::class_desc(),
+           &SandBoxCameraVolumeController::class_desc(), &ObjectTransform::class_desc(),
+           &PanBounds::class_desc()});
   // The main menu.
   add_all({&MainMenuManager::class_desc()});
   // Advertising and cross-promotion.
@@ -66,6 +72,7 @@ void reset_statics() {
   GlobalValues::reset_statics();
   LevelSceneController::reset_statics();
   LevelUIController::reset_statics();
+  SandBoxCameraVolumeController::reset_statics();
   Damage_part::reset_statics();
   BenchTrip::reset_statics();
   parts_Controller::reset_statics();

@@ -1,7 +1,7 @@
-# A repair job on the radio as a player plays it, as far as a player gets today: the tablet, the
-# order, the walk to the repair table and the repair view with the device, the first part's
-# hint and the touch area. The rest of the job, from the first piece on, is played in
-# full_repair_job_at_table.vs (expected to fail until the repair view's camera can be moved).
+# A repair job on the radio as a player plays it, up to the repair table: the tablet, the order,
+# the walk to the repair table and the repair view with the device, the first part's hint and the
+# touch area. The rest of the job, from the first piece on, is played in
+# full_repair_job_at_table.vs.
 player
 pref set int "cleaned" 1
 pref set int "coins" 100

@@ -1,11 +1,6 @@
 # The whole repair job on the radio as a player plays it: tools, taking apart piece by piece, the
-# verdicts, the paid repair, putting back together, and the judgement that pays the order.
-#
-# Expected to fail, at the first `steer`: in the repair view nothing turns or moves the view or
-# the device yet, so the knob never comes under the aim and TAKE APART never shows. ctest expects
-# exactly that failure line (tests/CMakeLists.txt); once the repair-view camera and the device
-# rotation exist it must pass, and the expectation goes. repair_table_by_aim.vs covers the same
-# job meanwhile, with `aim` doing what the player cannot.
+# verdicts, the paid repair, putting back together, and the judgement that pays the order. The
+# view is panned and the device turned with the drags of the repair view (`steer`).
 player
 pref set int "cleaned" 1
 pref set int "coins" 100
@@ -26,8 +21,10 @@ expect LevelSceneController.InteractButton.active == false
 press CloseButton.Close
 expect LevelSceneController.HintIF_FirstTime.active == false
 
-# The aim engages only after it has rested on something else first: here the table.
+# The aim engages only after it has rested on something else first: here the table. The device
+# answers the aim at its next physics step, so each steer is followed by two frames.
 steer LevelSceneController.currentPrefab.parts[0].part
+frames 2
 expect LevelSceneController.InteractButton.active == true
 expect LevelUIController.NameofComponent.text == "Knob"
 expect LevelUIController.ConditionOfComponent.text == "100%"
@@ -50,6 +47,7 @@ wait 3.1
 
 # BackCover: two screws, and the screwdriver is needed.
 steer LevelSceneController.currentPrefab.parts[1].part.child[0]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelUIController.In_Game_Instruction_Text.text == "You Need To Select Screw Tool "
 expect LevelSceneController.currentPrefab.parts[1].count == 0
@@ -63,13 +61,19 @@ expect LevelSceneController.currentPrefab.parts[1].part.child[0].MeshCollider.en
 expect trace "sound \"ScrewOpen\""
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[1].part.child[1]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect trace "vibrate"
 expect LevelSceneController.currentPrefab.index == 2
-wait 4.1
+# The cover came off with its second screw: it leaves with it, and hides nothing behind.
+wait 1.1
+expect LevelSceneController.currentPrefab.parts[1].part.MeshRenderer.material == LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.FullMaterial
+expect LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.IsmeshEnabled == false
+wait 3
 
 # Battery: one click.
 steer LevelSceneController.currentPrefab.parts[2].part
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 3
 wait 4.1
@@ -77,9 +81,11 @@ wait 4.1
 # Board: two solder joints.
 press LevelSceneController.SolderSelection
 steer LevelSceneController.currentPrefab.parts[3].part.child[0]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[3].part.child[1]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 4
 wait 4.1
@@ -87,9 +93,11 @@ wait 4.1
 # Speaker, the broken part: two screws.
 press LevelSceneController.ScrewSelection
 steer LevelSceneController.currentPrefab.parts[4].part.child[0]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[4].part.child[1]
+frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 5
 expect static LevelSceneController.DamgeCount == 1
@@ -120,40 +128,50 @@ expect LevelSceneController.CoinsTXTinInspection.text == "95"
 expect LevelUIController.AsableBtn.interactable == true
 
 # Putting back together, last part first.
-press LevelSceneController.ToggleAssamble_DissAssamble
+press LevelSceneController.ToggleAssamble_DissAssamble#0
 expect LevelSceneController.ToggleAssam_dissamb_TXT.text == "Assemble"
 expect LevelSceneController.isAssembling == true
 expect LevelSceneController.currentPrefab.index == 4
 expect LevelSceneController.assamble_Btn.Animator.scale == false
 steer LevelSceneController.currentPrefab.parts[4].part.child[0]
+frames 2
 expect LevelSceneController.InteractButtonAssemble.active == true
 press LevelSceneController.OnClick_AssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[4].part.child[1]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 3
 wait 4.1
 press LevelSceneController.SolderSelection
 steer LevelSceneController.currentPrefab.parts[3].part.child[0]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[3].part.child[1]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 2
 wait 4.1
 steer LevelSceneController.currentPrefab.parts[2].part
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 1
 wait 4.1
 press LevelSceneController.ScrewSelection
 steer LevelSceneController.currentPrefab.parts[1].part.child[0]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 wait 1.1
 steer LevelSceneController.currentPrefab.parts[1].part.child[1]
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 expect LevelSceneController.currentPrefab.index == 0
+expect LevelSceneController.currentPrefab.parts[1].part.MeshRenderer.material == LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.ActualMaterial
+expect LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.IsmeshEnabled == true
 wait 4.1
 steer LevelSceneController.currentPrefab.parts[0].part
+frames 2
 press LevelSceneController.OnClick_AssambleBtn
 
 # Part 0 back in place: the judgement, at once.

@@ -1,7 +1,7 @@
 # Every order reaches its placed device through the tablet and is judged: a device with every
 # part good pays the order's reward and marks it done; a broken one pays nothing, stores nothing.
-# The job at the table is skipped by calling the judgement (no player can take a device apart
-# yet: see full_repair_job_at_table.vs).
+# The job at the table is skipped by calling the judgement (the orders are played whole, as a
+# player plays them, in full_repair_job_at_table.vs and the order_*.vs scripts).
 pref set int "cleaned" 1
 pref set int "coins" 100
 

@@ -18,12 +18,14 @@ frames 1
 expect LevelSceneController.hit.object == null
 expect LevelUIController.IntractClean_btn.active == false
 expect LevelUIController.InterectionButton.active == false
-# Entering inspection mode with nothing in view only switches the object groups.
+# Entering inspection mode with nothing in view only switches the object groups: the walking
+# controls go, and the repair table's interface does not come.
 call LevelSceneController.On_ClickInteract
-expect LevelSceneController.PlayerMovementSystem[0].active == false
-expect LevelSceneController.InspectionSystem[0].active == true
+expect LevelSceneController.PlayerMovementSystem[*].active == false
+expect LevelUIController.InterectionButton.active == false
+expect LevelUIController.UI_inspection_Panel.active == false
 expect LevelUIController.TabletLoginUI.active == false
 expect LevelSceneController.Camera2nd.active == false
 call LevelSceneController.On_ClickInteract
-expect LevelSceneController.PlayerMovementSystem[0].active == true
-expect LevelSceneController.InspectionSystem[0].active == false
+expect LevelSceneController.PlayerMovementSystem[*].active == true
+expect LevelUIController.UI_inspection_Panel.active == false

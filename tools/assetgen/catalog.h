@@ -38,5 +38,6 @@ void add_textures(Catalog& catalog);
 void add_menu_art(Catalog& catalog);
 void add_promos(Catalog& catalog);
 void add_sounds(Catalog& catalog);
+void add_device_test(Catalog& catalog);
 
 }  // namespace vx::assetgen

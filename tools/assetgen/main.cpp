@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   add_menu_art(catalog);
   add_promos(catalog);
   add_sounds(catalog);
+  add_device_test(catalog);
 
   std::vector<Output> files = generate(catalog);
   files.push_back({"assets.md", "", "", listing(files)});

@@ -6,6 +6,7 @@ own centre with no rotation or scale (its geometry is baked into its mesh), so t
 sub-pieces and the tool models under Base all move in the device's own space, which is where
 the take-out and put-back moves drive them."""
 
+import inspection
 from geometry import MeshBuilder
 from scene import comp, obj, primitive
 
@@ -111,8 +112,17 @@ class Device:
             records.append(self._record(i, p))
         base = obj("Base", [comp("MeshRenderer", mesh=self.name + "_Base", material=self.shell_material)],
                    children=base_children)
-        return obj(self.name, [comp("Electronics", parts=records)],
-                   part_objects + [base], rotation=self.parts[0].view)
+        template = obj(self.name, [comp("Electronics", parts=records)],
+                       part_objects + [base], rotation=self.parts[0].view)
+        template["components"] += inspection.device_components(
+            template, meshes, sorted({tuple(p.view) for p in self.parts}), self.rest_view())
+        return template
+
+    def rest_view(self):
+        """How the device stands when handed back: its top up to the viewer when it opens
+        from the top, else its front."""
+        first = self.parts[0]
+        return first.view if first.face == TOP else SHOW_FRONT
 
     def _record(self, i, p):
         screw = "./%s/Screw0" % p.name if p.screws else None

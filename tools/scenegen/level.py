@@ -2,6 +2,8 @@
 repair table with its orders, and the interface; LevelUIController and LevelSceneController on
 one object, wired to all of it."""
 
+import completion
+import inspection
 from orders import ORDERS
 from scene import binding, comp, obj, primitive, resolve_paths
 from sharing import add_share_control
@@ -16,6 +18,7 @@ SPAWN = (0, 1.12, 3.2)            # where a device floats above the repair table
 CAP_POSITION = (0, 0, 2.05)       # the player's place at the repair table after accepting
 CAP_ROTATION = (28, 0, 0)         # facing the table, looking down at the order on it
 DEVICE_NAMES = ["Radio", "Phone", "GamePad", "Camera", "Laptop", "Drone"]
+SECONDARY = [0.3, 0.38, 0.52, 1]  # a control beside the accented one, white text readable on it
 
 MATERIALS = {
     "Room_Floor": {"color": [0.85, 0.75, 0.62], "texture": "Tex_Floor"},
@@ -113,9 +116,8 @@ def repair_table():
     kids += table_legs(width, depth, height - 0.05, "Room_Metal")
     kids.append(dict(obj("spawnpos", position=spawn_local), _id="spawnpos"))
     kids.append(obj("Orders", children=[order_parcel(i) for i in range(len(ORDERS))]))
-    kids.append(obj("Display", children=[completion_object(i) for i in range(len(ORDERS))]))
-    kids.append(dict(obj("CompletionView", position=(0.85, 1.45, -0.7), rotation=(30, 0, 0)),
-                     _id="cameraPos_on_complete"))
+    kids.append(obj("Display", children=[completion.display(i, DEVICE_NAMES[i]) for i in range(len(ORDERS))]))
+    kids.append(completion.completion_view())
     return obj("RepairTable", [comp("BoxCollider", center=[0, height / 2, 0], size=[width, height, depth])],
                kids, (0, 0, TABLE_Z))
 
@@ -128,16 +130,6 @@ def order_parcel(i):
                   children=[primitive("Tape", "Cube", "Room_Paper", (0, 0.51, 0), scale=(0.2, 0.02, 1.02))])
     p["_id"] = "order%d" % i
     return p
-
-
-def completion_object(i):
-    """Placeholder of the repaired device shown by the order's timeline."""
-    o = obj("Done_" + DEVICE_NAMES[i], children=[
-        primitive("Pedestal", "Cylinder", "Room_Pedestal", (0, 0.03, 0), scale=(0.3, 0.03, 0.3)),
-        primitive("Device", "Cube", ORDERS[i]["colour"], (0, 0.16, 0), scale=(0.22, 0.14, 0.1)),
-    ], position=(0.85, 0.94, 0.1), active=False)
-    o["_id"] = "done%d" % i
-    return o
 
 
 def tablet_table():
@@ -193,28 +185,16 @@ def cameras():
                                comp("MainCameraDriver")],
                position=(PLAYER_START[0], EYE_HEIGHT, PLAYER_START[2]))
     # 0.6 m in front of and above the device spot, looking down at it.
-    view = (SPAWN[0], SPAWN[1] + 0.3, SPAWN[2] - 0.52)
-    second = obj("Camera2nd", [comp("VirtualCamera", priority=20, field_of_view=50),
-                               comp("RigidBody", kinematic=True, affected_by_gravity=False)],
-                 position=view, rotation=(30, 0, 0), active=False)
+    view = (SPAWN[0], SPAWN[1] + inspection.CAMERA_ABOVE, SPAWN[2] - inspection.CAMERA_BACK)
+    second = obj("Camera2nd", inspection.camera_components(),
+                 position=view, rotation=(inspection.CAMERA_PITCH, 0, 0), active=False)
     second["_id"] = "Camera2nd"
     return [main, second]
 
 
 def timelines():
-    kids = []
-    for i in range(len(ORDERS)):
-        t = obj("Timeline_" + DEVICE_NAMES[i], [comp(
-            "TimelinePlayer", duration=4, play_on_create=False,
-            activation_tracks=[{"target": "@done%d" % i, "start": 0, "end": 4}],
-            transform_tracks=[{"target": "@done%d" % i, "keys": [
-                {"time": 0, "position": [0.85, 0.94, 0.1], "euler": [0, 0, 0]},
-                {"time": 2, "position": [0.85, 1.0, 0.1], "euler": [0, 180, 0]},
-                {"time": 4, "position": [0.85, 0.94, 0.1], "euler": [0, 359, 0]}]}])],
-            active=False)
-        t["_id"] = "timeline%d" % i
-        kids.append(t)
-    return obj("Timelines", children=kids)
+    return obj("Timelines", children=[completion.timeline(i, DEVICE_NAMES[i], (0, 0, TABLE_Z), "Camera2nd")
+                                      for i in range(len(ORDERS))])
 
 
 # ---- interface ----
@@ -243,15 +223,17 @@ def walking_ui():
         full("LookArea", [comp("DragArea")], key="LookArea"),
         el("Joystick", "bl", (50, 50), (260, 260), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
            [knob], key="Joystick"),
+        button("WalkPauseButton", "tl", (12, -12), (100, 100), [scene_op("On_click_pauseBtn")],
+               sprite="Tool_Normal", icon="Icon_Pause"),
         button("CleanButton", "br", (-40, 250), (180, 180), [scene_op("On_Click_InteractClean")],
                sprite="Tool_Normal", icon="Icon_Broom", active=False, key="IntractClean_btn",
                children=[label("Caption", "CLEAN", "b", (0, 4), (180, 36), 28)]),
         panel("GarbageInstruction", "t", (0, -110), (1000, 80), [
             label("Text", "CLEAN UP THE WORKSHOP: AIM AT EACH PIECE OF GARBAGE AND PRESS CLEAN",
                   size=(980, 76), font=28)], color=DIM, active=False, key="GarbageInstruction"),
-        panel("TabletInstruction", "t", (0, -110), (1000, 80), [
+        closable(panel("TabletInstruction", "t", (0, -110), (1000, 80), [
             label("Text", "THE TABLET IS ON THE SIDE TABLE: AIM AT IT AND PRESS INTERACT",
-                  size=(980, 76), font=28)], color=DIM, active=False, key="TabletInstruction"),
+                  size=(980, 76), font=28)], color=DIM, active=False, key="TabletInstruction")),
     ])
 
 
@@ -266,10 +248,12 @@ def tool_button(name, icon, key):
 
 
 def broken_tiles(count):
-    tiles = [el("Tile", "l", (i * 104, 8), (96, 96), [image(None)],
-                [label("Text", "BROKEN", "b", (0, -30), (120, 34), 28, color=[1, 0.3, 0.3, 1])],
+    # Pictures only: a drag that starts on them still moves the view. The red mark is the tile's
+    # label, coloured by the device.
+    tiles = [el("Tile", "tl", (6 + i * 62, -4), (56, 56), [image(None, blocks=False)],
+                [label("Text", "!", "tr", (4, 6), (28, 34), 28, color=[1, 0.3, 0.3, 1])],
                 active=False) for i in range(count)]
-    return el("Tray", "t", (0, -8), (624, 134), children=[el("Tiles", "c", (0, 0), (624, 134), children=tiles)])
+    return el("Tray", "t", (0, -6), (378, 64), children=[el("Tiles", "c", (0, 0), (378, 64), children=tiles)])
 
 
 def inspection_ui(tiles):
@@ -283,32 +267,44 @@ def inspection_ui(tiles):
                        el("UpArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowUp", blocks=False)], key="UpArrow"),
                        el("DownArrow", "c", (0, 0), (64, 64), [image("Icon_ArrowDown", blocks=False)],
                           active=False, key="DownArrow")])
-    toggle = button("AssembleToggle", "bl", (16, 14), (200, 100),
-                    [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim")],
-                    caption="ASSEMBLE",
+    toggle = button("AssembleToggle", "bl", (8, 8), (170, 96),
+                    [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim"),
+                     close("ReturnUnrepaired")],
+                    caption="ASSEMBLE", color=ACCENT, font=28,
                     extra=[comp("Animator", pulse_parameter="scale")], key="assamble_Btn")
     toggle["children"][-1]["_id"] = "ToggleAssam_dissamb_TXT"
-    repair_bar = el("RepairBar", "br", (-140, 44), (230, 40), [image("Bar_Back")], [
+    # The client may have the device back as it is: put back together with a part still broken,
+    # the job is lost. The assemble toggle waits for every repair to be paid.
+    give_back = closable(button("ReturnUnrepaired", "br", (-8, 8), (190, 96),
+                                [scene_op("ToggleAssamble_DissAssamble"), close("ReturnUnrepaired")],
+                                caption="PUT BACK UNREPAIRED", font=28, color=[0.72, 0.3, 0.26, 1],
+                                key="ReturnUnrepaired"))
+    repair_bar = el("RepairBar", "tl", (12, -80), (230, 34), [image("Bar_Back")], [
         el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, blocks=False)], key="RepairFillBar"),
         label("CompCounterTxt", "0", "r", (60, 0), (60, 40), 30, key="CompCounterTxt"),
         label("TotalCounterTxt", "/6", "r", (120, 0), (60, 40), 30, key="TotalCounterTxt"),
     ])
-    toggle_panel = panel("ToggleDisAssamblePanel", "b", (160, 150), (640, 260),
-                         [broken_tiles(tiles), repair_bar, toggle], active=False, key="ToggleDisAssamblePanel",
-                         pivot=(0.5, 0))
+    # Right of the middle column, where the crosshair and most of the device are; its backing
+    # takes no press, so a drag started on it still moves the view.
+    toggle_panel = el("ToggleDisAssamblePanel", "br", (-170, 140), (390, 230),
+                      [image("Panel", PANEL, blocks=False)],
+                      [broken_tiles(tiles), repair_bar, toggle, give_back], active=False,
+                      key="ToggleDisAssamblePanel", pivot=(1, 0))
     hint = el("HintButton", "tr", (-20, -20), (140, 140), [
         image("Icon_Hint"), comp("Button", target_image="@self", on_click=[scene_op("Visible_item")]),
         comp("TweenComponent", kind="Fade", end_value=0.3, duration=0.5, loops=-1,
              loop_mode="BackAndForth", play_on_start=False)],
         [label("HintCountTxt", "5", "br", (0, 0), (60, 44), 30, color=ACCENT, key="HintCountTxt")],
         key="hintImage_DG")
-    prompt = panel("PromptPannel", "c", (0, 0), (660, 340), [
+    # Full screen, so that no other row's repair can be asked for before this one is paid.
+    prompt = full("PromptPannel", [image("White", [0, 0, 0, 0.45])], [panel("Card", "c", (0, 0), (660, 340), [
         label("Text", "REPAIR THIS PART FOR 5 COINS?", "t", (0, -40), (620, 120), 34),
         button("PayButton", "b", (0, 40), (280, 100), [scene_op("CoinsDecreaseinRepare")], caption="PAY 5",
-               color=ACCENT)],
+               color=ACCENT)])],
         active=False, key="PromptPannel")
     return full("InspectionPanel", key="UI_inspection_Panel", active=False, children=[
-        full("TouchDragUI", [comp("DragArea")], active=False, key="TouchDragUI"),
+        full("TouchDragUI", [comp("DragArea", **inspection.drag_bindings("@Camera2nd"))], active=False,
+             key="TouchDragUI"),
         panel("HintBar", "t", (0, -16), (700, 70), [
             label("HintTXT", "", size=(680, 66), font=28, key="HintTXT")], color=DIM),
         label("NameofComponent", "", "t", (0, -96), (440, 50), 30, key="NameofComponent"),
@@ -321,10 +317,11 @@ def inspection_ui(tiles):
             label("CoinsTXTinInspection", "0", "r", (-10, 0), (140, 60), 34, "Right",
                   key="CoinsTXTinInspection")], color=DIM),
         condition_panel, arrow,
-        button("PauseButton", "tl", (20, -20), (100, 100), sprite="Tool_Normal", icon="Icon_Pause"),
-        button("MoveRotateSwitch", "br", (-240, 40), (140, 140), [scene_op("IsRotate_Ismove")],
+        button("PauseButton", "tl", (20, -20), (100, 100), [scene_op("On_click_pauseBtn")], sprite="Tool_Normal",
+               icon="Icon_Pause"),
+        button("MoveRotateSwitch", "br", (-20, 86), (140, 140), [scene_op("IsRotate_Ismove")],
                sprite="Icon_Rotate", key="ISmoveisroatebtn"),
-        button("ResetRotation", "br", (-400, 40), (140, 140), [scene_op("On_ClickResetRotation")],
+        button("ResetRotation", "bl", (20, 6), (100, 100), [scene_op("On_ClickResetRotation")],
                sprite="Tool_Normal", icon="Icon_Reset"),
         button("ScrewdriverTool", "br", (-20, 240), (140, 140), [scene_op("ScrewSelection")], sprite="Tool_Normal",
                icon="Icon_Screwdriver", key="ToolScrew"),
@@ -379,28 +376,31 @@ def notice(name, key, message, bindings, caption="OK"):
 
 
 def end_panels():
-    win = full("GameWin", [image(None, DIM)], key="GameWinUI", active=False, children=[
+    win = closable(full("GameWin", [image(None, DIM)], key="GameWinUI", active=False, children=[
         panel("Card", "c", (0, 0), (900, 600), [
             label("Title", "REPAIR COMPLETE!", "t", (0, -30), (800, 70), 48, color=ACCENT),
             el("Clientimage", "tl", (40, -120), (200, 200), [image(None, blocks=False)], key="Clientimage"),
             label("ClientTaskTxt", "", "tl", (270, -120), (590, 220), 28, "TopLeft", key="ClientTaskTxt"),
             label("RewardTxt", "", "c", (0, -70), (500, 70), 44, color=ACCENT, key="RewardTxt"),
-            button("TestDevice", "b", (-170, 40), (300, 110), caption="TEST DEVICE", color=ACCENT),
-            button("Home", "b", (170, 40), (300, 110), caption="HOME"),
-        ])])
+            button("TestDevice", "b", (-170, 40), (300, 110), [ui_op("GameCompleteTestDevice"), close("GameWinUI")],
+                   caption="TEST DEVICE", color=ACCENT),
+            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
+        ])]))
     lose = full("GameOver", [image(None, DIM)], key="GameOverUI", active=False, children=[
         panel("Card", "c", (0, 0), (800, 460), [
             label("Title", "REPAIR FAILED", "t", (0, -40), (700, 70), 48, color=[1, 0.35, 0.3, 1]),
             label("Text", "SOME PARTS WERE STILL BROKEN.", "c", (0, 20), (700, 80), 32),
-            button("Restart", "b", (-170, 40), (300, 110), caption="RESTART", color=ACCENT),
-            button("Home", "b", (170, 40), (300, 110), caption="HOME"),
+            button("Restart", "b", (-170, 40), (300, 110), [scene_op("RestartGAme")], caption="RESTART",
+                   color=ACCENT),
+            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
         ])])
     popup = full("CompletePopup", [image(None, DIM)], key="CompletePopup_Pannel", active=False, children=[
         panel("Card", "c", (0, 0), (800, 420), [
             label("Title", "JOB DONE!", "t", (0, -40), (700, 70), 48, color=ACCENT),
             label("Text", "THE CLIENT IS HAPPY. READY FOR THE NEXT ORDER?", "c", (0, 20), (720, 90), 30),
-            button("Restart", "b", (-170, 40), (300, 110), caption="NEXT ORDER", color=ACCENT),
-            button("Home", "b", (170, 40), (300, 110), caption="HOME"),
+            button("Restart", "b", (-170, 40), (300, 110), [scene_op("On_click_restart")], caption="NEXT ORDER",
+                   color=ACCENT),
+            button("Home", "b", (170, 40), (300, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
         ])])
     add_share_control(popup, popup["children"][0])
     confetti_colours = [[1, 0.3, 0.3, 1], [0.3, 0.8, 1, 1], [1, 0.85, 0.2, 1], [0.4, 1, 0.5, 1]]
@@ -409,23 +409,25 @@ def end_panels():
            [image("White", confetti_colours[i % 4], blocks=False)]) for i in range(16)])
     pause = full("PausePanel", [image("White", [0, 0, 0, 0])], key="pause_pnl", scale=(1, 0, 1), children=[
         label("Title", "PAUSED", "c", (0, 200), (600, 80), 52),
-        button("Resume", "c", (0, 60), (320, 110), caption="RESUME", color=ACCENT),
-        button("Restart", "c", (0, -70), (320, 110), caption="RESTART"),
-        button("Home", "c", (0, -200), (320, 110), caption="HOME"),
+        button("Resume", "c", (0, 60), (320, 110), [scene_op("On_click_resume")], caption="RESUME", color=ACCENT),
+        button("Restart", "c", (0, -70), (320, 110), [scene_op("RestartGAme")], caption="RESTART",
+               color=SECONDARY),
+        button("Home", "c", (0, -200), (320, 110), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
     ])
-    skip = button("SkipTimeline", "br", (-40, 40), (240, 110), caption="SKIP", active=False,
-                  key="skip_timeline_btn")
+    skip = button("SkipTimeline", "br", (-40, 40), (240, 110), [ui_op("onSkip_timeline")], caption="SKIP",
+                  color=SECONDARY, active=False, key="skip_timeline_btn")
     return [win, lose, popup, particle, pause, skip]
 
 
 def interface():
     first_hint = notice("FirstTimeHint", "HintIF_FirstTime",
-                        "FIRST REPAIR? PICK THE RIGHT TOOL, AIM AT A GLOWING PIECE AND PRESS TAKE APART.",
+                        "FIRST REPAIR? DRAG TO MOVE THE CROSSHAIR ONTO A PIECE UNTIL IT GLOWS, PICK THE RIGHT TOOL "
+                        "AND PRESS TAKE APART.",
                         [close("HintIF_FirstTime")], caption="GOT IT")
     accepted = notice("AcceptNotification", "AcceptNotificationUI",
                       "ORDER ACCEPTED! GO TO THE REPAIR TABLE AND OPEN THE PARCEL.",
                       [scene_op("ForceSetPositionAndRotation"), close("AcceptNotificationUI"),
-                       close("TabletLoginUI"), scene_op("On_ClickInteract")])
+                       close("TabletLoginUI"), close("TabletInstruction"), scene_op("On_ClickInteract")])
     alert = notice("AlertNotification", "AlertNotification",
                    "YOU ALREADY HAVE AN ORDER IN PROGRESS. FINISH IT FIRST.", [close("AlertNotification")])
     toast = panel("Toast", "b", (0, 200), (820, 90), [label("Text", "", size=(800, 86), font=30)],
@@ -433,16 +435,17 @@ def interface():
     interact = button("InteractionButton", "br", (-40, 40), (180, 180), [scene_op("On_ClickInteract")],
                       sprite="Tool_Normal", icon="Icon_Hand", active=False, key="InterectionButton",
                       children=[label("Caption", "INTERACT", "b", (0, 4), (180, 36), 28)])
-    fade = lambda name, key, auto: full(name, [image("White", [0, 0, 0, 1])] + (
-        [comp("TweenComponent", kind="Fade", end_value=0, duration=1.8, play_on_start=True,
-              restart_on_enable=True)]
-        if auto else []), active=False, key=key)
+    fade = lambda name, key, duration, delay: full(name, [image("White", [0, 0, 0, 1]), comp(
+        "TweenComponent", kind="Fade", end_value=0, duration=duration, delay=delay, play_on_start=True,
+        restart_on_enable=True)], active=False, key=key)
     children = [walking_ui(), instruction_bar(),
                 el("Aim", "c", (0, 0), (48, 48), [image("Crosshair", blocks=False)], key="Aim"),
                 inspection_ui(max_broken_parts()), interact, toast, tablet_ui(), accepted, alert, first_hint]
+    # The camera switch stays black over the cut of a device test (two seconds in), then opens;
+    # the particles and the pop-up that follow it are drawn over it.
+    children += [fade("FadeScreenForCamSwitch", "FadeScreen_ForCamSwitch", 0.8, 2.1)]
     children += end_panels()
-    children += [fade("FadeScreenForCamSwitch", "FadeScreen_ForCamSwitch", False),
-                 fade("FadeScreen", "FadeScreen", True)]
+    children += [fade("FadeScreen", "FadeScreen", 1.8, 0)]
     return obj("UI", [comp("Canvas", draw_order=0), comp("UiRect")], children)
 
 
@@ -505,8 +508,8 @@ def level_manager():
         "LevelObjects": ["@order%d" % i for i in range(n)],
         "LevelObjects_for_anim": ["@done%d" % i for i in range(n)],
         "Level_timeline": ["@timeline%d" % i for i in range(n)],
-        "PlayerMovementSystem": ["@playerCapsule", "@WalkUI", "@InstructionBarPanel"],
-        "InspectionSystem": ["@UI_inspection_Panel"],
+        "PlayerMovementSystem": ["@playerCapsule", "@WalkUI", "@InstructionBarPanel", "@InterectionButton"],
+        "InspectionSystem": [],
         "InteractButton": "@InteractButton", "InteractButtonAssemble": "@InteractButtonAssemble",
         "MaxDistance": 3, "Camera2nd": "@Camera2nd",
         "AcceptNotificationUI": "@AcceptNotificationUI", "AlertNotification": "@AlertNotification",

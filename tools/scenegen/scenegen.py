@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bench  # noqa: E402
+import completion  # noqa: E402
 import devices  # noqa: E402
 import level  # noqa: E402
 import menu  # noqa: E402
@@ -63,6 +64,7 @@ def generate(root):
         write_json(os.path.join(root, "meshes", name + ".json"), mesh.to_json(), indent=None)
     materials = dict(devices.MATERIALS)
     materials.update(level.MATERIALS)
+    materials.update(completion.MATERIALS)
     materials.update(bench.MATERIALS)
     for name, material in sorted(materials.items()):
         write_json(os.path.join(root, "materials", name + ".json"), material, indent=None)

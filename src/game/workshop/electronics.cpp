@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
@@ -62,7 +63,7 @@ void Electronics::on_create() {
   }
   index = 0;
   ColliderSwitching();
-  start_routine(ChangeRotation(1));
+  turn_later(1);
   set_hint("INTERACT WITH " + vx::at(parts, 0).part->name());
 }
 
@@ -106,6 +107,18 @@ void Electronics::turn_to_current_part() {
 Routine Electronics::ChangeRotation(int delay) {
   co_await seconds(delay);
   turn_to_current_part();
+}
+
+void Electronics::turn_later(int delay) {
+  std::erase_if(pending_turns_,
+                [](RoutineId id) { return !Engine::current().routines().running(id); });
+  pending_turns_.push_back(start_routine(ChangeRotation(delay)));
+}
+
+void Electronics::stop_turning() {
+  for (RoutineId id : pending_turns_) stop_routine(id);
+  pending_turns_.clear();
+  tween::kill_all(transform());
 }
 
 void Electronics::rotation_Reset() {
@@ -179,7 +192,11 @@ void Electronics::IncreasingIndex() {
     child_component<Image>(row, 2).sprite = r.Spriterender;
     index += 1;
     start_routine(CRDelay());
-    if (index < static_cast<int>(parts.size())) start_routine(ChangeRotation(1));
+    // Finished by one of its pieces, the part itself goes with it: drawn in its own look it
+    // would hide the parts behind it for the rest of the job.
+    if (HitRay_AssamblyPart.get() != r.part->component<AssamblyPart>())
+      start_routine(take_out_whole(r.part->require_component<AssamblyPart>()));
+    if (index < static_cast<int>(parts.size())) turn_later(1);
     HitRay_AssamblyPart->isRemoved = true;
     log::info("Rotaion is Done 0 to 180");
     useRay = true;
@@ -196,6 +213,7 @@ void Electronics::IncreasingIndex() {
     ui.ToggleDisAssamblePanel->set_active(true);
     ui.TotalCounter = LevelSceneController::DamgeCount;
     ui.TotalCounterTxt->text = "/" + std::to_string(ui.TotalCounter);
+    level.unlock_assembly_when_paid();
     set_hint("Replace Broken Parts & Assemble");
     start_routine(ui.BlinkConditionPannel());
   }
@@ -208,6 +226,12 @@ Routine Electronics::CRDelay() {
   piece->Full_transparent();
   piece->IsmeshEnabled = false;
   LevelSceneController::instance->IsPreforming = false;
+}
+
+Routine Electronics::take_out_whole(Ref<AssamblyPart> whole) {
+  co_await seconds(1);
+  whole->Full_transparent();
+  whole->IsmeshEnabled = false;
 }
 
 void Electronics::On_Click_AssambleBtn() {
@@ -233,11 +257,16 @@ void Electronics::DecreasingIndexAssembling() {
     log::info("Rotaion is Done 0 to 18000");
     useRay = true;
     level.LeveluiController->UnPrintNameAndCondition();
-    start_routine(ChangeRotation(1));
+    turn_later(1);
     VisualizationAssembling(false);
     piece.Actual_Color();
     piece.IsmeshEnabled = true;
     piece.isRemoved = false;
+    if (AssamblyPart& whole = r.part->require_component<AssamblyPart>(); &whole != &piece) {
+      whole.Actual_Color();
+      whole.IsmeshEnabled = true;
+      whole.isRemoved = false;
+    }
     ColliderSwitchingAssemble();
   } else if (ishit) {
     piece.Actual_Color();

@@ -33,6 +33,8 @@ class Electronics : public vx::Component {
   void ColliderSwitching();
   vx::Routine ChangeRotation(int delay);
   void rotation_Reset();
+  // Ends the turns toward a part: the running tween and those still waiting to start.
+  void stop_turning();
 
   // Putting together.
   void On_Click_AssambleBtn();
@@ -55,8 +57,11 @@ class Electronics : public vx::Component {
   vx::RayHit hit_Intteractforbtn;
   vx::Ref<AssamblyPart> HitRay_AssamblyPart;
 
+  std::vector<vx::RoutineId> pending_turns_;
+
   void set_hint(const std::string& text);
   void turn_to_current_part();
+  void turn_later(int delay);
   // Only the current part's colliders: its own, and those of its children that can be clicked.
   void switch_colliders(bool (*clickable)(const AssamblyPart& piece));
   bool is_part_index(int i) const { return i >= 0 && i < static_cast<int>(parts.size()); }
@@ -67,5 +72,6 @@ class Electronics : public vx::Component {
   void highlight_pass(bool on);
   void ProcessPart(AssamblyPart* assemblyPart, bool isHitting);
   vx::Routine CRDelay();
+  vx::Routine take_out_whole(vx::Ref<AssamblyPart> whole);
   vx::Routine CRdelayAssembling();
 };

@@ -123,6 +123,16 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .op(VX_MEMBER(On_ClickResetRotation))
       .op(VX_MEMBER(OnClick_ScaleAnim))
       .op(VX_MEMBER(UpdateProgressBar))
+      .op(VX_MEMBER(Play_timeline))
+      .op(VX_MEMBER(delay_Play_timeline))
+      .op(VX_MEMBER(CameraSpriteSelect))
+      .op(VX_MEMBER(skip_timeline))
+      .op(VX_MEMBER(On_end_rotate))
+      .op(VX_MEMBER(On_click_pauseBtn))
+      .op(VX_MEMBER(On_click_resume))
+      .op(VX_MEMBER(On_click_home_btn))
+      .op(VX_MEMBER(On_click_restart))
+      .op(VX_MEMBER(RestartGAme))
       .parallel("clientButtons", "Client")
       .parallel("LevelPrefabs", "Client")
       .parallel("LevelObjects", "Client")
@@ -209,6 +219,8 @@ void LevelSceneController::Inspection() {
   if (target->has_tag("Tablet")) {
     start_routine(PannelActivation(LeveluiController->TabletLoginUI));
   } else if (target->has_tag("Interactable")) {
+    // The repair table's interface belongs to the repair view only, not to the tablet's.
+    LeveluiController->UI_inspection_Panel->set_active(true);
     spawn();
     start_routine(LeveluiController->Fadescreenfun(2));
     Camera2nd->object().set_active(true);
@@ -220,6 +232,7 @@ void LevelSceneController::Inspection() {
 void LevelSceneController::PlayerMovement() {
   for (auto& o : PlayerMovementSystem) o->set_active(true);
   for (auto& o : InspectionSystem) o->set_active(false);
+  LeveluiController->UI_inspection_Panel->set_active(false);
   Camera2nd->object().set_active(false);
 }
 
@@ -357,6 +370,9 @@ bool LevelSceneController::AllPartsareGood() {
 }
 
 void LevelSceneController::FinalGameDecession() {
+  // A job is judged and paid once: the device may ask again when its first part is back.
+  if (judged_) return;
+  judged_ = true;
   Analytics::current().progression_event(ProgressionStatus::Complete, analytics_id());
   currentPrefab->index = 0;
   hintImage_DG->object().set_active(false);
@@ -485,7 +501,15 @@ void LevelSceneController::CoinsDecreaseinRepare() {
   Prefs::set_int("coins", coins);
   CoinsTXTinInspection->text = std::to_string(coins);
   PromptPannel->set_active(false);
-  if (bar.shown_fill() >= 1) ui.AsableBtn->interactable = true;
+  unlock_assembly_when_paid();
+}
+
+void LevelSceneController::unlock_assembly_when_paid() {
+  // Counted, not read off the bar: the single-precision sum of n steps of 1/n stays below 1 for
+  // some n (12 the first), which would lock the toggle for good.
+  LevelUIController& ui = *LevelUIController::instance;
+  const int paid = ui.TotalCounter - DamgeCount;
+  if (paid >= ui.TotalCounter) ui.AsableBtn->interactable = true;
 }
 
 // ---- hints and ads ----

@@ -131,6 +131,22 @@ class LevelSceneController : public vx::Component {
   void On_ClickResetRotation();
   void OnClick_ScaleAnim();
   void UpdateProgressBar(int val, float fillamount);
+  // The assemble toggle unlocks once every broken part found is paid for (at once when none is).
+  void unlock_assembly_when_paid();
+
+  // Completion sequence and navigation.
+  void Play_timeline();
+  vx::Routine delay_Play_timeline();
+  void CameraSpriteSelect(vx::Ref<vx::SceneObject> sprite);
+  void skip_timeline();
+  void On_end_rotate();
+  void On_click_pauseBtn();
+  void On_click_resume();
+  void On_click_home_btn();
+  void On_click_restart();
+  void RestartGAme();
+  // The device test of this job has begun: its timeline is shown.
+  bool test_shown() const { return test_shown_; }
 
   static void reset_statics();
 
@@ -139,6 +155,14 @@ class LevelSceneController : public vx::Component {
   int TotalHints = 0;
   bool isLevelSelected = false;
   bool toggle = false;
+  bool judged_ = false;
+  // The device test: its timeline shown, its play started, the pop-up asked for, the picture
+  // chosen for the camera order, and the running delayed play.
+  bool test_shown_ = false;
+  bool test_played_ = false;
+  bool popup_asked_ = false;
+  vx::Ref<vx::SceneObject> chosen_picture_;
+  vx::RoutineId delayed_play_;
 
   void look_ray();
   vx::Routine PannelActivation(vx::Ref<vx::SceneObject> go);
@@ -154,4 +178,6 @@ class LevelSceneController : public vx::Component {
   void set_tool_images(int selected);
   std::string analytics_id() const;
   void show_hint_count();
+  void start_delayed_play();
+  void end_test();
 };

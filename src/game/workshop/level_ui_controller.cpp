@@ -61,7 +61,12 @@ void LevelUIController::describe(ClassBuilder<LevelUIController>& b) {
       .op(VX_MEMBER(On_click_Condition))
       .op(VX_MEMBER(BlinkConditionPannel))
       .op(VX_MEMBER(ShowWarning))
-      .op(VX_MEMBER(Fadescreenfun));
+      .op(VX_MEMBER(Fadescreenfun))
+      .op(VX_MEMBER(Fadescreenfun_forCam))
+      .op(VX_MEMBER(Popup_Pannel))
+      .op(VX_MEMBER(GameCompletePopupPannel))
+      .op(VX_MEMBER(GameCompleteTestDevice))
+      .op(VX_MEMBER(onSkip_timeline));
 }
 
 void LevelUIController::on_start() {
@@ -135,3 +140,33 @@ bool LevelUIController::IsAllMissionComplete() {
     if (!m) return false;
   return true;
 }
+
+// ---- the end of a won job ----
+
+Routine LevelUIController::Fadescreenfun_forCam(float FadeTime) {
+  FadeScreen_ForCamSwitch->set_active(true);
+  co_await seconds(FadeTime);
+  FadeScreen_ForCamSwitch->set_active(false);
+}
+
+Routine LevelUIController::Popup_Pannel() {
+  particle->set_active(true);
+  levelSceneController->On_end_rotate();
+  co_await seconds(3);
+  particle->set_active(false);
+  CompletePopup_Pannel->set_active(true);
+}
+
+void LevelUIController::GameCompletePopupPannel() {
+  start_routine(Fadescreenfun_forCam(3));
+  start_routine(Popup_Pannel());
+}
+
+void LevelUIController::GameCompleteTestDevice() {
+  if (levelSceneController->test_shown()) return;  // one test per job
+  start_routine(Fadescreenfun_forCam(3));
+  UI_inspection_Panel->set_active(false);
+  levelSceneController->Play_timeline();
+}
+
+void LevelUIController::onSkip_timeline() { levelSceneController->skip_timeline(); }

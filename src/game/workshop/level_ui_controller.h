@@ -72,6 +72,13 @@ class LevelUIController : public vx::Component {
   vx::Routine Fadescreenfun(float FadeTime);
   bool IsAllMissionComplete();
 
+  // The end of a won job.
+  vx::Routine Fadescreenfun_forCam(float FadeTime);
+  vx::Routine Popup_Pannel();
+  void GameCompletePopupPannel();
+  void GameCompleteTestDevice();
+  void onSkip_timeline();
+
   static void reset_statics() { instance.reset(); }
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/animation/timeline.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
@@ -8,7 +9,13 @@
 namespace vx {
 
 void ActivationTrack::describe(RecordBuilder<ActivationTrack>& b) {
-  b.field(VX_MEMBER(target)).field(VX_MEMBER(start)).field(VX_MEMBER(end));
+  b.field(VX_MEMBER(target)).field(VX_MEMBER(start)).field(VX_MEMBER(end)).field(VX_MEMBER(period));
+}
+
+bool ActivationTrack::shows_at(float t, bool holding_end) const {
+  const bool inside = t >= start && (t < end || (holding_end && t <= end));
+  if (!inside || period <= 0) return inside;
+  return std::fmod(t - start, period) < period * 0.5f;
 }
 
 void TransformKey::describe(RecordBuilder<TransformKey>& b) {
@@ -61,7 +68,7 @@ void TimelinePlayer::evaluate_at(float t, bool holding_end) const {
   for (const ActivationTrack& a : activation_tracks) {
     SceneObject* target = a.target.get();
     if (!target) continue;
-    const bool inside = t >= a.start && (t < a.end || (holding_end && t <= a.end));
+    const bool inside = a.shows_at(t, holding_end);
     if (target->active_flag() != inside) target->set_active(inside);
   }
   for (const TransformTrack& track : transform_tracks) sample(track, t);

@@ -11,13 +11,17 @@ namespace vx {
 
 class SceneObject;
 
-// While the timeline plays, the target is active inside [start, end) and inactive outside.
+// While the timeline plays, the target is active inside [start, end) and inactive outside. With
+// a period above 0 it blinks inside: on for the first half of each period, counted from start.
 struct ActivationTrack {
   VX_RECORD(ActivationTrack);
 
   Ref<SceneObject> target;
   float start = 0;
   float end = 0;
+  float period = 0;
+
+  bool shows_at(float t, bool holding_end) const;
 };
 
 struct TransformKey {

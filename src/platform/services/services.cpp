@@ -7,6 +7,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/application.h"
 #include "platform/services/files.h"
+#include "platform/services/local_time.h"
 #include "platform/services/share.h"
 #include "platform/services/trace.h"
 
@@ -15,6 +16,7 @@ namespace vx {
 void install_services(Engine& engine, bool headless) {
   Trace::set_main_thread();
   Application::set_headless(headless);
+  use_fixed_calendar(headless);
   engine.add_module(std::make_unique<AdService>());
   Analytics& analytics = engine.add_module(std::make_unique<Analytics>());
   if (!headless) analytics.set_journal(Files::data_folder() / "analytics.jsonl");

@@ -14,6 +14,7 @@
 #include "game/workshop/electronics.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
+#include "game/workshop/sand_box_camera_volume_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/tween_component.h"
 #include "platform/content/asset_library.h"
@@ -26,7 +27,9 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/virtual_camera.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/tween.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
 #include "platform/services/services.h"
@@ -329,6 +332,69 @@ TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
   const glm::vec3 device = level().currentPrefab->transform().position();
   const float distance = glm::distance(Camera::main_camera()->transform().position(), device);
   EXPECT_NEAR(distance, 0.6f, 0.05f) << "the inspection camera looks from about 0.6 m";
+}
+
+// At the repair table the crosshair is the middle of the inspection camera, which pans across
+// (x) and along (z) within the bounds its device sets, at a fixed height and tilt. Every piece of
+// every part must be reachable that way while its part is the current one, at the turn that
+// presents it, with the parts before it out (their colliders off: they never block the aim),
+// and wherever the pan goes some of the device stays in view.
+TEST_F(WorkshopScene, EveryPieceCanBeBroughtUnderTheCrosshairAndTheDeviceStaysInView) {
+  ASSERT_TRUE(scenes.load_now(1)) << to_text(scenes.last_errors());
+  engine.run_frames(3);
+  LevelSceneController& c = level();
+  Transform& view = *c.Camera2nd;
+  auto& camera = view.object().require_component<SandBoxCameraVolumeController>();
+  const glm::vec3 start = view.position();
+  const glm::quat look = view.rotation();
+  const float lens = view.object().require_component<VirtualCamera>().field_of_view;
+  for (const auto& tmpl : c.LevelPrefabs) {
+    SCOPED_TRACE(tmpl->name());
+    SceneObject& device =
+        engine.world().copy(tmpl->object(), c.spawnpos->position(), tmpl->transform().rotation());
+    Electronics& e = *device.component<Electronics>();
+    for (int k = 0; k < static_cast<int>(e.parts.size()); ++k) {
+      SceneObject& part = *e.parts[static_cast<std::size_t>(k)].part;
+      SCOPED_TRACE(part.name());
+      e.index = k;
+      e.ColliderSwitching();
+      tween::kill_all(device.transform());
+      device.transform().set_rotation(
+          quat_from_euler(e.parts[static_cast<std::size_t>(k)].rotation));
+      std::vector<SceneObject*> pieces{&part};
+      for (Transform* sub : part.transform().children()) pieces.push_back(&sub->object());
+      for (SceneObject* piece : pieces) {
+        bool reached = false;
+        for (float x = camera.MinX; x <= camera.MaxX && !reached; x += 0.004f)
+          for (float z = camera.MinY; z <= camera.MaxY && !reached; z += 0.004f) {
+            RayHit hit;
+            const Ray ray{{x, start.y, z}, look * glm::vec3(0, 0, 1)};
+            reached =
+                Physics::cast_ray(ray, 100, hit, Physics::kAllLayers) && hit.object.get() == piece;
+          }
+        EXPECT_TRUE(reached) << piece->name() << " never under the crosshair";
+      }
+    }
+    // The corners of the pan, with the camera's own lens: some piece of the device on screen.
+    const float tan_half = std::tan(glm::radians(lens / 2));
+    for (float x : {camera.MinX, camera.MaxX})
+      for (float z : {camera.MinY, camera.MaxY}) {
+        bool seen = false;
+        auto on_screen = [&](const Transform& piece) {
+          const glm::vec3 d = glm::inverse(look) * (piece.position() - glm::vec3(x, start.y, z));
+          return d.z > 0 && std::abs(d.y / d.z) < tan_half &&
+                 std::abs(d.x / d.z) < tan_half * 16 / 9;
+        };
+        for (const Parts& p : e.parts) {
+          seen |= on_screen(p.part->transform());
+          for (const Transform* sub : p.part->transform().children()) seen |= on_screen(*sub);
+        }
+        EXPECT_TRUE(seen) << "the device out of view with the camera at x " << x << ", z " << z;
+      }
+    engine.world().destroy(device);
+    engine.run_frames(1);
+  }
+  EXPECT_TRUE(faults().empty()) << fault_text();
 }
 
 struct Control {

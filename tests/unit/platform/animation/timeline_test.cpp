@@ -82,5 +82,18 @@ TEST_F(TimelineTest, PlaysInGameTimeAndStopsHoldingTheLastFrame) {
   EXPECT_NEAR(door->transform().local_position().x, 1, 1e-3) << "targets keep the stopped frame";
 }
 
+// A light that blinks while its track is inside: on for the first half of each period.
+TEST_F(TimelineTest, APeriodBlinksTheTargetInsideItsTrack) {
+  TimelinePlayer& p = make_player(false);
+  p.activation_tracks = {{lamp, 0.5f, 1.5f, 0.4f}};
+  const std::pair<float, bool> cases[] = {{0.4f, false}, {0.5f, true}, {0.6f, true},
+                                          {0.8f, false}, {1.0f, true}, {1.2f, false},
+                                          {1.4f, true},  {1.5f, false}};
+  for (const auto& [t, on] : cases) {
+    p.set_time(t);
+    EXPECT_EQ(lamp->active_flag(), on) << t;
+  }
+}
+
 }  // namespace
 }  // namespace vx

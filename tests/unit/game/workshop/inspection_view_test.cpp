@@ -1,0 +1,252 @@
+// The repair view's hands: the inspection camera's pan and zoom, the device's turn by drag and its
+// reset, and the camera body's time scale.
+#include <cmath>
+
+#include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/object_transform.h"
+#include "game/workshop/sand_box_camera_volume_controller.h"
+#include "platform/core/fault.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/tween.h"
+#include "platform/setup.h"
+
+namespace vx::test::inspection_view {
+namespace {
+
+// A level controller that never wakes (only its flags are read), the main camera, the inspection
+// camera with its controller and body, and a device that a drag turns.
+class InspectionView : public ::testing::Test {
+ protected:
+  InspectionView() {
+    install_world_services(engine);
+    World& w = engine.world();
+    SceneObject& manager = w.create_object("level");
+    manager.set_active(false);
+    manager.add_component<LevelUIController>();
+    level = &manager.add_component<LevelSceneController>();
+    LevelSceneController::instance = level;
+
+    main = &w.create_object("main").add_component<Camera>();
+    main->is_main = true;
+
+    SceneObject& view = w.create_object("Camera2nd");
+    view.set_active(false);
+    view.transform().set_pose({0, 1.4f, 2.7f}, quat_from_euler({30, 0, 0}));
+    lens = &view.add_component<VirtualCamera>();
+    lens->field_of_view = 40;
+    body = &view.add_component<RigidBody>();
+    body->kinematic = true;  // as in the workshop: it moves only as it is moved
+    camera = &view.add_component<SandBoxCameraVolumeController>();
+    camera->currentMoveSpeed = 0.6f;
+    camera->MinX = -0.2f;
+    camera->MaxX = 0.2f;
+    camera->MinY = 2.5f;
+    camera->MaxY = 2.9f;
+    camera->prespectiveZoomMinBound = 20;
+    camera->prespectiveZoomMaxBound = 55;
+    view.set_active(true);
+
+    device = &w.create_object("device").add_component<ObjectTransform>();
+    device->rotSpeed = 80;
+    SandBoxCameraVolumeController::reset_statics();
+    clear_faults();
+  }
+  ~InspectionView() override {
+    LevelSceneController::reset_statics();
+    SandBoxCameraVolumeController::reset_statics();
+  }
+
+  // The mouse pressed at the middle and moved by `step` pixels each frame.
+  void drag(glm::vec2 step, int frames) {
+    InputState& input = *InputState::current();
+    glm::vec2 at{640, 360};
+    input.push(InputEvent::down(0, at));
+    engine.run_frames(1);
+    for (int i = 0; i < frames; ++i) {
+      at += step;
+      input.push(InputEvent::move(0, at));
+      engine.run_frames(1);
+    }
+    input.push(InputEvent::up(0, at));
+    engine.run_frames(1);
+  }
+
+  void wheel(float notches) {
+    InputState::current()->push(InputEvent::wheel(notches));
+    engine.run_frames(1);
+  }
+
+  glm::vec3 view_position() const { return camera->transform().position(); }
+
+  Engine engine;
+  LevelSceneController* level = nullptr;
+  Camera* main = nullptr;
+  VirtualCamera* lens = nullptr;
+  RigidBody* body = nullptr;
+  SandBoxCameraVolumeController* camera = nullptr;
+  ObjectTransform* device = nullptr;
+};
+
+TEST_F(InspectionView, PansWhileADragIsUnderWayInMoveModeWithinItsBoundsAtItsHeight) {
+  const glm::vec3 start = view_position();
+  drag({10, 0}, 20);
+  EXPECT_EQ(view_position(), start) << "no drag under way: the pointer pans nothing";
+
+  level->begaindrag = true;
+  drag({10, 0}, 20);
+  const glm::vec3 right = view_position();
+  EXPECT_GT(right.x, start.x + 0.02f);
+  EXPECT_FLOAT_EQ(right.y, start.y);
+  drag({40, 0}, 600);  // far more than the bounds allow
+  EXPECT_LE(view_position().x, camera->MaxX);
+  EXPECT_GT(view_position().x, camera->MaxX - 0.01f);
+  drag({0, 40}, 600);  // up the screen: along the view, forward, to the far bound
+  EXPECT_LE(view_position().z, camera->MaxY);
+  EXPECT_GT(view_position().z, camera->MaxY - 0.01f);
+  EXPECT_FLOAT_EQ(view_position().y, start.y) << "the height never changes";
+
+  level->IsRotate = true;
+  const glm::vec3 before = view_position();
+  drag({-40, -40}, 30);
+  EXPECT_EQ(view_position(), before) << "rotate mode turns the device instead";
+  EXPECT_TRUE(faults().empty());
+}
+
+TEST_F(InspectionView, BoundsLeftAtZeroHoldThePanAtZero) {
+  camera->MinX = camera->MaxX = camera->MinY = camera->MaxY = 0;
+  level->begaindrag = true;
+  drag({40, 40}, 600);
+  EXPECT_NEAR(view_position().x, 0, 1e-3);
+  EXPECT_NEAR(view_position().z, 0, 1e-2) << "the pan target is held at z 0";
+}
+
+TEST_F(InspectionView, TheWheelZoomsWithoutADragAndTheLensKeepsItsBounds) {
+  wheel(10);  // 10 notches: 1 unit of the axis, 5 degrees
+  EXPECT_FLOAT_EQ(lens->field_of_view, 45);
+  wheel(-4);
+  EXPECT_FLOAT_EQ(lens->field_of_view, 43);
+  wheel(1000);
+  EXPECT_FLOAT_EQ(lens->field_of_view, 55);
+  wheel(-1000);
+  EXPECT_FLOAT_EQ(lens->field_of_view, 20);
+  lens->field_of_view = 35;  // as the completion view sets it
+  engine.run_frames(5);
+  EXPECT_FLOAT_EQ(lens->field_of_view, 35) << "inside the bounds it is left alone";
+
+  level->begaindrag = true;
+  wheel(10);
+  EXPECT_FLOAT_EQ(lens->field_of_view, 35) << "a drag under way: the wheel does nothing";
+  level->begaindrag = false;
+
+  camera->setCameraToOrthographicMode();
+  EXPECT_TRUE(main->orthographic);
+  wheel(2000);
+  EXPECT_FLOAT_EQ(lens->field_of_view, 125) << "an orthographic main camera: 25..125";
+  wheel(-4000);
+  EXPECT_FLOAT_EQ(lens->field_of_view, 25);
+  camera->setCameraToPrespectiveMode();
+  EXPECT_FALSE(main->orthographic);
+}
+
+TEST_F(InspectionView, APinchZoomsInRotateModeToo) {
+  level->begaindrag = true;
+  level->IsRotate = true;
+  InputState& input = *InputState::current();
+  input.push(InputEvent::down(0, {600, 360}));
+  input.push(InputEvent::down(1, {680, 360}));
+  engine.run_frames(1);
+  for (int i = 1; i <= 10; ++i) {  // the fingers spread: a closer view
+    input.push(InputEvent::move(0, {600.0f - i * 10, 360}));
+    input.push(InputEvent::move(1, {680.0f + i * 10, 360}));
+    engine.run_frames(1);
+  }
+  EXPECT_LT(lens->field_of_view, 40);
+  EXPECT_GE(lens->field_of_view, 20);
+  input.push(InputEvent::up(0, {500, 360}));
+  input.push(InputEvent::up(1, {780, 360}));
+  engine.run_frames(1);
+}
+
+TEST_F(InspectionView, TheDragsStartAndEndForTheWholeLevel) {
+  camera->BegainDrag();
+  EXPECT_TRUE(level->begaindrag);
+  camera->EndDrag();
+  EXPECT_FALSE(level->begaindrag);
+}
+
+// A time scale of 0 would divide the body's state by nothing; it is kept apart instead, and the
+// way back is measured from the last scale the body ran at.
+TEST_F(InspectionView, ATimeScaleOfZeroLeavesTheBodyAsItIs) {
+  body->mass = 2;
+  body->velocity = {1, 0, 0};
+  SandBoxCameraVolumeController::set_timeScale(0.5f);
+  EXPECT_FLOAT_EQ(body->mass, 4);
+  EXPECT_FLOAT_EQ(body->velocity.x, 0.5f);
+  SandBoxCameraVolumeController::set_timeScale(0);
+  EXPECT_EQ(SandBoxCameraVolumeController::timeScale(), 0);
+  EXPECT_FLOAT_EQ(body->mass, 4);
+  EXPECT_FLOAT_EQ(body->velocity.x, 0.5f);
+  SandBoxCameraVolumeController::set_timeScale(-1);  // taken as its size
+  EXPECT_EQ(SandBoxCameraVolumeController::timeScale(), 1);
+  EXPECT_FLOAT_EQ(body->mass, 2);
+  EXPECT_FLOAT_EQ(body->velocity.x, 1);
+  EXPECT_TRUE(std::isfinite(body->mass));
+}
+
+bool same_turn(const glm::quat& a, const glm::quat& b) {
+  return std::abs(glm::dot(a, b)) > 1 - 1e-5f;
+}
+
+TEST_F(InspectionView, ADragInRotateModeTurnsTheDeviceAboutTheWorldAxes) {
+  level->begaindrag = true;
+  drag({20, 0}, 5);
+  EXPECT_TRUE(same_turn(device->transform().rotation(), glm::quat(1, 0, 0, 0))) << "move mode";
+
+  level->IsRotate = true;
+  drag({100, 0}, 1);  // 10 units of "Mouse X": about the world's forward axis
+  const float roll = 10 * 80 * 0.017453292f;
+  EXPECT_TRUE(same_turn(device->transform().rotation(),
+                        glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1))));
+
+  device->transform().set_rotation(glm::quat(1, 0, 0, 0));
+  drag({0, 100}, 1);  // up the screen: about the world's right axis, the other way
+  EXPECT_TRUE(same_turn(device->transform().rotation(),
+                        glm::angleAxis(glm::radians(-roll), glm::vec3(1, 0, 0))));
+
+  // A full-width drag turns it about half a turn.
+  device->transform().set_rotation(glm::quat(1, 0, 0, 0));
+  drag({128, 0}, 10);
+  const float turned = glm::degrees(glm::angle(device->transform().rotation()));
+  EXPECT_NEAR(turned, 180, 5);
+
+  level->IsPreforming = true;
+  const glm::quat held = device->transform().rotation();
+  drag({100, 100}, 3);
+  EXPECT_TRUE(same_turn(device->transform().rotation(), held)) << "a piece is moving";
+}
+
+// The turn toward a part is ended before the reset starts, so the device ends at rest.
+TEST_F(InspectionView, ResetEndsAPartTurnStillUnderWayAndWaitsForAMovingPiece) {
+  device->InitialRoattion = {0, 0, 0};
+  tween::rotate(device->transform(), {0, 180, 0}, 3);
+  engine.run_frames(60);
+  device->ResetRoation();
+  engine.run_frames(4 * 60);
+  EXPECT_TRUE(same_turn(device->transform().rotation(), glm::quat(1, 0, 0, 0)));
+
+  level->IsPreforming = true;
+  device->transform().set_euler({0, 90, 0});
+  device->ResetRoation();
+  engine.run_frames(90);
+  EXPECT_TRUE(same_turn(device->transform().rotation(), quat_from_euler({0, 90, 0})));
+}
+
+}  // namespace
+}  // namespace vx::test::inspection_view
