@@ -368,11 +368,17 @@ def tablet_ui():
     ] + [order_button(i) for i in range(len(ORDERS))] + [details]))
 
 
-def notice(name, key, message, bindings, caption="OK"):
-    return closable(panel(name, "c", (0, 0), (720, 340), [
+def notice(name, key, message, bindings, caption="OK", modal=False):
+    """A notice in the middle of the screen; a modal one lies on a backdrop that takes every other
+    tap, for a notice whose OK only makes sense in the state that raised it."""
+    card = [
         label("Text", message, "t", (0, -30), (680, 170), 34),
         button("OkButton", "b", (0, 30), (280, 110), bindings, caption=caption, color=ACCENT),
-    ], key=key, active=False))
+    ]
+    if not modal:
+        return closable(panel(name, "c", (0, 0), (720, 340), card, key=key, active=False))
+    return closable(full(name, [image(None, [0, 0, 0, 0.35])], key=key, active=False, children=[
+        panel("Card", "c", (0, 0), (720, 340), card)]))
 
 
 def end_panels():
@@ -427,7 +433,8 @@ def interface():
     accepted = notice("AcceptNotification", "AcceptNotificationUI",
                       "ORDER ACCEPTED! GO TO THE REPAIR TABLE AND OPEN THE PARCEL.",
                       [scene_op("ForceSetPositionAndRotation"), close("AcceptNotificationUI"),
-                       close("TabletLoginUI"), close("TabletInstruction"), scene_op("On_ClickInteract")])
+                       close("TabletLoginUI"), close("TabletInstruction"), scene_op("On_ClickInteract")],
+                      modal=True)
     alert = notice("AlertNotification", "AlertNotification",
                    "YOU ALREADY HAVE AN ORDER IN PROGRESS. FINISH IT FIRST.", [close("AlertNotification")])
     toast = panel("Toast", "b", (0, 200), (820, 90), [label("Text", "", size=(800, 86), font=30)],
