@@ -34,12 +34,12 @@ struct Options {
 
 int run_script(const Options& o) {
   vx::driver::set_runner_hooks(vx::app::make_runner_hooks());
-  return vx::driver::run_script({o.script, o.data_dir, o.seed, o.trace});
+  return vx::driver::run_script({o.script, o.data_dir, o.seed, o.trace, o.screenshot, nullptr});
 }
 
 int run_monkey(const Options& o) {
   return vx::driver::run_monkey(
-      {o.monkey, o.seed, o.script_out, o.trace, o.data_dir, o.monkey_scene},
+      {o.monkey, o.seed, o.script_out, o.trace, o.data_dir, o.monkey_scene, o.screenshot},
       vx::app::make_runner_hooks(), std::cerr);
 }
 
@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
                  "With --monkey: write what it did here (default: monkey-SEED.vs)");
   cli.add_option("--monkey-scene", o.monkey_scene,
                  "With --monkey: start and restart in this scene (a name or build index)");
-  cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG before quitting");
+  cli.add_option("--screenshot", o.screenshot,
+                 "Write the last frame as PNG before quitting (--script, --monkey: when it ends)");
   cli.add_option("--frame-times", o.frame_times,
                  "Write each frame's time in ms, then the median and 95th percentile");
   // scripts/kill-test's two halves (docs/stress.md); not for players, so not in --help.

@@ -22,7 +22,6 @@
 #include "driver/script_lexer.h"
 #include "platform/core/fault.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/world.h"
 #include "platform/ui/ui_module.h"
 
 namespace vx::driver {
@@ -76,7 +75,7 @@ class Monkey final : public CommandFeed {
 
  private:
   Line emit(std::string text);
-  void begin_action(Engine& engine, Action action);
+  void begin_action(const RunState& run, Action action);
   // Whether the action that has just ended changed what the player sees.
   bool judge_action(const RunState& run);
   std::optional<std::string> soft_lock(const RunState& run, bool effect);
@@ -97,6 +96,7 @@ class Monkey final : public CommandFeed {
   std::string probe_screen_;
   ScreenPrint before_;
   std::uint64_t clicks_before_ = 0;
+  std::size_t trace_before_ = 0;
   double last_effect_ = 0;
   Survey last_survey_;
   std::size_t faults_seen_ = 0;
@@ -138,9 +138,9 @@ std::optional<CommandFeed::Line> Monkey::next(const RunState& run) {
       Action action = hand_.next(last_survey_, engine.world());
       if (action.kind == ActionKind::Restart && !options_.scene.empty())
         action.lines = {"restart " + quote(options_.scene)};
-      begin_action(engine, std::move(action));
+      begin_action(run, std::move(action));
     } else {
-      begin_action(engine, std::move(probe_.front()));
+      begin_action(run, std::move(probe_.front()));
       probe_.pop_front();
     }
   }
@@ -149,7 +149,9 @@ std::optional<CommandFeed::Line> Monkey::next(const RunState& run) {
   return emit(std::move(text));
 }
 
-void Monkey::begin_action(Engine& engine, Action action) {
+void Monkey::begin_action(const RunState& run, Action action) {
+  Engine& engine = *run.engine;
+  trace_before_ = run.trace->size();
   action_ = std::move(action);
   ++tally_[static_cast<std::size_t>(action_->kind)];
   pending_.assign(action_->lines.begin(), action_->lines.end());
@@ -181,9 +183,10 @@ bool Monkey::judge_action(const RunState& run) {
     effect = after.view != before_.view || after.world != before_.world;
   if (effect) last_effect_ = run.now;
   if (!action.control.empty()) {
-    const SceneInfo* scene = engine.world().scene(engine.world().active_scene());
-    const bool left = !scene || scene->name != last_survey_.scene;
-    hand_.tapped(last_survey_.scene + ": " + action.control, !effect || left);
+    bool loaded = false;
+    for (std::size_t k = trace_before_; k < run.trace->size() && !loaded; ++k)
+      loaded = (*run.trace)[k].find(" scene load ") != std::string::npos;
+    hand_.tapped(last_survey_.scene + ": " + action.control, effect, loaded);
   }
   if (!probe_.empty() || !probed_.empty()) probed_.push_back(action.lines.front());
   return effect;
@@ -299,6 +302,7 @@ int run_monkey(const MonkeyOptions& given, const RunnerHooks& hooks, std::ostrea
   run.seed = options.seed;
   run.trace = options.trace;
   run.feed = &monkey;
+  run.screenshot = options.screenshot;
   const int code = run_script(run, hooks, messages);
   monkey.finish(code, messages);
   g_script_fd = -1;

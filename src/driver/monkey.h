@@ -16,6 +16,7 @@ struct MonkeyOptions {
   std::filesystem::path trace;       // empty: none
   std::filesystem::path data_dir;    // empty: a fresh temporary folder
   std::string scene;                 // where it starts and restarts; empty: scene 0
+  std::filesystem::path screenshot;  // the screen when it stops, as a PNG; empty: none
 };
 
 // How long nothing the player does may change the screen before the run counts as locked.

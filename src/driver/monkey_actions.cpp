@@ -33,13 +33,17 @@ glm::vec2 on_screen(glm::vec2 p) { return glm::clamp(p, glm::vec2(1.0f), Screen:
 
 // A button weighs kButtonWeight, kFreshFactor times that when it was not on screen at the
 // action before (a control that has just come up is what a player taps), and less the more
-// often a tap on it changed nothing or left the scene (half after kTapsToHalve such taps), so
-// that the monkey tries what it has not more often than it leaves by a door it knows. All
-// buttons on screen together weigh no more than kButtonsWeight.
+// often a tap on it changed nothing (half after kDullTapsToHalve of them) or loaded a scene (a
+// quarter after one, a seventh after two...), so that the monkey stays to try what it has not
+// rather than leave by a door it knows. The buttons that were there before weigh together no
+// more than kKnownButtonsWeight, all buttons no more than kButtonsWeight: a control that has
+// just come up is often the next thing tapped.
 constexpr double kButtonWeight = 6;
-constexpr double kFreshFactor = 4;
-constexpr double kTapsToHalve = 4;
-constexpr double kButtonsWeight = 36;
+constexpr double kFreshFactor = 10;
+constexpr double kKnownButtonsWeight = 30;
+constexpr double kButtonsWeight = 72;
+constexpr double kDullTapsToHalve = 4;
+constexpr double kLoadsWeigh = 3;
 
 // The walking keys, and keys no control of the game may be listening for.
 constexpr std::array kWalkKeys = {"w", "a", "s", "d", "Up", "Down", "Left", "Right"};
@@ -150,19 +154,28 @@ Action MonkeyHand::next(const Survey& s, const World& world) {
 double MonkeyHand::novelty(const Survey& s, const Button& b) const {
   const std::string name = s.scene + ": " + object_path(b.object());
   const auto it = taps_.find(name);
-  const double tapped = it == taps_.end() ? 0 : it->second;
-  const double fresh = shown_before_.contains(name) ? 1 : kFreshFactor;
-  return fresh * kButtonWeight / (1.0 + tapped / kTapsToHalve);
+  const TapCount tapped = it == taps_.end() ? TapCount{} : it->second;
+  const double fresh = is_fresh(s, b) ? kFreshFactor : 1;
+  return fresh * kButtonWeight /
+         (1.0 + tapped.dull / kDullTapsToHalve + kLoadsWeigh * tapped.loads);
 }
 
 double MonkeyHand::buttons_weight(const Survey& s) const {
-  double total = 0;
-  for (const Button* b : s.buttons) total += novelty(s, *b);
-  return std::min(total, kButtonsWeight);
+  double known = 0, fresh = 0;
+  for (const Button* b : s.buttons) (is_fresh(s, *b) ? fresh : known) += novelty(s, *b);
+  return std::min(std::min(known, kKnownButtonsWeight) + fresh, kButtonsWeight);
 }
 
-void MonkeyHand::tapped(const std::string& control, bool known) {
-  if (known) ++taps_[control];
+bool MonkeyHand::is_fresh(const Survey& s, const Button& b) const {
+  const std::string name = s.scene + ": " + object_path(b.object());
+  const auto it = taps_.find(name);
+  // A door is no new control, however often it comes up.
+  return !shown_before_.contains(name) && (it == taps_.end() || it->second.loads == 0);
+}
+
+void MonkeyHand::tapped(const std::string& control, bool changed, bool loaded) {
+  if (!changed) ++taps_[control].dull;
+  if (loaded) ++taps_[control].loads;
 }
 
 void MonkeyHand::remember_shown(const Survey& s) {

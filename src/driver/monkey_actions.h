@@ -62,9 +62,9 @@ class MonkeyHand {
   // button, slider and object that answers a press, a drag on each drag area, the walking keys
   // when walking, the zoom gestures in the repair view.
   std::vector<Action> probe(const Survey& survey, const World& world) const;
-  // What a tap on a control ("Scene: path") came to: `known` when it changed nothing or left the
-  // scene, which makes the control less drawn from then on.
-  void tapped(const std::string& control, bool known);
+  // What a tap on a control ("Scene: path") came to: whether it changed what is seen, whether a
+  // scene was loaded after it; a control that does nothing or leaves is drawn less from then on.
+  void tapped(const std::string& control, bool changed, bool loaded);
 
  private:
   int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
@@ -82,6 +82,8 @@ class MonkeyHand {
   // How much a button weighs in the draw: less the more often it has been tapped.
   double novelty(const Survey& s, const Button& b) const;
   double buttons_weight(const Survey& s) const;
+  // Not on screen at the action before, and never a door (a tap that loaded a scene).
+  bool is_fresh(const Survey& s, const Button& b) const;
   void remember_shown(const Survey& s);
 
   // Each takes what it needs of the screen as it stands.
@@ -103,8 +105,12 @@ class MonkeyHand {
   Action drag_from(ActionKind kind, glm::vec2 from, float longest, std::string note);
 
   std::mt19937_64 random_;
-  std::map<std::string, int> taps_;     // "Scene: path": taps that changed nothing or left
-  std::set<std::string> shown_before_;  // the buttons on screen at the action before
+  struct TapCount {
+    int dull = 0;   // taps that changed nothing seen
+    int loads = 0;  // taps after which a scene was loaded
+  };
+  std::map<std::string, TapCount> taps_;  // by "Scene: path"
+  std::set<std::string> shown_before_;    // the buttons on screen at the action before
 };
 
 }  // namespace vx::driver

@@ -254,6 +254,8 @@ int Run::execute() {
     messages_ << e.what() << '\n';
   }
   if (code == 1) ++failed_;
+  if (engine_ && !options_.screenshot.empty() && !Screen::capture(options_.screenshot.string()))
+    messages_ << "cannot write the screenshot " << options_.screenshot.string() << '\n';
   finish_faults();
   if (code == 0 && failed_ > 0) code = 1;
   tear_down();
