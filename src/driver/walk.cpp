@@ -149,10 +149,11 @@ HookResult Walk::run(int max_frames) {
       const float turned = std::abs(wrapped(yaw - last_yaw));
       if (std::abs(moved.x) >= 3) unanswered = turned < 1e-3f ? unanswered + 1 : 0;
       if (unanswered > kUnansweredDrags) {
+        // Letting go may click what has come up over the area and load a scene with it.
+        const std::string name = object_name(area->object());
         hands_.let_go();
         hands_.frame();
-        return HookResult::failed("the view does not turn under drags on " +
-                                  object_name(area->object()));
+        return HookResult::failed("the view does not turn under drags on " + name);
       }
       yaw_gain.learn(moved.x, wrapped(yaw - last_yaw));
       pitch_gain.learn(moved.y, elevation - last_elevation);
