@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "bench_fixture.h"
+#include "driver/runner.h"
 #include "temp_folder.h"
 
 namespace vx::driver {
@@ -29,6 +30,7 @@ class MonkeyTest : public ::testing::Test {
     int code = -1;
     std::string messages;
     std::string script;
+    std::string trace;
   };
   Outcome play(const std::string& scene, double seconds, std::uint64_t seed = 1) {
     MonkeyOptions options;
@@ -36,11 +38,26 @@ class MonkeyTest : public ::testing::Test {
     options.seed = seed;
     options.scene = scene;
     options.script_out = dir_ / (scene + ".vs");
+    options.trace = dir_ / (scene + ".trace");
     std::ostringstream messages;
     Outcome out;
     out.code = run_monkey(options, driver_test::bench_hooks(), messages);
     out.messages = messages.str();
     out.script = read_file(options.script_out);
+    out.trace = read_file(options.trace);
+    return out;
+  }
+  // The monkey's script of a scene played again as a scenario script, with the same seed.
+  Outcome replay(const std::string& scene, std::uint64_t seed = 1) {
+    RunnerOptions options;
+    options.script = dir_ / (scene + ".vs");
+    options.seed = seed;
+    options.trace = dir_ / (scene + ".replay");
+    std::ostringstream messages;
+    Outcome out;
+    out.code = run_script(options, driver_test::bench_hooks(), messages);
+    out.messages = messages.str();
+    out.trace = read_file(options.trace);
     return out;
   }
 
@@ -48,19 +65,26 @@ class MonkeyTest : public ::testing::Test {
   fs::path dir_ = temp_.path();
 };
 
-// Each way a run goes wrong stops it with exit 1, says why, and ends the script there with why.
+// Each way a run goes wrong stops it with exit 1, says why, and ends the script there with why;
+// the script plays the run again up to that point, and a replay of a fault or an error line
+// fails on it as the run did.
 TEST_F(MonkeyTest, StopsOnAFaultAnErrorLineAndASoftLock) {
   struct Case {
     const char* scene;
     const char* why;
+    int replay_code;
+    const char* replay_says;
   };
   for (const Case& c : {
            Case{"Faulty",
-                "a fault guard was hit: fault in click Control -> Crash: index 99 out of range"},
-           Case{"Alarm", "an error line in the log: "},
+                "a fault guard was hit: fault in click Control -> Crash: index 99 out of range", 1,
+                "fault in click Control -> Crash: index 99 out of range"},
+           Case{"Alarm", "an error line in the log: ", 1,
+                "expected no trace line containing \"log error\""},
            // The curtain takes every tap but the control's, whose click changes nothing seen;
            // after 20 s the control is tried once more, to no avail.
-           Case{"Trap", "a soft lock: nothing the player did changed the screen for 2"},
+           Case{"Trap", "a soft lock: nothing the player did changed the screen for 2", 0,
+                " passed, 0 failed"},
        }) {
     SCOPED_TRACE(c.scene);
     Outcome out = play(c.scene, 120);
@@ -69,6 +93,11 @@ TEST_F(MonkeyTest, StopsOnAFaultAnErrorLineAndASoftLock) {
         << out.messages;
     EXPECT_NE(out.script.find(std::string("s: ") + c.why), std::string::npos) << out.script;
     EXPECT_EQ(out.script.rfind("player\nstart \"", 400), out.script.find("player\n"));
+    const Outcome again = replay(c.scene);
+    EXPECT_EQ(again.code, c.replay_code) << again.messages;
+    EXPECT_NE(again.messages.find(c.replay_says), std::string::npos) << again.messages;
+    EXPECT_FALSE(out.trace.empty());
+    EXPECT_EQ(again.trace, out.trace);
   }
 }
 
