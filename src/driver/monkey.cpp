@@ -22,6 +22,7 @@
 #include "driver/script_lexer.h"
 #include "platform/core/fault.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_module.h"
 
 namespace vx::driver {
@@ -75,6 +76,8 @@ class Monkey final : public CommandFeed {
 
  private:
   Line emit(std::string text);
+  // The parts of the interface (a panel, or a control of its own) that showed a control.
+  void note_panels(const Survey& survey);
   void begin_action(const RunState& run, Action action);
   // Whether the action that has just ended changed what the player sees.
   bool judge_action(const RunState& run);
@@ -105,6 +108,7 @@ class Monkey final : public CommandFeed {
   double now_ = 0;
   std::array<int, kActionKinds> tally_{};
   std::set<std::string> screens_;
+  std::set<std::string> panels_;
   std::set<std::string> clicked_;
 };
 
@@ -134,6 +138,7 @@ std::optional<CommandFeed::Line> Monkey::next(const RunState& run) {
     Engine& engine = *run.engine;
     last_survey_ = survey_screen(engine, hooks_);
     screens_.insert(last_survey_.screen_name());
+    note_panels(last_survey_);
     if (probe_.empty()) {
       Action action = hand_.next(last_survey_, engine.world());
       if (action.kind == ActionKind::Restart && !options_.scene.empty())
@@ -147,6 +152,14 @@ std::optional<CommandFeed::Line> Monkey::next(const RunState& run) {
   std::string text = std::move(pending_.front());
   pending_.pop_front();
   return emit(std::move(text));
+}
+
+void Monkey::note_panels(const Survey& survey) {
+  for (const Button* b : survey.buttons) {
+    const std::string path = object_path(b->object());
+    const std::size_t second = path.find('/', path.find('/') + 1);
+    panels_.insert(survey.scene + ": " + path.substr(0, second));
+  }
 }
 
 void Monkey::begin_action(const RunState& run, Action action) {
@@ -263,13 +276,15 @@ void Monkey::finish(int code, std::ostream& messages) {
     list += ", " + std::to_string(n) + " " + action_noun(kind);
     if (input) inputs += n;
   }
-  std::string screens, clicked;
+  std::string screens, panels, clicked;
   for (const auto& s : screens_) screens += (screens.empty() ? "" : ", ") + s;
+  for (const auto& p : panels_) panels += (panels.empty() ? "" : ", ") + p;
   for (const auto& c : clicked_) clicked += "\n  " + c;
   messages << "monkey: seed " << options_.seed << ", " << fixed(now_, 1) << " s played, " << inputs
            << " inputs (" << hands.substr(std::min<std::size_t>(2, hands.size())) << ")" << others
            << "\n"
            << "monkey: screens reached: " << screens << "\n"
+           << "monkey: panels reached: " << panels << "\n"
            << "monkey: " << clicked_.size() << " controls clicked:" << clicked << "\n"
            << "monkey: "
            << (code == 0
