@@ -91,6 +91,48 @@ void survey_world(const World& world, Survey& s) {
       false);
 }
 
+std::string child_steps(const std::vector<std::size_t>& steps) {
+  std::string text;
+  for (auto k = steps.rbegin(); k != steps.rend(); ++k)
+    text += ".child[" + std::to_string(*k) + "]";
+  return text;
+}
+
+// `Class#N` of a component on the object, as a script's path counts them: live ones of that
+// class or a subclass, in scene order.
+std::optional<std::string> component_root(const World& world, const Component& c) {
+  const ClassInfo& cls = c.class_info();
+  if (ClassRegistry::find(cls.name) != &cls || c.is_destroying()) return std::nullopt;
+  std::size_t index = 0;
+  bool found = false;
+  world.for_each_in_scene_order([&](SceneObject& other) {
+    for (const auto& k : other.components()) {
+      if (found || !k->class_info().is_a(cls) || k->is_destroying()) continue;
+      if (k.get() == &c)
+        found = true;
+      else
+        ++index;
+    }
+  });
+  if (!found) return std::nullopt;
+  return cls.name + "#" + std::to_string(index);
+}
+
+// Walks up from the object to the nearest ancestor that `root` names, noting the child steps.
+template <class Root>
+std::optional<std::string> path_up(const SceneObject& object, Root root) {
+  std::vector<std::size_t> steps;
+  for (const SceneObject* o = &object;;) {
+    if (std::optional<std::string> text = root(*o)) return *text + child_steps(steps);
+    const Transform* parent = o->transform().parent();
+    if (!parent) return std::nullopt;
+    std::size_t index = 0;
+    while (parent->child(index) != &o->transform()) ++index;
+    steps.push_back(index);
+    o = &parent->object();
+  }
+}
+
 }  // namespace
 
 std::string Survey::screen_name() const {
@@ -130,26 +172,21 @@ Survey survey_screen(Engine& engine, const RunnerHooks& hooks) {
 }
 
 std::optional<std::string> object_path_text(const World& world, const SceneObject& object) {
-  std::vector<std::size_t> steps;
-  for (const SceneObject* o = &object; o;) {
+  std::optional<std::string> by_name = path_up(object, [&](const SceneObject& o) {
     const SceneObject* first = nullptr;
     world.for_each_in_scene_order([&](SceneObject& other) {
-      if (!first && !other.is_destroying() && other.name() == o->name()) first = &other;
+      if (!first && !other.is_destroying() && other.name() == o.name()) first = &other;
     });
-    if (first == o) {
-      std::string text = "object " + quote(o->name());
-      for (auto k = steps.rbegin(); k != steps.rend(); ++k)
-        text += ".child[" + std::to_string(*k) + "]";
-      return text;
-    }
-    const Transform* parent = o->transform().parent();
-    if (!parent) return std::nullopt;
-    std::size_t index = 0;
-    while (parent->child(index) != &o->transform()) ++index;
-    steps.push_back(index);
-    o = &parent->object();
-  }
-  return std::nullopt;
+    return first == &o ? std::optional<std::string>("object " + quote(o.name())) : std::nullopt;
+  });
+  if (by_name) return by_name;
+  // A copy made as the game runs shares its name with what it was copied from: it is reached
+  // through a component on it or above it.
+  return path_up(object, [&](const SceneObject& o) -> std::optional<std::string> {
+    for (const auto& c : o.components())
+      if (std::optional<std::string> text = component_root(world, *c)) return text;
+    return std::nullopt;
+  });
 }
 
 }  // namespace vx::driver

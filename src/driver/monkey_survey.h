@@ -51,7 +51,8 @@ Survey survey_screen(Engine& engine, const RunnerHooks& hooks);
 
 // A path that names the object in a script: `object "NAME"` of the nearest ancestor (or the
 // object itself) that is the first of its name in scene order, then `.child[i]` down to it;
-// nothing when no ancestor is.
+// when none is (a copy shares its name with its template), `Class#N` of a component on the
+// nearest ancestor that has a described one; nothing when neither reaches it.
 std::optional<std::string> object_path_text(const World& world, const SceneObject& object);
 
 // Whether a component on the object hears presses on its collider.
