@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "bench_fixture.h"
+#include "driver/monkey_survey.h"
+#include "driver/path_resolver.h"
+#include "driver/property_table.h"
 #include "driver/runner.h"
+#include "driver/script_lexer.h"
 #include "temp_folder.h"
 
 namespace vx::driver {
@@ -109,6 +113,34 @@ TEST_F(MonkeyTest, AViewThatAlwaysAnswersIsNoLock) {
     Outcome out = play(scene, 240);
     EXPECT_EQ(out.code, 0) << out.messages;
     EXPECT_NE(out.messages.find("monkey: nothing found"), std::string::npos) << out.messages;
+  }
+}
+
+// The paths the monkey writes for walks and steers reach what it meant, copies made as the game
+// runs among them: their names are their original's, so they are reached through a component.
+TEST(MonkeyPathTest, ReachesOriginalsAndCopies) {
+  driver_test::register_bench_classes();
+  register_core_properties();
+  Engine engine;
+  driver_test::bench_hooks().boot(engine, {});
+  World& world = engine.world();
+  SceneObject& root = *world.find("Root");
+  SceneObject& arm = root.transform().child(0)->object();
+  SceneObject& copy = world.copy(root);
+  SceneObject& copied_arm = copy.transform().child(0)->object();
+  struct Case {
+    SceneObject* object;
+    const char* path;
+  };
+  for (const Case& c : {Case{&root, "object \"Root\""}, Case{&arm, "object \"Arm\""},
+                        Case{&copy, "BenchGadget#2"}, Case{&copied_arm, "BenchGadget#3"}}) {
+    const std::optional<std::string> text = object_path_text(world, *c.object);
+    ASSERT_TRUE(text) << c.path;
+    EXPECT_EQ(*text, c.path);
+    PathResolver resolver{world};
+    const std::vector<Node> nodes = resolver.resolve(parse_whole_path(lex_line(*text)));
+    ASSERT_EQ(nodes.size(), 1u) << *text;
+    EXPECT_EQ(resolver.object_of(nodes[0]), c.object) << *text;
   }
 }
 
