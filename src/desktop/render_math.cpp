@@ -83,16 +83,4 @@ std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, Fi
   return {};
 }
 
-glm::vec2 align_text(const ScreenRect& r, glm::vec2 size, TextAlignment alignment) {
-  const int a = static_cast<int>(alignment);
-  const int column = a % 3, row = a / 3;  // row 0 is the top
-  const float x = column == 0   ? r.min.x
-                  : column == 1 ? (r.min.x + r.max.x - size.x) * 0.5f
-                                : r.max.x - size.x;
-  const float y = row == 0   ? r.max.y - size.y
-                  : row == 1 ? (r.min.y + r.max.y - size.y) * 0.5f
-                             : r.min.y;
-  return {std::round(x), std::round(y)};
-}
-
 }  // namespace vx::desktop

@@ -40,7 +40,4 @@ std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, Fi
                                       float fill);
 std::vector<UiVertex> quad_triangles(const ScreenRect& rect);
 
-// The bottom-left corner at which a block of text `size` pixels large sits inside rect.
-glm::vec2 align_text(const ScreenRect& rect, glm::vec2 size, TextAlignment alignment);
-
 }  // namespace vx::desktop
