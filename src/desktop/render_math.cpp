@@ -83,4 +83,10 @@ std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, Fi
   return {};
 }
 
+glm::vec3 highlight_glow(float highlight, double seconds) {
+  if (highlight <= 0) return glm::vec3(0.0f);
+  const float breath = 0.5f + 0.5f * static_cast<float>(std::sin(seconds * 2.0 * 3.14159265 * 1.8));
+  return glm::vec3(0.32f, 0.24f, 0.08f) * (0.6f + 0.4f * breath) * std::min(highlight, 1.0f);
+}
+
 }  // namespace vx::desktop

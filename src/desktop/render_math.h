@@ -40,4 +40,8 @@ std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, Fi
                                       float fill);
 std::vector<UiVertex> quad_triangles(const ScreenRect& rect);
 
+// The light added to a mesh that is aimed at: a warm glow that breathes about twice a second,
+// never quite gone, so that it reads as "this one" on any material.
+glm::vec3 highlight_glow(float highlight, double seconds);
+
 }  // namespace vx::desktop
