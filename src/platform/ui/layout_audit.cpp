@@ -267,6 +267,8 @@ std::vector<AuditBox> audit_boxes(const World& world) {
     if (const Image* target = b->target_image.get()) tints[target] = b->tint();
   std::unordered_map<const SceneObject*, int> index;
   std::vector<AuditBox> boxes;
+  // A slider's fill and knob are drawn over its track by design, the knob past its ends.
+  const std::vector<Slider*> sliders = world.find_components<Slider>();
   const ScreenRect whole{{0, 0}, Screen::size()};
   for_each_ui_element(world, [&](UiRect& rt, const UiFrame& frame) {
     const SceneObject& o = rt.object();
@@ -301,6 +303,8 @@ std::vector<AuditBox> audit_boxes(const World& world) {
       b.text_color = label->color;
     }
     index[&o] = static_cast<int>(boxes.size());
+    for (const Slider* s : sliders)
+      if (s->fill_rect.get() == &rt || s->handle_rect.get() == &rt) b.decoration = true;
     boxes.push_back(std::move(b));
   });
   return boxes;
