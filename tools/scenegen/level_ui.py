@@ -96,11 +96,13 @@ def broken_tiles(count):
 
 
 def condition_panel():
-    # Under the readout, above the lowest row of controls: six rows.
+    # Under the readout, above the lowest row of controls: six rows. Only the title and the
+    # rows are solid, so that the device shows through where no part is listed yet.
     rows = ROW_HEIGHT * 6 + 4
-    return panel("ConditionPannel", "tl", (EDGE, -164), (SIDE_PANEL, 48 + rows), [
-        label("Title", "CONDITION", "t", (0, -6), (SIDE_PANEL - 20, 40), 30, color=ACCENT),
-        el("Rows", "t", (0, -50), (SIDE_PANEL, rows), [comp("VerticalLayout", padding_top=2, spacing=2)],
+    return el("ConditionPannel", "tl", (EDGE, -164), (SIDE_PANEL, 48 + rows), children=[
+        panel("Header", "t", (0, 0), (SIDE_PANEL, 48), [
+            label("Title", "CONDITION", "c", (0, 0), (SIDE_PANEL - 20, 40), 30, color=ACCENT)], blocks=False),
+        el("Rows", "t", (0, -48), (SIDE_PANEL, rows), [comp("VerticalLayout", padding_top=2, spacing=2)],
            key="ConditionParent"),
     ], key="ConditionPannel", pivot=(0, 1))
 
@@ -161,7 +163,7 @@ def readout():
     return panel("Readout", "t", (0, -100), (460, 56), [
         label("NameofComponent", "", "l", (12, 0), (304, 52), 30, "Left", key="NameofComponent"),
         label("ConditionOfComponent", "", "r", (-12, 0), (120, 52), 32, "Right", key="ConditionOfComponent"),
-    ], color=PILL, blocks=False)
+    ], color=PILL, blocks=False, extra=[comp("TextPlate")])
 
 
 def repair_top_right():
