@@ -14,6 +14,7 @@
 #include "game/content_scene.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/part_holder/bench_guide.h"
+#include "game/part_holder/damage_part.h"
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/electronics.h"
 #include "game/workshop/level_scene_controller.h"
@@ -301,9 +302,14 @@ TEST_F(InterfaceLayout, BatteryBench) {
   lines.insert(lines.end(), guide.fitting_steps.begin(), guide.fitting_steps.end());
   lines.insert(lines.end(),
                {guide.carry_to_bin, guide.carry_home, guide.not_ready, guide.finished});
+  guide.set_enabled(false);  // it writes the line of the step the bench is at
   guide.line->text = longest(lines);
   audit("the battery bench");
-  guide.success->set_active(true);
+  guide.set_enabled(true);
+  Damage_part::IsAssembling = true;  // the last cell fitted
+  Damage_part::INDEX = -1;
+  engine.run_frames(1);
+  ASSERT_TRUE(guide.success->active_in_tree());
   audit("the battery bench, done");
   EXPECT_TRUE(problems.empty() && faults().empty()) << report();
 }
