@@ -26,6 +26,8 @@ expect LevelSceneController.TotalGarbages == 6
 expect trace "sound \"Click\""
 expect trace "sound \"Sweep\""
 expect GarbageCount.line.text == "CLEANED 1/7"
+# A copy of the piece rises and shrinks away where it lay.
+expect object "CrumpledPaper (cleaned)".active_in_tree == true
 walk object "SodaCan"
 press LevelSceneController.On_Click_InteractClean
 walk object "Cardboard"

@@ -48,11 +48,13 @@ def round_button(name, anchor, pos, ops, icon, caption=None, key=None, active=Tr
 
 # ---- walking ----
 
+# The bars over the walking view take no press: a drag that starts on them still looks around.
+
 def walking_ui():
     knob = el("Knob", "c", (0, 0), (100, 100), [image("Joystick_Knob", blocks=False)], key="JoystickKnob")
     garbage = panel("GarbageInstruction", "t", (0, -104), (900, 76), [
         label("Text", "CLEAN UP THE WORKSHOP: AIM AT EACH PIECE OF GARBAGE AND PRESS CLEAN",
-              size=(880, 72), font=28)], color=PILL, active=False, key="GarbageInstruction")
+              size=(880, 72), font=28)], color=PILL, active=False, key="GarbageInstruction", blocks=False)
     return full("WalkUI", key="WalkUI", children=[
         full("LookArea", [comp("DragArea")], key="LookArea"),
         el("Joystick", "bl", (40, FOOT), (240, 240), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
@@ -65,7 +67,7 @@ def walking_ui():
         garbage_counter(),
         closable(panel("TabletInstruction", "t", (0, -104), (900, 76), [
             label("Text", "THE TABLET IS ON THE SIDE TABLE: AIM AT IT AND PRESS INTERACT",
-                  size=(880, 72), font=28)], color=PILL, active=False, key="TabletInstruction")),
+                  size=(880, 72), font=28)], color=PILL, active=False, key="TabletInstruction", blocks=False)),
     ])
 
 
@@ -73,13 +75,13 @@ def garbage_counter():
     """How much of the garbage is gone, under the instruction; GarbageCount keeps it."""
     return panel("GarbageCount", "t", (0, -192), (300, 56), [
         label("Text", "", size=(284, 52), font=28, color=ACCENT, key="GarbageCountText")],
-        color=PILL, active=False, key="GarbageCount")
+        color=PILL, active=False, key="GarbageCount", blocks=False)
 
 
 def instruction_bar():
     return panel("InstructionBarPanel", "t", (0, -EDGE), (900, 76), [
         label("InstructionBar", "WALK WITH THE STICK OR W A S D, DRAG TO LOOK AROUND", size=(880, 72),
-              font=28, key="InstructionBar")], color=PILL, key="InstructionBarPanel")
+              font=28, key="InstructionBar")], color=PILL, key="InstructionBarPanel", blocks=False)
 
 
 # ---- the repair view ----

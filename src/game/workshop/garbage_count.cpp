@@ -53,20 +53,36 @@ void GarbageCount::show_count() {
       "CLEANED " + std::to_string(std::max(0, total_ - left_)) + "/" + std::to_string(total_);
 }
 
-void GarbageCount::send_off(const SceneObject& piece) {
-  SceneObject& ghost = object().world().create_object(piece.name(), object().scene());
+void GarbageCount::make_ready(const SceneObject& piece) {
+  // Named apart, so that a look-up of the piece by its name never finds its copy.
+  SceneObject& ghost =
+      object().world().create_object(piece.name() + " (cleaned)", object().scene());
   const Transform& t = piece.transform();
   ghost.transform().set_position(t.position());
   ghost.transform().set_rotation(t.rotation());
   ghost.transform().set_local_scale(t.world_scale());
   copy_look(piece, ghost);
-  ghosts_.push_back({&ghost, t.position(), t.world_scale(), 0});
+  ghost.set_active(false);
+  ready_ = {&ghost, t.position(), t.world_scale(), 0};
+}
+
+void GarbageCount::drop_ready() {
+  if (SceneObject* g = ready_.root.get()) object().world().destroy(*g);
+  ready_ = {};
+}
+
+void GarbageCount::send_off() {
+  SceneObject* g = ready_.root.get();
+  if (!g) return;
+  g->set_active(true);
+  ghosts_.push_back(ready_);
+  ready_ = {};
 }
 
 void GarbageCount::on_frame() {
   const LevelSceneController& level = object().require_component<LevelSceneController>();
   if (counting_ && level.TotalGarbages < left_) {
-    if (SceneObject* piece = aimed_.get()) send_off(*piece);
+    send_off();
     if (AudioSource* s = sound.get()) s->play();
     left_ = level.TotalGarbages;
     show_count();
@@ -96,5 +112,8 @@ void GarbageCount::on_late_frame() {
   if (!counting_) return;
   const LevelSceneController& level = object().require_component<LevelSceneController>();
   SceneObject* seen = level.hit.object.get();
-  if (seen && seen->has_tag("Garbage")) aimed_ = seen;
+  if (!seen || !seen->has_tag("Garbage") || seen == aimed_.get()) return;
+  aimed_ = seen;
+  drop_ready();
+  make_ready(*seen);
 }

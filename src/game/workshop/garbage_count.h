@@ -11,7 +11,8 @@
 // The first visit's garbage count ("CLEANED 3/7") and the send-off of each piece cleaned: a
 // copy of what was seen of it shrinks and rises where it lay, with a sweep. It sits beside the
 // level controller and only reads it (its count, and what its look ray rests on): the piece
-// itself goes as the controller says, at once.
+// itself goes as the controller says, at once, so the copy is made, hidden, while the look ray
+// rests on the piece.
 class GarbageCount : public vx::Component {
   VX_CLASS(GarbageCount, vx::Component)
 
@@ -33,11 +34,14 @@ class GarbageCount : public vx::Component {
     float time = 0;
   };
   void show_count();
-  void send_off(const vx::SceneObject& piece);
+  void make_ready(const vx::SceneObject& piece);
+  void drop_ready();
+  void send_off();
 
   bool counting_ = false;
   int total_ = 0;
   int left_ = 0;
   vx::Ref<vx::SceneObject> aimed_;  // the garbage the look ray rested on last frame
+  Ghost ready_;                     // its copy, hidden until it is cleaned
   std::vector<Ghost> ghosts_;
 };
