@@ -319,13 +319,17 @@ def end_panels():
     particle = full("Particles", [comp("ConfettiBurst", pieces=60, seconds=3)], key="particle", active=False,
                     children=[comp_holder("Sound", [comp("AudioSource", clip="Success", mixer_group="UI",
                                                          play_on_enable=True)])])
+    # The backdrop fades in only part of the way: the menu stands on a solid card of its own.
     pause = full("PausePanel", [image("White", [0, 0, 0, 0])], key="pause_pnl", scale=(1, 0, 1), children=[
-        label("Title", "PAUSED", "c", (0, 200), (600, 80), 52),
-        button("Resume", "c", (0, 60), (320, 100), [scene_op("On_click_resume")], caption="RESUME", color=PRIMARY),
-        button("Restart", "c", (0, -60), (320, 100), [scene_op("RestartGAme")], caption="RESTART",
-               color=SECONDARY),
-        button("Home", "c", (0, -180), (320, 100), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
-    ])
+        panel("Card", "c", (0, 0), (440, 540), [
+            label("Title", "PAUSED", "t", (0, -24), (400, 76), 52, color=ACCENT),
+            button("Resume", "t", (0, -124), (320, 100), [scene_op("On_click_resume")], caption="RESUME",
+                   color=PRIMARY),
+            button("Restart", "t", (0, -244), (320, 100), [scene_op("RestartGAme")], caption="RESTART",
+                   color=SECONDARY),
+            button("Home", "t", (0, -364), (320, 100), [scene_op("On_click_home_btn")], caption="HOME",
+                   color=SECONDARY),
+        ])])
     skip = button("SkipTimeline", "br", (-40, FOOT), (240, 100), [ui_op("onSkip_timeline")], caption="SKIP",
                   color=SECONDARY, active=False, key="skip_timeline_btn")
     return [win, lose, done, particle, pause, skip]

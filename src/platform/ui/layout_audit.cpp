@@ -206,6 +206,36 @@ struct Auditor {
                                              size_text(placed.block.size) + ", its rectangle is " +
                                              size_text(b.rect.size()));
     check_contrast(i, intersection(placed.ink, b.rect));
+    check_text_behind(i, intersection(placed.ink, b.rect));
+  }
+
+  ScreenRect ink_of(int k) const {
+    const AuditBox& b = boxes[k];
+    return intersection(place_text(b.text, b.font_px, b.rect, b.alignment, b.bold).ink, b.rect);
+  }
+
+  // A see-through modal backdrop leaves what is behind it in sight: a text over it must not
+  // run across a text behind it unless something solid between the two hides that one.
+  void check_text_behind(int i, const ScreenRect& ink) {
+    for (int k = 0; k < first; ++k) {
+      if (!has_text(k) || boxes[k].decoration || area(boxes[k].rect) <= 0) continue;
+      const ScreenRect both = intersection(ink, ink_of(k));
+      const glm::vec2 s = both.size();
+      if (s.x <= rules.tolerance || s.y <= rules.tolerance || hidden_between(both, i)) continue;
+      fault(AuditFaultKind::Overlap, "the text \"" + boxes[i].text + "\" of " + boxes[i].name +
+                                         " runs over the text \"" + boxes[k].text + "\" of " +
+                                         boxes[k].name + " seen through " + boxes[first].name);
+    }
+  }
+
+  bool hidden_between(const ScreenRect& part, int i) const {
+    for (int m = first; m <= i; ++m) {
+      const AuditBox& b = boxes[m];
+      if (paints(m) && !b.sprite && b.type == ImageType::Plain && b.color.a >= 0.99f &&
+          inside(part, b.rect, 0))
+        return true;
+    }
+    return false;
   }
 
   void check_contrast(int i, const ScreenRect& ink) {

@@ -195,6 +195,9 @@ TEST_F(InterfaceLayout, WalkingViews) {
   level().InstructionBar->text = "Goto Repair Table ";
   level().showToast(longest({"Iteract with Highligthed item", "AD Not Available"}), 5);
   audit("walking, a toast");
+  level().On_click_pauseBtn();
+  engine.run_frames(60);
+  audit("walking, paused");
   EXPECT_TRUE(problems.empty() && faults().empty()) << report();
 }
 

@@ -193,6 +193,27 @@ TEST_F(LayoutAudit, AModalPanelHidesWhatIsBehindIt) {
   EXPECT_EQ(faults[0].kind, AuditFaultKind::LowContrast);
 }
 
+TEST_F(LayoutAudit, ATextOverASeeThroughBackdropMayNotCrossATextBehindIt) {
+  SceneObject& modal = element(*root, "Modal", {640, 360}, {1280, 720});
+  modal.add_component<Image>().color = {0, 0, 0, 0.7f};
+  // Level with the panel's title behind the backdrop, which still shows through.
+  text(modal, "Message", {640, 500}, {600, 60}, "PAUSED");
+  const auto faults = audit();
+  ASSERT_EQ(faults.size(), 1u) << listing(faults);
+  EXPECT_EQ(faults[0].kind, AuditFaultKind::Overlap);
+  EXPECT_NE(faults[0].message.find("over the text \"ORDERS\""), std::string::npos)
+      << faults[0].message;
+  // On a solid card of its own it hides the title.
+  engine.world().discard_all();
+  SetUp();
+  SceneObject& backdrop = element(*root, "Modal", {640, 360}, {1280, 720});
+  backdrop.add_component<Image>().color = {0, 0, 0, 0.7f};
+  SceneObject& card = element(backdrop, "Card", {640, 480}, {640, 160});
+  card.add_component<Image>().color = kPanel;
+  text(card, "Message", {320, 80}, {600, 60}, "PAUSED");
+  EXPECT_TRUE(audit().empty()) << listing(audit());
+}
+
 TEST(ContrastRatio, MatchesTheWcagFigures) {
   EXPECT_NEAR(contrast_ratio(Color::white(), Color::black()), 21.0f, 1e-3f);
   EXPECT_NEAR(contrast_ratio({0.4627f, 0.4627f, 0.4627f, 1}, Color::white()), 4.54f, 0.01f);
