@@ -321,7 +321,7 @@ def end_panels():
                                                          play_on_enable=True)])])
     # The backdrop fades in only part of the way: the menu stands on a solid card of its own.
     pause = full("PausePanel", [image("White", [0, 0, 0, 0])], key="pause_pnl", scale=(1, 0, 1), children=[
-        panel("Card", "c", (0, 0), (440, 540), [
+        panel("Card", "c", (0, 0), (440, 492), [
             label("Title", "PAUSED", "t", (0, -24), (400, 76), 52, color=ACCENT),
             button("Resume", "t", (0, -124), (320, 100), [scene_op("On_click_resume")], caption="RESUME",
                    color=PRIMARY),
