@@ -1,0 +1,159 @@
+// Pictures on the devices' and the room's models. The meshes pick regions of them by uv, so the
+// layouts here and in tools/scenegen (devices.py, room.py) go together: every device picture
+// keeps its bottom-left corner in plain body colour for the faces that show no detail.
+#include "art.h"
+#include "catalog.h"
+
+namespace vx::assetgen {
+namespace {
+
+Box cell(float x, float y, float w, float h) { return {x, y, x + w, y + h}; }
+
+// Circuit board above, strips of part colours along the bottom quarter (chip, capacitor, gold,
+// silver).
+void pcb(Canvas& c) {
+  c.set_each([](int x, int y) {
+    float mottle = tiled_fbm((x + 0.5f) / 32, (y + 0.5f) / 32, 4, 4, 3, 31) - 0.5f;
+    return shade(hex(0x1d7040), 1.0f + mottle * 0.12f);
+  });
+  Rng rng(0x9cb7);
+  Color trace = hex(0x37a060), copper = hex(0xd8b45c), silk = hex(0xeef2ea);
+  for (int i = 0; i < 26; ++i) {
+    V2 p{float(12 + rng.below(14) * 8), float(12 + rng.below(10) * 7)};
+    for (int step = 0; step < 3; ++step) {
+      bool across = rng.below(2) == 0;
+      float len = float(8 * (1 + rng.below(3))) * (rng.below(2) ? 1.f : -1.f);
+      V2 q = across ? V2{std::clamp(p.x + len, 10.f, 118.f), p.y}
+                    : V2{p.x, std::clamp(p.y + len, 10.f, 86.f)};
+      c.fill(capsule(p, q, 1.1f), trace);
+      p = q;
+    }
+    c.fill(circle(p, 2.6f), copper);
+    c.fill(circle(p, 1.0f), hex(0x123320));
+  }
+  for (int i = 0; i < 3; ++i) {  // footprints with their silkscreen outline
+    float x0 = float(16 + rng.below(8) * 11), y0 = float(14 + rng.below(6) * 10);
+    c.fill(outline(rect({x0 - 3, y0 - 3, x0 + 21, y0 + 13}, 1), 0.9f), silk);
+    for (int pin = 0; pin < 5; ++pin) c.fill(rect(cell(x0 + pin * 4.2f, y0 + 3, 2.2f, 4)), copper);
+  }
+  for (V2 hole : {V2{8, 8}, V2{120, 8}, V2{8, 88}, V2{120, 88}}) {
+    c.fill(circle(hole, 4.2f), copper);
+    c.fill(circle(hole, 2.4f), hex(0x151515));
+  }
+  // A plain band of solder mask along the edge of the board.
+  c.fill(subtracted(rect({0, 0, 128, 96}), rect({4, 4, 124, 92})), hex(0x1d7040));
+  // The strips.
+  c.fill(rect({0, 96, 32, 128}), linear({0, 96}, hex(0x2a2a2e), {0, 128}, hex(0x101012)));
+  c.fill(circle({8, 104}, 2), hex(0x55555c));
+  c.fill(rect({32, 96, 64, 128}), linear({32, 96}, hex(0x24418f), {64, 96}, hex(0x13265a)));
+  c.fill(rect({52, 96, 58, 128}), hex(0xd8dbe6));
+  c.fill(rect({64, 96, 96, 128}), linear({64, 96}, hex(0xf0d27a), {96, 128}, hex(0xa87d2c)));
+  c.fill(rect({96, 96, 128, 128}), linear({96, 96}, hex(0xe4e7ec), {128, 128}, hex(0x9499a2)));
+}
+
+// An AA cell's wrapper, wound round it: the silver end at the top rows, a blue body with a
+// copper band, the plus and a bolt.
+void cell_wrap(Canvas& c) {
+  c.fill(rect({0, 0, 128, 128}), linear({0, 0}, hex(0x2f5fd0), {0, 128}, hex(0x17358a)));
+  c.fill(rect({0, 0, 128, 10}), linear({0, 0}, hex(0xf0f2f5), {0, 10}, hex(0x9aa0aa)));
+  c.fill(rect({0, 10, 128, 13}), hex(0x0d1d4d));
+  c.fill(rect({0, 22, 128, 48}), linear({0, 22}, hex(0xe9b04a), {0, 48}, hex(0xb57a22)));
+  for (int i = 0; i < 2; ++i) {
+    float x = 16.f + i * 64;
+    plus_sign(c, {x, 35}, 9, hex(0x10204a));
+    c.fill(lightning({x + 18, 58, x + 34, 92}), hex(0xffd84a));
+    for (int line = 0; line < 3; ++line)
+      c.fill(rect(cell(x + 38, 62.f + line * 9, 18.f - line * 4, 3), 1.5f), hex(0xdfe8ff));
+  }
+}
+
+// A flat lithium pack: a dark case, a white label with a bolt, lines of small print and marks.
+void flat_pack(Canvas& c) {
+  c.fill(rect({0, 0, 128, 128}), linear({0, 0}, hex(0x3a3d44), {0, 128}, hex(0x24262b)));
+  Box label{14, 14, 114, 114};
+  c.fill(rect(label, 6), hex(0xf3f1ea));
+  c.fill(rect({14, 14, 114, 40}, 6), hex(0x2c6fd8));
+  c.fill(rect({14, 30, 114, 40}), hex(0x2c6fd8));
+  c.fill(lightning({56, 17, 72, 38}), hex(0xffd84a));
+  for (int line = 0; line < 5; ++line)
+    c.fill(rect(cell(22, 50.f + line * 9, line % 2 ? 60.f : 78.f, 3.5f), 1.5f), hex(0x4a4d55));
+  c.fill(ring({34, 101}, 7, 2.2f), hex(0x2d8a4a));
+  c.fill(rect(cell(52, 95, 14, 12), 2), hex(0x4a4d55));
+  c.fill(rect(cell(56, 92, 6, 4)), hex(0x4a4d55));
+  plus_sign(c, {96, 100}, 7, hex(0xc23a2e));
+}
+
+void grille(Canvas& c) {
+  c.fill(rect({0, 0, 64, 64}), linear({0, 0}, hex(0x505258), {0, 64}, hex(0x35373c)));
+  for (int row = 0; row < 11; ++row)
+    for (int col = 0; col < 10; ++col) {
+      V2 p{7.f + col * 5.6f + (row % 2) * 2.8f, 5.f + row * 5.4f};
+      if (p.x > 59) continue;
+      c.fill(circle(p, 1.8f), hex(0x0c0c0e));
+    }
+  c.fill(subtracted(rect({0, 0, 64, 64}), rect({3, 3, 61, 61}, 2)), hex(0x505258));
+}
+
+// Keys for a face 2.5 times as wide as it is tall: the picture is squeezed across by the mesh.
+void keys(Canvas& c) {
+  c.fill(rect({0, 0, 128, 128}), hex(0x141518));
+  const float rows = 6, cols = 14, top = 6, left = 3, w = 122.f / cols, h = 116.f / rows;
+  for (int r = 0; r < rows; ++r) {
+    float x = left + (r == 2 ? w * 0.5f : r == 3 ? w * 0.75f : 0);
+    int count = r == 5 ? 0 : int(cols) - (r >= 2 ? 1 : 0);
+    for (int k = 0; k < count; ++k, x += w) {
+      Box key = cell(x + 0.5f, top + r * h + 1.2f, w - 1.6f, h - 3.5f);
+      c.fill(rect(key, 1.2f), hex(0x3a3c42));
+      c.fill(rect({key.x0, key.y0, key.x1, key.y1 - 2.5f}, 1.2f), hex(0x4b4e55));
+      c.fill(rect(cell(x + w * 0.35f, top + r * h + h * 0.35f, w * 0.25f, 1.3f)), hex(0xb8bcc6));
+    }
+  }
+  float y = top + 5 * h + 1.2f;
+  for (auto [x0, x1] : {std::pair{3.f, 30.f}, {32.f, 92.f}, {94.f, 124.f}}) {
+    c.fill(rect({x0 + 0.5f, y, x1, y + h - 3.5f}, 1.2f), hex(0x3a3c42));
+    c.fill(rect({x0 + 0.5f, y, x1, y + h - 6}, 1.2f), hex(0x4b4e55));
+  }
+}
+
+// A lens seen from the front, inscribed in the picture; the corners are the black of its
+// barrel.
+void lens(Canvas& c) {
+  c.fill(rect({0, 0, 128, 128}), hex(0x111113));
+  V2 m{64, 64};
+  c.fill(circle(m, 62), hex(0x1c1c20));
+  c.fill(ring(m, 56, 3), hex(0x8a8f99));
+  c.fill(circle(m, 50), radial({50, 46}, 60, hex(0x3a4f9a), hex(0x0a0c1c)));
+  c.fill(ring(m, 36, 1.5f), with_alpha(hex(0x8a6ad8), 0.7f));
+  c.fill(circle(m, 22), radial({58, 56}, 26, hex(0x222a55), hex(0x05060c)));
+  c.fill(ellipse({46, 42}, 12, 7), with_alpha(hex(0xffffff), 0.65f), 5);
+  c.fill(circle({80, 84}, 4), with_alpha(hex(0xc8a0ff), 0.5f), 3);
+}
+
+// Dark screen glass: a faint blue depth, a reflection across it, the earpiece and the camera.
+void glass(Canvas& c) {
+  c.fill(rect({0, 0, 64, 128}), linear({0, 0}, hex(0x18233a), {64, 128}, hex(0x06080e)));
+  c.fill(polygon({{0, 70}, {64, 22}, {64, 44}, {0, 92}}), with_alpha(hex(0x9fb6e0), 0.12f), 6);
+  c.fill(rect({0, 0, 64, 128}), hex(0x050507), 1);
+  c.fill(subtracted(rect({0, 0, 64, 128}), rect({2.5f, 2.5f, 61.5f, 125.5f}, 3)), hex(0x050507));
+  c.fill(rect({24, 4.5f, 40, 6.5f}, 1), hex(0x2a2d33));
+  c.fill(circle({46, 5.5f}, 1.6f), hex(0x1c2238));
+}
+
+void add(Catalog& k, const char* name, const char* what, int w, int h,
+         std::function<void(Canvas&)> draw) {
+  k.pictures.push_back({name, std::string("model surface: ") + what, w, h, std::move(draw)});
+}
+
+}  // namespace
+
+void add_surfaces(Catalog& k) {
+  add(k, "Tex_Pcb", "circuit board over strips of chip, capacitor, gold and silver", 128, 128, pcb);
+  add(k, "Tex_Cell", "AA cell wrapper with its silver end", 128, 128, cell_wrap);
+  add(k, "Tex_Pack", "flat lithium battery pack with its label", 128, 128, flat_pack);
+  add(k, "Tex_Grille", "perforated speaker grille", 64, 64, grille);
+  add(k, "Tex_Keys", "keyboard keys", 128, 128, keys);
+  add(k, "Tex_Lens", "camera lens glass in its black barrel", 128, 128, lens);
+  add(k, "Tex_Glass", "dark phone screen glass", 64, 128, glass);
+}
+
+}  // namespace vx::assetgen
