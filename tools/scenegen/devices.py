@@ -108,7 +108,7 @@ SCREW_MESH, JOINT_MESH = "Dev_ScrewHead", "Dev_SolderJoint"
 
 def piece_meshes():
     """A screw and a solder joint, standing up +y from the surface they sit on."""
-    screw = MeshBuilder().screw((0, -0.002, 0), 0.007, head=0.0045, shank=0.006)
+    screw = MeshBuilder().screw((0, 0, 0), 0.007, head=0.0045, skirt=0.0025, shank=0.005)
     joint = MeshBuilder().blob((0, -0.0018, 0), 0.0042, 0.0052, pad=0.0064)
     return {SCREW_MESH: screw, JOINT_MESH: joint}
 

@@ -347,13 +347,15 @@ class MeshBuilder:
         profile.append((0.0, -0.0006 if pad > radius else 0.0))
         return self.lathe(centre, profile, axis, segments, smooth=True)
 
-    def screw(self, centre, radius, axis="y", head=0.004, shank=0.006, slot=True, segments=12):
-        """A pan-head screw standing up `axis` from `centre` (the underside of its head): a
-        domed head with a cut slot, over a thin threaded shank."""
+    def screw(self, centre, radius, axis="y", head=0.004, skirt=0.0, shank=0.006, slot=True,
+              segments=12):
+        """A pan-head screw standing up `axis` from `centre`: a domed head `head` tall with a cut
+        slot, its side reaching `skirt` further down (into the surface it holds), over a thin
+        shank."""
         h, r = head, radius
         top = h * 0.78
-        profile = [(r * 0.72, top), (r * 0.9, h * 0.62), (r, h * 0.3), (r, 0.0), (r * 0.42, 0.0),
-                   (r * 0.42, -shank), (0.0, -shank - r * 0.2)]
+        profile = [(r * 0.72, top), (r * 0.9, h * 0.62), (r, h * 0.3), (r, -skirt), (r * 0.42, -skirt),
+                   (r * 0.42, -skirt - shank), (0.0, -skirt - shank - r * 0.2)]
         self.lathe(centre, profile, axis, segments, smooth=False)
         f = _frame(axis)
         rt = r * 0.72
