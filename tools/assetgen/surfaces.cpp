@@ -139,6 +139,97 @@ void glass(Canvas& c) {
   c.fill(circle({46, 5.5f}, 1.6f), hex(0x1c2238));
 }
 
+
+// ---- the room ----
+
+// The view from the workshop's window: sky, far hills, a street of houses, a tree.
+void window_view(Canvas& c) {
+  c.fill(rect({0, 0, 128, 128}), linear({0, 0}, hex(0x5d9be0), {0, 80}, hex(0xcfe6f7)));
+  for (V2 cloud : {V2{26, 20}, V2{88, 14}, V2{110, 34}}) {
+    c.fill(ellipse(cloud, 14, 5), with_alpha(hex(0xffffff), 0.85f), 3);
+    c.fill(ellipse(cloud + V2{8, -3}, 8, 5), with_alpha(hex(0xffffff), 0.85f), 3);
+  }
+  c.fill(polygon({{0, 78}, {20, 62}, {44, 70}, {70, 56}, {100, 66}, {128, 58}, {128, 128}, {0, 128}}),
+         hex(0x7fa58a), 2);
+  c.fill(polygon({{0, 90}, {30, 80}, {64, 86}, {96, 78}, {128, 84}, {128, 128}, {0, 128}}), hex(0x5d8f55));
+  Rng rng(0x51de);
+  for (int i = 0; i < 6; ++i) {
+    float x = 4.f + i * 21, w = 16.f + rng.below(4), top = 76.f + rng.below(8);
+    Color wall = mix(hex(0xe8d9c0), hex(0xc98d6a), rng.uniform());
+    c.fill(rect({x, top, x + w, 112}), wall);
+    c.fill(polygon({{x - 2, top}, {x + w / 2, top - 9}, {x + w + 2, top}}), hex(0x9c4a3a));
+    for (int wy = 0; wy < 2; ++wy)
+      c.fill(rect(cell(x + 4, top + 6 + wy * 12, w - 8, 6)), hex(0x4c6b8a));
+  }
+  c.fill(rect({0, 110, 128, 128}), hex(0x7c7f86));
+  c.fill(rect({0, 118, 128, 120}), hex(0xe8e8e0));
+  c.fill(rect({104, 70, 108, 114}), hex(0x5b3d27));
+  c.fill(circle({106, 64}, 15), hex(0x3f7a3a));
+  c.fill(circle({100, 58}, 8), hex(0x57964c));
+}
+
+// The tablet's lit order list: a title bar, rows of clients with their coins.
+void tablet_ui(Canvas& c) {
+  c.fill(rect({0, 0, 128, 128}), linear({0, 0}, hex(0x1c2a44), {0, 128}, hex(0x0e1526)));
+  c.fill(rect({0, 0, 128, 18}), hex(0x2b7fe0));
+  c.fill(rect(cell(6, 6, 40, 6), 3), hex(0xffffff));
+  Color tints[] = {hex(0xf2a65a), hex(0x7ad0a0), hex(0xe27a8f), hex(0x9fa8ff)};
+  for (int row = 0; row < 4; ++row) {
+    float y = 24.f + row * 25;
+    c.fill(rect(cell(5, y, 118, 21), 4), hex(0x26375a));
+    c.fill(circle({16, y + 10.5f}, 7), tints[row]);
+    c.fill(rect(cell(28, y + 5, 48, 4), 2), hex(0xe8eefc));
+    c.fill(rect(cell(28, y + 12, 34, 3), 1.5f), hex(0x8fa3c8));
+    c.fill(circle({104, y + 10.5f}, 4.5f), hex(0xffcc33));
+    c.fill(rect(cell(110, y + 8, 9, 5), 2), hex(0xffe08a));
+  }
+}
+
+// A soda can's print, wound round it; the top rows are its silver lid.
+void can_print(Canvas& c) {
+  c.fill(rect({0, 0, 64, 64}), hex(0xd42a2a));
+  c.fill(polygon({{0, 34}, {16, 26}, {32, 32}, {48, 24}, {64, 30}, {64, 40}, {48, 34}, {32, 42}, {16, 36}, {0, 44}}),
+         hex(0xffffff));
+  c.fill(rect({0, 0, 64, 6}), linear({0, 0}, hex(0xe2e4e8), {0, 6}, hex(0x9da2aa)));
+  c.fill(rect({0, 58, 64, 64}), linear({0, 58}, hex(0x9da2aa), {0, 64}, hex(0xe2e4e8)));
+  c.fill(rect({56, 0, 64, 8}), hex(0xc9ccd2));
+}
+
+Color carton_at(int x, int y) {
+  float ridge = 0.5f + 0.5f * std::sin((x + 0.5f) * 0.8f);
+  float mottle = tiled_fbm((x + 0.5f) / 16, (y + 0.5f) / 16, 4, 4, 3, 41) - 0.5f;
+  return shade(hex(0xc39a62), 1.0f + mottle * 0.12f + ridge * 0.03f);
+}
+
+// Corrugated cardboard with a strip of tape across and a shipping label.
+void carton(Canvas& c) {
+  c.set_each(carton_at);
+  c.fill(rect({26, 0, 38, 64}), with_alpha(hex(0xd8b47a), 0.9f));
+  c.fill(rect(cell(42, 44, 16, 12), 1), hex(0xf4f1e8));
+  for (int line = 0; line < 3; ++line) c.fill(rect(cell(44, 46.f + line * 3.5f, 11, 1.4f)), hex(0x55585f));
+  c.fill(polygon({{8, 16}, {12, 10}, {16, 16}}), hex(0x3a2a1a));
+  c.fill(rect(cell(11, 16, 2, 6)), hex(0x3a2a1a));
+}
+
+// A pizza box's lid: a red and green print round a slice; the corner is plain board.
+void pizza(Canvas& c) {
+  c.set_each(carton_at);
+  c.fill(ring({32, 32}, 22, 3), hex(0xc0392b));
+  c.fill(polygon({{32, 16}, {46, 42}, {18, 42}}), hex(0xf2c14e));
+  c.fill(polygon({{32, 16}, {46, 42}, {18, 42}}), hex(0xd98a2b), 1);
+  c.fill(polygon({{33, 20}, {43, 39}, {21, 39}}), hex(0xf5d36b));
+  for (V2 p : {V2{29, 30}, V2{36, 34}, V2{27, 37}}) c.fill(circle(p, 2.4f), hex(0xb8322a));
+  c.fill(rect(cell(14, 50, 36, 4), 2), hex(0x2e7d4f));
+}
+
+// A blue plastic crate: ribs, a handle hole near the top, a rim.
+void crate(Canvas& c) {
+  c.fill(rect({0, 0, 64, 64}), linear({0, 0}, hex(0x4f74b8), {0, 64}, hex(0x33548f)));
+  for (int i = 0; i < 7; ++i) c.fill(rect(cell(5.f + i * 8.5f, 18, 4, 40), 1.5f), hex(0x2a467a));
+  c.fill(rect(cell(20, 6, 24, 7), 3.5f), hex(0x16243f));
+  c.fill(rect({0, 0, 64, 3}), hex(0x5f86cc));
+}
+
 void add(Catalog& k, const char* name, const char* what, int w, int h,
          std::function<void(Canvas&)> draw) {
   k.pictures.push_back({name, std::string("model surface: ") + what, w, h, std::move(draw)});
@@ -154,6 +245,12 @@ void add_surfaces(Catalog& k) {
   add(k, "Tex_Keys", "keyboard keys", 128, 128, keys);
   add(k, "Tex_Lens", "camera lens glass in its black barrel", 128, 128, lens);
   add(k, "Tex_Glass", "dark phone screen glass", 64, 128, glass);
+  add(k, "Tex_Window", "the view from the window: sky, hills, houses", 128, 128, window_view);
+  add(k, "Tex_TabletUi", "the tablet's lit list of orders", 128, 128, tablet_ui);
+  add(k, "Tex_Can", "soda can print with its silver lid", 64, 64, can_print);
+  add(k, "Tex_Carton", "corrugated cardboard with tape and a label", 64, 64, carton);
+  add(k, "Tex_Pizza", "pizza box lid print", 64, 64, pizza);
+  add(k, "Tex_Crate", "blue plastic crate side", 64, 64, crate);
 }
 
 }  // namespace vx::assetgen

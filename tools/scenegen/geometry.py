@@ -132,11 +132,14 @@ class MeshBuilder:
         profile = [(0.0, h), (radius - b, h), (radius, h - b), (radius, -h + b), (radius - b, -h), (0.0, -h)]
         return self.lathe(centre, profile, axis, segments, uv=uv, side_uv=side_uv)
 
-    def lathe(self, centre, profile, axis="y", segments=16, smooth=False, uv=FULL_UV, side_uv=None):
+    def lathe(self, centre, profile, axis="y", segments=16, smooth=False, uv=FULL_UV, side_uv=None,
+              inward=False):
         """A surface turned about `axis` from (radius, height) points, top first. Each step of the
         profile is its own band with its own normals unless `smooth`; flat end caps (radius 0 at
-        the ends) show `uv` as a disc; the bands show `side_uv`."""
+        the ends) show `uv` as a disc; the bands show `side_uv`. `inward` makes it face its axis
+        (the inside of a bin)."""
         f = _frame(axis)
+        flip = -1 if inward else 1
         side = side_uv or uv
         angles = [2 * math.pi * s / segments for s in range(segments + 1)]
 
@@ -145,7 +148,7 @@ class MeshBuilder:
 
         def band_normal(p0, p1, a):
             dr, dy = p1[0] - p0[0], p1[1] - p0[1]
-            nr, ny = -dy, dr           # outward for a profile that runs clockwise: top, out, down
+            nr, ny = -dy * flip, dr * flip   # outward for a profile that runs top, out, down
             return _point(f, nr * math.cos(a), nr * math.sin(a), ny, (0, 0, 0))
 
         def cap_uv(r, a, rmax):
@@ -163,7 +166,7 @@ class MeshBuilder:
             if abs(p0[1] - p1[1]) < 1e-9 and (p0[0] == 0 or p1[0] == 0):
                 # a flat end: a disc
                 y, r = p0[1], max(p0[0], p1[0])
-                normal = _point(f, 0, 0, 1 if (i == 0) else -1, (0, 0, 0))
+                normal = _point(f, 0, 0, (1 if i == 0 else -1) * flip, (0, 0, 0))
                 mid = self.vertex(_point(f, 0, 0, y, centre), normal, _lerp_uv(uv, 0.5, 0.5))
                 ring = [self.vertex(ring_point(r, y, a), normal, cap_uv(r, a, rmax)) for a in angles]
                 self.fan(mid, ring, closed=False)

@@ -17,6 +17,7 @@ import completion  # noqa: E402
 import devices  # noqa: E402
 import level  # noqa: E402
 import menu  # noqa: E402
+import room_models  # noqa: E402
 from scene import comp, obj  # noqa: E402
 from ui import image, rect, text  # noqa: E402
 
@@ -59,6 +60,7 @@ def generate(root):
     write_json(os.path.join(root, "scenes", "MainMenu.json"), menu.menu_scene())
     write_json(os.path.join(root, "scenes", "Bench.json"), bench.bench_scene())
     meshes.update(bench.meshes())
+    meshes.update(room_models.meshes())
     write_json(os.path.join(root, "templates", "AdObject.json"), menu.ad_object_template())
     for name, mesh in sorted(meshes.items()):
         write_json(os.path.join(root, "meshes", name + ".json"), mesh.to_json(), indent=None)
