@@ -86,19 +86,41 @@ class Part:
         self.prop = prop            # (name, material, shape) of its accessory
 
 
+TOOL_MESHES = ("Tool_DriverShaft", "Tool_DriverHandle", "Tool_IronTip", "Tool_IronBody", "Tool_IronCable")
+
+
+def tool_meshes():
+    """A screwdriver and a soldering iron, tip at the origin, pointing down along -y."""
+    shaft = MeshBuilder().cylinder((0, 0.047, 0), 0.0035, 0.086, "y", segments=8)
+    shaft.lathe((0, 0, 0), [(0.0, 0.006), (0.0035, 0.006), (0.0012, 0.0), (0.0, 0.0)], "y", segments=8)
+    handle = MeshBuilder().lathe((0, 0, 0), [(0.0, 0.178), (0.011, 0.178), (0.018, 0.172), (0.02, 0.16),
+                                             (0.02, 0.1), (0.016, 0.094), (0.009, 0.088), (0.0, 0.088)],
+                                 "y", segments=18, smooth=True)
+    for i in range(6):          # the grip's flutes
+        at = handle.mark()
+        handle.rounded_box((0.0195, 0.13, 0), (0.004, 0.05, 0.005), 0.0018, steps=1)
+        handle.turn_since(at, "y", 60 * i)
+    tip = MeshBuilder().lathe((0, 0, 0), [(0.0, 0.05), (0.004, 0.05), (0.004, 0.012), (0.0015, 0.002),
+                                          (0.0, 0.0)], "y", segments=10)
+    body = MeshBuilder().lathe((0, 0, 0), [(0.0, 0.2), (0.012, 0.2), (0.019, 0.19), (0.02, 0.13), (0.017, 0.115),
+                                           (0.011, 0.11), (0.011, 0.05), (0.0, 0.05)], "y", segments=16,
+                               smooth=True)
+    cable = MeshBuilder().tube([(0, 0.2, 0), (0, 0.23, 0.005), (0.01, 0.26, 0.02), (0.03, 0.28, 0.04)],
+                               0.0045, sides=6)
+    return dict(zip(TOOL_MESHES, (shaft, handle, tip, body, cable)))
+
+
 def tool_models():
-    """A screwdriver and a soldering iron, tip at the origin, pointing down along -y from
-    a handle above; both hidden until a move shows them, the screwdriver spinning while shown."""
+    """The screwdriver and the soldering iron, hidden until a move shows them, the screwdriver
+    spinning while shown."""
     screwdriver = obj("Screwdriver", [comp("ToolRotator", RotTime=1, RotationAxis=[0, 12, 0])], children=[
-        primitive("Shaft", "Cylinder", "Dev_Metal", (0, 0.045, 0), scale=(0.007, 0.045, 0.007)),
-        primitive("Handle", "Cylinder", "Dev_Handle", (0, 0.125, 0), scale=(0.026, 0.04, 0.026)),
-        primitive("Cap", "Sphere", "Dev_Handle", (0, 0.165, 0), scale=(0.026, 0.012, 0.026)),
+        primitive("Shaft", "Tool_DriverShaft", "Dev_Metal"),
+        primitive("Handle", "Tool_DriverHandle", "Dev_Handle"),
     ], active=False)
     iron = obj("SolderingIron", children=[
-        primitive("Tip", "Cylinder", "Dev_Silver", (0, 0.025, 0), scale=(0.004, 0.025, 0.004)),
-        primitive("Barrel", "Cylinder", "Dev_Metal", (0, 0.08, 0), scale=(0.011, 0.03, 0.011)),
-        primitive("Grip", "Cylinder", "Dev_IronGrip", (0, 0.15, 0), scale=(0.02, 0.04, 0.02)),
-        primitive("Cable", "Cylinder", "Dev_Black", (0, 0.205, 0), scale=(0.005, 0.015, 0.005)),
+        primitive("Tip", "Tool_IronTip", "Dev_Silver"),
+        primitive("Grip", "Tool_IronBody", "Dev_IronGrip"),
+        primitive("Cable", "Tool_IronCable", "Dev_Black"),
     ], active=False)
     return [screwdriver, iron]
 
@@ -113,6 +135,12 @@ def piece_meshes():
     return {SCREW_MESH: screw, JOINT_MESH: joint}
 
 
+def shared_meshes():
+    """The meshes every device uses: its screws, joints and tools (kept out of each device's own
+    meshes, which measure the device)."""
+    return dict(piece_meshes(), **tool_meshes())
+
+
 class Device:
     def __init__(self, name, shell_material, shell, parts, decor=()):
         self.name, self.shell_material, self.shell, self.parts = name, shell_material, shell, parts
@@ -124,7 +152,6 @@ class Device:
         self.shell(shell)
         meshes[self.name + "_Base"] = shell
         base_children = tool_models()
-        meshes.update(piece_meshes())
         part_objects, records = [], []
         for i, p in enumerate(self.parts):
             part_objects.append(self._part(p, meshes, base_children))

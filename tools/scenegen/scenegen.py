@@ -61,6 +61,7 @@ def generate(root):
     write_json(os.path.join(root, "scenes", "Bench.json"), bench.bench_scene())
     meshes.update(bench.meshes())
     meshes.update(room_models.meshes())
+    meshes.update(devices.shared_meshes())
     write_json(os.path.join(root, "templates", "AdObject.json"), menu.ad_object_template())
     for name, mesh in sorted(meshes.items()):
         write_json(os.path.join(root, "meshes", name + ".json"), mesh.to_json(), indent=None)
