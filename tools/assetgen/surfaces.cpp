@@ -230,6 +230,40 @@ void crate(Canvas& c) {
   c.fill(rect({0, 0, 64, 3}), hex(0x5f86cc));
 }
 
+// A chart of resistor colour bands for the wall: a title bar, a resistor, rows of colours.
+void poster(Canvas& c) {
+  c.fill(rect({0, 0, 96, 128}), hex(0xf6f3ea));
+  c.fill(rect({0, 0, 96, 18}), hex(0x2b5fa8));
+  c.fill(rect(cell(10, 6, 50, 6), 3), hex(0xffffff));
+  c.fill(rect(cell(14, 28, 68, 14), 7), hex(0xe4c79a));
+  c.fill(rect(cell(2, 34, 92, 2)), hex(0x8d9096));
+  Color bands[] = {hex(0x8b5a2b), hex(0x111111), hex(0xe03a2a), hex(0xd4af37)};
+  for (int i = 0; i < 4; ++i) c.fill(rect(cell(24.f + i * 12 + (i == 3 ? 8 : 0), 28, 5, 14)), bands[i]);
+  Color rows[] = {hex(0x111111), hex(0x8b5a2b), hex(0xe03a2a), hex(0xf08a24), hex(0xf2d33a),
+                  hex(0x3aa04a), hex(0x2f6fd0), hex(0x8a4fc0)};
+  for (int i = 0; i < 8; ++i) {
+    float y = 52.f + i * 9;
+    c.fill(rect(cell(10, y, 16, 7), 1), rows[i]);
+    c.fill(rect(cell(32, y + 2, 30.f + (i % 3) * 8, 3), 1.5f), hex(0x55585f));
+  }
+  c.fill(rect({0, 0, 6, 6}), hex(0xf6f3ea));
+}
+
+// A clock's face: the hour marks and its hands.
+void clock_face(Canvas& c) {
+  c.fill(rect({0, 0, 64, 64}), hex(0x2a2c31));
+  V2 m{32, 32};
+  c.fill(circle(m, 31), hex(0xfbfaf5));
+  for (int h = 0; h < 12; ++h) {
+    V2 d = rotated({0, -1}, h * kPi / 6);
+    c.fill(capsule(m + d * 24, m + d * (h % 3 ? 27.f : 28.5f), h % 3 ? 0.9f : 1.6f), hex(0x222222));
+  }
+  c.fill(capsule(m, m + rotated({0, -1}, -0.52f) * 15, 1.8f), hex(0x222222));
+  c.fill(capsule(m, m + rotated({0, -1}, 0.95f) * 22, 1.2f), hex(0x222222));
+  c.fill(capsule(m, m + rotated({0, -1}, 2.6f) * 24, 0.5f), hex(0xc0392b));
+  c.fill(circle(m, 2), hex(0x222222));
+}
+
 void add(Catalog& k, const char* name, const char* what, int w, int h,
          std::function<void(Canvas&)> draw) {
   k.pictures.push_back({name, std::string("model surface: ") + what, w, h, std::move(draw)});
@@ -251,6 +285,8 @@ void add_surfaces(Catalog& k) {
   add(k, "Tex_Carton", "corrugated cardboard with tape and a label", 64, 64, carton);
   add(k, "Tex_Pizza", "pizza box lid print", 64, 64, pizza);
   add(k, "Tex_Crate", "blue plastic crate side", 64, 64, crate);
+  add(k, "Tex_Poster", "wall chart of resistor colour bands", 96, 128, poster);
+  add(k, "Tex_Clock", "wall clock face", 64, 64, clock_face);
 }
 
 }  // namespace vx::assetgen

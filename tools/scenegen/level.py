@@ -77,8 +77,8 @@ def decor():
          for i in range(5)], (3.5, 0, 3.45))
     bin_ = primitive("Bin", "Room_WasteBin", "Room_Metal", (2.6, 0.3, -3.6), scale=(0.4, 0.3, 0.4),
                      extra=[comp("BoxCollider", size=[1, 2, 1])])
-    poster = primitive("Poster", "Cube", "Room_Paper", (-3.98, 1.7, -1.6), scale=(0.02, 0.8, 0.6))
-    clock = primitive("Clock", "Cylinder", "Room_Paper", (0, 2.3, -3.98), (90, 0, 0), (0.4, 0.02, 0.4))
+    poster = primitive("Poster", "Room_Poster", "Room_PosterPrint", (-3.98, 1.7, -1.6))
+    clock = primitive("Clock", "Room_Clock", "Room_ClockFace", (0, 2.3, -3.98), (90, 0, 0))
     lamp = obj("DeskLamp", children=[
         primitive("Foot", "Room_LampFoot", "Room_Rubber"),
         primitive("Arm", "Room_LampArm", "Room_Metal"),

@@ -21,6 +21,8 @@ MATERIALS = {
     "Room_Cabinet": {"color": [0.35, 0.45, 0.6]},
     "Room_Bulb": {"color": [1.0, 0.97, 0.86]},
     "Room_Rubber": {"color": [0.16, 0.17, 0.19]},
+    "Room_PosterPrint": {"color": [1, 1, 1], "texture": "Tex_Poster"},
+    "Room_ClockFace": {"color": [1, 1, 1], "texture": "Tex_Clock"},
 }
 # The room's own materials that now take a picture (level.py keeps their colours).
 TEXTURED = {"Room_Cardboard": "Tex_Carton", "Room_Crate": "Tex_Crate"}
@@ -168,10 +170,23 @@ def desk_lamp():
     return foot, arm, shade, bulb
 
 
+def poster():
+    """A chart on the wall, its print on the face toward +x."""
+    return MeshBuilder().box((0, 0, 0), (0.02, 0.8, 0.6), side_uv=EDGE, top_axis="x")
+
+
+def clock():
+    """A wall clock: a rim round a face toward +y (turned to the room by its object)."""
+    m = MeshBuilder().lathe((0, 0, 0), [(0.0, 0.012), (0.17, 0.012), (0.17, 0.02), (0.2, 0.02), (0.2, -0.02),
+                                        (0.0, -0.02)], "y", segments=28, uv=(0.0, 0.0, 1.0, 1.0), side_uv=EDGE)
+    return m
+
+
 def meshes():
     out = {"Room_PaperBall": paper_ball(), "Room_SodaCan": soda_can(), "Room_Bottle": bottle(),
            "Room_OpenCarton": open_carton(), "Room_PizzaBox": pizza_box(), "Room_CableCoil": cable(),
-           "Room_Scrap": scrap(), "Room_FloorTiles": floor(), "Room_WasteBin": bin_mesh()}
+           "Room_Scrap": scrap(), "Room_FloorTiles": floor(), "Room_WasteBin": bin_mesh(),
+           "Room_Poster": poster(), "Room_Clock": clock()}
     view, frame, glass = window()
     out.update({"Room_WindowView": view, "Room_WindowFrame": frame, "Room_WindowGlass": glass})
     body, screen = tablet()
