@@ -98,7 +98,7 @@ def tool_meshes():
                                  "y", segments=18, smooth=True)
     for i in range(6):          # the grip's flutes
         at = handle.mark()
-        handle.rounded_box((0.0195, 0.13, 0), (0.004, 0.05, 0.005), 0.0018, steps=1)
+        handle.box((0.0195, 0.13, 0), (0.004, 0.05, 0.005))
         handle.turn_since(at, "y", 60 * i)
     tip = MeshBuilder().lathe((0, 0, 0), [(0.0, 0.05), (0.004, 0.05), (0.004, 0.012), (0.0015, 0.002),
                                           (0.0, 0.0)], "y", segments=10)
@@ -324,8 +324,8 @@ def radio():
             m.box((-0.06 + 0.02 * i, 0.038, -0.0525), (0.0014, 0.008, 0.001))
 
     def knob(m):
-        m.cylinder((0.115, 0.01, -0.0535), 0.028, 0.004, "z", segments=24, bevel=0.001)
-        m.cylinder((0.115, 0.01, -0.062), 0.023, 0.016, "z", segments=24, bevel=0.004)
+        m.cylinder((0.115, 0.01, -0.0535), 0.028, 0.004, "z", segments=18, bevel=0.001)
+        m.cylinder((0.115, 0.01, -0.062), 0.023, 0.016, "z", segments=18, bevel=0.004)
         m.rounded_box((0.115, 0.022, -0.0705), (0.003, 0.014, 0.002), 0.0008, steps=1)
 
     def back_cover(m):
@@ -361,7 +361,7 @@ def radio():
         profile = [(0.0, -0.004), (0.024, -0.004), (0.025, -0.005), (0.025, -0.019), (0.032, -0.02),
                    (0.052, -0.035), (0.055, -0.035), (0.055, -0.04), (0.05, -0.04), (0.016, -0.031),
                    (0.014, -0.033), (0.008, -0.0345), (0.0, -0.035)]
-        m.lathe((-0.08, 0.0, 0.0), profile, "z", segments=24)
+        m.lathe((-0.08, 0.0, 0.0), profile, "z", segments=18)
         for x, y in ((-0.135, 0.05), (-0.025, -0.05)):
             screw_tab(m, (x + (0.012 if x < -0.08 else -0.012), y, -0.022), (0.034, 0.016, 0.003))
 
@@ -449,7 +449,7 @@ PAD_VIEW = (-50, 0, 0)
 def gamepad():
     def grips(m, y, half_height):
         for sx in (-1, 1):
-            m.sphere((sx * 0.062, y, 0.036), (0.03, half_height, 0.042), rows=6, segments=14)
+            m.sphere((sx * 0.062, y, 0.036), (0.03, half_height, 0.042), rows=5, segments=12)
 
     def shell(m):
         m.rounded_box((0, -0.008, 0), (0.16, 0.014, 0.08), 0.006, steps=2)
@@ -510,7 +510,7 @@ def camera():
 
     def controls(m):
         m.cylinder((0.04, 0.0485, 0.0), 0.0065, 0.004, "y", segments=14, bevel=0.0012)  # shutter button
-        m.cylinder((0.012, 0.0435, 0.012), 0.011, 0.007, "y", segments=20, bevel=0.0015)  # mode dial
+        m.cylinder((0.012, 0.0435, 0.012), 0.011, 0.007, "y", segments=14, bevel=0.0015)  # mode dial
         for i in range(12):
             at = m.mark()
             m.box((0.012 + 0.0112, 0.0435, 0.012), (0.0012, 0.0055, 0.002))
@@ -521,11 +521,11 @@ def camera():
         profile = [(0.0, -0.03), (0.026, -0.03), (0.026, -0.044), (0.0272, -0.0445), (0.0272, -0.058),
                    (0.026, -0.0585), (0.026, -0.068), (0.029, -0.0685), (0.029, -0.074), (0.028, -0.075),
                    (0.0215, -0.075), (0.0215, -0.071), (0.0, -0.071)]
-        m.lathe((0.02, 0.0, 0.0), profile, "z", segments=24, side_uv=EDGE)
-        for i in range(16):                                   # the focus ring's grip
+        m.lathe((0.02, 0.0, 0.0), profile, "z", segments=18, side_uv=EDGE)
+        for i in range(12):                                   # the focus ring's grip
             at = m.mark()
             m.box((0.02 + 0.0272, 0.0, -0.051), (0.0016, 0.002, 0.012), uv=EDGE)
-            m.turn_since(at, "z", 22.5 * i, (0.02, 0.0, -0.051))
+            m.turn_since(at, "z", 30 * i, (0.02, 0.0, -0.051))
 
     def flash(m):
         m.rounded_box((-0.04, 0.048, -0.01), (0.032, 0.016, 0.022), 0.003, steps=1)
@@ -601,7 +601,7 @@ def laptop():
         c = (0.1, 0.0, -0.05)
         m.cylinder((c[0], -0.0055, c[2]), 0.034, 0.001, "y", segments=20)
         m.lathe(c, [(0.031, 0.004), (0.035, 0.004), (0.035, -0.006), (0.031, -0.006), (0.031, 0.004)],
-                "y", segments=24)
+                "y", segments=16)
         for sx in (-1, 1):
             screw_tab(m, (c[0] + sx * 0.039, 0.0025, c[2]), (0.016, 0.003, 0.014), "y")
         m.cylinder((c[0], 0.0005, c[2]), 0.012, 0.007, "y", segments=16, bevel=0.0015)
@@ -653,7 +653,7 @@ def propeller(m, x, z, along_x):
     m.cylinder((x, 0.0325, z), 0.006, 0.004, "y", segments=12, bevel=0.0012)
     for side in (-1, 1):
         at = m.mark()
-        m.sphere((x + side * 0.03, 0.032, z), (0.027, 0.0014, 0.0068), rows=4, segments=10)
+        m.sphere((x + side * 0.03, 0.032, z), (0.027, 0.0014, 0.0068), rows=3, segments=8)
         m.turn_since(at, "z", side * 8, (x + side * 0.03, 0.032, z))
         if not along_x:
             m.turn_since(at, "y", 90, (x, 0.032, z))
@@ -682,11 +682,7 @@ def drone():
         m.rounded_box((0, 0.008, 0), (0.02, 0.01, 0.26), 0.004, steps=1)
         for x, z in ARM_TIPS:
             m.lathe((x, 0.0, z), [(0.0, 0.027), (0.009, 0.027), (0.012, 0.024), (0.012, 0.013),
-                                  (0.0105, 0.013), (0.0, 0.013)], "y", segments=16)
-            for i in range(4):
-                at = m.mark()
-                m.box((x + 0.0121, 0.0185, z), (0.0006, 0.006, 0.003))
-                m.turn_since(at, "y", 45 + 90 * i, (x, 0.0185, z))
+                                  (0.0105, 0.013), (0.0, 0.013)], "y", segments=12)
 
     def gimbal(m):
         m.rounded_box((0, -0.0045, -0.064), (0.026, 0.004, 0.012), 0.0015, steps=1, uv=EDGE, side_uv=EDGE)

@@ -73,12 +73,12 @@ def cable():
     """A tangled cable lying on the floor, in the space of the OldCable (its length along y, the
     floor at x -0.032 below its centre) with a plug at one end."""
     pts = []
-    for i in range(49):
-        t = i / 48
+    for i in range(33):
+        t = i / 32
         a = 2 * math.pi * 2.5 * t
         pts.append((-0.032 + 0.004 * math.sin(a * 3), -0.26 + 0.5 * t + 0.07 * math.cos(a),
                     0.09 * math.sin(a) * (0.6 + 0.4 * t)))
-    m = MeshBuilder().tube(pts, 0.008, sides=6)
+    m = MeshBuilder().tube(pts, 0.008, sides=5)
     end = pts[-1]
     m.rounded_box((end[0], end[1] + 0.03, end[2]), (0.02, 0.05, 0.03), 0.006, steps=1)
     for dz in (-0.007, 0.007):
@@ -141,7 +141,7 @@ def tablet():
 
 
 def bench_top(width, depth):
-    top = MeshBuilder().rounded_box((0, 0, 0), (width, 0.05, depth), 0.012, steps=2)
+    top = MeshBuilder().rounded_box((0, 0, 0), (width, 0.05, depth), 0.012, steps=1)
     mat = MeshBuilder()
     mat.grid_plane((0, 0.004, 0), (1.6, 0.0, 0.8), (4, 2), "y")
     mat.slab((0, 0.002, 0), (1.6, 0.004, 0.8), 0.02, "y", segments=2, uv=EDGE)
@@ -152,7 +152,7 @@ def desk_lamp():
     """Foot, two arms with their joints, the shade and its bulb, as parts of one lamp standing
     at its foot: the shade hangs over the middle of the mat."""
     foot = MeshBuilder().lathe((0, 0, 0), [(0.0, 0.03), (0.05, 0.03), (0.075, 0.018), (0.09, 0.008),
-                                          (0.09, 0.0), (0.0, 0.0)], "y", segments=20, smooth=True)
+                                          (0.09, 0.0), (0.0, 0.0)], "y", segments=14, smooth=True)
     foot.cylinder((0, 0.045, 0), 0.018, 0.03, "y", segments=12, bevel=0.003)
     arm = MeshBuilder()
     elbow = (0.12, 0.42, -0.03)
@@ -160,13 +160,13 @@ def desk_lamp():
     arm.tube([(0, 0.055, 0), elbow], 0.009, sides=8)
     arm.tube([elbow, head], 0.008, sides=8)
     for p in ((0, 0.055, 0), elbow, head):
-        arm.sphere(p, (0.017, 0.017, 0.017), rows=5, segments=10)
+        arm.sphere(p, (0.017, 0.017, 0.017), rows=4, segments=8)
     arm.tube([(0.0, 0.08, 0.02), (0.07, 0.26, 0.01), (0.11, 0.4, -0.01)], 0.0025, sides=5)  # the spring
     shade = MeshBuilder()
     c = (0.46, 0.5, -0.19)
     shade.lathe(c, [(0.0, 0.075), (0.03, 0.075), (0.04, 0.055), (0.1, -0.02), (0.104, -0.024),
-                    (0.098, -0.024), (0.035, 0.05), (0.0, 0.05)], "y", segments=20)
-    bulb = MeshBuilder().sphere((c[0], c[1] + 0.01, c[2]), (0.035, 0.035, 0.035), rows=6, segments=12)
+                    (0.098, -0.024), (0.035, 0.05), (0.0, 0.05)], "y", segments=16)
+    bulb = MeshBuilder().sphere((c[0], c[1] + 0.01, c[2]), (0.035, 0.035, 0.035), rows=5, segments=10)
     return foot, arm, shade, bulb
 
 
@@ -178,7 +178,7 @@ def poster():
 def clock():
     """A wall clock: a rim round a face toward +y (turned to the room by its object)."""
     m = MeshBuilder().lathe((0, 0, 0), [(0.0, 0.012), (0.17, 0.012), (0.17, 0.02), (0.2, 0.02), (0.2, -0.02),
-                                        (0.0, -0.02)], "y", segments=28, uv=(0.0, 0.0, 1.0, 1.0), side_uv=EDGE)
+                                        (0.0, -0.02)], "y", segments=20, uv=(0.0, 0.0, 1.0, 1.0), side_uv=EDGE)
     return m
 
 
