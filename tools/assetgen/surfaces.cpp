@@ -140,6 +140,34 @@ void glass(Canvas& c) {
 }
 
 
+// A phone's back: glossy purple above; along the bottom strip the camera island's glass, a lens
+// and the flash.
+void phone_back(Canvas& c) {
+  c.fill(rect({0, 0, 64, 96}), linear({0, 0}, hex(0x8a5cc8), {64, 96}, hex(0x4b2a78)));
+  c.fill(polygon({{0, 20}, {64, 0}, {64, 14}, {0, 40}}), with_alpha(hex(0xffffff), 0.12f), 4);
+  c.fill(circle({32, 60}, 6), with_alpha(hex(0xe8dcff), 0.55f));
+  c.fill(circle({32, 60}, 3.5f), hex(0x6a43a0));
+  c.fill(rect({0, 96, 32, 128}), linear({0, 96}, hex(0x2a2235), {32, 128}, hex(0x120e18)));
+  c.fill(rect({32, 96, 48, 128}), hex(0x111113));
+  c.fill(circle({40, 112}, 7.5f), hex(0x8a8f99));
+  c.fill(circle({40, 112}, 6), radial({38, 110}, 7, hex(0x34468a), hex(0x05060c)));
+  c.fill(circle({38, 109.5f}, 1.6f), with_alpha(hex(0xffffff), 0.7f));
+  c.fill(rect({48, 96, 64, 128}), hex(0x2a2235));
+  c.fill(circle({56, 112}, 7), radial({56, 112}, 7, hex(0xfff8d8), hex(0xd8c890)));
+}
+
+// A laptop's lid: dark brushed metal, a soft shine and the maker's mark in the middle.
+void laptop_lid(Canvas& c) {
+  c.set_each([](int x, int y) {
+    float streak = tiled_fbm((x + 0.5f) / 128 * 2, (y + 0.5f) / 128 * 64, 2, 64, 3, 47) - 0.5f;
+    return shade(hex(0x3b3e46), 1.0f + streak * 0.12f);
+  });
+  c.fill(polygon({{0, 90}, {90, 0}, {128, 0}, {0, 128}}), with_alpha(hex(0xffffff), 0.05f), 10);
+  c.fill(ring({64, 64}, 12, 3), hex(0xc9ced8));
+  c.fill(rect(cell(62, 46, 4, 14), 2), hex(0xc9ced8));
+  c.fill(rect({0, 0, 6, 6}), hex(0x3b3e46));
+}
+
 // ---- the room ----
 
 // The view from the workshop's window: sky, far hills, a street of houses, a tree.
@@ -279,6 +307,8 @@ void add_surfaces(Catalog& k) {
   add(k, "Tex_Keys", "keyboard keys", 128, 128, keys);
   add(k, "Tex_Lens", "camera lens glass in its black barrel", 128, 128, lens);
   add(k, "Tex_Glass", "dark phone screen glass", 64, 128, glass);
+  add(k, "Tex_PhoneBack", "phone back with its camera island, lens and flash", 64, 128, phone_back);
+  add(k, "Tex_LaptopLid", "dark laptop lid with the maker's mark", 128, 128, laptop_lid);
   add(k, "Tex_Window", "the view from the window: sky, hills, houses", 128, 128, window_view);
   add(k, "Tex_TabletUi", "the tablet's lit list of orders", 128, 128, tablet_ui);
   add(k, "Tex_Can", "soda can print with its silver lid", 64, 64, can_print);

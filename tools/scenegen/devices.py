@@ -36,7 +36,8 @@ MATERIALS = {
     "Dev_Solder": {"color": [0.85, 0.85, 0.8]},
     "Dev_RadioRed": {"color": [0.72, 0.16, 0.14]},
     "Dev_RadioCream": {"color": [0.93, 0.88, 0.74]},
-    "Dev_PhoneBack": {"color": [0.42, 0.25, 0.6]},
+    "Dev_PhoneBack": {"color": [1, 1, 1], "texture": "Tex_PhoneBack"},
+    "Dev_LaptopLid": {"color": [1, 1, 1], "texture": "Tex_LaptopLid"},
     "Dev_Screen": {"color": [1, 1, 1], "texture": "Tex_Glass"},
     "Dev_PadBlue": {"color": [0.2, 0.3, 0.75]},
     "Dev_PadGrey": {"color": [0.35, 0.36, 0.4]},
@@ -167,7 +168,8 @@ class Device:
         template = obj(self.name, [comp("Electronics", parts=records)],
                        part_objects + [base], rotation=self.parts[0].view)
         template["components"] += inspection.device_components(
-            template, meshes, sorted({tuple(p.view) for p in self.parts}), self.rest_view())
+            template, dict(meshes, **shared_meshes()), sorted({tuple(p.view) for p in self.parts}),
+            self.rest_view())
         return template
 
     def rest_view(self):
@@ -391,6 +393,14 @@ def radio():
     return Device("Radio", "Dev_RadioRed", shell, parts, decor)
 
 
+# Regions of Tex_PhoneBack: the back above, the camera's island, a lens and the flash in the
+# bottom strip.
+PHONE_BACK_UV = (0.0, 0.25, 1.0, 1.0)
+PHONE_ISLAND_UV = (0.05, 0.05, 0.2, 0.2)
+PHONE_LENS_UV = (0.5, 0.0, 0.75, 0.25)
+PHONE_FLASH_UV = (0.77, 0.02, 0.98, 0.23)
+
+
 def phone():
     def shell(m):
         m.rounded_box((0, 0, 0), (0.078, 0.158, 0.012), 0.005, steps=2, open_face=BACK, wall=0.0015)
@@ -403,11 +413,15 @@ def phone():
             m.cylinder((0.016 + 0.004 * i, -0.0791, 0), 0.0007, 0.0008, "y", segments=6)
 
     def back(m):
-        m.slab((0, 0, 0.0055), (0.078, 0.158, 0.002), 0.005, "z", bevel=0.0006, segments=4)
-        m.slab((0.022, 0.06, 0.0071), (0.022, 0.032, 0.0014), 0.006, "z", bevel=0.0004, segments=3)
+        m.slab((0, 0, 0.0055), (0.078, 0.158, 0.002), 0.005, "z", bevel=0.0006, segments=4, uv=PHONE_BACK_UV,
+               side_uv=EDGE)
+        m.slab((0.022, 0.06, 0.0071), (0.022, 0.032, 0.0014), 0.006, "z", bevel=0.0004, segments=3,
+               uv=PHONE_ISLAND_UV, side_uv=PHONE_ISLAND_UV)
         for y in (0.0675, 0.0525):
-            m.cylinder((0.022, y, 0.0082), 0.0052, 0.0012, "z", segments=16, bevel=0.0003)
-        m.cylinder((0.0125, 0.073, 0.0081), 0.0016, 0.001, "z", segments=8)
+            m.cylinder((0.022, y, 0.0082), 0.0052, 0.0012, "z", segments=16, bevel=0.0003, uv=PHONE_LENS_UV,
+                       side_uv=PHONE_ISLAND_UV)
+        m.cylinder((0.0125, 0.073, 0.0081), 0.0016, 0.001, "z", segments=8, uv=PHONE_FLASH_UV,
+                   side_uv=PHONE_ISLAND_UV)
 
     def module(m):
         m.rounded_box((0.022, 0.06, 0.002), (0.022, 0.022, 0.005), 0.0015, steps=1, uv=EDGE, side_uv=EDGE,
@@ -594,8 +608,7 @@ def laptop():
             m.box((0.1702, -0.002, -0.03 + z * 0.006), (0.0006, 0.007, 0.0025))
 
     def lid(m):
-        m.slab((0, 0.0125, 0), (0.34, 0.007, 0.24), 0.012, "y", bevel=0.002, segments=4)
-        m.cylinder((-0.06, 0.0163, 0.0), 0.016, 0.0006, "y", segments=20)          # the maker's mark
+        m.slab((0, 0.0125, 0), (0.34, 0.007, 0.24), 0.012, "y", bevel=0.002, segments=4, side_uv=EDGE)
 
     def fan(m):
         c = (0.1, 0.0, -0.05)
@@ -622,7 +635,7 @@ def laptop():
         chip(m, (0.03, -0.0035, 0.0), (0.02, 0.002, 0.006), "y", uv=GOLD_UV)
 
     parts = [
-        Part("Lid", "Laptop_Lid", "Dev_Dark", lid,
+        Part("Lid", "Laptop_Lid", "Dev_LaptopLid", lid,
              (0, 0.16, 0.06), LAPTOP_VIEW, TOP,
              screws=[((-0.15, 0.017, 0.11), TOP), ((0.15, 0.017, 0.11), TOP)],
              prop=("Sticker", "Dev_Sticker",
@@ -673,7 +686,7 @@ def drone():
 
     def body(m):
         m.rounded_box((0, 0.022, 0), (0.1, 0.018, 0.12), 0.008, steps=2)
-        m.lathe((0, 0.0, 0), [(0.0, 0.037), (0.015, 0.0362), (0.028, 0.034), (0.035, 0.0305), (0.0, 0.029)],
+        m.lathe((0, 0.0, 0), [(0.0, 0.037), (0.015, 0.0362), (0.028, 0.034), (0.033, 0.032), (0.034, 0.0295), (0.0, 0.0295)],
                 "y", segments=20, smooth=True)
         m.rounded_box((0, 0.022, -0.0605), (0.05, 0.008, 0.002), 0.001, steps=1)   # the front light bar
 
