@@ -139,7 +139,7 @@ def piece_meshes():
 def shared_meshes():
     """The meshes every device uses: its screws, joints and tools (kept out of each device's own
     meshes, which measure the device)."""
-    return dict(piece_meshes(), **tool_meshes())
+    return dict(piece_meshes(), **tool_meshes(), **{PROPELLER_MESH: propeller_mesh()})
 
 
 class Device:
@@ -661,15 +661,25 @@ DRONE_VIEW = (-35, 0, 0)
 ARM_TIPS = [(0.13, 0), (-0.13, 0), (0, 0.13), (0, -0.13)]
 
 
-def propeller(m, x, z, along_x):
+def propeller(m, x, z, along_x, y=0.032):
     """Two tapered blades and a hub at an arm's tip, the blades along x or z."""
-    m.cylinder((x, 0.0325, z), 0.006, 0.004, "y", segments=12, bevel=0.0012)
+    m.cylinder((x, y + 0.0005, z), 0.006, 0.004, "y", segments=12, bevel=0.0012)
     for side in (-1, 1):
         at = m.mark()
-        m.sphere((x + side * 0.03, 0.032, z), (0.027, 0.0014, 0.0068), rows=3, segments=8)
-        m.turn_since(at, "z", side * 8, (x + side * 0.03, 0.032, z))
+        m.sphere((x + side * 0.03, y, z), (0.027, 0.0014, 0.0068), rows=3, segments=8)
+        m.turn_since(at, "z", side * 8, (x + side * 0.03, y, z))
         if not along_x:
-            m.turn_since(at, "y", 90, (x, 0.032, z))
+            m.turn_since(at, "y", 90, (x, y, z))
+
+
+PROPELLER_MESH = "Drone_Propeller"
+
+
+def propeller_mesh():
+    """One propeller about its own hub, for the drone's test and its completion view."""
+    m = MeshBuilder()
+    propeller(m, 0.0, 0.0, True, y=0.0)
+    return m
 
 
 def drone():
