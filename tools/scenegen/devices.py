@@ -500,6 +500,12 @@ def gamepad():
         for x in (-0.04, -0.034):
             capacitor(m, (x, 0.0062, -0.018), 0.0025, 0.0055, "y")
         chip(m, (0, 0.0045, 0.026), (0.014, 0.004, 0.006), "y", uv=SILVER_UV)   # the charging port
+        for sx in (-1, 1):                                   # the rumble motors and their weights
+            m.cylinder((sx * 0.052, 0.0075, 0.006), 0.0055, 0.009, "x", segments=12, uv=SILVER_UV,
+                       side_uv=SILVER_UV)
+            m.lathe((sx * (0.052 + 0.0055), 0.0075, 0.006),
+                    [(0.0, 0.002), (0.0045, 0.002), (0.0045, -0.002), (0.0, -0.002)], "x", segments=8,
+                    uv=GOLD_UV, side_uv=GOLD_UV)
 
     parts = [
         Part("Shell", "Pad_Shell", "Dev_PadBlue", top,
