@@ -287,10 +287,11 @@ class MeshBuilder:
         return loop
 
     def slab(self, centre, size, corner, axis="z", bevel=0.0, segments=3, uv=FULL_UV, side_uv=None,
-             both_faces=True):
+             both_faces=True, faces=(1, -1)):
         """A plate across `axis` whose outline is a rectangle with corners rounded by `corner`,
         its faces' edges bevelled by `bevel`. The +axis face shows `uv`, the -axis face too when
-        `both_faces`, else `side_uv`."""
+        `both_faces`, else `side_uv`; `faces` says which of the two are made (none: only its
+        edge, round something else's face)."""
         f = _frame(axis)
         hu, hv, hw = size[f[0]] / 2, size[f[1]] / 2, size[f[2]] / 2
         corner = min(corner, hu, hv)
@@ -324,7 +325,7 @@ class MeshBuilder:
                                        tex(side, pu, pv)))
             return ids
 
-        for sign in (1, -1):
+        for sign in faces:
             face_rect = uv if sign > 0 or both_faces else side
             normal = _point(f, 0, 0, sign, (0, 0, 0))
             w = sign * hw

@@ -115,8 +115,10 @@ def repair_table():
     """The repair table, its device spot, one parcel per order and the completion display."""
     width, depth, height = 2.4, 1.1, 0.94
     spawn_local = (SPAWN[0], SPAWN[1], SPAWN[2] - TABLE_Z)
-    kids = [primitive("Top", "Room_BenchTop", "Room_Wood", (0, height - 0.025, 0)),
-            primitive("Mat", "Room_RepairMat", "Room_TableMat", (0, height, -0.05))]
+    # The mat first: opaque things are drawn in scene order, and what it covers of the top then
+    # fails the depth test before it is shaded.
+    kids = [primitive("Mat", "Room_RepairMat", "Room_TableMat", (0, height, -0.05)),
+            primitive("Top", "Room_BenchTop", "Room_Wood", (0, height - 0.025, 0))]
     kids += table_legs(width, depth, height - 0.05, "Room_Metal")
     kids.append(dict(obj("spawnpos", position=spawn_local), _id="spawnpos"))
     kids.append(obj("Orders", children=[order_parcel(i) for i in range(len(ORDERS))]))

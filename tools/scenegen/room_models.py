@@ -144,7 +144,7 @@ def bench_top(width, depth):
     top = MeshBuilder().rounded_box((0, 0, 0), (width, 0.05, depth), 0.012, steps=1)
     mat = MeshBuilder()
     mat.grid_plane((0, 0.004, 0), (1.6, 0.0, 0.8), (4, 2), "y")
-    mat.slab((0, 0.002, 0), (1.6, 0.004, 0.8), 0.02, "y", segments=2, uv=EDGE)
+    mat.slab((0, 0.002, 0), (1.6, 0.004, 0.8), 0.0, "y", segments=1, uv=EDGE, faces=())
     return top, mat
 
 
