@@ -1,6 +1,7 @@
 #include "desktop/gl_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace vx::desktop {
@@ -50,12 +52,13 @@ uniform sampler2D u_texture;
 uniform vec3 u_to_light;
 uniform vec3 u_light;
 uniform vec3 u_ambient;
+uniform vec3 u_highlight;
 out vec4 o_color;
 void main() {
   vec4 base = u_color * texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y));
   vec3 n = normalize(v_normal);
   float lit = max(dot(n, u_to_light), 0.0);
-  o_color = vec4(base.rgb * (u_ambient + u_light * lit), base.a);
+  o_color = vec4(base.rgb * (u_ambient + u_light * lit) + u_highlight, base.a);
 }
 )";
 
@@ -280,6 +283,7 @@ void GlRenderer::draw_world(const World& world) {
     glUniformMatrix3fv(uniform(mesh_program_, "u_normal_to_world"), 1, GL_FALSE,
                        glm::value_ptr(normal));
     set_color(mesh_program_, d.material ? d.material->color : Color::white());
+    set_highlight(d.highlight);
     glBindTexture(GL_TEXTURE_2D, d.material ? texture_for(d.material->texture) : white_);
     const GpuMesh& g = gpu_mesh(*d.mesh);
     glBindVertexArray(g.vao);
@@ -289,6 +293,13 @@ void GlRenderer::draw_world(const World& world) {
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::set_highlight(float highlight) {
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const glm::vec3 glow = highlight_glow(highlight, seconds);
+  glUniform3fv(uniform(mesh_program_, "u_highlight"), 1, glm::value_ptr(glow));
 }
 
 void GlRenderer::draw_ui_triangles(const std::vector<UiVertex>& v, unsigned texture, Color color) {
@@ -322,12 +333,14 @@ void GlRenderer::draw_picture(const ScreenRect& rect,
 
 glm::vec2 GlRenderer::draw_text(const std::string& text, float px, Color color,
                                 const ScreenRect& rect, TextAlignment alignment) {
-  const int size = static_cast<int>(std::lround(px));
-  const int wrap = static_cast<int>(std::ceil(rect.size().x));
-  const TextTexture* t = text_.get(text, size, color, wrap >= size ? wrap : 0, alignment);
+  // The engine breaks the lines, so that what a test measures is what the window shows.
+  const PlacedText placed = place_text(text, px, rect, alignment);
+  std::string lines;
+  for (const TextLine& l : placed.block.lines) lines += (lines.empty() ? "" : "\n") + l.text;
+  const TextTexture* t = text_.get(lines, text_pixels(px), color, alignment);
   if (!t) return glm::vec2(0.0f);
   const glm::vec2 extent(static_cast<float>(t->width), static_cast<float>(t->height));
-  const glm::vec2 corner = align_text(rect, extent, alignment);
+  const glm::vec2 corner = align_block(rect, extent, alignment);
   draw_ui_triangles(quad_triangles({corner, corner + extent}), t->texture, {1, 1, 1, color.a});
   return extent;
 }

@@ -69,6 +69,8 @@ class GlRenderer {
   const GpuMesh& gpu_mesh(const Mesh& mesh);
   unsigned texture_for(const std::shared_ptr<const Sprite>& sprite);
   void draw_ui_triangles(const std::vector<UiVertex>& vertices, unsigned texture, Color color);
+  // What the aim is on glows (MeshRenderer::highlight).
+  void set_highlight(float highlight);
 
   bool ok_ = false;
   unsigned mesh_program_ = 0, ui_program_ = 0;

@@ -451,7 +451,9 @@ def phone():
              (0, 0.06, 0.15), SHOW_BACK, BACK,
              screws=[((-0.03, 0.07, 0.0025), BACK), ((0.005, 0.035, 0.0025), BACK)]),
         Part("Screen", "Phone_Screen", "Dev_Screen",
-             lambda m: m.slab((0, 0, -0.0054), (0.074, 0.152, 0.0016), 0.0042, "z", bevel=0.0003, segments=3),
+             # Proud of the shell's front (-0.006) by under half a millimetre: level with it, the
+             # two faces would fight for the same depth; the test's pictures stand before it.
+             lambda m: m.slab((0, 0, -0.0056), (0.074, 0.152, 0.0016), 0.0042, "z", bevel=0.0003, segments=3),
              (0, 0.05, -0.15), SHOW_FRONT, FRONT, tool="Solder"),
     ]
     return Device("Phone", "Dev_Dark", shell, parts, [("Keys", "Dev_Metal", keys)])

@@ -23,6 +23,8 @@ class MeshRenderer : public Component, public MeshShapeSource {
  public:
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<const Material> material;
+  // 0 to 1: how much the renderer lights the mesh up to show it is the one aimed at.
+  float highlight = 0;
 
   const TriangleMesh* collision_mesh() const override {
     return mesh ? mesh->collision().get() : nullptr;
@@ -34,6 +36,7 @@ struct MeshDraw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;  // null: the renderer's default (white, opaque)
   glm::mat4 local_to_world{1.0f};
+  float highlight = 0;
 };
 
 // Every enabled MeshRenderer on an object active in the tree with a mesh, in scene order:
