@@ -139,7 +139,6 @@ void glass(Canvas& c) {
   c.fill(circle({46, 5.5f}, 1.6f), hex(0x1c2238));
 }
 
-
 // A phone's back: glossy purple above; along the bottom strip the camera island's glass, a lens
 // and the flash.
 void phone_back(Canvas& c) {
@@ -177,9 +176,11 @@ void window_view(Canvas& c) {
     c.fill(ellipse(cloud, 14, 5), with_alpha(hex(0xffffff), 0.85f), 3);
     c.fill(ellipse(cloud + V2{8, -3}, 8, 5), with_alpha(hex(0xffffff), 0.85f), 3);
   }
-  c.fill(polygon({{0, 78}, {20, 62}, {44, 70}, {70, 56}, {100, 66}, {128, 58}, {128, 128}, {0, 128}}),
-         hex(0x7fa58a), 2);
-  c.fill(polygon({{0, 90}, {30, 80}, {64, 86}, {96, 78}, {128, 84}, {128, 128}, {0, 128}}), hex(0x5d8f55));
+  c.fill(
+      polygon({{0, 78}, {20, 62}, {44, 70}, {70, 56}, {100, 66}, {128, 58}, {128, 128}, {0, 128}}),
+      hex(0x7fa58a), 2);
+  c.fill(polygon({{0, 90}, {30, 80}, {64, 86}, {96, 78}, {128, 84}, {128, 128}, {0, 128}}),
+         hex(0x5d8f55));
   Rng rng(0x51de);
   for (int i = 0; i < 6; ++i) {
     float x = 4.f + i * 21, w = 16.f + rng.below(4), top = 76.f + rng.below(8);
@@ -216,7 +217,16 @@ void tablet_ui(Canvas& c) {
 // A soda can's print, wound round it; the top rows are its silver lid.
 void can_print(Canvas& c) {
   c.fill(rect({0, 0, 64, 64}), hex(0xd42a2a));
-  c.fill(polygon({{0, 34}, {16, 26}, {32, 32}, {48, 24}, {64, 30}, {64, 40}, {48, 34}, {32, 42}, {16, 36}, {0, 44}}),
+  c.fill(polygon({{0, 34},
+                  {16, 26},
+                  {32, 32},
+                  {48, 24},
+                  {64, 30},
+                  {64, 40},
+                  {48, 34},
+                  {32, 42},
+                  {16, 36},
+                  {0, 44}}),
          hex(0xffffff));
   c.fill(rect({0, 0, 64, 6}), linear({0, 0}, hex(0xe2e4e8), {0, 6}, hex(0x9da2aa)));
   c.fill(rect({0, 58, 64, 64}), linear({0, 58}, hex(0x9da2aa), {0, 64}, hex(0xe2e4e8)));
@@ -234,7 +244,8 @@ void carton(Canvas& c) {
   c.set_each(carton_at);
   c.fill(rect({26, 0, 38, 64}), with_alpha(hex(0xd8b47a), 0.9f));
   c.fill(rect(cell(42, 44, 16, 12), 1), hex(0xf4f1e8));
-  for (int line = 0; line < 3; ++line) c.fill(rect(cell(44, 46.f + line * 3.5f, 11, 1.4f)), hex(0x55585f));
+  for (int line = 0; line < 3; ++line)
+    c.fill(rect(cell(44, 46.f + line * 3.5f, 11, 1.4f)), hex(0x55585f));
   c.fill(polygon({{8, 16}, {12, 10}, {16, 16}}), hex(0x3a2a1a));
   c.fill(rect(cell(11, 16, 2, 6)), hex(0x3a2a1a));
 }
@@ -266,9 +277,10 @@ void poster(Canvas& c) {
   c.fill(rect(cell(14, 28, 68, 14), 7), hex(0xe4c79a));
   c.fill(rect(cell(2, 34, 92, 2)), hex(0x8d9096));
   Color bands[] = {hex(0x8b5a2b), hex(0x111111), hex(0xe03a2a), hex(0xd4af37)};
-  for (int i = 0; i < 4; ++i) c.fill(rect(cell(24.f + i * 12 + (i == 3 ? 8 : 0), 28, 5, 14)), bands[i]);
-  Color rows[] = {hex(0x111111), hex(0x8b5a2b), hex(0xe03a2a), hex(0xf08a24), hex(0xf2d33a),
-                  hex(0x3aa04a), hex(0x2f6fd0), hex(0x8a4fc0)};
+  for (int i = 0; i < 4; ++i)
+    c.fill(rect(cell(24.f + i * 12 + (i == 3 ? 8 : 0), 28, 5, 14)), bands[i]);
+  Color rows[] = {hex(0x111111), hex(0x8b5a2b), hex(0xe03a2a), hex(0xf08a24),
+                  hex(0xf2d33a), hex(0x3aa04a), hex(0x2f6fd0), hex(0x8a4fc0)};
   for (int i = 0; i < 8; ++i) {
     float y = 52.f + i * 9;
     c.fill(rect(cell(10, y, 16, 7), 1), rows[i]);
