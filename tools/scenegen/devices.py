@@ -331,7 +331,8 @@ def radio():
         m.rounded_box((0.115, 0.022, -0.0705), (0.003, 0.014, 0.002), 0.0008, steps=1)
 
     def back_cover(m):
-        m.slab((0, 0, 0.047), (0.3, 0.18, 0.006), 0.015, "z", bevel=0.0015, segments=4)
+        # No inner face: seen from the front it would only be shaded under the shell.
+        m.slab((0, 0, 0.047), (0.3, 0.18, 0.006), 0.015, "z", bevel=0.0015, segments=4, faces=(1,))
         m.slab((-0.02, -0.05, 0.0505), (0.17, 0.06, 0.001), 0.006, "z", segments=2)  # battery door
         for i in range(6):                                   # vents over the speaker
             m.slab((-0.08, 0.04 - 0.01 * i, 0.0505), (0.09, 0.0035, 0.001), 0.0015, "z", segments=1)
