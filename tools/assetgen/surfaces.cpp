@@ -304,6 +304,35 @@ void clock_face(Canvas& c) {
   c.fill(circle(m, 2), hex(0x222222));
 }
 
+// The pegboard behind the repair table: rows of holes and the tools hung on it, with their
+// shadows. Drawn for a board 2.2 wide and 1 tall.
+void pegboard(Canvas& c) {
+  c.set_each([](int x, int y) {
+    float mottle = tiled_fbm((x + 0.5f) / 16, (y + 0.5f) / 16, 8, 4, 3, 53) - 0.5f;
+    return shade(hex(0xc9a277), 1.0f + mottle * 0.08f);
+  });
+  for (int row = 0; row < 9; ++row)
+    for (int col = 0; col < 32; ++col)
+      c.fill(circle({2.f + col * 4, 3.5f + row * 7}, 0.7f), hex(0x5a4128));
+  auto hang = [&](const Shape& s, Color colour) {
+    c.fill(moved(s, {1.2f, 1.6f}), with_alpha(hex(0x000000), 0.3f), 2.5f);
+    c.fill(s, colour);
+  };
+  // a wrench, pliers, two screwdrivers, a coil of wire, a hammer, a saw
+  hang(united(capsule({14, 12}, {14, 44}, 2.2f), ring({14, 10}, 4.5f, 2.5f)), hex(0x9aa1ab));
+  hang(united(capsule({28, 14}, {24, 44}, 2), capsule({30, 14}, {34, 44}, 2)), hex(0xd8452f));
+  hang(capsule({29, 8}, {29, 16}, 2.2f), hex(0x8a9099));
+  hang(united(capsule({46, 8}, {46, 24}, 3), capsule({46, 24}, {46, 46}, 0.9f)), hex(0xe07a1e));
+  hang(united(capsule({56, 8}, {56, 22}, 3), capsule({56, 22}, {56, 40}, 0.9f)), hex(0x2f6fd0));
+  hang(ring({74, 24}, 9, 3), hex(0xc9352a));
+  hang(ring({74, 24}, 5.5f, 2), hex(0xa82a20));
+  hang(united(capsule({96, 12}, {96, 46}, 1.8f), rect({89, 8, 104, 15}, 1.5f)), hex(0x6d4a2e));
+  hang(rect({90, 8, 103, 15}, 1.5f), hex(0x7e8690));
+  hang(united(polygon({{110, 20}, {124, 16}, {124, 30}, {110, 34}}), rect({106, 18, 111, 34}, 2)),
+       hex(0xb8bec7));
+  c.fill(rect({0, 0, 5, 5}), hex(0xc9a277));
+}
+
 void add(Catalog& k, const char* name, const char* what, int w, int h,
          std::function<void(Canvas&)> draw) {
   k.pictures.push_back({name, std::string("model surface: ") + what, w, h, std::move(draw)});
@@ -329,6 +358,7 @@ void add_surfaces(Catalog& k) {
   add(k, "Tex_Crate", "blue plastic crate side", 64, 64, crate);
   add(k, "Tex_Poster", "wall chart of resistor colour bands", 96, 128, poster);
   add(k, "Tex_Clock", "wall clock face", 64, 64, clock_face);
+  add(k, "Tex_Pegboard", "pegboard with tools hung on it", 128, 64, pegboard);
 }
 
 }  // namespace vx::assetgen

@@ -28,7 +28,7 @@ MATERIALS = {
     "Room_TableMat": {"color": [0.3, 0.5, 0.45], "texture": "Tex_Table"},
     "Room_Wood": {"color": [0.6, 0.42, 0.26]},
     "Room_Metal": {"color": [0.55, 0.57, 0.6], "texture": "Tex_Metal"},
-    "Room_Pegboard": {"color": [0.75, 0.62, 0.45]},
+    "Room_Pegboard": {"color": [1, 1, 1], "texture": "Tex_Pegboard"},
     "Room_Cardboard": {"color": [1, 1, 1], "texture": "Tex_Carton"},
     "Room_Paper": {"color": [0.95, 0.95, 0.92]},
     "Room_Can": {"color": [0.8, 0.15, 0.15]},
@@ -60,7 +60,7 @@ def room():
         primitive("Window", "Room_WindowView", "Room_View", (h - 0.005, 1.7, 1.2), children=[
             primitive("Frame", "Room_WindowFrame", "Room_Frame"),
             primitive("Glass", "Room_WindowGlass", "Room_Glass")]),
-        primitive("Pegboard", "Cube", "Room_Pegboard", (0, 1.65, h - 0.02), scale=(2.2, 1.0, 0.03)),
+        primitive("Pegboard", "Room_PegboardPanel", "Room_Pegboard", (0, 1.65, h - 0.02)),
     ]
     return obj("Workshop", children=children + [shelf("ShelfWest", (-3.65, 0, 0.8), 0),
                                                  shelf("ShelfSouth", (-1.6, 0, -3.65), 90),
@@ -71,7 +71,7 @@ def decor():
     """Things that make the room a workshop: a parts cabinet, a bin, a poster, a clock, a lamp."""
     cabinet = obj("PartsCabinet", [comp("BoxCollider", center=[0, 0.6, 0], size=[0.6, 1.2, 0.6])], [
         primitive("Body", "Cube", "Room_Cabinet", (0, 0.6, 0), scale=(0.6, 1.2, 0.6)),
-    ] + [primitive("Drawer", "Cube", "Room_Metal", (0, 0.15 + 0.22 * i, -0.305), scale=(0.5, 0.16, 0.02))
+    ] + [primitive("Drawer", "Room_Drawer", "Room_Metal", (0, 0.15 + 0.22 * i, -0.305))
          for i in range(5)], (3.5, 0, 3.45))
     bin_ = primitive("Bin", "Room_WasteBin", "Room_Metal", (2.6, 0.3, -3.6), scale=(0.4, 0.3, 0.4),
                      extra=[comp("BoxCollider", size=[1, 2, 1])])

@@ -182,11 +182,25 @@ def clock():
     return m
 
 
+def pegboard():
+    """The board of tools behind the repair table, its picture toward the room (-z)."""
+    return MeshBuilder().slab((0, 0, 0), (2.2, 1.0, 0.03), 0.01, "z", segments=1, side_uv=EDGE, faces=(-1,))
+
+
+def drawer():
+    """A drawer front of the parts cabinet with its pull."""
+    m = MeshBuilder().box((0, 0, 0), (0.5, 0.16, 0.02))
+    m.tube([(-0.08, 0.0, -0.01), (-0.075, 0.0, -0.028), (0.075, 0.0, -0.028), (0.08, 0.0, -0.01)], 0.007, sides=6)
+    m.box((0.0, 0.045, -0.0105), (0.09, 0.03, 0.002))      # the label holder
+    return m
+
+
 def meshes():
     out = {"Room_PaperBall": paper_ball(), "Room_SodaCan": soda_can(), "Room_Bottle": bottle(),
            "Room_OpenCarton": open_carton(), "Room_PizzaBox": pizza_box(), "Room_CableCoil": cable(),
            "Room_Scrap": scrap(), "Room_FloorTiles": floor(), "Room_WasteBin": bin_mesh(),
-           "Room_Poster": poster(), "Room_Clock": clock()}
+           "Room_Poster": poster(), "Room_Clock": clock(), "Room_PegboardPanel": pegboard(),
+           "Room_Drawer": drawer()}
     view, frame, glass = window()
     out.update({"Room_WindowView": view, "Room_WindowFrame": frame, "Room_WindowGlass": glass})
     body, screen = tablet()
