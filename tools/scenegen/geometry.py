@@ -171,6 +171,17 @@ class MeshBuilder:
                 ring = [self.vertex(ring_point(r, y, a), normal, cap_uv(r, a, rmax)) for a in angles]
                 self.fan(mid, ring, closed=False)
                 continue
+            if segments <= 6 and not smooth:
+                # So few sides read as flats (a hex head), each with its own normal.
+                for k in range(segments):
+                    mid = (angles[k] + angles[k + 1]) / 2
+                    normal = band_normal(p0, p1, mid)
+                    quad = [self.vertex(ring_point(q[0], q[1], a), normal,
+                                        _lerp_uv(side, t / segments, 1 - along[i + j]))
+                            for j, q, a, t in ((0, p0, angles[k], k), (0, p0, angles[k + 1], k + 1),
+                                               (1, p1, angles[k + 1], k + 1), (1, p1, angles[k], k))]
+                    self.quad(*quad)
+                continue
             rows = []
             for j, q in ((0, p0), (1, p1)):
                 row = []
