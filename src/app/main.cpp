@@ -28,6 +28,7 @@ struct Options {
   std::string kill_test;
   bool window = false;
   std::string shots;
+  std::string quality = "auto";
 };
 
 int run_script(const Options& o) {
@@ -36,12 +37,20 @@ int run_script(const Options& o) {
 }
 
 #ifdef VX_DESKTOP
+vx::desktop::QualityChoice quality_choice(const std::string& name) {
+  using vx::desktop::QualityChoice;
+  return name == "full"   ? QualityChoice::Full
+         : name == "fast" ? QualityChoice::Fast
+                          : QualityChoice::Auto;
+}
+
 // The script's run shown in a window: the same frames, drawn, and its shots are the window's
 // picture. The script's hands stay its only input.
 int run_script_in_window(const Options& o) {
   std::string why;
   vx::desktop::Desktop::Options window;
   window.sound = false;
+  window.quality = quality_choice(o.quality);
   auto desktop = vx::desktop::Desktop::open(window, &why);
   if (!desktop) {
     std::fprintf(stderr, "voltaryx: %s; drop --window to run the script headless\n", why.c_str());
@@ -86,7 +95,9 @@ int run_headless(const Options& o) {
 int run_desktop(const Options& o) {
   std::string why;
   // Opened before the session so that a missing display is told before anything is written.
-  auto desktop = vx::desktop::Desktop::open({}, &why);
+  vx::desktop::Desktop::Options window;
+  window.quality = quality_choice(o.quality);
+  auto desktop = vx::desktop::Desktop::open(window, &why);
   if (!desktop) {
     std::fprintf(stderr, "voltaryx: %s; run with --headless to play without a window\n",
                  why.c_str());
@@ -120,6 +131,10 @@ int main(int argc, char** argv) {
 #ifdef VX_DESKTOP
   cli.add_flag("--window", o.window,
                "With --script: show the run in a window; shots are the window's picture");
+  cli.add_option("--quality", o.quality,
+                 "Smoothing of the picture: full (multisampling, anisotropic filtering), fast "
+                 "(neither), auto (fast on a software renderer; the default)")
+      ->check(CLI::IsMember({"auto", "full", "fast"}));
 #endif
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG before quitting");
   cli.add_option("--frame-times", o.frame_times,

@@ -145,7 +145,7 @@ std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(d->window_, &mode) == 0) d->pacer_ = FramePacer(mode.refresh_rate);
-  d->renderer_ = std::make_unique<GlRenderer>(gles);
+  d->renderer_ = std::make_unique<GlRenderer>(gles, o.quality);
   d->gles_ = gles;
   if (!d->renderer_->ok()) {
     if (why) *why = "the shaders do not build on this OpenGL";

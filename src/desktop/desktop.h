@@ -11,6 +11,7 @@
 #include "desktop/frame_log.h"
 #include "desktop/frame_pacer.h"
 #include "desktop/panels.h"
+#include "desktop/picture_quality.h"
 #include "desktop/sdl_input.h"
 #include "platform/services/ads.h"
 
@@ -49,6 +50,7 @@ class Desktop {
     bool hidden = false;
     bool gles = false;  // ask for GLES 3.0 first, as phones have it
     bool sound = true;  // false: no sound device is opened
+    QualityChoice quality = QualityChoice::Auto;
   };
   // Null when there is no display or no OpenGL 3.3 / GLES 3.0; *why says which.
   static std::unique_ptr<Desktop> open(const Options& options, std::string* why);
