@@ -18,8 +18,8 @@
 namespace vx::desktop {
 namespace {
 
-// Modest, so that the software renderer draws it in a millisecond or two; four filtered looks
-// soften its texels.
+// Modest, so that the software renderer draws it in a millisecond or two; the driver's blend of
+// four texels' tests softens its edge.
 constexpr int kShadowSize = 1024;
 
 unsigned make_srgb_texture(int w, int h, const std::uint8_t* rgba, float anisotropy) {
@@ -112,7 +112,7 @@ WorldRenderer::WorldRenderer(bool gles, float anisotropy) : gles_(gles) {
   make_shadow_map();
 }
 
-const WorldRenderer::Program* WorldRenderer::program(const WorldShaderKey& key) {
+WorldRenderer::Program* WorldRenderer::program(const WorldShaderKey& key) {
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.id ? &it->second : nullptr;
   Program& p = programs_[key];
@@ -140,7 +140,7 @@ const WorldRenderer::Program* WorldRenderer::program(const WorldShaderKey& key) 
   p.key_cos = at("u_key_cos");
   p.shadow_from_world = at("u_shadow_from_world");
   p.shadow_map = at("u_shadow_map");
-  p.shadow_texel = at("u_shadow_texel");
+  p.shadow_lift = at("u_shadow_lift");
   return &p;
 }
 
@@ -151,8 +151,15 @@ void WorldRenderer::make_shadow_map() {
                GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Beyond the map is unshadowed: its border is as far as a depth goes (GLES 3.0 has no border;
+  // there the edge's texels repeat, and the map is wider than what its light reaches).
+  const GLenum wrap = gles_ ? GL_CLAMP_TO_EDGE : GL_CLAMP_TO_BORDER;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
+  if (!gles_) {
+    const float far_depth[4] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, far_depth);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &shadow_framebuffer_);
@@ -294,7 +301,10 @@ glm::mat4 WorldRenderer::shadow_pass(const std::vector<MeshDraw>& draws, const L
   return shadow_lookup_;
 }
 
-void WorldRenderer::set_lights(const Program& p, const FrameLights& lights, glm::vec3 eye) {
+void WorldRenderer::set_frame(Program& p, const FrameLights& lights, glm::vec3 eye,
+                              const glm::mat4& lookup) {
+  if (p.lit_frame == frame_) return;
+  p.lit_frame = frame_;
   const int n = static_cast<int>(lights.fill.size());
   glm::vec4 position[kMaxFillLights], direction[kMaxFillLights], colour[kMaxFillLights];
   for (int i = 0; i < n; ++i) {
@@ -318,6 +328,24 @@ void WorldRenderer::set_lights(const Program& p, const FrameLights& lights, glm:
   glUniform3fv(p.eye, 1, glm::value_ptr(eye));
   glUniform3fv(p.sky, 1, glm::value_ptr(lights.sky));
   glUniform3fv(p.ground, 1, glm::value_ptr(lights.ground));
+  glUniformMatrix4fv(p.shadow_from_world, 1, GL_FALSE, glm::value_ptr(lookup));
+  glUniform1f(p.shadow_lift, shadow_texel_world_ * 1.5f);
+  glUniform1i(p.texture, 0);
+  glUniform1i(p.shadow_map, 1);
+}
+
+WorldRenderer::Program* WorldRenderer::use_program(WorldShaderKey key, bool glint,
+                                                   const FrameLights& lights, glm::vec3 eye,
+                                                   const glm::mat4& lookup) {
+  key.glint = glint && key.key != WorldShaderKey::Key::None;
+  Program* p = program(key);
+  if (!p) return nullptr;
+  if (p != bound_) {
+    glUseProgram(p->id);
+    bound_ = p;
+  }
+  set_frame(*p, lights, eye, lookup);
+  return p;
 }
 
 void WorldRenderer::draw(const World& world, glm::ivec2 size) {
@@ -327,8 +355,8 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
   std::vector<MeshDraw> draws = build_mesh_draw_list(world);
   sort_for_drawing(draws, eye);
   const FrameLights lights = frame_lights(build_light_list(world, eye));
-  const Program* p = program(lights.shader);
-  if (!p) return;
+  ++frame_;
+  bound_ = nullptr;
 
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -338,12 +366,6 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
 
   const glm::mat4 clip_from_world = view_projection(camera->projection(), camera->world_to_view());
-  glUseProgram(p->id);
-  set_lights(*p, lights, eye);
-  glUniformMatrix4fv(p->shadow_from_world, 1, GL_FALSE, glm::value_ptr(lookup));
-  glUniform2f(p->shadow_texel, 0.75f / kShadowSize, shadow_texel_world_ * 1.5f);
-  glUniform1i(p->texture, 0);
-  glUniform1i(p->shadow_map, 1);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadow_map_);
   glActiveTexture(GL_TEXTURE0);
@@ -364,12 +386,14 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
+    const Material* m = d.material;
+    const Program* p = use_program(lights.shader, m && m->specular > 0, lights, eye, lookup);
+    if (!p) continue;
     const glm::mat4 clip = clip_from_world * d.local_to_world;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.local_to_world)));
     glUniformMatrix4fv(p->clip_from_local, 1, GL_FALSE, glm::value_ptr(clip));
     glUniformMatrix4fv(p->world_from_local, 1, GL_FALSE, glm::value_ptr(d.local_to_world));
     glUniformMatrix3fv(p->normal_to_world, 1, GL_FALSE, glm::value_ptr(normal));
-    const Material* m = d.material;
     const Color c = m ? m->color : Color::white();
     const glm::vec3 base = linear_rgb(c);
     glUniform4f(p->color, base.x, base.y, base.z, c.a);

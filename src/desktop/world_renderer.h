@@ -55,7 +55,8 @@ class WorldRenderer {
     unsigned id = 0;
     int clip_from_local, world_from_local, normal_to_world, color, emission, specular, gloss,
         tiling, texture, eye, sky, ground, fill_position, fill_direction, fill_color, key_position,
-        key_direction, key_color, key_cos, shadow_from_world, shadow_map, shadow_texel;
+        key_direction, key_color, key_cos, shadow_from_world, shadow_map, shadow_lift;
+    int lit_frame = -1;  // the frame whose lights it has
   };
   // The lights of a frame as the shaders take them.
   struct FrameLights {
@@ -70,8 +71,12 @@ class WorldRenderer {
   FrameLights frame_lights(LightList list);
   // The program for these lights, built the first time they are asked for; null when it does
   // not build.
-  const Program* program(const WorldShaderKey& key);
-  void set_lights(const Program& p, const FrameLights& lights, glm::vec3 eye);
+  Program* program(const WorldShaderKey& key);
+  // The program's lights, the eye and the shadow, once a frame.
+  void set_frame(Program& p, const FrameLights& lights, glm::vec3 eye, const glm::mat4& lookup);
+  // Binds the program for the key with or without the glint; null when it does not build.
+  Program* use_program(WorldShaderKey key, bool glint, const FrameLights& lights, glm::vec3 eye,
+                       const glm::mat4& lookup);
   // Draws the casters into the map unless they and the light are as last time; the matrix that
   // looks the map up.
   glm::mat4 shadow_pass(const std::vector<MeshDraw>& draws, const LightDraw& light);
@@ -87,6 +92,8 @@ class WorldRenderer {
   glm::mat4 shadow_lookup_{1.0f};
   float shadow_texel_world_ = 0;
   int shadow_passes_ = 0;
+  int frame_ = 0;
+  Program* bound_ = nullptr;
   float anisotropy_ = 1;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Sprite*, GpuTexture> textures_;

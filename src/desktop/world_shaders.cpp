@@ -12,13 +12,19 @@ uniform mat4 u_world_from_local;
 uniform mat3 u_normal_to_world;
 uniform vec3 u_sky;
 uniform vec3 u_ground;
+uniform vec3 u_eye;
+uniform vec3 u_key_position;
+uniform mat4 u_shadow_from_world;
+uniform float u_shadow_lift;       // how far a surface is lifted off its shadow, a metre away
 uniform vec4 u_fill_position[7];   // w: 0 directional, 1 spot, 2 point
 uniform vec4 u_fill_direction[7];  // w: the cosine of the cone's edge
 uniform vec4 u_fill_color[7];      // w: the range
-out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec3 v_fill;
+out vec3 v_to_key;   // to the key light (spot), unnormalised: exact when interpolated
+out vec3 v_to_eye;   // unnormalised, for the glint
+out vec4 v_shadow;   // the map's coordinates, divided per pixel
 
 // Fades to nothing at the range, and with the square of the distance before that, but never
 // above the light's own colour up close.
@@ -42,10 +48,21 @@ vec3 fill_light(vec4 pos, vec4 dir, vec4 col, vec3 world, vec3 n) {
 }
 
 void main() {
-  v_world = (u_world_from_local * vec4(a_position, 1.0)).xyz;
+  vec3 world = (u_world_from_local * vec4(a_position, 1.0)).xyz;
   v_normal = u_normal_to_world * a_normal;
   v_uv = a_uv;
   vec3 n = normalize(v_normal);
+  v_to_key = u_key_position - world;
+  v_to_eye = u_eye - world;
+)";
+
+// Lifted off its own surface by about a texel's width where it lies (wider farther from a spot,
+// whose texels widen with the distance), so that a surface never shadows itself in stripes.
+constexpr const char* kVertexShadow = R"(
+  v_shadow = u_shadow_from_world * vec4(world + n * lift, 1.0);
+)";
+
+constexpr const char* kVertexFill = R"(
   v_fill = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
 )";
 
@@ -55,24 +72,22 @@ constexpr const char* kVertexTail = R"(
 )";
 
 constexpr const char* kFragmentHead = R"(
-in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec3 v_fill;
+in vec3 v_to_key;
+in vec3 v_to_eye;
+in vec4 v_shadow;
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform float u_specular;
 uniform float u_gloss;
 uniform vec2 u_tiling;
 uniform sampler2D u_texture;
-uniform vec3 u_eye;
-uniform vec3 u_key_position;
 uniform vec3 u_key_direction;   // where the light goes
 uniform vec4 u_key_color;       // w: the range
 uniform float u_key_cos;        // spot: the cosine of the cone's edge
-uniform mat4 u_shadow_from_world;
 uniform sampler2DShadow u_shadow_map;
-uniform vec2 u_shadow_texel;    // x: a texel of the map, y: how far a surface is lifted off it
 out vec4 o_color;
 
 // sRGB's curve from three square roots (within half a percent), cheaper than its power.
@@ -88,25 +103,6 @@ float dither(vec2 pixel) {
   return fract(52.9829189 * fract(dot(pixel, vec2(0.06711056, 0.00583715)))) - 0.5;
 }
 
-float falloff(float distance_to_light, float range) {
-  float x = distance_to_light / range;
-  float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
-  return window * window / (1.0 + distance_to_light * distance_to_light);
-}
-
-// Four filtered looks, each itself the blend of the four nearest texels' tests.
-float shadow_at(vec3 n, float lift) {
-  vec4 p = u_shadow_from_world * vec4(v_world + n * lift, 1.0);
-  vec3 s = p.xyz / p.w;
-  if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  float t = u_shadow_texel.x;
-  float sum = texture(u_shadow_map, vec3(s.xy + vec2(-t, -t), s.z))
-            + texture(u_shadow_map, vec3(s.xy + vec2(t, -t), s.z))
-            + texture(u_shadow_map, vec3(s.xy + vec2(-t, t), s.z))
-            + texture(u_shadow_map, vec3(s.xy + vec2(t, t), s.z));
-  return sum * 0.25;
-}
-
 void main() {
   vec4 tex = texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y) * u_tiling);
   vec4 base = u_color * tex;
@@ -116,32 +112,37 @@ void main() {
 constexpr const char* kKeyDirectional = R"(
   vec3 n = normalize(v_normal);
   vec3 to_light = -u_key_direction;
-  float lift = u_shadow_texel.y;
   float diffuse = max(dot(n, to_light), 0.0);
 )";
 
+// The falloff of the vertex shader's, from the squared distance: no square root but the one
+// that normalises.
 constexpr const char* kKeySpot = R"(
   vec3 n = normalize(v_normal);
-  vec3 d = u_key_position - v_world;
-  float distance_to_light = length(d);
-  vec3 to_light = d / max(distance_to_light, 1e-4);
-  float lift = u_shadow_texel.y * distance_to_light;
-  float diffuse = max(dot(n, to_light), 0.0) * falloff(distance_to_light, u_key_color.w)
+  float d2 = dot(v_to_key, v_to_key);
+  vec3 to_light = v_to_key * inversesqrt(max(d2, 1e-8));
+  float x2 = d2 / (u_key_color.w * u_key_color.w);
+  float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
+  float diffuse = max(dot(n, to_light), 0.0) * window * window / (1.0 + d2)
                 * smoothstep(u_key_cos, mix(u_key_cos, 1.0, 0.35), dot(-to_light, u_key_direction));
 )";
 
+// One look: the driver blends the four nearest texels' tests, which softens the edge.
 constexpr const char* kKeyShadow = R"(
-  if (diffuse > 0.0) diffuse *= shadow_at(n, lift);
+  diffuse *= textureProj(u_shadow_map, v_shadow);
 )";
 
-constexpr const char* kKeyTail = R"(
-  // The glint without a branch or a power: a branch costs a software renderer both of its
-  // sides, and Schlick's x / (k - k x + x) stands in for x to the k.
+constexpr const char* kKeyLight = R"(
+  lit += base.rgb * diffuse * u_key_color.rgb;
+)";
+
+// The glint without a power: Schlick's x / (k - k x + x) stands in for x to the k.
+constexpr const char* kKeyGlint = R"(
   float shininess = exp2(2.0 + u_gloss * 8.0);
-  vec3 half_way = normalize(to_light + normalize(u_eye - v_world));
+  vec3 half_way = normalize(to_light + normalize(v_to_eye));
   float nh = max(dot(n, half_way), 0.0);
   float glint = u_specular * (shininess + 8.0) / 25.0 * nh / (shininess - shininess * nh + nh);
-  lit += (base.rgb + vec3(glint)) * diffuse * u_key_color.rgb;
+  lit += glint * diffuse * u_key_color.rgb;
 )";
 
 constexpr const char* kFragmentTail = R"(
@@ -154,12 +155,18 @@ constexpr const char* kFragmentTail = R"(
 
 std::string world_vertex_shader(const WorldShaderKey& key) {
   std::string s = kVertexHead;
+  if (key.shadow) {
+    s += key.key == WorldShaderKey::Key::Spot ? "  float lift = u_shadow_lift * length(v_to_key);\n"
+                                              : "  float lift = u_shadow_lift;\n";
+    s += kVertexShadow;
+  }
+  s += kVertexFill;
   // Constant indices only: a software renderer reads a uniform array indexed by a variable
   // slowly.
   for (int i = 0; i < key.fill_lights && i < kMaxFillLights; ++i) {
     const std::string k = std::to_string(i);
     s += "  v_fill += fill_light(u_fill_position[" + k + "], u_fill_direction[" + k +
-         "], u_fill_color[" + k + "], v_world, n);\n";
+         "], u_fill_color[" + k + "], world, n);\n";
   }
   return s + kVertexTail;
 }
@@ -169,7 +176,8 @@ std::string world_fragment_shader(const WorldShaderKey& key) {
   if (key.key != WorldShaderKey::Key::None) {
     s += key.key == WorldShaderKey::Key::Spot ? kKeySpot : kKeyDirectional;
     if (key.shadow) s += kKeyShadow;
-    s += kKeyTail;
+    s += kKeyLight;
+    if (key.glint) s += kKeyGlint;
   }
   return s + kFragmentTail;
 }

@@ -9,21 +9,25 @@ namespace vx::desktop {
 // beyond these are left out.
 inline constexpr int kMaxFillLights = 7;
 
-// Which world shader a frame needs. A software renderer pays for every light in every pixel,
-// used or not, so each frame gets a shader made for its lights: the key light (the one with the
-// shadow, else the brightest light from far away), lit per pixel with its glint on shiny
-// surfaces, and `fill_lights` lights added per vertex (they give no shadow and no glint).
+// Which world shader a draw needs. A software renderer pays for every light in every pixel,
+// used or not, so each frame gets shaders made for its lights: the key light (the one with the
+// shadow, else the brightest light from far away) lit per pixel, `fill_lights` lights added per
+// vertex (they give no shadow and no glint), and the key light's glint only on the surfaces
+// that shine.
 struct WorldShaderKey {
   enum class Key { None, Directional, Spot };
   Key key = Key::None;
   bool shadow = false;
   int fill_lights = 0;
+  bool glint = false;
   auto operator<=>(const WorldShaderKey&) const = default;
 };
 
 // Lighting is added up in linear light: textures are read as sRGB (the driver decodes them),
 // colours arrive linear, and the sum is encoded back to sRGB for the screen with a little noise,
-// so that smooth gradients show no steps. Bodies to follow glsl_header.
+// so that smooth gradients show no steps. Whatever is linear across a triangle (the way to the
+// key light, the shadow map's coordinates) is worked out per vertex. Bodies to follow
+// glsl_header.
 std::string world_vertex_shader(const WorldShaderKey& key);
 std::string world_fragment_shader(const WorldShaderKey& key);
 

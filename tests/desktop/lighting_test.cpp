@@ -74,9 +74,12 @@ TEST(DesktopShadow, EachFillLightIsAddedOnceWithAConstantIndex) {
     EXPECT_EQ(calls, static_cast<std::size_t>(n));
   }
   const std::string spot = world_fragment_shader({WorldShaderKey::Key::Spot, true, 2});
-  EXPECT_NE(spot.find("shadow_at(n, lift)"), std::string::npos);
+  EXPECT_NE(spot.find("textureProj(u_shadow_map"), std::string::npos);
+  EXPECT_EQ(spot.find("glint"), std::string::npos);
+  EXPECT_NE(world_fragment_shader({WorldShaderKey::Key::Spot, true, 2, true}).find("glint"),
+            std::string::npos);
   const std::string plain = world_fragment_shader({WorldShaderKey::Key::Directional, false, 2});
-  EXPECT_EQ(plain.find("shadow_at(n, lift)"), std::string::npos);
+  EXPECT_EQ(plain.find("u_shadow_map,"), std::string::npos);
 }
 
 TEST(DesktopQuality, SoftwareRenderersDrawFast) {

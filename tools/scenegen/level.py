@@ -4,6 +4,7 @@ one object, wired to all of it."""
 
 import completion
 import inspection
+import lighting
 from orders import ORDERS
 from scene import binding, comp, obj, primitive, resolve_paths
 from sharing import add_share_control
@@ -561,8 +562,16 @@ def add_battery_bench(roots):
                 children=[label("Caption", "BENCH", "b", (0, 4), (180, 36), 28)]))
 
 
+def room_lights():
+    top = ROOM_HEIGHT - 0.03
+    return lighting.workshop_lights(lamp_shade=(-0.95, 1.42, 3.69), table_spot=(0, 0.94, 3.2),
+                                    window_centre=(ROOM_HALF - 0.02, 1.7, 1.2),
+                                    ceiling_panels=[(0, top, 1.2), (0, top, -1.5)])
+
+
 def level_scene():
-    roots = [room(), garbage(), player()] + cameras() + [timelines(), interface(), level_manager()]
+    roots = [room(), room_lights(), garbage(), player()] + cameras() + [timelines(), interface(),
+                                                                       level_manager()]
     add_battery_bench(roots)
     resolve_paths(roots)
     return {"name": "Level", "objects": roots}

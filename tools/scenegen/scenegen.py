@@ -16,6 +16,7 @@ import bench  # noqa: E402
 import completion  # noqa: E402
 import devices  # noqa: E402
 import level  # noqa: E402
+import lighting  # noqa: E402
 import menu  # noqa: E402
 from scene import comp, obj  # noqa: E402
 from ui import image, rect, text  # noqa: E402
@@ -66,6 +67,7 @@ def generate(root):
     materials.update(level.MATERIALS)
     materials.update(completion.MATERIALS)
     materials.update(bench.MATERIALS)
+    materials = lighting.finish_materials(materials)
     for name, material in sorted(materials.items()):
         write_json(os.path.join(root, "materials", name + ".json"), material, indent=None)
 
