@@ -27,6 +27,7 @@ struct Options {
   std::string frame_times;
   std::string kill_test;
   bool window = false;
+  bool shots_only = false;
   std::string shots;
   std::string quality = "auto";
 };
@@ -58,6 +59,7 @@ int run_script_in_window(const Options& o) {
   }
   vx::driver::RunnerHooks hooks = vx::app::make_runner_hooks();
   vx::desktop::Desktop& d = *desktop;
+  d.set_draws_frames(!o.shots_only);
   hooks.booted = [&d](vx::Engine& engine) { d.show(engine); };
   hooks.run_frame = [&d](vx::Engine& engine, double seconds) { d.scripted_frame(engine, seconds); };
   if (!o.frame_times.empty()) {
@@ -131,6 +133,8 @@ int main(int argc, char** argv) {
 #ifdef VX_DESKTOP
   cli.add_flag("--window", o.window,
                "With --script: show the run in a window; shots are the window's picture");
+  cli.add_flag("--shots-only", o.shots_only,
+               "With --window: draw only the pictures of `shot`, not every frame (fast)");
   cli.add_option("--quality", o.quality,
                  "Smoothing of the picture: full (multisampling, anisotropic filtering), fast "
                  "(neither), auto (fast on a software renderer; the default)")

@@ -37,7 +37,7 @@ class RenderModule final : public Module {
   void on_phase(Phase phase) override {
     if (!desktop_) return;
     if (phase == Phase::Input) desktop_->on_input_phase();
-    if (phase == Phase::Render) desktop_->render();
+    if (phase == Phase::Render && desktop_->draws_frames()) desktop_->render();
   }
   Desktop* desktop_;
 };
@@ -187,7 +187,7 @@ void Desktop::scripted_frame(Engine& engine, double seconds) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_sizes();
   engine.frame(seconds);
   renderer_->end_frame();
-  finish_frame(start);
+  if (draws_frames_) finish_frame(start);
 }
 
 void Desktop::finish_frame(double start) {

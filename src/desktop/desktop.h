@@ -65,6 +65,10 @@ class Desktop {
   // One frame of a script shown in the window: the window's events are read and dropped, the
   // engine runs one frame of `seconds`, the picture goes on screen at once (no pacing).
   void scripted_frame(Engine& engine, double seconds);
+  // false: the engine's frames are not drawn, only the pictures asked for (captures, a script's
+  // shots), so that a long script runs at nearly headless speed.
+  void set_draws_frames(bool draws) { draws_frames_ = draws; }
+  bool draws_frames() const { return draws_frames_; }
   // With frame times asked for: a name for the next frame, and the file at the end.
   void record_frame_times() { recording_ = true; }
   void mark_frame(std::string name) { frame_log_.mark(std::move(name)); }
@@ -121,6 +125,7 @@ class Desktop {
   FramePacer pacer_;
   FrameLog frame_log_;
   bool recording_ = false;
+  bool draws_frames_ = true;
 };
 
 }  // namespace vx::desktop

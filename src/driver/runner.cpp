@@ -16,6 +16,7 @@
 #include "driver/player_taps.h"
 #include "driver/script_error.h"
 #include "driver/script_parser.h"
+#include "driver/shot_layout.h"
 #include "driver/steer.h"
 #include "driver/trace.h"
 #include "driver/walk.h"
@@ -497,22 +498,28 @@ void Run::run_command(const Command& c) {
   }
 }
 
-// A picture of the screen as it is now, under a plain name, for a person to look at.
+// A picture of the screen as it is now, under a plain name, for a person to look at, and its
+// layout beside it for a program to check (shot_layout.h).
 void Run::cmd_shot(const Command& c) {
-  arity(c, 1, 1, "shot NAME");
+  if (c.args.empty()) throw ScriptError("usage: shot NAME [TARGET]");
   const std::string name = word_or_string(c.args[0], "NAME");
   const bool plain = !name.empty() && name.size() <= 64 &&
                      name.find_first_not_of(
                          "abcdefghijklmnopqrstuvwxyz"
                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") == std::string::npos;
   if (!plain) throw ScriptError("a shot's name is letters, digits, - and _, not " + quote(name));
-  engine();
+  Engine& e = engine();
+  const std::vector<Token> target_tokens(c.args.begin() + 1, c.args.end());
+  const SceneObject* target = target_tokens.empty() ? nullptr : &target_object(target_tokens);
   add("shot", quote(name));
   if (options_.shots.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(options_.shots, ec);
   const std::filesystem::path file = options_.shots / (name + ".png");
   if (!Screen::capture(file.string())) throw ScriptError("cannot write the shot " + file.string());
+  const std::filesystem::path layout = options_.shots / (name + ".layout");
+  if (!write_shot_layout(layout.string(), e.world(), target))
+    throw ScriptError("cannot write the shot's layout " + layout.string());
   if (hooks_.shot_taken) hooks_.shot_taken(name);
 }
 

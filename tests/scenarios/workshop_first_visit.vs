@@ -4,6 +4,7 @@ player
 random 1                     # the tablet's draw of how many orders it lists
 start
 expect scene == "MainMenu"
+shot start_screen
 press MainMenuManager.On_Click_LoadGameplay
 until scene == "Level" within 1
 expect trace "scene load 1 \"Level\""
@@ -16,10 +17,12 @@ expect LevelSceneController.TotalGarbages == 7
 expect LevelUIController.FadeScreen.active == true
 expect pressable LevelSceneController.On_Click_InteractClean false
 wait 2.1
+shot workshop_garbage
 
 walk object "CrumpledPaper"
 expect LevelUIController.IntractClean_btn.active == true
 press LevelSceneController.On_Click_InteractClean
+shot garbage_cleaning
 expect LevelSceneController.TotalGarbages == 6
 walk object "SodaCan"
 press LevelSceneController.On_Click_InteractClean
@@ -50,6 +53,7 @@ press LevelSceneController.On_ClickInteract
 expect LevelUIController.TabletLoginUI.active == false
 wait 0.5
 expect LevelUIController.TabletLoginUI.active == true
+shot tablet_orders
 expect LevelSceneController.clientButtons[0].active == true
 expect LevelSceneController.clientButtons[1].active == false
 expect LevelSceneController.ClientButtonIndex == 0

@@ -111,7 +111,7 @@ TEST_F(RunnerTest, GivenDataFolderKeepsThePreferencesBetweenRuns) {
 
 TEST_F(RunnerTest, ShotsGoToTheirFolderUnderPlainNames) {
   const fs::path shots = dir_ / "shots";
-  Outcome out = run_text("start\nshot first-look\nshot \"../up\"\n", {}, shots);
+  Outcome out = run_text("start\nshot first-look BenchGadget#0\nshot \"../up\"\n", {}, shots);
   EXPECT_EQ(out.code, 2);
   EXPECT_NE(out.messages.find("inline.vs:3: a shot's name is letters, digits, - and _, not "
                               "\"../up\""),
@@ -119,7 +119,13 @@ TEST_F(RunnerTest, ShotsGoToTheirFolderUnderPlainNames) {
       << out.messages;
   EXPECT_TRUE(fs::is_regular_file(shots / "first-look.png"));
   EXPECT_NE(out.trace.find("shot \"first-look\""), std::string::npos) << out.trace;
-  EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 2);
+  // Its layout beside it: the screen, and where the named target is seen (or that it is not).
+  std::ifstream layout(shots / "first-look.layout");
+  const std::string text((std::istreambuf_iterator<char>(layout)),
+                         std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("screen ", 0), 0u) << text;
+  EXPECT_NE(text.find("\ntarget "), std::string::npos) << text;
   // Without a folder a script's shots are only traced.
   EXPECT_EQ(run_text("start\nshot first-look\n").code, 0);
 }
