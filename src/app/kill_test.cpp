@@ -97,7 +97,7 @@ struct Stored {
 using Model = std::map<std::string, Stored>;
 
 struct Change {
-  enum class Op { SetInt, SetFloat, Delete, Save };
+  enum class Op { WriteInt, WriteFloat, Delete, Save };
   Op op = Op::Save;
   std::string key;
   std::uint32_t bits = 0;
@@ -108,7 +108,7 @@ struct Change {
       m.erase(key);
       return;
     }
-    m[key] = {op == Op::SetInt ? Stored::Kind::Int : Stored::Kind::Float, bits};
+    m[key] = {op == Op::WriteInt ? Stored::Kind::Int : Stored::Kind::Float, bits};
   }
 };
 
@@ -139,7 +139,7 @@ std::string change_text(const Change& c) {
   static const char* ops = "ifds";
   std::string out(1, ops[static_cast<int>(c.op)]);
   if (c.op != Change::Op::Save) out += " " + key_word(c.key);
-  if (c.op == Change::Op::SetInt || c.op == Change::Op::SetFloat)
+  if (c.op == Change::Op::WriteInt || c.op == Change::Op::WriteFloat)
     out += " " + std::to_string(c.bits);
   return out;
 }
@@ -155,7 +155,7 @@ std::optional<Change> parse_change(std::istringstream& in) {
   auto key = key_from_word(word);
   if (!key) return std::nullopt;
   c.key = *key;
-  c.op = op == "i" ? Change::Op::SetInt : op == "f" ? Change::Op::SetFloat : Change::Op::Delete;
+  c.op = op == "i" ? Change::Op::WriteInt : op == "f" ? Change::Op::WriteFloat : Change::Op::Delete;
   if (c.op != Change::Op::Delete) {
     if (!(in >> bits) || bits > UINT32_MAX) return std::nullopt;
     c.bits = static_cast<std::uint32_t>(bits);
@@ -189,10 +189,10 @@ Change draw_change(std::mt19937_64& rng) {
   if (r < 22) {
     c.op = Change::Op::Delete;
   } else if (r < 62) {
-    c.op = Change::Op::SetInt;
+    c.op = Change::Op::WriteInt;
     c.bits = draw_int(rng);
   } else {
-    c.op = Change::Op::SetFloat;
+    c.op = Change::Op::WriteFloat;
     c.bits = draw_float(rng);
   }
   return c;
@@ -208,10 +208,10 @@ void make(const Change& c) {
     case Change::Op::Delete:
       Prefs::remove(c.key);
       return;
-    case Change::Op::SetFloat:
+    case Change::Op::WriteFloat:
       Prefs::set_float(c.key, std::bit_cast<float>(c.bits));
       return;
-    case Change::Op::SetInt:
+    case Change::Op::WriteInt:
       if (c.key == "Money")
         GlobalValues::currentMoney(value);
       else if (c.key == "level")
