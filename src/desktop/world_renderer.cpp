@@ -51,7 +51,7 @@ struct Fingerprint {
 };
 
 bool casts_shadow(const MeshDraw& d) {
-  if (!d.mesh || d.mesh->indices.empty() || is_transparent(d)) return false;
+  if (!d.casts_shadow || !d.mesh || d.mesh->indices.empty() || is_transparent(d)) return false;
   // What glows by itself (a screen, the view through a window) stands for light, not for a body.
   return !d.material || d.material->emission == Color::black();
 }

@@ -570,7 +570,7 @@ def room_lights():
 
 
 def level_scene():
-    roots = [room(), room_lights(), garbage(), player()] + cameras() + [timelines(), interface(),
+    roots = [lighting.receive_only([room()])[0], room_lights(), garbage(), player()] + cameras() + [timelines(), interface(),
                                                                        level_manager()]
     add_battery_bench(roots)
     resolve_paths(roots)

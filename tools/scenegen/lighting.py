@@ -25,6 +25,23 @@ def finish_materials(materials):
     return out
 
 
+# The room's shell: it takes shadows, and casting them would only fill the shadow map (every
+# light is inside the room).
+RECEIVERS_ONLY = ("Floor", "Ceiling", "WallNorth", "WallSouth", "WallEast", "WallWest")
+
+
+def receive_only(objects, names=RECEIVERS_ONLY):
+    """Marks the mesh renderers of the objects with these names (at any depth) as casting no
+    shadow; returns the objects."""
+    for o in objects:
+        if o.get("name") in names:
+            for c in o.get("components", []):
+                if c["type"] == "MeshRenderer":
+                    c.setdefault("fields", {})["casts_shadow"] = False
+        receive_only(o.get("children", []), names)
+    return objects
+
+
 def aim(direction):
     """Euler angles (degrees) that turn an object's forward (+z) along direction."""
     x, y, z = direction

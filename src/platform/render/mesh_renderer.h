@@ -16,13 +16,15 @@ namespace vx {
 class World;
 
 // Draws its mesh with a material while enabled. The mesh is also what the object's mesh collider
-// collides with.
+// collides with. One that does not cast a shadow still receives them (a room's floor and walls,
+// which stand between no light and anything it lights).
 class MeshRenderer : public Component, public MeshShapeSource {
   VX_CLASS(MeshRenderer, Component)
 
  public:
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<const Material> material;
+  bool casts_shadow = true;
 
   const TriangleMesh* collision_mesh() const override {
     return mesh ? mesh->collision().get() : nullptr;
@@ -34,6 +36,7 @@ struct MeshDraw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;  // null: the renderer's default (white, opaque)
   glm::mat4 local_to_world{1.0f};
+  bool casts_shadow = true;
 };
 
 // Every enabled MeshRenderer on an object active in the tree with a mesh, in scene order:
