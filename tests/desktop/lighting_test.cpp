@@ -94,7 +94,8 @@ TEST(DesktopQuality, SoftwareRenderersDrawFast) {
 }
 
 // A floor, a block standing on it and a lamp straight above: the floor is bright in the pool of
-// light, dark in the block's shadow, and the room around gets only the sky's light.
+// light, dark in the block's shadow, and the room around gets only the sky's light; a block that
+// casts no shadow leaves the floor lit.
 TEST(DesktopLighting, ALampLightsAPoolAndTheBlockCastsItsShadow) {
   std::string why;
   for (QualityChoice quality : {QualityChoice::Fast, QualityChoice::Full}) {
@@ -114,7 +115,7 @@ TEST(DesktopLighting, ALampLightsAPoolAndTheBlockCastsItsShadow) {
       return &o;
     };
     add("floor", "Plane", {0, 0, 0}, {1, 1, 1});
-    add("block", "Cube", {0.8f, 0.5f, 0}, {0.4f, 1, 0.4f});
+    SceneObject* block = add("block", "Cube", {0.8f, 0.5f, 0}, {0.4f, 1, 0.4f});
     SceneObject& lamp = engine.world().create_object("lamp");
     lamp.transform().set_position({-0.4f, 3, 0});
     lamp.transform().set_euler({90, 0, 0});  // shining down
@@ -132,9 +133,13 @@ TEST(DesktopLighting, ALampLightsAPoolAndTheBlockCastsItsShadow) {
     camera.near_plane = 0.1f;
     camera.far_plane = 20;
     // The eye stands within the lamp's range, so the lamp's is the shadow shown.
-    desktop->renderer().begin_frame({256, 256});
-    desktop->renderer().draw_world(engine.world());
-    const auto px = desktop->renderer().read_pixels();
+    std::vector<std::uint8_t> px;
+    auto draw = [&] {
+      desktop->renderer().begin_frame({256, 256});
+      desktop->renderer().draw_world(engine.world());
+      px = desktop->renderer().read_pixels();
+    };
+    draw();
     auto grey = [&](glm::vec3 world) {
       const glm::vec3 s = camera.to_screen(world);
       const int x = static_cast<int>(s.x / Screen::width() * 256);
@@ -148,9 +153,11 @@ TEST(DesktopLighting, ALampLightsAPoolAndTheBlockCastsItsShadow) {
     EXPECT_GE(desktop->renderer().world_renderer().shadow_passes(), 1);
     // Nothing moved: the next frame keeps the map.
     const int passes = desktop->renderer().world_renderer().shadow_passes();
-    desktop->renderer().begin_frame({256, 256});
-    desktop->renderer().draw_world(engine.world());
+    draw();
     EXPECT_EQ(desktop->renderer().world_renderer().shadow_passes(), passes);
+    block->component<MeshRenderer>()->casts_shadow = false;
+    draw();
+    EXPECT_GT(grey({1.5f, 0, 0}), shadowed + 40);
   }
 }
 
