@@ -9,6 +9,7 @@
 
 #include "desktop/frame_target.h"
 #include "desktop/gl_program.h"
+#include "desktop/sprite_textures.h"
 #include "desktop/world_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
@@ -39,20 +40,6 @@ out vec4 o_color;
 void main() { o_color = u_color * texture(u_texture, v_uv); }
 )";
 
-unsigned make_texture(int w, int h, const std::uint8_t* rgba) {
-  unsigned t = 0;
-  glGenTextures(1, &t);
-  glBindTexture(GL_TEXTURE_2D, t);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return t;
-}
-
 // A held button darkens, as phone interfaces show a press.
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 
@@ -70,8 +57,7 @@ GlRenderer::GlRenderer(bool gles, QualityChoice quality) {
   world_ = std::make_unique<WorldRenderer>(gles, quality_.anisotropy);
   target_ = std::make_unique<FrameTarget>(quality_.samples);
   ui_program_ = link_program(gles, kUiVertex, kUiFragment);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = make_texture(1, 1, white);
+  textures_ = std::make_unique<SpriteTextures>(TextureUse{});
   glGenVertexArrays(1, &ui_vao_);
   glGenBuffers(1, &ui_vbo_);
   glBindVertexArray(ui_vao_);
@@ -87,8 +73,6 @@ GlRenderer::GlRenderer(bool gles, QualityChoice quality) {
 }
 
 GlRenderer::~GlRenderer() {
-  for (auto& [s, t] : textures_) glDeleteTextures(1, &t.texture);
-  glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &ui_vbo_);
   glDeleteVertexArrays(1, &ui_vao_);
   glDeleteProgram(ui_program_);
@@ -106,18 +90,7 @@ void GlRenderer::begin_frame(glm::ivec2 drawable_size) {
 int GlRenderer::samples() const { return std::max(1, target_->samples()); }
 
 unsigned GlRenderer::texture_for(const std::shared_ptr<const Sprite>& sprite) {
-  if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
-      sprite->pixels.size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
-    return white_;
-  auto it = textures_.find(sprite.get());
-  if (it != textures_.end()) {
-    if (it->second.sprite.lock() == sprite) return it->second.texture;
-    glDeleteTextures(1, &it->second.texture);
-    textures_.erase(it);
-  }
-  const unsigned t = make_texture(sprite->width, sprite->height, sprite->pixels.data());
-  textures_[sprite.get()] = {t, sprite};
-  return t;
+  return textures_->get(sprite);
 }
 
 void GlRenderer::draw_world(const World& world) { world_->draw(world, size_); }
@@ -145,7 +118,7 @@ void GlRenderer::draw_ui_triangles(const std::vector<UiVertex>& v, unsigned text
 }
 
 void GlRenderer::draw_rect(const ScreenRect& rect, Color color) {
-  draw_ui_triangles(quad_triangles(rect), white_, color);
+  draw_ui_triangles(quad_triangles(rect), textures_->white(), color);
 }
 
 void GlRenderer::draw_picture(const ScreenRect& rect,

@@ -24,6 +24,7 @@ class Mesh;
 namespace vx::desktop {
 
 class FrameTarget;
+class SpriteTextures;
 class WorldRenderer;
 
 // Draws the world with OpenGL 3.3 core (shaders that also build as GLES 3.0): the meshes from the
@@ -64,11 +65,6 @@ class GlRenderer {
   const TextCache& text_cache() const { return text_; }
 
  private:
-  struct GpuTexture {
-    unsigned texture = 0;
-    std::weak_ptr<const Sprite> sprite;
-  };
-
   unsigned texture_for(const std::shared_ptr<const Sprite>& sprite);
   void draw_ui_triangles(const std::vector<UiVertex>& vertices, unsigned texture, Color color);
 
@@ -78,9 +74,8 @@ class GlRenderer {
   std::unique_ptr<FrameTarget> target_;
   unsigned ui_program_ = 0;
   unsigned ui_vao_ = 0, ui_vbo_ = 0;
-  unsigned white_ = 0;
   glm::ivec2 size_{1280, 720};
-  std::unordered_map<const Sprite*, GpuTexture> textures_;
+  std::unique_ptr<SpriteTextures> textures_;
   TextCache text_;
 };
 

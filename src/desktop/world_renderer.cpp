@@ -9,6 +9,7 @@
 #include "desktop/gl_program.h"
 #include "desktop/render_math.h"
 #include "desktop/shadow_math.h"
+#include "desktop/sprite_textures.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -21,21 +22,6 @@ namespace {
 // Modest, so that the software renderer draws it in a millisecond or two; the driver's blend of
 // four texels' tests softens its edge.
 constexpr int kShadowSize = 1024;
-
-unsigned make_srgb_texture(int w, int h, const std::uint8_t* rgba, float anisotropy) {
-  unsigned t = 0;
-  glGenTextures(1, &t);
-  glBindTexture(GL_TEXTURE_2D, t);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
-  return t;
-}
 
 // FNV-1a over the bytes of what the shadow map shows.
 struct Fingerprint {
@@ -107,8 +93,7 @@ WorldRenderer::WorldRenderer(bool gles, float anisotropy) : gles_(gles) {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
     anisotropy_ = std::min(most, anisotropy);
   }
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = make_srgb_texture(1, 1, white, 1);
+  textures_ = std::make_unique<SpriteTextures>(TextureUse{true, true, anisotropy_});
   make_shadow_map();
 }
 
@@ -181,8 +166,6 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(1, &g.vbo);
     glDeleteBuffers(1, &g.ebo);
   }
-  for (auto& [s, t] : textures_) glDeleteTextures(1, &t.texture);
-  if (white_) glDeleteTextures(1, &white_);
   if (shadow_framebuffer_) glDeleteFramebuffers(1, &shadow_framebuffer_);
   if (shadow_map_) glDeleteTextures(1, &shadow_map_);
   for (auto& [key, p] : programs_) glDeleteProgram(p.id);
@@ -231,22 +214,6 @@ const WorldRenderer::GpuMesh& WorldRenderer::gpu_mesh(const Mesh& mesh) {
   g.vertex_count = mesh.vertex_count();
   g.bounds = mesh.bounds();
   return g;
-}
-
-unsigned WorldRenderer::texture_for(const std::shared_ptr<const Sprite>& sprite) {
-  if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
-      sprite->pixels.size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
-    return white_;
-  auto it = textures_.find(sprite.get());
-  if (it != textures_.end()) {
-    if (it->second.sprite.lock() == sprite) return it->second.texture;
-    glDeleteTextures(1, &it->second.texture);
-    textures_.erase(it);
-  }
-  const unsigned t =
-      make_srgb_texture(sprite->width, sprite->height, sprite->pixels.data(), anisotropy_);
-  textures_[sprite.get()] = {t, sprite};
-  return t;
 }
 
 glm::mat4 WorldRenderer::shadow_pass(const std::vector<MeshDraw>& draws, const LightDraw& light) {
@@ -402,7 +369,7 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
     glUniform1f(p->specular, m ? m->specular : 0.0f);
     glUniform1f(p->gloss, m ? m->gloss : 0.3f);
     glUniform2f(p->tiling, m ? m->tiling.x : 1.0f, m ? m->tiling.y : 1.0f);
-    glBindTexture(GL_TEXTURE_2D, m ? texture_for(m->texture) : white_);
+    glBindTexture(GL_TEXTURE_2D, m ? textures_->get(m->texture) : textures_->white());
     const GpuMesh& g = gpu_mesh(*d.mesh);
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);

@@ -21,6 +21,8 @@ class Sprite;
 
 namespace vx::desktop {
 
+class SpriteTextures;
+
 // Draws the meshes of the world from the main camera, lit by the scene's lights and its ambient
 // light (a plain light from above when the scene has none), with the shadow of one of them: the
 // one build_light_list chooses for the view. Opaque meshes first, then the transparent ones back
@@ -47,10 +49,6 @@ class WorldRenderer {
     std::size_t vertex_count = 0;
     Aabb bounds;
   };
-  struct GpuTexture {
-    unsigned texture = 0;
-    std::weak_ptr<const Sprite> sprite;
-  };
   struct Program {
     unsigned id = 0;
     int clip_from_local, world_from_local, normal_to_world, color, emission, specular, gloss,
@@ -67,7 +65,6 @@ class WorldRenderer {
   };
 
   const GpuMesh& gpu_mesh(const Mesh& mesh);
-  unsigned texture_for(const std::shared_ptr<const Sprite>& sprite);
   FrameLights frame_lights(LightList list);
   // The program for these lights, built the first time they are asked for; null when it does
   // not build.
@@ -86,7 +83,6 @@ class WorldRenderer {
   std::map<WorldShaderKey, Program> programs_;
   unsigned depth_program_ = 0;
   int depth_clip_ = -1;
-  unsigned white_ = 0;
   unsigned shadow_framebuffer_ = 0, shadow_map_ = 0;
   std::uint64_t shadow_key_ = 0;
   glm::mat4 shadow_lookup_{1.0f};
@@ -96,7 +92,7 @@ class WorldRenderer {
   Program* bound_ = nullptr;
   float anisotropy_ = 1;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
-  std::unordered_map<const Sprite*, GpuTexture> textures_;
+  std::unique_ptr<SpriteTextures> textures_;
 };
 
 }  // namespace vx::desktop
