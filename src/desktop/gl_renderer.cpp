@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace vx::desktop {
@@ -128,12 +129,14 @@ void GlRenderer::draw_picture(const ScreenRect& rect,
 
 glm::vec2 GlRenderer::draw_text(const std::string& text, float px, Color color,
                                 const ScreenRect& rect, TextAlignment alignment) {
-  const int size = static_cast<int>(std::lround(px));
-  const int wrap = static_cast<int>(std::ceil(rect.size().x));
-  const TextTexture* t = text_.get(text, size, color, wrap >= size ? wrap : 0, alignment);
+  // The engine breaks the lines, so that what a test measures is what the window shows.
+  const PlacedText placed = place_text(text, px, rect, alignment);
+  std::string lines;
+  for (const TextLine& l : placed.block.lines) lines += (lines.empty() ? "" : "\n") + l.text;
+  const TextTexture* t = text_.get(lines, text_pixels(px), color, alignment);
   if (!t) return glm::vec2(0.0f);
   const glm::vec2 extent(static_cast<float>(t->width), static_cast<float>(t->height));
-  const glm::vec2 corner = align_text(rect, extent, alignment);
+  const glm::vec2 corner = align_block(rect, extent, alignment);
   draw_ui_triangles(quad_triangles({corner, corner + extent}), t->texture, {1, 1, 1, color.a});
   return extent;
 }

@@ -82,7 +82,7 @@ Panels::Layout Panels::layout(glm::vec2 screen) const {
   const glm::vec2 c = screen * 0.5f;
   l.share = centred({c.x - 110 * s, c.y - 190 * s}, glm::vec2(200, 64) * s);
   l.cancel = centred({c.x + 110 * s, c.y - 190 * s}, glm::vec2(200, 64) * s);
-  const float h = 60 * s;
+  const float h = kBannerHeight * s;
   const bool top = banner_ && at_top(banner_->position);
   l.banner = top ? ScreenRect{{0, screen.y - h}, screen} : ScreenRect{{0, 0}, {screen.x, h}};
   const float notice_top = top ? screen.y - h : screen.y;

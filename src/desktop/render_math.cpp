@@ -86,16 +86,10 @@ std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, Fi
   return {};
 }
 
-glm::vec2 align_text(const ScreenRect& r, glm::vec2 size, TextAlignment alignment) {
-  const int a = static_cast<int>(alignment);
-  const int column = a % 3, row = a / 3;  // row 0 is the top
-  const float x = column == 0   ? r.min.x
-                  : column == 1 ? (r.min.x + r.max.x - size.x) * 0.5f
-                                : r.max.x - size.x;
-  const float y = row == 0   ? r.max.y - size.y
-                  : row == 1 ? (r.min.y + r.max.y - size.y) * 0.5f
-                             : r.min.y;
-  return {std::round(x), std::round(y)};
+glm::vec3 highlight_glow(float highlight, double seconds) {
+  if (highlight <= 0) return glm::vec3(0.0f);
+  const float breath = 0.5f + 0.5f * static_cast<float>(std::sin(seconds * 2.0 * 3.14159265 * 1.8));
+  return glm::vec3(0.32f, 0.24f, 0.08f) * (0.6f + 0.4f * breath) * std::min(highlight, 1.0f);
 }
 
 }  // namespace vx::desktop

@@ -41,7 +41,8 @@ std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, Fi
                                       float fill);
 std::vector<UiVertex> quad_triangles(const ScreenRect& rect);
 
-// The bottom-left corner at which a block of text `size` pixels large sits inside rect.
-glm::vec2 align_text(const ScreenRect& rect, glm::vec2 size, TextAlignment alignment);
+// The light added to a mesh that is aimed at: a warm glow that breathes about twice a second,
+// never quite gone, so that it reads as "this one" on any material.
+glm::vec3 highlight_glow(float highlight, double seconds);
 
 }  // namespace vx::desktop

@@ -71,14 +71,16 @@ TTF_Font* TextCache::font(int px) {
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(kFontPath, px);
   if (!f) log::error(std::string("cannot open the interface font: ") + TTF_GetError());
+  // Unrounded advances, as the engine measures them (platform/ui/text_metrics.h).
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
   fonts_[px] = f;
   return f;
 }
 
-const TextTexture* TextCache::get(const std::string& text, int px, Color color, int wrap_width,
+const TextTexture* TextCache::get(const std::string& text, int px, Color color,
                                   TextAlignment alignment) {
   if (!ready_ || text.empty() || px <= 0) return nullptr;
-  const Key key{text, px, rgb_key(color), std::max(0, wrap_width), static_cast<int>(alignment) % 3};
+  const Key key{text, px, rgb_key(color), static_cast<int>(alignment) % 3};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.last_used = frame_;
@@ -90,8 +92,7 @@ const TextTexture* TextCache::get(const std::string& text, int px, Color color, 
   const SDL_Color fg{static_cast<Uint8>((rgb_key(color) >> 16) & 255),
                      static_cast<Uint8>((rgb_key(color) >> 8) & 255),
                      static_cast<Uint8>(rgb_key(color) & 255), 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg,
-                                                  static_cast<Uint32>(std::max(0, wrap_width)));
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
   if (!s) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(s);

@@ -33,9 +33,10 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   bool ready() const { return ready_; }
-  // Null for empty text or when the font is missing. wrap_width 0: no wrapping.
-  const TextTexture* get(const std::string& text, int px, Color color, int wrap_width,
-                         TextAlignment alignment);
+  // Null for empty text or when the font is missing. Lines break at line feeds only: the
+  // engine's text layout decides where (platform/ui/text_layout.h); alignment aligns the lines
+  // with each other.
+  const TextTexture* get(const std::string& text, int px, Color color, TextAlignment alignment);
   // Call once per frame: forgets what has not been drawn for a while.
   void end_frame();
 
@@ -43,7 +44,7 @@ class TextCache {
   std::size_t renders() const { return renders_; }
 
  private:
-  using Key = std::tuple<std::string, int, std::uint32_t, int, int>;
+  using Key = std::tuple<std::string, int, std::uint32_t, int>;
   struct Entry {
     TextTexture texture;
     std::uint64_t last_used = 0;

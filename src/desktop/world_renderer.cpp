@@ -1,6 +1,7 @@
 #include "desktop/world_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include <epoxy/gl.h>
@@ -126,6 +127,7 @@ WorldRenderer::Program* WorldRenderer::program(const WorldShaderKey& key) {
   p.shadow_from_world = at("u_shadow_from_world");
   p.shadow_map = at("u_shadow_map");
   p.shadow_lift = at("u_shadow_lift");
+  p.highlight = at("u_highlight");
   return &p;
 }
 
@@ -322,6 +324,8 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
   std::vector<MeshDraw> draws = build_mesh_draw_list(world);
   sort_for_drawing(draws, eye);
   const FrameLights lights = frame_lights(build_light_list(world, eye));
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   ++frame_;
   bound_ = nullptr;
 
@@ -368,6 +372,8 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
     glUniform3fv(p->emission, 1, glm::value_ptr(glow));
     glUniform1f(p->specular, m ? m->specular : 0.0f);
     glUniform1f(p->gloss, m ? m->gloss : 0.3f);
+    const glm::vec3 aimed = highlight_glow(d.highlight, seconds);
+    glUniform3fv(p->highlight, 1, glm::value_ptr(aimed));
     glUniform2f(p->tiling, m ? m->tiling.x : 1.0f, m ? m->tiling.y : 1.0f);
     glBindTexture(GL_TEXTURE_2D, m ? textures_->get(m->texture) : textures_->white());
     const GpuMesh& g = gpu_mesh(*d.mesh);

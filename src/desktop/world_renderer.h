@@ -53,7 +53,7 @@ class WorldRenderer {
     unsigned id = 0;
     int clip_from_local, world_from_local, normal_to_world, color, emission, specular, gloss,
         tiling, texture, eye, sky, ground, fill_position, fill_direction, fill_color, key_position,
-        key_direction, key_color, key_cos, shadow_from_world, shadow_map, shadow_lift;
+        key_direction, key_color, key_cos, shadow_from_world, shadow_map, shadow_lift, highlight;
     int lit_frame = -1;  // the frame whose lights it has
   };
   // The lights of a frame as the shaders take them.

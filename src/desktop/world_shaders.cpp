@@ -88,6 +88,7 @@ uniform vec3 u_key_direction;   // where the light goes
 uniform vec4 u_key_color;       // w: the range
 uniform float u_key_cos;        // spot: the cosine of the cone's edge
 uniform sampler2DShadow u_shadow_map;
+uniform vec3 u_highlight;       // the glow of what the aim is on, over the finished colour
 out vec4 o_color;
 
 // sRGB's curve from three square roots (within half a percent), cheaper than its power.
@@ -147,7 +148,7 @@ constexpr const char* kKeyGlint = R"(
 
 constexpr const char* kFragmentTail = R"(
   lit += u_emission * tex.rgb;
-  o_color = vec4(to_srgb(lit) + dither(gl_FragCoord.xy) / 255.0, base.a);
+  o_color = vec4(to_srgb(lit) + u_highlight + dither(gl_FragCoord.xy) / 255.0, base.a);
 }
 )";
 

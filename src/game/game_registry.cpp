@@ -8,10 +8,12 @@
 #include "game/misc/animation.h"
 #include "game/misc/camera_follow.h"
 #include "game/misc/close_button.h"
+#include "game/misc/confetti_burst.h"
 #include "game/misc/fan_rotate.h"
 #include "game/misc/game_manager.h"
 #include "game/misc/look_prompt.h"
 #include "game/misc/parts_controller.h"
+#include "game/misc/text_plate.h"
 #include "game/part_holder/bench_guide.h"
 #include "game/part_holder/bench_trip.h"
 #include "game/part_holder/damage_part.h"
@@ -21,15 +23,19 @@
 #include "game/sharing/share.h"
 #include "game/sharing/sharing.h"
 #include "game/state/global_values.h"
+#include "game/workshop/aim_highlight.h"
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/button_client_script.h"
+#include "game/workshop/coin_flight.h"
 #include "game/workshop/electronics.h"
 #include "game/workshop/first_person_controller.h"
+#include "game/workshop/garbage_count.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
 #include "game/workshop/object_transform.h"
 #include "game/workshop/pan_bounds.h"
 #include "game/workshop/sand_box_camera_volume_controller.h"
+#include "game/workshop/win_coins.h"
 #include "platform/core/class_info.h"
 
 namespace vx::game {
@@ -52,6 +58,9 @@ void register_components() {
            &AssamblyPart::class_desc(), &FirstPersonController::class_desc(),
            &SandBoxCameraVolumeController::class_desc(), &ObjectTransform::class_desc(),
            &PanBounds::class_desc()});
+  // The workshop's feedback: the garbage count, coins on the move, the outline of what is aimed at.
+  add_all({&GarbageCount::class_desc(), &CoinFlight::class_desc(), &WinCoins::class_desc(),
+           &AimHighlight::class_desc()});
   // The main menu.
   add_all({&MainMenuManager::class_desc()});
   // Advertising and cross-promotion.
@@ -65,7 +74,7 @@ void register_components() {
   // Small scene behaviours.
   add_all({&CloseButton::class_desc(), &fan_rotate::class_desc(), &parts_Controller::class_desc(),
            &Animation::class_desc(), &GameManager::class_desc(), &cameraFollow::class_desc(),
-           &LookPrompt::class_desc()});
+           &LookPrompt::class_desc(), &ConfettiBurst::class_desc(), &TextPlate::class_desc()});
 }
 
 void reset_statics() {

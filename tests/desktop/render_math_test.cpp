@@ -124,13 +124,5 @@ TEST(DesktopImages, TextureRowsRunFromTheTop) {
   EXPECT_GT(fan[2].position.x, 5);
 }
 
-TEST(DesktopText, AlignmentPlacesTheBlockInItsRectangle) {
-  const ScreenRect r{{0, 0}, {100, 50}};
-  const glm::vec2 s{20, 10};
-  EXPECT_EQ(align_text(r, s, TextAlignment::TopLeft), glm::vec2(0, 40));
-  EXPECT_EQ(align_text(r, s, TextAlignment::Center), glm::vec2(40, 20));
-  EXPECT_EQ(align_text(r, s, TextAlignment::BottomRight), glm::vec2(80, 0));
-}
-
 }  // namespace
 }  // namespace vx::desktop

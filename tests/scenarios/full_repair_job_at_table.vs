@@ -17,7 +17,7 @@ press LevelSceneController.On_ClickInteract
 expect LevelSceneController.currentPrefab.parts.count == 5
 wait 4.1
 expect LevelSceneController.InteractButton.active == false
-# The first-repair notice stays over the middle of the view until its GOT IT is pressed.
+# The first-repair notice stays up until its GOT IT is pressed.
 press CloseButton.Close
 expect LevelSceneController.HintIF_FirstTime.active == false
 
@@ -28,6 +28,7 @@ frames 2
 expect LevelSceneController.InteractButton.active == true
 expect LevelUIController.NameofComponent.text == "Knob"
 expect LevelUIController.ConditionOfComponent.text == "100%"
+expect LevelSceneController.currentPrefab.parts[0].part.MeshRenderer.highlight == 1
 expect LevelSceneController.currentPrefab.parts[0].part.MeshRenderer.material == LevelSceneController.currentPrefab.parts[0].part.AssamblyPart.TransparentMaterial
 
 # Knob: no sub-pieces, no tool: one click takes it out and shows its verdict.
@@ -125,6 +126,9 @@ expect LevelUIController.CompCounterTxt.text == "1"
 expect LevelUIController.RepairFillBar.fill_amount == 1
 expect pref int "coins" == 95
 expect LevelSceneController.CoinsTXTinInspection.text == "95"
+# Five coins fly from the counter into the repair, each landing with a clink.
+wait 1.2
+expect trace "sound \"Coin\""
 expect LevelUIController.AsableBtn.interactable == true
 
 # Putting back together, last part first.
@@ -176,9 +180,14 @@ press LevelSceneController.OnClick_AssambleBtn
 
 # Part 0 back in place: the judgement, at once.
 expect trace "analytics progression complete \"LevelRadio\""
+expect trace "sound \"GameWin\""     # the win's jingle
 expect LevelSceneController.isGamecompleted == true
 expect LevelUIController.GameWinUI.active == true
 expect LevelSceneController.currentPrefab.index == 0
 expect pref int "coins" == 135
 expect pref int "0" == 0
 expect LevelSceneController.HintTXT.text == "INTERACT WITH Knob"
+# The reward's coins fly into the win's balance, which counts up as they land.
+expect LevelUIController.GameWinUI.WinCoins.counter.text == "95"
+wait 1.5
+expect LevelUIController.GameWinUI.WinCoins.counter.text == "135"

@@ -19,11 +19,18 @@ expect pressable LevelSceneController.On_Click_InteractClean false
 wait 2.1
 shot workshop_garbage
 
+expect GarbageCount.line.text == "CLEANED 0/7"
 walk object "CrumpledPaper"
 expect LevelUIController.IntractClean_btn.active == true
+expect LevelSceneController.hit.object.MeshRenderer.highlight == 1
 press LevelSceneController.On_Click_InteractClean
 shot garbage_cleaning
 expect LevelSceneController.TotalGarbages == 6
+expect trace "sound \"Click\""
+expect trace "sound \"Sweep\""
+expect GarbageCount.line.text == "CLEANED 1/7"
+# A copy of the piece rises and shrinks away where it lay.
+expect object "CrumpledPaper (cleaned)".active_in_tree == true
 walk object "SodaCan"
 press LevelSceneController.On_Click_InteractClean
 walk object "Cardboard"

@@ -194,6 +194,23 @@ Samples music() {
   return s;
 }
 
+// A quick broom stroke, rising in pitch, and a soft thump as the piece lands in the bin.
+Samples sweep() {
+  Samples s = silence(0.5f);
+  Rng rng(0x5e3e);
+  OnePole lp(2500), hp(400);
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = float(i) / kRate;
+    const float stroke = smoothstep(0.0f, 0.05f, t) * (1.0f - smoothstep(0.16f, 0.3f, t));
+    const float air = hp.high(lp.low(noise(rng))) * stroke * (0.6f + 0.8f * t / 0.3f);
+    const float land = t > 0.28f ? std::exp(-(t - 0.28f) / 0.05f) : 0.0f;
+    s[i] = air + 0.6f * land * std::sin(kTau * 90 * (t - 0.28f));
+  }
+  fade(s, 0.005f, 0.05f);
+  normalise(s, 0.6f);
+  return s;
+}
+
 }  // namespace
 
 void add_sounds(Catalog& k) {
@@ -204,6 +221,7 @@ void add_sounds(Catalog& k) {
   k.sounds.push_back({"Coin", "coin chime, two bright notes", 1.5, coin});
   k.sounds.push_back({"Success", "rising four-note jingle", 2.0, success});
   k.sounds.push_back({"Fail", "falling three-note jingle", 2.0, fail});
+  k.sounds.push_back({"Sweep", "a broom stroke and a soft landing: garbage cleared", 0.6, sweep});
   k.sounds.push_back({"Music", "calm background tune, loops seamlessly", 20.0, music});
 }
 

@@ -12,8 +12,8 @@ place is where it is seen."""
 import math
 
 from geometry import MeshBuilder
-from scene import binding, comp, obj, primitive, resolve_paths
-from ui import ACCENT, DIM, button, el, full, label, panel
+from scene import binding, comp, obj, of, primitive, resolve_paths
+from ui import ACCENT, DIM, PRIMARY, button, el, full, label, panel
 
 DEPTH = 2.0                       # the camera's height above the new cells, and its world z
 CELL_Y = 0.23                     # height of the cells' centres
@@ -280,16 +280,19 @@ def interface():
         label("Title", "PACK REPAIRED!", "t", (0, -28), (700, 70), 50, color=ACCENT),
         label("Text", "NEW CELLS IN, OLD ONES OFF TO RECYCLING", "c", (0, 10), (720, 60), 30),
         button("Home", "b", (0, 24), (300, 100), [binding("@BenchManager", "BenchTrip", "Leave")],
-               caption="BACK", color=ACCENT),
+               caption="BACK", color=PRIMARY),
     ], active=False, key="Success", extra=[comp("AudioSource", clip="Success", mixer_group="UI",
                                                  play_on_enable=True)])
-    return obj("UI", [comp("Canvas", draw_order=0), comp("UiRect")], [
+    # Every press on the bench's controls clicks through the interface group.
+    click = dict(obj("Click", [comp("AudioSource", clip="Click", mixer_group="UI", play_on_enable=False)]),
+                 _id="BenchClick")
+    return obj("UI", [comp("Canvas", draw_order=0, click_sound=of("@BenchClick", "AudioSource")), comp("UiRect")], [
         panel("InstructionPanel", "t", (0, -16), (1000, 80), [
             label("Instruction", "", size=(980, 76), font=30, key="Instruction")], color=DIM,
             extra=[]),
         button("HomeButton", "tl", (20, -20), (110, 110), [binding("@BenchManager", "BenchTrip", "Leave")],
                sprite="Tool_Normal", icon="Icon_Home"),
-        success,
+        success, click,
     ])
 
 

@@ -275,7 +275,9 @@ def phone():
              (0, 0.06, 0.15), SHOW_BACK, BACK,
              screws=[((-0.03, 0.07, 0.0025), BACK), ((0.005, 0.035, 0.0025), BACK)]),
         Part("Screen", "Phone_Screen", "Dev_Screen",
-             lambda m: m.box((0, 0, -0.0052), (0.074, 0.152, 0.0016)),
+             # Proud of the shell's front by a millimetre: level with it, the two faces would
+             # fight for the same depth and flicker.
+             lambda m: m.box((0, 0, -0.0062), (0.074, 0.152, 0.0016)),
              (0, 0.05, -0.15), SHOW_FRONT, FRONT, tool="Solder"),
     ]
     return Device("Phone", "Dev_Dark", shell, parts)

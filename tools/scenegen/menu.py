@@ -4,7 +4,7 @@ control, the loading screen, the menu's music and clicks, and the bootstrap of t
 object (templates/AdObject.json)."""
 
 from scene import binding, comp, obj, of, resolve_paths
-from ui import ACCENT, DIM, PANEL, button, el, full, image, label, panel
+from ui import ACCENT, BLUE, PANEL, PILL, PRIMARY, ROW, button, el, full, image, label, panel
 
 MENU = "@MenuManager"
 # Kept free for one more control beside the play button (the right of it, same height).
@@ -17,12 +17,13 @@ def menu_op(op):
 
 
 def click():
-    """Every control sounds a click through the interface group."""
+    """The click of the interface group, for what is no button (the sound slider)."""
     return {"target": of("@ClickSound", "AudioSource"), "operation": "play"}
 
 
 def control(name, anchor, pos, size, ops, **kw):
-    return button(name, anchor, pos, size, [click()] + list(ops), **kw)
+    # The canvas sounds the click of every button pressed.
+    return button(name, anchor, pos, size, list(ops), **kw)
 
 
 def sounds():
@@ -36,10 +37,10 @@ def sounds():
 
 
 def top_bar():
-    coins = panel("Coins", "tr", (-24, -24), (240, 90), [
+    coins = panel("Coins", "tr", (-24, -24), (270, 90), [
         el("Icon", "l", (12, 0), (64, 64), [image("Icon_Coin", blocks=False)]),
-        label("CoinsTxt", "0", "r", (-16, 0), (150, 64), 40, "Right", color=ACCENT, key="CoinsTxt"),
-    ], color=DIM)
+        label("CoinsTxt", "0", "r", (-16, 0), (170, 64), 40, "Right", color=ACCENT, key="CoinsTxt"),
+    ], color=PILL)
     settings = control("SettingsButton", "tl", (24, -24), (110, 110), [menu_op("On_SettingPannel")],
                        sprite="Tool_Normal", icon="Icon_Settings")
     share = control("ShareButton", "tl", (150, -24), (110, 110), [binding("@ShareButton", "Share",
@@ -56,15 +57,16 @@ def play_button():
         return el(name, "full", components=[image("Button", color, blocks=False, filled=True,
                                                   fill=0)], key=key)
     layers = full("Layers", children=[
-        el("Track", "full", components=[image("Button", [0.35, 0.22, 0.05, 1], blocks=False)]),
-        layer("Fill", ACCENT, key="fill"),
-        layer("Fill1", [1.0, 0.85, 0.45, 0.55], key="fill1"),
+        el("Track", "full", components=[image("Button", [0.33, 0.13, 0.02, 1], blocks=False)]),
+        layer("Fill", PRIMARY, key="fill"),
+        layer("Fill1", [0.55, 0.2, 0.02, 1], key="fill1"),
     ])
+    # Deep colours under a white caption, so that it reads over every stage of the fill.
     return control("PlayButton", "c", (0, 0), (360, 120),
-                   [menu_op("On_Click_LoadGameplay")], color=[0.2, 0.13, 0.03, 1],
+                   [menu_op("On_Click_LoadGameplay")], color=[1, 1, 1, 1],
                    children=[layers,
-                             el("Icon", "l", (40, 0), (64, 64), [image("Icon_Play", blocks=False)]),
-                             label("Caption", "PLAY", "c", (24, 0), (240, 110), 56)])
+                             el("Icon", "l", (32, 0), (64, 64), [image("Icon_Play", blocks=False)]),
+                             label("Caption", "PLAY", "c", (40, 0), (220, 110), 56)])
 
 
 def promo_panel():
@@ -72,7 +74,7 @@ def promo_panel():
                      sprite=None, key="Ad_Holder%d" % (i + 1)) for i in range(3)]
     p = panel("CustomAdsPanel", "b", (0, BANNER_HEIGHT + 20), (600, 210), [
         label("Title", "MORE GAMES FROM US", "t", (0, -6), (580, 44), 28, color=ACCENT),
-    ] + tiles, color=DIM, active=False, key="CustomAdsPanel",
+    ] + tiles, color=PANEL, active=False, key="CustomAdsPanel",
         extra=[comp("CustomAds", Ad_Holder1="@Ad_Holder1", Ad_Holder2="@Ad_Holder2",
                     Ad_Holder3="@Ad_Holder3")])
     return p
@@ -87,12 +89,14 @@ def slider_row(name, icon, caption, value, on_change, y):
               key=name + "Handle")
     knob["components"][0]["fields"].update(anchor_min=[value, 0.5], anchor_max=[value, 0.5],
                                             pivot=[0.5, 0.5])
-    track = el(name, "l", (230, 0), (440, 44), [
-        image("Bar_Back"),
+    # The slider takes presses over the whole of its row's height; the track drawn is thinner.
+    bar = el("Track", "c", (0, 0), (440, 40), [image("Bar_Back", blocks=False)], [fill, knob])
+    track = el(name, "l", (220, 0), (460, 80), [
+        image(None, [0, 0, 0, 0]),
         comp("Slider", value=value, min_value=0, max_value=1, interactable=True,
              fill_rect=of("@%sFill" % name, "UiRect"), handle_rect=of("@%sHandle" % name, "UiRect"),
              on_value_changed=list(on_change)),
-    ], [fill, knob], key=name)
+    ], [bar], key=name)
     return el(name + "Row", "t", (0, y), (720, 96), children=[
         el("Icon", "l", (0, 0), (80, 80), [image(icon, blocks=False)]),
         label("Caption", caption, "l", (90, 0), (130, 50), 28, "Left"),
@@ -107,14 +111,14 @@ def settings_panel():
              ("PrivacyButton", "Privacy_Policy", "Icon_Privacy", "PRIVACY"),
              ("TermsButton", "TermsConditions", "Icon_Terms", "TERMS")]
     link_buttons = [control(n, "b", (-280 + 140 * i, 36), (128, 150), [menu_op(op)],
-                            sprite="Button", color=[0.24, 0.3, 0.4, 1], children=[
+                            sprite="Button", color=ROW, children=[
                                 el("Icon", "t", (0, -10), (84, 84), [image(icon, blocks=False)]),
                                 label("Caption", text, "b", (0, 8), (128, 40), 28)])
                     for i, (n, op, icon, text) in enumerate(links)]
     background = full("SettingsBackground", [image("White", [0.02, 0.03, 0.06, 0])],
                       key="Setting_pannel_bg", scale=(1, 0, 1))
     card = panel("SettingsPanel", "c", (0, 0), (820, 580), [
-        label("Title", "SETTINGS", "t", (0, -20), (600, 70), 48, color=ACCENT),
+        label("Title", "SETTINGS", "t", (0, -20), (480, 70), 48, color=ACCENT),
         control("CloseButton", "tr", (-16, -16), (96, 96), [menu_op("On_SettingPannel")],
                 sprite="Icon_Close"),
         slider_row("MusicSlider", "Icon_Music", "MUSIC", 0.8,
@@ -130,8 +134,9 @@ def loading_screen():
     return full("LoadingScreen", [image("Menu_Backdrop")], key="Loading_Screen", active=False,
                 children=[
                     el("Logo", "c", (0, 120), (480, 240), [image("Logo", blocks=False)]),
-                    label("Loading_txt", "Loading progress: 0%", "c", (0, -110), (800, 70), 40,
-                          key="Loading_txt"),
+                    panel("LoadingBar", "c", (0, -110), (640, 80), [
+                        label("Loading_txt", "Loading progress: 0%", "c", (0, 0), (620, 70), 40,
+                              key="Loading_txt")], color=PILL),
                 ])
 
 
@@ -144,7 +149,7 @@ def interface():
         bench_control(),
         promo_panel(),
     ] + top_bar() + settings_panel() + [loading_screen()]
-    return obj("UI", [comp("Canvas", draw_order=0), comp("UiRect")], children)
+    return obj("UI", [comp("Canvas", draw_order=0, click_sound=of("@ClickSound", "AudioSource")), comp("UiRect")], children)
 
 
 def menu_manager():
@@ -177,7 +182,7 @@ def bench_control():
     """The way to the battery bench; the control carries its own trip there and back."""
     # The caption sits right of the battery icon, so the two never overlap.
     control = button("BenchButton", "c", (420, 0), (400, 110), [binding("@BenchButton", "BenchTrip", "Enter")],
-                     color=[0.25, 0.5, 0.95, 1], key="BenchButton",
+                     color=BLUE, key="BenchButton",
                      extra=[comp("BenchTrip", bench_scene="Bench")],
                      children=[el("Battery", "l", (16, 0), (76, 76), [image("Icon_Battery", blocks=False)]),
                                label("Caption", "BATTERY BENCH", "r", (-20, 0), (280, 100), 32,

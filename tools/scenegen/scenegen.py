@@ -16,28 +16,15 @@ import bench  # noqa: E402
 import completion  # noqa: E402
 import devices  # noqa: E402
 import level  # noqa: E402
+import level_ui  # noqa: E402
 import lighting  # noqa: E402
 import menu  # noqa: E402
-from scene import comp, obj  # noqa: E402
-from ui import image, rect, text  # noqa: E402
 
 
 def condition_row():
     """One row of the condition panel: a button with 0 name, 1 verdict, 2 picture; hidden
     until the device fills it in."""
-    return obj("ConditionRow", [
-        rect("t", (0, -2), (372, 66)),  # stacked by the rows' VerticalLayout
-        image("Panel", [0.2, 0.25, 0.33, 1]),
-        comp("Button", interactable=False, target_image=".",
-             on_click=[{"target": {"path": ".", "component": "ButtonClientScript"},
-                       "operation": "OnClicK___Repair"}]),
-        comp("ButtonClientScript", ConditionButton=".", ReplaceBtn=".", Text="./Verdict"),
-        comp("Animator", pulse_parameter="scale"),
-    ], [
-        obj("Name", [rect("l", (80, 0), (180, 62)), text("", 28, "Left")]),
-        obj("Verdict", [rect("r", (-8, 0), (110, 62)), text("", 28, "Right")]),
-        obj("Picture", [rect("l", (8, 0), (60, 60)), image(None, blocks=False)]),
-    ], active=False)
+    return level_ui.condition_row()
 
 
 def write_json(path, data, indent=1):

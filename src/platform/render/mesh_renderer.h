@@ -24,6 +24,8 @@ class MeshRenderer : public Component, public MeshShapeSource {
  public:
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<const Material> material;
+  // 0 to 1: how much the renderer lights the mesh up to show it is the one aimed at.
+  float highlight = 0;
   bool casts_shadow = true;
 
   const TriangleMesh* collision_mesh() const override {
@@ -36,6 +38,7 @@ struct MeshDraw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;  // null: the renderer's default (white, opaque)
   glm::mat4 local_to_world{1.0f};
+  float highlight = 0;
   bool casts_shadow = true;
 };
 

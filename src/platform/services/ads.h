@@ -27,6 +27,10 @@ VX_ENUM_NAMES(BannerPosition, {BannerPosition::Top, "top"}, {BannerPosition::Bot
               {BannerPosition::BottomLeft, "bottom-left"},
               {BannerPosition::BottomRight, "bottom-right"}, {BannerPosition::Center, "center"})
 enum class BannerType { Standard, Adaptive, MediumRectangle };
+
+// The height of a banner at the top or bottom of the screen, in reference pixels of the
+// interface (about a phone's adaptive banner): the interface keeps that strip free.
+inline constexpr float kBannerHeight = 60;
 VX_ENUM_NAMES(BannerType, {BannerType::Standard, "standard"}, {BannerType::Adaptive, "adaptive"},
               {BannerType::MediumRectangle, "medium-rectangle"})
 enum class FullscreenAd { AppOpen, Interstitial, RewardedVideo, RewardedInterstitial };

@@ -35,7 +35,7 @@ std::vector<int> scene_path(const Canvas& c) {
 VX_DEFINE_CLASS(Canvas)
 void Canvas::describe(ClassBuilder<Canvas>& b) {
   b.unique();
-  b.field(VX_MEMBER(draw_order));
+  b.field(VX_MEMBER(draw_order)).field(VX_MEMBER(click_sound), kSerialized | kOptional);
 }
 
 float Canvas::scale_factor() const { return scale_for(Screen::size()); }

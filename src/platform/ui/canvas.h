@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/audio/audio.h"
 #include "platform/scene/component.h"
 
 namespace vx {
@@ -23,6 +24,8 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 720;
 
   int draw_order = 0;
+  // Played when the pointer clicks a button of this canvas's tree (a root canvas only).
+  Ref<AudioSource> click_sound;
 
   static float scale_for(glm::vec2 screen) {
     return std::min(screen.x / kReferenceWidth, screen.y / kReferenceHeight);

@@ -11,6 +11,10 @@
 
 namespace vx {
 
+namespace {
+constexpr float kFlat = 0.01f;
+}  // namespace
+
 std::vector<UiDrawItem> build_ui_draw_list(const World& world) {
   std::unordered_map<const Image*, Color> tints;
   for (Button* b : Button::enabled_buttons(world))
@@ -18,6 +22,9 @@ std::vector<UiDrawItem> build_ui_draw_list(const World& world) {
 
   std::vector<UiDrawItem> out;
   for_each_ui_element(world, [&](UiRect& rt, const UiFrame& frame) {
+    // Folded flat by a scale (a panel that opens by growing from nothing): nothing to see, and
+    // its text would be a smear of letters a pixel high.
+    if (std::abs(frame.scale.x) < kFlat || std::abs(frame.scale.y) < kFlat) return;
     SceneObject& o = rt.object();
     if (const Image* image = o.component<Image>(); image && image->is_live()) {
       UiDrawItem item;

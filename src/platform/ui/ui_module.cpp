@@ -5,6 +5,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_graphic.h"
@@ -95,6 +96,19 @@ void UiModule::pointer_move(int pointer_id, glm::vec2 position, glm::vec2 delta)
   area->deliver(DragPhase::Drag, event);
 }
 
+namespace {
+
+// Sounded before the click, so that a click that loads another scene is still heard.
+void sound_click(const Button& button) {
+  for (const Transform* t = &button.transform(); t; t = t->parent())
+    if (const Canvas* c = t->object().component<Canvas>(); c && c->is_root()) {
+      if (AudioSource* sound = c->click_sound.get()) sound->play();
+      return;
+    }
+}
+
+}  // namespace
+
 Button* UiModule::release(int pointer_id, glm::vec2 position) {
   auto it = presses_.find(pointer_id);
   if (it == presses_.end()) return nullptr;
@@ -106,6 +120,8 @@ Button* UiModule::release(int pointer_id, glm::vec2 position) {
                     {pointer_id, position, position - press.last_position, press.press_position});
   Button* button = press.button.get();
   if (!button || nearest<Button>(find_top_element(world_, position)) != button) return nullptr;
+  if (!button->can_click()) return nullptr;
+  sound_click(*button);
   if (!ui_click_button(*button)) return nullptr;
   ++clicks_;
   last_clicked_ = Ref<Button>(button);

@@ -9,6 +9,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace vx {
@@ -74,10 +75,46 @@ class Canvas2D {
   std::vector<Color> px_;
 };
 
-bool inside_fill(const Image& image, float u, float v) {
-  if (image.type != ImageType::Filled) return true;
-  const float fill = image.shown_fill();
-  switch (image.fill_method) {
+void draw_image(Canvas2D& canvas, const UiDrawItem& item) {
+  const Image& image = *item.image;
+  const Sprite* sprite = image.sprite.get();
+  canvas.cover(item.rect, [&](float u, float v) {
+    if (!fill_shows(image.type, image.fill_method, image.shown_fill(), u, v)) return Color::clear();
+    return multiply(sprite_color_at(sprite, u, v), item.color);
+  });
+}
+
+// Letters as blocks, each as wide as the interface font's letter, on the lines the text layout
+// breaks, so that a capture shows where the window's text lies.
+void draw_label(Canvas2D& canvas, const UiDrawItem& item) {
+  const Label& label = *item.label;
+  const PlacedText placed = place_text(label.text, item.font_px, item.rect, label.alignment);
+  const TextBlock& block = placed.block;
+  const int column = static_cast<int>(label.alignment) % 3;
+  const int px = text_pixels(item.font_px);
+  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+    const TextLine& line = block.lines[i];
+    float x = column == 0   ? placed.ink.min.x
+              : column == 1 ? placed.ink.center().x - line.width * 0.5f
+                            : placed.ink.max.x - line.width;
+    const float baseline = placed.ink.max.y - static_cast<float>(i + 1) * block.line_height;
+    for (std::size_t k = 0; k < line.text.size(); ++k) {
+      const float advance = text_width(std::string_view(line.text).substr(k, 1), px);
+      if (line.text[k] != ' ') {
+        const ScreenRect glyph{{x + advance * 0.12f, baseline + block.line_height * 0.15f},
+                               {x + advance * 0.88f, baseline + block.line_height * 0.8f}};
+        canvas.cover(glyph, [&](float, float) { return item.color; });
+      }
+      x += advance;
+    }
+  }
+}
+
+}  // namespace
+
+bool fill_shows(ImageType type, FillMethod method, float fill, float u, float v) {
+  if (type != ImageType::Filled) return true;
+  switch (method) {
     case FillMethod::Horizontal:
       return u <= fill;
     case FillMethod::Vertical:
@@ -92,7 +129,7 @@ bool inside_fill(const Image& image, float u, float v) {
   return true;
 }
 
-Color sample(const Sprite* sprite, float u, float v) {
+Color sprite_color_at(const Sprite* sprite, float u, float v) {
   if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
       sprite->pixels.size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
     return Color::white();
@@ -106,58 +143,6 @@ Color sample(const Sprite* sprite, float u, float v) {
                     4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
-
-void draw_image(Canvas2D& canvas, const UiDrawItem& item) {
-  const Image& image = *item.image;
-  const Sprite* sprite = image.sprite.get();
-  canvas.cover(item.rect, [&](float u, float v) {
-    if (!inside_fill(image, u, v)) return Color::clear();
-    return multiply(sample(sprite, u, v), item.color);
-  });
-}
-
-// Letters as blocks: a fixed advance of 0.55 of the font size, lines wrapped at the rectangle's
-// width, the block of lines aligned as the label says.
-void draw_label(Canvas2D& canvas, const UiDrawItem& item) {
-  const Label& label = *item.label;
-  const float px = std::max(item.font_px, 1.0f);
-  const float advance = px * 0.55f, line_height = px * 1.2f;
-  const glm::vec2 size = item.rect.size();
-  const int per_line = std::max(1, static_cast<int>(size.x / advance));
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : label.text) {
-    if (c == '\n' || static_cast<int>(line.size()) >= per_line) {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\n') continue;
-    }
-    line += c;
-  }
-  if (!line.empty()) lines.push_back(line);
-  const int a = static_cast<int>(label.alignment);
-  const int column = a % 3, row = a / 3;  // row 0 is the top
-  const float block_height = static_cast<float>(lines.size()) * line_height;
-  const float top = row == 0   ? item.rect.max.y
-                    : row == 1 ? item.rect.center().y + block_height * 0.5f
-                               : item.rect.min.y + block_height;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const float width = static_cast<float>(lines[i].size()) * advance;
-    const float left = column == 0   ? item.rect.min.x
-                       : column == 1 ? item.rect.center().x - width * 0.5f
-                                     : item.rect.max.x - width;
-    const float baseline = top - static_cast<float>(i + 1) * line_height;
-    for (std::size_t k = 0; k < lines[i].size(); ++k) {
-      if (lines[i][k] == ' ') continue;
-      const float x = left + static_cast<float>(k) * advance;
-      const ScreenRect glyph{{x + advance * 0.12f, baseline + line_height * 0.15f},
-                             {x + advance * 0.88f, baseline + line_height * 0.8f}};
-      canvas.cover(glyph, [&](float, float) { return item.color; });
-    }
-  }
-}
-
-}  // namespace
 
 std::shared_ptr<Sprite> draw_ui_picture(const World& world, int width, int height,
                                         Color background) {

@@ -43,7 +43,7 @@ class ContentScene : public ::testing::Test {
   std::unique_ptr<PrefsStore> prefs = PrefsStore::open({});
   AssetLibrary assets{kGameContent};
   Engine engine;
-  SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level"});
+  SceneLoader& scenes = install_scene_loader(engine, assets, {"MainMenu", "Level", "Bench"});
   bool installed = [this] {
     scenes.content().set_root(kGameContent);
     load_settings(kGameContent);

@@ -210,6 +210,10 @@ TEST_F(UiTest, DrawListIsBackToFrontWithButtonTint) {
   button.disabled_color = {0.5f, 0.5f, 0.5f, 0.5f};
   button.interactable = false;
   image(root, "hidden", {0, 0}, {5, 5}).object().set_active(false);
+  // Folded flat, as a panel is before it grows open: neither it nor its text is drawn.
+  Image& folded = image(root, "folded", {300, 300}, {100, 100});
+  folded.object().transform().set_local_scale({1, 0, 1});
+  element(folded.object(), "caption", {50, 50}, {80, 40}).add_component<Label>().text = "PAUSED";
   Screen::set_size(2560, 1440);
 
   const auto list = build_ui_draw_list(engine.world());

@@ -1,0 +1,405 @@
+"""The workshop's interface: the walking view, the repair view, the tablet, the notices and the
+end-of-job screens, and the feedback that goes with them (the garbage count, coins that fly to
+the counter, the win's confetti and sound, the outline of what the crosshair is on).
+
+Layout on the 1280 x 720 reference screen, the banner's strip kept clear along the bottom:
+a column of controls on each side, the instructions across the top, the crosshair and the
+device in the middle. A wider phone only moves the columns apart; a tablet adds height."""
+
+import inspection
+from orders import ORDERS
+from scene import binding, comp, obj, of
+from sharing import add_share_control
+from ui import (ACCENT, ALERT, BANNER, DANGER, PANEL, PILL, PRIMARY, ROW, SECONDARY, WHITE,
+                button, el, full, image, label, panel, popup, rect, text)
+
+EDGE = 16           # from a screen edge
+FOOT = BANNER + 16  # the lowest a control sits
+ROW_HEIGHT = 54     # a row of the condition panel, with the layout's spacing
+SIDE_PANEL = 420    # the condition panel along the left
+BROKEN_PANEL = 400  # the broken parts along the right
+TOOLS_TOP = FOOT + 120  # the top of the lowest row of controls (the tools)
+WORK_TOP = FOOT + 100   # the top of the work control in the middle
+
+
+def scene_op(op, arg=None):
+    return binding("@LevelManager", "LevelSceneController", op, arg)
+
+
+def ui_op(op):
+    return binding("@LevelManager", "LevelUIController", op)
+
+
+def close(key):
+    return binding("@" + key, "CloseButton", "Close")
+
+
+def closable(o):
+    """Gives a panel its own CloseButton, aimed at itself, for its controls to call."""
+    o["components"].append(comp("CloseButton", target="@self"))
+    return o
+
+
+def round_button(name, anchor, pos, ops, icon, caption=None, key=None, active=True, side=180,
+                 extra=(), caption_key=None):
+    return button(name, anchor, pos, (side, side), ops, sprite="Tool_Normal", icon=icon,
+                  caption=caption, key=key, active=active, extra=extra, caption_key=caption_key)
+
+
+# ---- walking ----
+
+# The bars over the walking view take no press: a drag that starts on them still looks around.
+
+def walking_ui():
+    knob = el("Knob", "c", (0, 0), (100, 100), [image("Joystick_Knob", blocks=False)], key="JoystickKnob")
+    garbage = panel("GarbageInstruction", "t", (0, -104), (900, 76), [
+        label("Text", "CLEAN UP THE WORKSHOP: AIM AT EACH PIECE OF GARBAGE AND PRESS CLEAN",
+              size=(880, 72), font=28)], color=PILL, active=False, key="GarbageInstruction", blocks=False)
+    return full("WalkUI", key="WalkUI", children=[
+        full("LookArea", [comp("DragArea")], key="LookArea"),
+        el("Joystick", "bl", (40, FOOT), (240, 240), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
+           [knob], key="Joystick"),
+        round_button("WalkPauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause",
+                     side=100),
+        round_button("CleanButton", "br", (-40, FOOT + 196), [scene_op("On_Click_InteractClean")],
+                     "Icon_Broom", "CLEAN", key="IntractClean_btn", active=False),
+        garbage,
+        garbage_counter(),
+        closable(panel("TabletInstruction", "t", (0, -104), (900, 76), [
+            label("Text", "THE TABLET IS ON THE SIDE TABLE: AIM AT IT AND PRESS INTERACT",
+                  size=(880, 72), font=28)], color=PILL, active=False, key="TabletInstruction", blocks=False)),
+    ])
+
+
+def garbage_counter():
+    """How much of the garbage is gone, under the instruction; GarbageCount keeps it."""
+    return panel("GarbageCount", "t", (0, -192), (300, 56), [
+        label("Text", "", size=(284, 52), font=28, color=ACCENT, key="GarbageCountText")],
+        color=PILL, active=False, key="GarbageCount", blocks=False)
+
+
+def instruction_bar():
+    return panel("InstructionBarPanel", "t", (0, -EDGE), (900, 76), [
+        label("InstructionBar", "WALK WITH THE STICK OR W A S D, DRAG TO LOOK AROUND", size=(880, 72),
+              font=28, key="InstructionBar")], color=PILL, key="InstructionBarPanel", blocks=False)
+
+
+# ---- the repair view ----
+
+def broken_tiles(count):
+    # Pictures only: a drag that starts on them still moves the view. Each tile's label is the
+    # mark the device colours; it stays empty, as no colour can be read over every part's
+    # picture, and the panel's title already says what the tiles are.
+    tiles = [el("Tile", "tl", (i * 58, 0), (52, 52), [image(None, blocks=False)],
+                [label("Text", "", "tr", (0, 0), (22, 34), 28, color=ALERT)], active=False)
+             for i in range(count)]
+    return el("Tray", "t", (0, -48), (348, 52), children=[
+        el("Tiles", "c", (0, 0), (348, 52), [image(None, ROW, blocks=False)], children=tiles)])
+
+
+def condition_panel():
+    # Under the readout, above the lowest row of controls: six rows. Only the title and the
+    # rows are solid, so that the device shows through where no part is listed yet.
+    rows = ROW_HEIGHT * 6 + 4
+    return el("ConditionPannel", "tl", (EDGE, -164), (SIDE_PANEL, 48 + rows), children=[
+        panel("Header", "t", (0, 0), (SIDE_PANEL, 48), [
+            label("Title", "CONDITION", "c", (0, 0), (SIDE_PANEL - 20, 40), 30, color=ACCENT)], blocks=False),
+        el("Rows", "t", (0, -48), (SIDE_PANEL, rows), [comp("VerticalLayout", padding_top=2, spacing=2)],
+           key="ConditionParent"),
+    ], key="ConditionPannel", pivot=(0, 1))
+
+
+def condition_row():
+    """The template of one row of the condition panel: a button with 0 name, 1 verdict,
+    2 picture; hidden until the device fills it in. The longest part name and the verdict fit on
+    one line each."""
+    width = SIDE_PANEL - 8
+    return obj("ConditionRow", [
+        rect("t", (0, -2), (width, ROW_HEIGHT - 2)),  # stacked by the rows' VerticalLayout
+        image(None, WHITE),
+        # Dark under the verdict's pure red; a row to pay for is a warmer dark, and pulses.
+        comp("Button", interactable=False, target_image=".", normal_color=[0.08, 0.06, 0.07, 1],
+             disabled_color=PILL,
+             on_click=[{"target": {"path": ".", "component": "ButtonClientScript"},
+                       "operation": "OnClicK___Repair"}]),
+        comp("ButtonClientScript", ConditionButton=".", ReplaceBtn=".", Text="./Verdict"),
+        comp("Animator", pulse_parameter="scale", pulse_scale=1.03),
+    ], [
+        obj("Name", [rect("l", (52, 0), (218, 50)), text("", 28, "Left")]),
+        obj("Verdict", [rect("r", (-8, 0), (132, 50)), text("", 28, "Right")]),
+        obj("Picture", [rect("l", (6, 0), (40, 40)), image(None, blocks=False)]),
+    ], active=False)
+
+
+def broken_parts_panel(tiles):
+    """Shown once every part is out: the broken parts, the paid repairs, and the way on."""
+    # Room for the pulse of the toggle (15 %) and for "Disassemble", which the game writes on it.
+    # It grows from its corner.
+    toggle = button("AssembleToggle", "bl", (8, 8), (204, 96),
+                    [scene_op("ToggleAssamble_DissAssamble"), scene_op("OnClick_ScaleAnim"),
+                     close("ReturnUnrepaired")],
+                    caption="ASSEMBLE", color=PRIMARY, font=28,
+                    extra=[comp("Animator", pulse_parameter="scale")], key="assamble_Btn",
+                    caption_key="ToggleAssam_dissamb_TXT")
+    # The client may have the device back as it is: put back together with a part still
+    # broken, the job is lost. The assemble toggle waits for every repair to be paid.
+    give_back = closable(button("ReturnUnrepaired", "br", (-8, 8), (140, 96),
+                                [scene_op("ToggleAssamble_DissAssamble"), close("ReturnUnrepaired")],
+                                caption="GIVE UP", font=28, color=DANGER, key="ReturnUnrepaired"))
+    repair_bar = el("RepairBar", "bl", (16, 128), (BROKEN_PANEL - 140, 32), [image("Bar_Back")], key="RepairBar", children=[
+        el("Fill", "full", components=[image("Bar_Fill", ACCENT, filled=True, fill=0, blocks=False)],
+           key="RepairFillBar")])
+    count = el("RepairCount", "br", (-16, 122), (92, 44), children=[
+        label("CompCounterTxt", "0", "l", (0, 0), (40, 44), 30, "Right", color=ACCENT, key="CompCounterTxt"),
+        label("TotalCounterTxt", "/6", "r", (0, 0), (52, 44), 30, "Left", color=ACCENT, key="TotalCounterTxt"),
+    ])
+    # The tiles' holder comes first: the level interface finds it as child 0 of child 0.
+    return panel("ToggleDisAssamblePanel", "br", (-EDGE, TOOLS_TOP + 12), (BROKEN_PANEL, 270), [
+        broken_tiles(tiles), label("Title", "BROKEN PARTS", "t", (0, -6), (BROKEN_PANEL - 28, 38), 28, color=ACCENT),
+        repair_bar, count, toggle, give_back],
+        active=False, key="ToggleDisAssamblePanel", pivot=(1, 0), blocks=False)
+
+
+def readout():
+    """The part under the crosshair: its name and its condition."""
+    return panel("Readout", "t", (0, -100), (460, 56), [
+        label("NameofComponent", "", "l", (12, 0), (304, 52), 30, "Left", key="NameofComponent"),
+        label("ConditionOfComponent", "", "r", (-12, 0), (120, 52), 32, "Right", key="ConditionOfComponent"),
+    ], color=PILL, blocks=False, extra=[comp("TextPlate")])
+
+
+def repair_top_right():
+    hint = el("HintButton", "tr", (-EDGE, -EDGE), (128, 128), [
+        image("Icon_Hint"), comp("Button", target_image="@self", on_click=[scene_op("Visible_item")]),
+        comp("TweenComponent", kind="Fade", end_value=0.3, duration=0.5, loops=-1,
+             loop_mode="BackAndForth", play_on_start=False)],
+        [panel("Badge", "br", (0, 0), (52, 44), [
+            label("HintCountTxt", "5", "c", (0, 0), (48, 40), 30, color=ACCENT, key="HintCountTxt")],
+            color=PILL, blocks=False)],
+        key="hintImage_DG")
+    # Left of the hint control, level with it.
+    coins = panel("Coins", "tr", (-160, -48), (220, 64), [
+        el("Icon", "l", (8, 0), (52, 52), [image("Icon_Coin", blocks=False)], key="CoinIcon"),
+        label("CoinsTXTinInspection", "0", "r", (-12, 0), (140, 56), 34, "Right", color=ACCENT,
+              key="CoinsTXTinInspection")], color=PILL, blocks=False, key="CoinPill")
+    return [hint, coins]
+
+
+def coin_prompt():
+    # Full screen, so that no other row's repair can be asked for before this one is paid.
+    return popup("PromptPannel", (640, 320), [
+        label("Text", "REPAIR THIS PART FOR 5 COINS?", "t", (0, -36), (600, 110), 34),
+        button("PayButton", "b", (0, 32), (280, 100),
+               [scene_op("CoinsDecreaseinRepare"), binding("@CoinFlights", "CoinFlight", "Play")],
+               caption="PAY 5", color=PRIMARY),
+    ], key="PromptPannel")
+
+
+def inspection_ui(tiles):
+    arrow = round_button("ConditionArrow", "tl", (128, -EDGE), [ui_op("On_click_Condition")], None, side=100,
+                         extra=[], caption=None)
+    arrow["children"] = [
+        el("UpArrow", "c", (0, 0), (60, 60), [image("Icon_ArrowUp", blocks=False)], key="UpArrow"),
+        el("DownArrow", "c", (0, 0), (60, 60), [image("Icon_ArrowDown", blocks=False)], active=False,
+           key="DownArrow")]
+    # Nothing calls the progress bar's update: it keeps its scene state, so it stays out of sight.
+    progress = el("ProgressBar", "t", (0, -160), (400, 32), [image("Bar_Back")], [
+        el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, blocks=False)], key="FillBar"),
+        label("FillText", "0%", "c", (0, 0), (100, 32), 28, key="FillText")], active=False)
+    work = lambda name, caption, op, key: button(
+        name, "b", (0, FOOT), (320, 100), [scene_op(op)], caption=caption, color=PRIMARY, active=False, key=key)
+    return full("InspectionPanel", key="UI_inspection_Panel", active=False, children=[
+        full("TouchDragUI", [comp("DragArea", **inspection.drag_bindings("@Camera2nd"))], active=False,
+             key="TouchDragUI"),
+        panel("HintBar", "t", (0, -EDGE), (500, 76), [
+            label("HintTXT", "", size=(484, 72), font=28, key="HintTXT")], color=PILL, blocks=False),
+        readout(), progress,
+        condition_panel(), arrow,
+        round_button("PauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause", side=100),
+        button("MoveRotateSwitch", "bl", (128, FOOT), (100, 100), [scene_op("IsRotate_Ismove")],
+               sprite="Icon_Rotate", key="ISmoveisroatebtn"),
+        round_button("ResetRotation", "bl", (EDGE, FOOT), [scene_op("On_ClickResetRotation")], "Icon_Reset",
+                     side=100),
+        round_button("ScrewdriverTool", "br", (-144, FOOT), [scene_op("ScrewSelection")], "Icon_Screwdriver",
+                     key="ToolScrew", side=120),
+        round_button("SolderingTool", "br", (-EDGE, FOOT), [scene_op("SolderSelection")], "Icon_SolderingIron",
+                     key="ToolSolder", side=120),
+        work("DisassembleButton", "TAKE APART", "OnClick_DisacssambleBtn", "InteractButton"),
+        work("AssembleButton", "PUT BACK", "OnClick_AssambleBtn", "InteractButtonAssemble"),
+    ] + repair_top_right() + [broken_parts_panel(tiles), coin_prompt(),
+        # Between the side panels, above the work controls: under it is only the device's foot.
+        panel("Warning", "b", (0, WORK_TOP + 8), (400, 140), [
+            label("In_Game_Instruction_Text", "", size=(384, 132), font=28, key="In_Game_Instruction_Text")],
+            color=[0.55, 0.09, 0.08, 1], active=False, key="WarningIMG"),
+    ])
+
+
+# ---- the tablet ----
+
+def order_button(i):
+    # Six rows of 96 between the title and the banner's strip.
+    return button("OrderButton", "tl", (24, -68 - i * 98), (620, 96), [scene_op("OnClicK_DisplayTask", i)],
+                  sprite=None, color=ROW, active=False, key="clientButton%d" % i,
+                  children=[el("Picture", "l", (8, 0), (72, 72), [image(None, blocks=False)]),
+                            label("Name", "", "tl", (96, -8), (512, 38), 30, "Left", color=ACCENT),
+                            label("Short", "", "bl", (96, 8), (512, 36), 28, "Left")])
+
+
+def tablet_ui():
+    # Under the close control, down to the banner's strip.
+    details = panel("Details", "tr", (-24, -124), (600, 528), [
+        el("ClientImage", "tl", (20, -20), (140, 140), [image(None, blocks=False)], key="ClientImage"),
+        label("ClientName", "", "tl", (176, -20), (404, 48), 36, "Left", color=ACCENT, key="ClientName"),
+        label("ShortDiscription", "", "tl", (176, -72), (404, 88), 28, "TopLeft", key="ShortDiscription"),
+        label("LongDiscription", "", "tl", (20, -172), (560, 228), 28, "TopLeft", key="LongDiscription"),
+        el("Reward", "bl", (20, 20), (250, 96), children=[
+            el("Icon", "l", (0, 0), (60, 60), [image("Icon_Coin", blocks=False)]),
+            label("Rewardtxt", "", "l", (72, 0), (170, 60), 40, "Left", color=ACCENT, key="Rewardtxt")]),
+        button("AcceptButton", "br", (-20, 20), (260, 96), [scene_op("Level_Start")], caption="ACCEPT",
+               color=PRIMARY, key="AcceptButton"),
+    ], color=ROW)
+    return closable(full("TabletPanel", [image(None, PANEL)], key="TabletLoginUI", active=False, children=[
+        label("Title", "ORDERS", "tl", (24, -12), (400, 52), 40, "Left", color=ACCENT),
+        button("CloseTablet", "tr", (-EDGE, -EDGE), (96, 96),
+               [close("TabletLoginUI"), scene_op("On_ClickInteract")], sprite="Icon_Close", color=WHITE),
+    ] + [order_button(i) for i in range(len(ORDERS))] + [details]))
+
+
+def notice(name, key, message, bindings, caption="OK"):
+    return closable(popup(name, (720, 340), [
+        label("Text", message, "t", (0, -30), (660, 170), 34),
+        button("OkButton", "b", (0, 30), (280, 100), bindings, caption=caption, color=PRIMARY),
+    ], key=key))
+
+
+def first_repair_tip():
+    # In the right column, where the broken parts come later, clear of the crosshair; the repair
+    # view's controls stay in reach while it is up.
+    return closable(panel("FirstTimeHint", "br", (-EDGE, TOOLS_TOP + 12), (BROKEN_PANEL, 352), [
+        label("Text", "FIRST REPAIR? DRAG TO MOVE THE CROSSHAIR ONTO A PIECE UNTIL IT GLOWS, PICK THE RIGHT "
+              "TOOL AND PRESS TAKE APART.", "t", (0, -16), (BROKEN_PANEL - 32, 224), 28),
+        button("OkButton", "b", (0, 16), (240, 96), [close("HintIF_FirstTime")], caption="GOT IT", color=PRIMARY),
+    ], key="HintIF_FirstTime", active=False))
+
+
+# ---- the end of a job ----
+
+def end_panels():
+    win = closable(popup("GameWin", (880, 560), [
+        label("Title", "REPAIR COMPLETE!", "tl", (40, -24), (560, 64), 48, "Left", color=ACCENT),
+        panel("Balance", "tr", (-20, -20), (200, 64), [
+            el("Icon", "l", (6, 0), (52, 52), [image("Icon_Coin", blocks=False)], key="WinCoinIcon"),
+            label("Coins", "", "r", (-10, 0), (124, 56), 34, "Right", color=ACCENT, key="WinCoins")],
+            color=PILL),
+        el("Clientimage", "tl", (40, -108), (180, 180), [image(None, blocks=False)], key="Clientimage"),
+        label("ClientTaskTxt", "", "tl", (244, -108), (600, 200), 28, "TopLeft", key="ClientTaskTxt"),
+        label("RewardTxt", "", "b", (0, 150), (500, 64), 44, color=ACCENT, key="RewardTxt"),
+        button("TestDevice", "b", (-170, 32), (300, 100), [ui_op("GameCompleteTestDevice"), close("GameWinUI")],
+               caption="TEST DEVICE", color=PRIMARY),
+        button("Home", "b", (170, 32), (300, 100), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
+        full("Confetti", [comp("ConfettiBurst", pieces=40, seconds=2.5)], key="WinConfetti"),
+    ], key="GameWinUI", extra=[comp("WinCoins", counter=of("@WinCoins", "Label"), source=of("@RewardTxt", "UiRect"),
+                                    target=of("@WinCoinIcon", "UiRect"), flight=of("@CoinFlights", "CoinFlight")),
+                               comp("AudioSource", clip="Success", mixer_group="UI", play_on_enable=True)]))
+    lose = popup("GameOver", (800, 420), [
+        label("Title", "REPAIR FAILED", "t", (0, -36), (700, 70), 48, color=ALERT),
+        label("Text", "SOME PARTS WERE STILL BROKEN.", "c", (0, 20), (700, 80), 32),
+        button("Restart", "b", (-170, 36), (300, 100), [scene_op("RestartGAme")], caption="RESTART",
+               color=PRIMARY),
+        button("Home", "b", (170, 36), (300, 100), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
+    ], key="GameOverUI", extra=[comp("AudioSource", clip="Fail", mixer_group="UI", play_on_enable=True)])
+    done = popup("CompletePopup", (800, 420), [
+        label("Title", "JOB DONE!", "t", (0, -36), (520, 70), 48, color=ACCENT),
+        label("Text", "THE CLIENT IS HAPPY. READY FOR THE NEXT ORDER?", "c", (0, 20), (720, 90), 30),
+        button("Restart", "b", (-170, 36), (300, 100), [scene_op("On_click_restart")], caption="NEXT ORDER",
+               color=PRIMARY),
+        button("Home", "b", (170, 36), (300, 100), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
+    ], key="CompletePopup_Pannel")
+    add_share_control(done, done["children"][0])
+    particle = full("Particles", [comp("ConfettiBurst", pieces=60, seconds=3)], key="particle", active=False,
+                    children=[comp_holder("Sound", [comp("AudioSource", clip="Success", mixer_group="UI",
+                                                         play_on_enable=True)])])
+    # The backdrop fades in only part of the way: the menu stands on a solid card of its own.
+    pause = full("PausePanel", [image("White", [0, 0, 0, 0])], key="pause_pnl", scale=(1, 0, 1), children=[
+        panel("Card", "c", (0, 0), (440, 492), [
+            label("Title", "PAUSED", "t", (0, -24), (400, 76), 52, color=ACCENT),
+            button("Resume", "t", (0, -124), (320, 100), [scene_op("On_click_resume")], caption="RESUME",
+                   color=PRIMARY),
+            button("Restart", "t", (0, -244), (320, 100), [scene_op("RestartGAme")], caption="RESTART",
+                   color=SECONDARY),
+            button("Home", "t", (0, -364), (320, 100), [scene_op("On_click_home_btn")], caption="HOME",
+                   color=SECONDARY),
+        ])])
+    skip = button("SkipTimeline", "br", (-40, FOOT), (240, 100), [ui_op("onSkip_timeline")], caption="SKIP",
+                  color=SECONDARY, active=False, key="skip_timeline_btn")
+    return [win, lose, done, particle, pause, skip]
+
+
+def comp_holder(name, components):
+    """An object that only carries components (a sound), with no place on the screen."""
+    return obj(name, components)
+
+
+# ---- feedback ----
+
+def feedback():
+    """The flying coin the coin flights copy, and the sounds of the interface's feedback."""
+    coin = el("FlyingCoin", "bl", (0, 0), (52, 52), [image("Icon_Coin", blocks=False)], active=False,
+              key="FlyingCoin")
+    sounds = obj("FeedbackSounds", children=[
+        dict(obj("Coin", [comp("AudioSource", clip="Coin", mixer_group="UI", play_on_enable=False)]), _id="CoinSound"),
+        dict(obj("Sweep", [comp("AudioSource", clip="Sweep", mixer_group="UI", play_on_enable=False)]),
+             _id="SweepSound"),
+    ])
+    flights = full("CoinFlights", [comp("CoinFlight", source=of("@CoinIcon", "UiRect"), target=of("@RepairBar", "UiRect"),
+                                        coin="@FlyingCoin", sound=of("@CoinSound", "AudioSource"))], key="CoinFlights")
+    return [flights, coin, sounds]
+
+
+def interface():
+    first_hint = first_repair_tip()
+    accepted = notice("AcceptNotification", "AcceptNotificationUI",
+                      "ORDER ACCEPTED! GO TO THE REPAIR TABLE AND OPEN THE PARCEL.",
+                      [scene_op("ForceSetPositionAndRotation"), close("AcceptNotificationUI"),
+                       close("TabletLoginUI"), close("TabletInstruction"), scene_op("On_ClickInteract")])
+    alert = notice("AlertNotification", "AlertNotification",
+                   "YOU ALREADY HAVE AN ORDER IN PROGRESS. FINISH IT FIRST.", [close("AlertNotification")])
+    toast = panel("Toast", "c", (0, -130), (600, 72), [label("Text", "", size=(584, 68), font=30)],
+                  color=PILL, active=False, key="Toast", blocks=False)
+    interact = round_button("InteractionButton", "br", (-40, FOOT), [scene_op("On_ClickInteract")], "Icon_Hand",
+                            "INTERACT", active=False, key="InterectionButton")
+    fade = lambda name, key, duration, delay: full(name, [image("White", [0, 0, 0, 1]), comp(
+        "TweenComponent", kind="Fade", end_value=0, duration=duration, delay=delay, play_on_start=True,
+        restart_on_enable=True)], active=False, key=key)
+    children = [walking_ui(), instruction_bar(),
+                el("Aim", "c", (0, 0), (48, 48), [image("Crosshair", blocks=False)], key="Aim"),
+                inspection_ui(max_broken_parts()), interact, toast, tablet_ui(), accepted, alert, first_hint]
+    # The camera switch stays black over the cut of a device test (two seconds in), then opens;
+    # the particles and the pop-up that follow it are drawn over it.
+    children += [fade("FadeScreenForCamSwitch", "FadeScreen_ForCamSwitch", 0.8, 2.1)]
+    children += end_panels()
+    children += feedback()
+    children += [fade("FadeScreen", "FadeScreen", 1.8, 0)]
+    return obj("UI", [comp("Canvas", draw_order=0, click_sound=of("@ClickSound", "AudioSource")), comp("UiRect")],
+               children + [dict(obj("Click", [comp("AudioSource", clip="Click", mixer_group="UI",
+                                                   play_on_enable=False)]), _id="ClickSound")])
+
+
+def max_broken_parts():
+    from devices import DEVICES
+    worst = max(sum(1 for p in d().parts if not p.good) for d in DEVICES)
+    most = max(len(d().parts) for d in DEVICES)
+    return max(worst, most)     # a tile for every part, should a device ever break them all
+
+
+def bench_prompt():
+    return round_button("BenchPrompt", "br", (-40, FOOT), [binding("@BenchPrompt", "BenchTrip", "Enter")],
+                        "Icon_Battery", "BENCH", active=False, key="BenchPrompt",
+                        extra=[comp("BenchTrip", bench_scene="Bench")])
+
+
+def feedback_components():
+    """Beside the level controller: the garbage count and the outline of what the crosshair is on."""
+    return [comp("GarbageCount", panel="@GarbageCount", line=of("@GarbageCountText", "Label"),
+                 sound=of("@SweepSound", "AudioSource")),
+            comp("AimHighlight", walking="@WalkUI")]
