@@ -13,6 +13,7 @@ struct RunnerOptions {
   std::filesystem::path data_dir;  // empty: a fresh temporary folder, removed at the end
   std::uint64_t seed = 0;
   std::filesystem::path trace;  // empty: standard output
+  std::filesystem::path shots;  // the folder of `shot NAME` pictures; empty: none are written
 };
 
 // The preferences store's file in the data folder.

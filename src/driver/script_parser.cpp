@@ -9,11 +9,11 @@
 namespace vx::driver {
 namespace {
 
-constexpr std::array kCommands = {"start", "restart", "frames", "wait",  "until",  "press",
-                                  "tap",   "walk",    "steer",  "key",   "call",   "set",
-                                  "goto",  "aim",     "drag",   "pinch", "scroll", "pointer",
-                                  "app",   "ads",     "share",  "pref",  "random", "expect",
-                                  "print", "allow",   "repeat", "end",   "player", "framerate"};
+constexpr std::array kCommands = {
+    "start",  "restart", "frames", "wait", "until",  "press",     "tap",    "walk",
+    "steer",  "key",     "call",   "set",  "goto",   "aim",       "drag",   "pinch",
+    "scroll", "pointer", "app",    "ads",  "share",  "pref",      "random", "expect",
+    "print",  "allow",   "repeat", "end",  "player", "framerate", "shot"};
 
 struct Frame {
   Command* repeat;  // null for the top level

@@ -482,8 +482,9 @@ class MeshBuilder:
             self.strip(a, b)
         return self
 
-    def grid_plane(self, centre, size, cells, axis="y", uv=FULL_UV):
-        """A flat rectangle facing +axis cut into cells that each show `uv` whole (a tiled floor)."""
+    def grid_plane(self, centre, size, cells, axis="y", uv=FULL_UV, per_cell=False):
+        """A flat rectangle facing +axis cut into cells (so that light given per vertex falls
+        across it), showing `uv` across the whole, or in each cell when `per_cell`."""
         f = _frame(axis)
         hu, hv = size[f[0]] / 2, size[f[1]] / 2
         n = _point(f, 0, 0, 1, (0, 0, 0))
@@ -491,8 +492,11 @@ class MeshBuilder:
             for j in range(cells[1]):
                 u0, u1 = -hu + 2 * hu * i / cells[0], -hu + 2 * hu * (i + 1) / cells[0]
                 v0, v1 = -hv + 2 * hv * j / cells[1], -hv + 2 * hv * (j + 1) / cells[1]
-                ids = [self.vertex(_point(f, u, v, 0, centre), n, _lerp_uv(uv, s, t))
-                       for u, v, s, t in ((u0, v0, 0, 0), (u1, v0, 1, 0), (u1, v1, 1, 1), (u0, v1, 0, 1))]
+                corners = ((u0, v0, 0, 0), (u1, v0, 1, 0), (u1, v1, 1, 1), (u0, v1, 0, 1))
+                if not per_cell:
+                    corners = [(u, v, (u + hu) / (2 * hu), (v + hv) / (2 * hv)) for u, v, _, _ in corners]
+                ids = [self.vertex(_point(f, u, v, 0, centre), n, _lerp_uv(uv, *(t, s) if axis == "y" else (s, t)))
+                       for u, v, s, t in corners]
                 self.quad(*ids)
         return self
 

@@ -4,6 +4,7 @@ one object, wired to all of it."""
 
 import completion
 import inspection
+import lighting
 import room_models
 from level_ui import bench_prompt, feedback_components, interface
 from orders import ORDERS
@@ -301,8 +302,17 @@ def add_battery_bench(roots):
             walk["children"].append(bench_prompt())
 
 
+def room_lights():
+    top = ROOM_HEIGHT - 0.03
+    # Just under the desk lamp's bulb (room_models.desk_lamp), inside the rim of its shade.
+    return lighting.workshop_lights(lamp_shade=(-0.49, 1.39, 3.36), table_spot=(0, 0.94, 3.2),
+                                    window_centre=(ROOM_HALF - 0.02, 1.7, 1.2),
+                                    ceiling_panels=[(0, top, 1.2), (0, top, -1.5)])
+
+
 def level_scene():
-    roots = [room(), garbage(), player()] + cameras() + [timelines(), interface(), level_manager()]
+    roots = [lighting.receive_only([room()])[0], room_lights(), garbage(), player()]
+    roots += cameras() + [timelines(), interface(), level_manager()]
     add_battery_bench(roots)
     manager = next(r for r in roots if r["name"] == "LevelManager")
     manager["components"] += feedback_components()

@@ -11,15 +11,16 @@ from geometry import MeshBuilder
 EDGE = (0.01, 0.01, 0.04, 0.04)     # a corner of plain colour in every room picture
 
 MATERIALS = {
-    "Room_View": {"color": [1, 1, 1], "texture": "Tex_Window"},
+    "Room_View": {"color": [0.3, 0.3, 0.3], "texture": "Tex_Window", "emission": [0.85, 0.85, 0.85]},
     "Room_Frame": {"color": [0.94, 0.94, 0.91]},
-    "Room_Glass": {"color": [0.8, 0.9, 1.0, 0.18], "transparent": True},
-    "Room_TabletUi": {"color": [1, 1, 1], "texture": "Tex_TabletUi"},
-    "Room_CanLabel": {"color": [1, 1, 1], "texture": "Tex_Can"},
+    "Room_Glass": {"color": [0.8, 0.9, 1.0, 0.18], "transparent": True, "specular": 0.8, "gloss": 0.9},
+    "Room_TabletUi": {"color": [0.2, 0.2, 0.2], "texture": "Tex_TabletUi", "emission": [0.9, 0.9, 0.9],
+                      "specular": 0.5, "gloss": 0.85},
+    "Room_CanLabel": {"color": [1, 1, 1], "texture": "Tex_Can", "specular": 0.6, "gloss": 0.7},
     "Room_Pizza": {"color": [1, 1, 1], "texture": "Tex_Pizza"},
     "Room_Cable": {"color": [0.12, 0.12, 0.13]},
     "Room_Cabinet": {"color": [0.35, 0.45, 0.6]},
-    "Room_Bulb": {"color": [1.0, 0.97, 0.86]},
+    "Room_Bulb": {"color": [1.0, 0.97, 0.86], "emission": [1.0, 0.95, 0.8]},
     "Room_Rubber": {"color": [0.16, 0.17, 0.19]},
     "Room_PosterPrint": {"color": [1, 1, 1], "texture": "Tex_Poster"},
     "Room_ClockFace": {"color": [1, 1, 1], "texture": "Tex_Clock"},
@@ -107,7 +108,7 @@ def bin_mesh():
 
 
 def floor():
-    return MeshBuilder().grid_plane((0, 0, 0), (8.0, 0.0, 8.0), (8, 8), "y")
+    return MeshBuilder().grid_plane((0, 0, 0), (8.0, 0.0, 8.0), (10, 10), "y")
 
 
 def window():

@@ -17,6 +17,7 @@ import completion  # noqa: E402
 import devices  # noqa: E402
 import level  # noqa: E402
 import level_ui  # noqa: E402
+import lighting  # noqa: E402
 import menu  # noqa: E402
 import room_models  # noqa: E402
 
@@ -56,6 +57,7 @@ def generate(root):
     materials.update(level.MATERIALS)
     materials.update(completion.MATERIALS)
     materials.update(bench.MATERIALS)
+    materials = lighting.finish_materials(materials)
     for name, material in sorted(materials.items()):
         write_json(os.path.join(root, "materials", name + ".json"), material, indent=None)
 
