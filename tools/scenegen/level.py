@@ -311,7 +311,10 @@ def room_lights():
 
 
 def level_scene():
-    roots = [lighting.receive_only([room()])[0], room_lights(), garbage(), player()]
+    # Things flat on a wall or a face, or too thin to throw a shadow anyone would see, take
+    # shadows without being drawn again into the lights' shadow maps.
+    flat = lighting.RECEIVERS_ONLY + room_models.RECEIVERS_ONLY
+    roots = [lighting.receive_only([room()], flat)[0], room_lights(), garbage(), player()]
     roots += cameras() + [timelines(), interface(), level_manager()]
     add_battery_bench(roots)
     manager = next(r for r in roots if r["name"] == "LevelManager")

@@ -25,8 +25,9 @@ MATERIALS = {
     "Room_PosterPrint": {"color": [1, 1, 1], "texture": "Tex_Poster"},
     "Room_ClockFace": {"color": [1, 1, 1], "texture": "Tex_Clock"},
 }
-# The room's own materials that now take a picture (level.py keeps their colours).
-TEXTURED = {"Room_Cardboard": "Tex_Carton", "Room_Crate": "Tex_Crate"}
+# Objects of the room flat on a wall or a face: they take shadows and cast none.
+RECEIVERS_ONLY = ("Poster", "Clock", "Pegboard", "Window", "Frame", "Glass", "Drawer", "Mat", "Door",
+                  "CeilingLight")
 
 
 def paper_ball():
