@@ -30,11 +30,16 @@ struct Options {
   double monkey = -1;
   std::string script_out;
   std::string monkey_scene;
+  bool window = false;
+  bool shots_only = false;
+  std::string shots;
+  std::string quality = "auto";
 };
 
 int run_script(const Options& o) {
   vx::driver::set_runner_hooks(vx::app::make_runner_hooks());
-  return vx::driver::run_script({o.script, o.data_dir, o.seed, o.trace, o.screenshot, nullptr});
+  return vx::driver::run_script(
+      {o.script, o.data_dir, o.seed, o.trace, o.shots, o.screenshot, nullptr});
 }
 
 int run_monkey(const Options& o) {
@@ -42,6 +47,43 @@ int run_monkey(const Options& o) {
       {o.monkey, o.seed, o.script_out, o.trace, o.data_dir, o.monkey_scene, o.screenshot},
       vx::app::make_runner_hooks(), std::cerr);
 }
+
+#ifdef VX_DESKTOP
+vx::desktop::QualityChoice quality_choice(const std::string& name) {
+  using vx::desktop::QualityChoice;
+  return name == "full"   ? QualityChoice::Full
+         : name == "fast" ? QualityChoice::Fast
+                          : QualityChoice::Auto;
+}
+
+// The script's run shown in a window: the same frames, drawn, and its shots are the window's
+// picture. The script's hands stay its only input.
+int run_script_in_window(const Options& o) {
+  std::string why;
+  vx::desktop::Desktop::Options window;
+  window.sound = false;
+  window.quality = quality_choice(o.quality);
+  auto desktop = vx::desktop::Desktop::open(window, &why);
+  if (!desktop) {
+    std::fprintf(stderr, "voltaryx: %s; drop --window to run the script headless\n", why.c_str());
+    return 1;
+  }
+  vx::driver::RunnerHooks hooks = vx::app::make_runner_hooks();
+  vx::desktop::Desktop& d = *desktop;
+  d.set_draws_frames(!o.shots_only);
+  hooks.booted = [&d](vx::Engine& engine) { d.show(engine); };
+  hooks.run_frame = [&d](vx::Engine& engine, double seconds) { d.scripted_frame(engine, seconds); };
+  if (!o.frame_times.empty()) {
+    d.record_frame_times();
+    hooks.shot_taken = [&d](const std::string& name) { d.mark_frame(name); };
+  }
+  vx::driver::set_runner_hooks(hooks);
+  const int code = vx::driver::run_script(
+      {o.script, o.data_dir, o.seed, o.trace, o.shots, o.screenshot, nullptr});
+  if (!o.frame_times.empty() && !d.write_frame_times(o.frame_times) && code == 0) return 2;
+  return code;
+}
+#endif
 
 // The game does not start on broken content; every problem is listed.
 bool content_broken(const vx::app::Session& session) {
@@ -67,7 +109,9 @@ int run_headless(const Options& o) {
 int run_desktop(const Options& o) {
   std::string why;
   // Opened before the session so that a missing display is told before anything is written.
-  auto desktop = vx::desktop::Desktop::open({}, &why);
+  vx::desktop::Desktop::Options window;
+  window.quality = quality_choice(o.quality);
+  auto desktop = vx::desktop::Desktop::open(window, &why);
   if (!desktop) {
     std::fprintf(stderr, "voltaryx: %s; run with --headless to play without a window\n",
                  why.c_str());
@@ -107,6 +151,17 @@ int main(int argc, char** argv) {
                  "With --monkey: start and restart in this scene (a name or build index)");
   cli.add_option("--screenshot", o.screenshot,
                  "Write the last frame as PNG before quitting (--script, --monkey: when it ends)");
+  cli.add_option("--shots", o.shots, "With --script: the folder for the pictures of `shot NAME`");
+#ifdef VX_DESKTOP
+  cli.add_flag("--window", o.window,
+               "With --script: show the run in a window; shots are the window's picture");
+  cli.add_flag("--shots-only", o.shots_only,
+               "With --window: draw only the pictures of `shot`, not every frame (fast)");
+  cli.add_option("--quality", o.quality,
+                 "Smoothing of the picture: full (multisampling, anisotropic filtering), fast "
+                 "(neither), auto (fast on a software renderer; the default)")
+      ->check(CLI::IsMember({"auto", "full", "fast"}));
+#endif
   cli.add_option("--frame-times", o.frame_times,
                  "Write each frame's time in ms, then the median and 95th percentile");
   // scripts/kill-test's two halves (docs/stress.md); not for players, so not in --help.
@@ -122,6 +177,9 @@ int main(int argc, char** argv) {
     return o.kill_test == "write" ? vx::app::run_kill_test_writer(o.data_dir, o.seed)
                                   : vx::app::run_kill_test_check(o.data_dir);
   }
+#ifdef VX_DESKTOP
+  if (!o.script.empty() && o.window) return run_script_in_window(o);
+#endif
   if (!o.script.empty()) return run_script(o);
   if (o.monkey > 0) return run_monkey(o);
 #ifdef VX_DESKTOP

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -12,10 +13,42 @@ namespace vx::desktop {
 
 namespace {
 constexpr int kChannels = 32;
+
+// ALSA's library writes a page of errors to the terminal while SDL looks for a sound card that
+// is not there; the one line the game logs says it better. The library is only looked up (SDL
+// loads it the same way), so the build needs no ALSA of its own.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void alsa_quiet(const char*, int, const char*, int, const char*, ...) {}
+
+class AlsaErrorsSilenced {
+ public:
+  AlsaErrorsSilenced() : library_(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+    if (library_) set_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (set_) set_(&alsa_quiet);
+  }
+  ~AlsaErrorsSilenced() {
+    if (set_) set_(nullptr);  // ALSA's own reporting again, for what happens later
+    if (library_) dlclose(library_);
+  }
+  AlsaErrorsSilenced(const AlsaErrorsSilenced&) = delete;
+  AlsaErrorsSilenced& operator=(const AlsaErrorsSilenced&) = delete;
+
+ private:
+  using SetHandler = int (*)(AlsaErrorHandler);
+  void* library_;
+  SetHandler set_ = nullptr;
+};
+
+bool open_sound_device() {
+  AlsaErrorsSilenced quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  return Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) == 0;
 }
 
+}  // namespace
+
 AudioDevice::AudioDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (!open_sound_device()) {
     log::info(std::string("no sound device, playing silent: ") + Mix_GetError());
     return;
   }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <SDL2/SDL.h>
@@ -36,7 +37,7 @@ class RenderModule final : public Module {
   void on_phase(Phase phase) override {
     if (!desktop_) return;
     if (phase == Phase::Input) desktop_->on_input_phase();
-    if (phase == Phase::Render) desktop_->render();
+    if (phase == Phase::Render && desktop_->draws_frames()) desktop_->render();
   }
   Desktop* desktop_;
 };
@@ -84,16 +85,6 @@ bool create_context(SDL_Window* w, bool gles, void** context) {
 }
 
 }  // namespace
-
-FrameStats frame_stats(std::vector<double> ms) {
-  if (ms.empty()) return {};
-  std::sort(ms.begin(), ms.end());
-  auto at = [&](double q) {
-    const std::size_t i = static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1) + 0.5);
-    return ms[std::min(i, ms.size() - 1)];
-  };
-  return {at(0.5), at(0.95)};
-}
 
 namespace {
 
@@ -150,14 +141,17 @@ std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
       return nullptr;
     }
   }
-  SDL_GL_SetSwapInterval(1);
-  d->renderer_ = std::make_unique<GlRenderer>(gles);
+  // Adaptive vsync where the driver has it (a late frame is shown at once), else plain vsync.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(d->window_, &mode) == 0) d->pacer_ = FramePacer(mode.refresh_rate);
+  d->renderer_ = std::make_unique<GlRenderer>(gles, o.quality);
   d->gles_ = gles;
   if (!d->renderer_->ok()) {
     if (why) *why = "the shaders do not build on this OpenGL";
     return nullptr;
   }
-  d->audio_ = std::make_unique<AudioDevice>();
+  if (o.sound) d->audio_ = std::make_unique<AudioDevice>();
   d->update_sizes();
   Screen::set_reader([raw = d.get()] { return raw->read_frame(); });
   return d;
@@ -178,6 +172,37 @@ void Desktop::attach(Engine& engine) {
   module_ = &engine.add_module(std::make_unique<RenderModule>(this));
   set_service_presenter(engine, &panels_);
   update_sizes();
+}
+
+void Desktop::show(Engine& engine) {
+  engine_ = &engine;
+  module_ = &engine.add_module(std::make_unique<RenderModule>(this));
+  update_sizes();
+}
+
+void Desktop::scripted_frame(Engine& engine, double seconds) {
+  const double start = seconds_now();
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_sizes();
+  engine.frame(seconds);
+  renderer_->end_frame();
+  if (draws_frames_) finish_frame(start);
+}
+
+void Desktop::finish_frame(double start) {
+  if (recording_) {
+    glFinish();
+    frame_log_.add((seconds_now() - start) * 1000.0);
+  }
+  SDL_GL_SwapWindow(window_);
+  if (!frame_log_.has_first_frame()) frame_log_.set_first_frame(seconds_since_process_start());
+}
+
+bool Desktop::write_frame_times(const std::string& path) const {
+  if (frame_log_.write(path, peak_rss_kb())) return true;
+  log::error("cannot write the frame times " + path);
+  return false;
 }
 
 void Desktop::update_sizes() {
@@ -298,7 +323,7 @@ bool Desktop::step() {
     if (std::string notice = prefs->take_notice(); !notice.empty()) panels_.show_notice(notice);
   panels_.update(dt);
   if (engine_) engine_->frame(dt);
-  audio_->update();
+  if (audio_) audio_->update();
   renderer_->end_frame();
   return !quit_;
 }
@@ -317,10 +342,8 @@ std::string numbered(const std::string& path, int n) {
 }  // namespace
 
 int Desktop::run(const RunOptions& o) {
-  std::vector<double> frame_ms;
+  recording_ = !o.frame_times.empty();
   int shots = 0;
-  std::vector<int> shot_frames;  // the frame of each numbered screenshot, for the frame times
-  double first_frame = -1;
   for (int i = 0; o.frames < 0 || i < o.frames; ++i) {
     const double start = seconds_now();
     const bool go_on = step();
@@ -330,27 +353,15 @@ int Desktop::run(const RunOptions& o) {
     if (std::exchange(shot_asked_, false) && !o.screenshot.empty()) {
       const std::string path = numbered(o.screenshot, ++shots);
       if (!capture(path)) log::error("cannot write the screenshot " + path);
-      shot_frames.push_back(i);
+      frame_log_.mark(std::to_string(shots));
     }
-    if (!o.frame_times.empty()) glFinish();
-    frame_ms.push_back((seconds_now() - start) * 1000.0);
-    SDL_GL_SwapWindow(window_);
-    // A minimised window has no vsync to wait for: do not spin the processor meanwhile.
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_Delay(16);
-    if (first_frame < 0) first_frame = seconds_since_process_start();
+    finish_frame(start);
     if (!go_on) break;
+    // A minimised window has no vsync to wait for either.
+    if (const double wait = pacer_.wait(start, seconds_now()); wait > 0)
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
-  if (!o.frame_times.empty()) {
-    std::ofstream out(o.frame_times);
-    for (double ms : frame_ms) out << ms << "\n";
-    const FrameStats s = frame_stats(frame_ms);
-    out << "# frames " << frame_ms.size() << "\n# median_ms " << s.median << "\n# p95_ms " << s.p95
-        << "\n# first_frame_ms " << first_frame * 1000.0 << "\n# peak_rss_kb " << peak_rss_kb()
-        << "\n";
-    for (std::size_t n = 0; n < shot_frames.size(); ++n)
-      out << "# shot " << n + 1 << " frame " << shot_frames[n] << "\n";
-    if (!out) log::error("cannot write the frame times " + o.frame_times);
-  }
+  if (recording_) write_frame_times(o.frame_times);
   return 0;
 }
 

@@ -8,7 +8,10 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/frame_log.h"
+#include "desktop/frame_pacer.h"
 #include "desktop/panels.h"
+#include "desktop/picture_quality.h"
 #include "desktop/sdl_input.h"
 #include "platform/services/ads.h"
 
@@ -33,12 +36,6 @@ struct RunOptions {
   std::string frame_times;  // each frame's time and the summary
 };
 
-// Frame time figures in milliseconds.
-struct FrameStats {
-  double median = 0, p95 = 0;
-};
-FrameStats frame_stats(std::vector<double> frame_ms);
-
 // What Escape presses: the enabled button bound to "On_click_pauseBtn", or null.
 Button* pause_control(const World& world);
 
@@ -52,6 +49,8 @@ class Desktop {
     int width = 1280, height = 720;
     bool hidden = false;
     bool gles = false;  // ask for GLES 3.0 first, as phones have it
+    bool sound = true;  // false: no sound device is opened
+    QualityChoice quality = QualityChoice::Auto;
   };
   // Null when there is no display or no OpenGL 3.3 / GLES 3.0; *why says which.
   static std::unique_ptr<Desktop> open(const Options& options, std::string* why);
@@ -60,6 +59,20 @@ class Desktop {
   Desktop& operator=(const Desktop&) = delete;
 
   void attach(Engine& engine);
+  // Only draws the engine's frames: no panels, no input from the window (a scenario script's
+  // hands are its input). The engine may go before the desktop; a later one may be shown then.
+  void show(Engine& engine);
+  // One frame of a script shown in the window: the window's events are read and dropped, the
+  // engine runs one frame of `seconds`, the picture goes on screen at once (no pacing).
+  void scripted_frame(Engine& engine, double seconds);
+  // false: the engine's frames are not drawn, only the pictures asked for (captures, a script's
+  // shots), so that a long script runs at nearly headless speed.
+  void set_draws_frames(bool draws) { draws_frames_ = draws; }
+  bool draws_frames() const { return draws_frames_; }
+  // With frame times asked for: a name for the next frame, and the file at the end.
+  void record_frame_times() { recording_ = true; }
+  void mark_frame(std::string name) { frame_log_.mark(std::move(name)); }
+  bool write_frame_times(const std::string& path) const;
   // One frame: events, the engine's frame (which draws), the picture on screen. False once the
   // player closed the window.
   bool step();
@@ -76,7 +89,10 @@ class Desktop {
   // Engine side, called by the module.
   void on_input_phase();
   void render();
-  void module_gone() { module_ = nullptr; }
+  void module_gone() {
+    module_ = nullptr;
+    engine_ = nullptr;
+  }
 
  private:
   Desktop() = default;
@@ -85,6 +101,8 @@ class Desktop {
   void set_app_state(AppState state);
   void press_pause();
   void push(const InputEvent& event);
+  // The frame's time (its work, drawn to the end), then the picture on screen.
+  void finish_frame(double start);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -104,6 +122,10 @@ class Desktop {
   double last_frame_ = -1;
   std::optional<glm::vec2> press_from_;  // pointer 0 held since there
   glm::vec2 pointer_at_{0.0f};
+  FramePacer pacer_;
+  FrameLog frame_log_;
+  bool recording_ = false;
+  bool draws_frames_ = true;
 };
 
 }  // namespace vx::desktop

@@ -1,19 +1,17 @@
 #include "desktop/gl_renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/core/log.h"
-#include "platform/render/camera.h"
-#include "platform/render/mesh.h"
-#include "platform/render/mesh_renderer.h"
+#include "desktop/frame_target.h"
+#include "desktop/gl_program.h"
+#include "desktop/sprite_textures.h"
+#include "desktop/world_renderer.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -23,44 +21,6 @@
 namespace vx::desktop {
 
 namespace {
-
-const char* glsl_header(bool gles) {
-  return gles ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
-}
-
-constexpr const char* kMeshVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-uniform mat4 u_clip_from_local;
-uniform mat3 u_normal_to_world;
-out vec3 v_normal;
-out vec2 v_uv;
-void main() {
-  v_normal = u_normal_to_world * a_normal;
-  v_uv = a_uv;
-  gl_Position = u_clip_from_local * vec4(a_position, 1.0);
-}
-)";
-
-// Content uvs have v = 0 at the bottom of the picture; sprites are uploaded rows from the top.
-constexpr const char* kMeshFragment = R"(
-in vec3 v_normal;
-in vec2 v_uv;
-uniform vec4 u_color;
-uniform sampler2D u_texture;
-uniform vec3 u_to_light;
-uniform vec3 u_light;
-uniform vec3 u_ambient;
-uniform vec3 u_highlight;
-out vec4 o_color;
-void main() {
-  vec4 base = u_color * texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y));
-  vec3 n = normalize(v_normal);
-  float lit = max(dot(n, u_to_light), 0.0);
-  o_color = vec4(base.rgb * (u_ambient + u_light * lit) + u_highlight, base.a);
-}
-)";
 
 constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 a_position;
@@ -81,64 +41,10 @@ out vec4 o_color;
 void main() { o_color = u_color * texture(u_texture, v_uv); }
 )";
 
-unsigned compile(GLenum kind, bool gles, const char* body) {
-  const std::string source = std::string(glsl_header(gles)) + body;
-  const char* text = source.c_str();
-  unsigned s = glCreateShader(kind);
-  glShaderSource(s, 1, &text, nullptr);
-  glCompileShader(s);
-  int ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetShaderInfoLog(s, sizeof message, nullptr, message);
-    log::error(std::string("shader does not compile: ") + message);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-unsigned link(bool gles, const char* vertex, const char* fragment) {
-  const unsigned vs = compile(GL_VERTEX_SHADER, gles, vertex);
-  const unsigned fs = compile(GL_FRAGMENT_SHADER, gles, fragment);
-  if (!vs || !fs) return 0;
-  unsigned p = glCreateProgram();
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  int ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetProgramInfoLog(p, sizeof message, nullptr, message);
-    log::error(std::string("shaders do not link: ") + message);
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
-
-unsigned make_texture(int w, int h, const std::uint8_t* rgba) {
-  unsigned t = 0;
-  glGenTextures(1, &t);
-  glBindTexture(GL_TEXTURE_2D, t);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return t;
-}
-
 // A held button darkens, as phone interfaces show a press.
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 
-int uniform(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+int uniform(unsigned program, const char* name) { return uniform_location(program, name); }
 
 void set_color(unsigned program, Color c) {
   glUniform4f(uniform(program, "u_color"), c.r, c.g, c.b, c.a);
@@ -146,11 +52,13 @@ void set_color(unsigned program, Color c) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(bool gles) {
-  mesh_program_ = link(gles, kMeshVertex, kMeshFragment);
-  ui_program_ = link(gles, kUiVertex, kUiFragment);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = make_texture(1, 1, white);
+GlRenderer::GlRenderer(bool gles, QualityChoice quality) {
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  quality_ = choose_quality(quality, renderer ? renderer : "");
+  world_ = std::make_unique<WorldRenderer>(gles, quality_.anisotropy);
+  target_ = std::make_unique<FrameTarget>(quality_.samples);
+  ui_program_ = link_program(gles, kUiVertex, kUiFragment);
+  textures_ = std::make_unique<SpriteTextures>(TextureUse{});
   glGenVertexArrays(1, &ui_vao_);
   glGenBuffers(1, &ui_vbo_);
   glBindVertexArray(ui_vao_);
@@ -162,148 +70,36 @@ GlRenderer::GlRenderer(bool gles) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                         reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glBindVertexArray(0);
-  ok_ = mesh_program_ && ui_program_;
+  ok_ = world_->ok() && ui_program_;
 }
 
 GlRenderer::~GlRenderer() {
-  for (auto& [m, g] : meshes_) {
-    glDeleteVertexArrays(1, &g.vao);
-    glDeleteBuffers(1, &g.vbo);
-    glDeleteBuffers(1, &g.ebo);
-  }
-  for (auto& [s, t] : textures_) glDeleteTextures(1, &t.texture);
-  glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &ui_vbo_);
   glDeleteVertexArrays(1, &ui_vao_);
-  glDeleteProgram(mesh_program_);
   glDeleteProgram(ui_program_);
 }
 
 void GlRenderer::begin_frame(glm::ivec2 drawable_size) {
   size_ = glm::max(drawable_size, glm::ivec2(1));
+  target_->begin(size_);
   glViewport(0, 0, size_.x, size_.y);
   glDepthMask(GL_TRUE);
   glClearColor(0.09f, 0.10f, 0.12f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-const GlRenderer::GpuMesh& GlRenderer::gpu_mesh(const Mesh& mesh) {
-  auto it = meshes_.find(&mesh);
-  // A mesh freed and another made at its address shows up as a change of size.
-  if (it != meshes_.end() && it->second.vertex_count == mesh.vertex_count() &&
-      it->second.index_count == static_cast<int>(mesh.indices.size()))
-    return it->second;
-  GpuMesh& g = meshes_[&mesh];
-  if (!g.vao) {
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ebo);
-  }
-  std::vector<float> data;
-  data.reserve(mesh.vertex_count() * 8);
-  for (std::size_t i = 0; i < mesh.vertex_count(); ++i) {
-    const glm::vec3 p = mesh.positions[i];
-    const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
-    const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
-    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
-  }
-  glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-               GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
-  constexpr int stride = 8 * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(6 * sizeof(float)));
-  glBindVertexArray(0);
-  g.index_count = static_cast<int>(mesh.indices.size());
-  g.vertex_count = mesh.vertex_count();
-  return g;
-}
+int GlRenderer::samples() const { return std::max(1, target_->samples()); }
 
 unsigned GlRenderer::texture_for(const std::shared_ptr<const Sprite>& sprite) {
-  if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
-      sprite->pixels.size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
-    return white_;
-  auto it = textures_.find(sprite.get());
-  if (it != textures_.end()) {
-    if (it->second.sprite.lock() == sprite) return it->second.texture;
-    glDeleteTextures(1, &it->second.texture);
-    textures_.erase(it);
-  }
-  const unsigned t = make_texture(sprite->width, sprite->height, sprite->pixels.data());
-  textures_[sprite.get()] = {t, sprite};
-  return t;
+  return textures_->get(sprite);
 }
 
-void GlRenderer::draw_world(const World& world) {
-  const Camera* camera = Camera::main_camera();
-  if (!camera || !mesh_program_) return;
-  std::vector<MeshDraw> draws = build_mesh_draw_list(world);
-  sort_for_drawing(draws, camera->transform().position());
-  const glm::mat4 clip_from_world = view_projection(camera->projection(), camera->world_to_view());
-
-  glUseProgram(mesh_program_);
-  const glm::vec3 to_light = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
-  glUniform3fv(uniform(mesh_program_, "u_to_light"), 1, glm::value_ptr(to_light));
-  glUniform3f(uniform(mesh_program_, "u_light"), 0.75f, 0.73f, 0.68f);
-  glUniform3f(uniform(mesh_program_, "u_ambient"), 0.38f, 0.40f, 0.44f);
-  glUniform1i(uniform(mesh_program_, "u_texture"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(kFrontFacesClockwise ? GL_CW : GL_CCW);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  bool blending = false;
-  for (const MeshDraw& d : draws) {
-    if (!d.mesh || d.mesh->indices.empty()) continue;
-    if (is_transparent(d) && !blending) {
-      // See-through surfaces blend over what is behind them and do not hide each other.
-      blending = true;
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-    }
-    const glm::mat4 clip = clip_from_world * d.local_to_world;
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.local_to_world)));
-    glUniformMatrix4fv(uniform(mesh_program_, "u_clip_from_local"), 1, GL_FALSE,
-                       glm::value_ptr(clip));
-    glUniformMatrix3fv(uniform(mesh_program_, "u_normal_to_world"), 1, GL_FALSE,
-                       glm::value_ptr(normal));
-    set_color(mesh_program_, d.material ? d.material->color : Color::white());
-    set_highlight(d.highlight);
-    glBindTexture(GL_TEXTURE_2D, d.material ? texture_for(d.material->texture) : white_);
-    const GpuMesh& g = gpu_mesh(*d.mesh);
-    glBindVertexArray(g.vao);
-    glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
-  }
-  glBindVertexArray(0);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-}
-
-void GlRenderer::set_highlight(float highlight) {
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-  const glm::vec3 glow = highlight_glow(highlight, seconds);
-  glUniform3fv(uniform(mesh_program_, "u_highlight"), 1, glm::value_ptr(glow));
-}
+void GlRenderer::draw_world(const World& world) { world_->draw(world, size_); }
 
 void GlRenderer::draw_ui_triangles(const std::vector<UiVertex>& v, unsigned texture, Color color) {
   if (v.empty() || color.a <= 0) return;
+  // The interface goes over the finished picture of the world, one sample a pixel.
+  target_->resolve();
   glUseProgram(ui_program_);
   glUniform2f(uniform(ui_program_, "u_screen"), static_cast<float>(size_.x),
               static_cast<float>(size_.y));
@@ -323,7 +119,7 @@ void GlRenderer::draw_ui_triangles(const std::vector<UiVertex>& v, unsigned text
 }
 
 void GlRenderer::draw_rect(const ScreenRect& rect, Color color) {
-  draw_ui_triangles(quad_triangles(rect), white_, color);
+  draw_ui_triangles(quad_triangles(rect), textures_->white(), color);
 }
 
 void GlRenderer::draw_picture(const ScreenRect& rect,
@@ -367,7 +163,8 @@ void GlRenderer::draw_interface(const World& world, const std::optional<Press>& 
   }
 }
 
-std::vector<std::uint8_t> GlRenderer::read_pixels() const {
+std::vector<std::uint8_t> GlRenderer::read_pixels() {
+  target_->resolve();
   const int w = size_.x, h = size_.y;
   std::vector<std::uint8_t> bottom_up(static_cast<std::size_t>(w) * h * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

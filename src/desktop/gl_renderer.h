@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/picture_quality.h"
 #include "desktop/render_math.h"
 #include "desktop/text_cache.h"
 #include "platform/core/value.h"
@@ -22,12 +23,16 @@ class Mesh;
 
 namespace vx::desktop {
 
+class FrameTarget;
+class SpriteTextures;
+class WorldRenderer;
+
 // Draws the world with OpenGL 3.3 core (shaders that also build as GLES 3.0): the meshes from the
-// main camera with one directional light and ambient light, then the interface on top, in its
-// drawing order. Needs a current context for its whole life.
+// main camera, lit and shadowed (WorldRenderer), multisampled (FrameTarget), then the interface
+// on top, in its drawing order. Needs a current context for its whole life.
 class GlRenderer {
  public:
-  explicit GlRenderer(bool gles = false);
+  explicit GlRenderer(bool gles = false, QualityChoice quality = QualityChoice::Auto);
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -51,34 +56,26 @@ class GlRenderer {
   void end_frame() { text_.end_frame(); }
 
   // The drawn picture, RGBA rows from the top.
-  std::vector<std::uint8_t> read_pixels() const;
+  std::vector<std::uint8_t> read_pixels();
+  // Samples a pixel of the world's picture (1: no multisampling).
+  int samples() const;
+  const PictureQuality& quality() const { return quality_; }
+  const WorldRenderer& world_renderer() const { return *world_; }
   glm::ivec2 size() const { return size_; }
   const TextCache& text_cache() const { return text_; }
 
  private:
-  struct GpuMesh {
-    unsigned vao = 0, vbo = 0, ebo = 0;
-    int index_count = 0;
-    std::size_t vertex_count = 0;
-  };
-  struct GpuTexture {
-    unsigned texture = 0;
-    std::weak_ptr<const Sprite> sprite;
-  };
-
-  const GpuMesh& gpu_mesh(const Mesh& mesh);
   unsigned texture_for(const std::shared_ptr<const Sprite>& sprite);
   void draw_ui_triangles(const std::vector<UiVertex>& vertices, unsigned texture, Color color);
-  // What the aim is on glows (MeshRenderer::highlight).
-  void set_highlight(float highlight);
 
   bool ok_ = false;
-  unsigned mesh_program_ = 0, ui_program_ = 0;
+  PictureQuality quality_;
+  std::unique_ptr<WorldRenderer> world_;
+  std::unique_ptr<FrameTarget> target_;
+  unsigned ui_program_ = 0;
   unsigned ui_vao_ = 0, ui_vbo_ = 0;
-  unsigned white_ = 0;
   glm::ivec2 size_{1280, 720};
-  std::unordered_map<const Mesh*, GpuMesh> meshes_;
-  std::unordered_map<const Sprite*, GpuTexture> textures_;
+  std::unique_ptr<SpriteTextures> textures_;
   TextCache text_;
 };
 

@@ -20,6 +20,9 @@ void sort_for_drawing(std::vector<MeshDraw>& draws, glm::vec3 eye) {
     const glm::vec3 v = p - eye;
     return glm::dot(v, v);
   };
+  std::stable_sort(draws.begin(), first_transparent, [&](const MeshDraw& a, const MeshDraw& b) {
+    return distance2(a) < distance2(b);
+  });
   std::stable_sort(first_transparent, draws.end(), [&](const MeshDraw& a, const MeshDraw& b) {
     return distance2(a) > distance2(b);
   });

@@ -22,8 +22,9 @@ glm::mat4 view_projection(const glm::mat4& projection, const glm::mat4& world_to
 inline constexpr bool kFrontFacesClockwise = true;
 
 bool is_transparent(const MeshDraw& draw);
-// Opaque draws keep their order; transparent ones go after them, farthest from the eye first
-// (by the distance of their object's origin), ties in scene order.
+// Opaque draws nearest the eye first, so that what they hide costs no shading; transparent ones
+// after them, farthest first, so that each blends over what is behind it. Distances are of the
+// objects' origins; ties keep scene order.
 void sort_for_drawing(std::vector<MeshDraw>& draws, glm::vec3 eye);
 
 // A corner of an interface triangle: screen pixels and texture coordinates with v = 0 at the top

@@ -16,6 +16,7 @@
 #include "driver/player_taps.h"
 #include "driver/script_error.h"
 #include "driver/script_parser.h"
+#include "driver/shot_layout.h"
 #include "driver/steer.h"
 #include "driver/trace.h"
 #include "driver/walk.h"
@@ -189,6 +190,7 @@ class Run final : public TraceLog {
   void cmd_expect_trace(const Command& c, bool wanted);
   void cmd_print(const Command& c);
   void cmd_service(const Command& c);
+  void cmd_shot(const Command& c);
 
   const RunnerOptions& options_;
   const RunnerHooks& hooks_;
@@ -416,6 +418,7 @@ void Run::boot(const Command& c) {
   pending_random_.clear();
   check_hook(boot_hook(*engine_, request), c.name);
   check_forced_error();
+  if (hooks_.booted) hooks_.booted(*engine_);
   hands_ = std::make_unique<PlayerHands>(*engine_, [this] { step_frames(1); });
 }
 
@@ -441,7 +444,10 @@ void Run::kill() {
 void Run::step_frames(int n) {
   Engine& e = engine();
   for (int k = 0; k < n; ++k) {
-    e.frame(frame_seconds_);
+    if (hooks_.run_frame)
+      hooks_.run_frame(e, frame_seconds_);
+    else
+      e.frame(frame_seconds_);
     check_forced_error();
   }
 }
@@ -533,12 +539,39 @@ void Run::run_command(const Command& c) {
     cmd_expect(c);
   } else if (n == "print") {
     cmd_print(c);
+  } else if (n == "shot") {
+    cmd_shot(c);
   } else if (n == "allow") {
     if (c.args.size() != 1 || c.args[0].text != "faults") throw ScriptError("usage: allow faults");
     faults_allowed_from_ = std::min(faults_allowed_from_, faults().size());
   } else {
     cmd_service(c);
   }
+}
+
+// A picture of the screen as it is now, under a plain name, for a person to look at, and its
+// layout beside it for a program to check (shot_layout.h).
+void Run::cmd_shot(const Command& c) {
+  if (c.args.empty()) throw ScriptError("usage: shot NAME [TARGET]");
+  const std::string name = word_or_string(c.args[0], "NAME");
+  const bool plain = !name.empty() && name.size() <= 64 &&
+                     name.find_first_not_of(
+                         "abcdefghijklmnopqrstuvwxyz"
+                         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") == std::string::npos;
+  if (!plain) throw ScriptError("a shot's name is letters, digits, - and _, not " + quote(name));
+  Engine& e = engine();
+  const std::vector<Token> target_tokens(c.args.begin() + 1, c.args.end());
+  const SceneObject* target = target_tokens.empty() ? nullptr : &target_object(target_tokens);
+  add("shot", quote(name));
+  if (options_.shots.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(options_.shots, ec);
+  const std::filesystem::path file = options_.shots / (name + ".png");
+  if (!Screen::capture(file.string())) throw ScriptError("cannot write the shot " + file.string());
+  const std::filesystem::path layout = options_.shots / (name + ".layout");
+  if (!write_shot_layout(layout.string(), e.world(), target))
+    throw ScriptError("cannot write the shot's layout " + layout.string());
+  if (hooks_.shot_taken) hooks_.shot_taken(name);
 }
 
 void Run::cmd_until(const Command& c) {

@@ -14,6 +14,7 @@ struct RunnerOptions {
   std::filesystem::path data_dir;  // empty: a fresh temporary folder, removed at the end
   std::uint64_t seed = 0;
   std::filesystem::path trace;  // empty: standard output (with a feed: nowhere)
+  std::filesystem::path shots;  // the folder of `shot NAME` pictures; empty: none are written
   // When set, what the screen shows when the run ends is written there as a PNG.
   std::filesystem::path screenshot;
   // When set, the lines come from the feed as the run goes, not from the script file.

@@ -93,6 +93,13 @@ struct RunnerHooks {
   std::function<HookResult(Engine&, bool background)> app_state;
   std::function<HookResult(AdSetting, bool yes)> ads_config;
   std::function<HookResult(ShareResult)> share_config;
+  // A window that shows the run, when there is one: told of every engine once it has booted,
+  // and running each of the script's frames (the engine's frame, then the picture on screen).
+  // Unset: frames run headless, and `shot` captures what the headless reader draws.
+  std::function<void(Engine&)> booted;
+  std::function<void(Engine&, double seconds)> run_frame;
+  // Called with the name of each `shot` after its picture is written (frame-time marks).
+  std::function<void(const std::string& name)> shot_taken;
   // Content by kind (TypeDesc::name of the asset type) and name, for `set` of content fields.
   std::function<std::shared_ptr<Asset>(std::string_view kind, std::string_view name)> find_content;
 };

@@ -124,6 +124,16 @@ TEST(DesktopFrameStats, MedianAndPercentile) {
   EXPECT_EQ(frame_stats({}).median, 0);
 }
 
+TEST(DesktopFramePacer, WaitsOutTheRestOfThePeriodOnly) {
+  const FramePacer sixty;
+  EXPECT_NEAR(sixty.wait(10.0, 10.004), 1.0 / 60 - 0.004, 1e-9);  // a display that does not pace
+  EXPECT_EQ(sixty.wait(10.0, 10.0 + 1.0 / 60), 0.0);              // vsync spent the period
+  EXPECT_EQ(sixty.wait(10.0, 10.05), 0.0);                        // late: no catching up
+  EXPECT_NEAR(FramePacer(144).period(), 1.0 / 144, 1e-12);
+  EXPECT_NEAR(FramePacer(0).period(), 1.0 / 60, 1e-12);  // the display does not say
+  EXPECT_NEAR(FramePacer(5000).period(), 1.0 / 60, 1e-12);
+}
+
 // The panels' own controls, pressed and released inside them.
 void tap(Panels& p, const ScreenRect& r, glm::vec2 screen) {
   p.pointer_down(r.center(), screen);

@@ -49,7 +49,7 @@ TEST(DesktopProjection, FrontFacesStayClockwiseOnScreen) {
   EXPECT_EQ(signed_area < 0, kFrontFacesClockwise);
 }
 
-TEST(DesktopSorting, OpaqueKeepOrderTransparentFarthestFirst) {
+TEST(DesktopSorting, OpaqueNearestFirstTransparentFarthestFirst) {
   auto glass = std::make_shared<Material>();
   glass->transparent = true;
   auto solid = std::make_shared<Material>();
@@ -64,7 +64,7 @@ TEST(DesktopSorting, OpaqueKeepOrderTransparentFarthestFirst) {
   sort_for_drawing(draws, {0, 0, 0});
   std::vector<std::pair<bool, float>> got;
   for (const MeshDraw& d : draws) got.push_back({is_transparent(d), d.local_to_world[3].z});
-  const std::vector<std::pair<bool, float>> want{{false, 9}, {false, 1}, {false, 3},
+  const std::vector<std::pair<bool, float>> want{{false, 1}, {false, 3}, {false, 9},
                                                  {true, 8},  {true, 5},  {true, 2}};
   EXPECT_EQ(got, want);
 }

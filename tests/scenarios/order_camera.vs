@@ -32,6 +32,7 @@ wait 1
 expect trace "analytics progression start \"LevelCamera\""
 wait 3.1
 press CloseButton.Close
+shot repair_camera_closed LevelSceneController.currentPrefab
 expect LevelSceneController.CoinsTXTinInspection.text == "100"
 
 # Lens: broken.
@@ -100,6 +101,7 @@ press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 6
 expect LevelSceneController.Condition_Buttons[5].child[1].Label.text == "GOOD"
 wait 2.3
+shot repair_camera_apart
 
 # Every broken part repaired and paid: 5 coins each; the assemble toggle unlocks on the last.
 expect LevelUIController.AsableBtn.interactable == false

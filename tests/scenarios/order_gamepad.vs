@@ -30,6 +30,7 @@ wait 1
 expect trace "analytics progression start \"LevelGamePad\""
 wait 3.1
 press CloseButton.Close
+shot repair_gamepad_closed LevelSceneController.currentPrefab
 expect LevelSceneController.CoinsTXTinInspection.text == "100"
 
 # Shell: 2 screws.
@@ -90,6 +91,7 @@ press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 4
 expect LevelSceneController.Condition_Buttons[3].child[1].Label.text == "BROKEN"
 wait 2.3
+shot repair_gamepad_apart
 
 # Every broken part repaired and paid: 5 coins each; the assemble toggle unlocks on the last.
 expect LevelUIController.AsableBtn.interactable == false
@@ -100,6 +102,7 @@ expect pref int "coins" == 95
 expect LevelSceneController.CoinsTXTinInspection.text == "95"
 expect LevelUIController.CompCounterTxt.text == "1"
 expect LevelUIController.AsableBtn.interactable == false
+shot broken_parts_panel
 press ButtonClientScript.OnClicK___Repair#2
 expect LevelSceneController.currentPrefab.parts[2].Condition == true
 press LevelSceneController.CoinsDecreaseinRepare

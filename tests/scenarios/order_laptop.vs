@@ -33,6 +33,7 @@ wait 1
 expect trace "analytics progression start \"LevelLaptop\""
 wait 3.1
 press CloseButton.Close
+shot repair_laptop_closed LevelSceneController.currentPrefab
 expect LevelSceneController.CoinsTXTinInspection.text == "100"
 
 # Lid: 2 screws.
@@ -99,6 +100,7 @@ press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 5
 expect LevelSceneController.Condition_Buttons[4].child[1].Label.text == "GOOD"
 wait 2.3
+shot repair_laptop_apart
 
 # Every broken part repaired and paid: 5 coins each; the assemble toggle unlocks on the last.
 expect LevelUIController.AsableBtn.interactable == false

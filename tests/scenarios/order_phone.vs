@@ -30,6 +30,7 @@ wait 1
 expect trace "analytics progression start \"LevelPhone\""
 wait 3.1
 press CloseButton.Close
+shot repair_phone_closed LevelSceneController.currentPrefab
 expect LevelSceneController.CoinsTXTinInspection.text == "100"
 
 # BackCover: one click.
@@ -86,6 +87,7 @@ press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 5
 expect LevelSceneController.Condition_Buttons[4].child[1].Label.text == "GOOD"
 wait 2.3
+shot repair_phone_apart
 
 # Nothing broken, nothing to pay: the assemble toggle is unlocked as the last part is out.
 expect LevelUIController.AsableBtn.interactable == true

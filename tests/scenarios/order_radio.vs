@@ -29,6 +29,7 @@ wait 1
 expect trace "analytics progression start \"LevelRadio\""
 wait 3.1
 press CloseButton.Close
+shot repair_radio_closed LevelSceneController.currentPrefab
 expect LevelSceneController.CoinsTXTinInspection.text == "100"
 
 # Knob: one click.
@@ -94,10 +95,12 @@ press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 5
 expect LevelSceneController.Condition_Buttons[4].child[1].Label.text == "BROKEN"
 wait 2.3
+shot repair_radio_apart
 
 # Every broken part repaired and paid: 5 coins each; the assemble toggle unlocks on the last.
 expect LevelUIController.AsableBtn.interactable == false
 press ButtonClientScript.OnClicK___Repair#4
+shot payment_prompt
 expect LevelSceneController.currentPrefab.parts[4].Condition == true
 press LevelSceneController.CoinsDecreaseinRepare
 expect pref int "coins" == 95
@@ -160,6 +163,7 @@ press LevelSceneController.OnClick_AssambleBtn
 # The last part back in: judged and paid at once.
 expect trace "analytics progression complete \"LevelRadio\""
 expect LevelUIController.GameWinUI.active == true
+shot win_panel
 expect LevelUIController.RewardTxt.text == " + 40  $ "
 expect pref int "coins" == 135
 expect LevelSceneController.CoinsTXTinInspection.text == "95"

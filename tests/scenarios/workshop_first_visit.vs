@@ -4,6 +4,7 @@ player
 random 1                     # the tablet's draw of how many orders it lists
 start
 expect scene == "MainMenu"
+shot start_screen
 press MainMenuManager.On_Click_LoadGameplay
 until scene == "Level" within 1
 expect trace "scene load 1 \"Level\""
@@ -16,12 +17,14 @@ expect LevelSceneController.TotalGarbages == 7
 expect LevelUIController.FadeScreen.active == true
 expect pressable LevelSceneController.On_Click_InteractClean false
 wait 2.1
+shot workshop_garbage
 
 expect GarbageCount.line.text == "CLEANED 0/7"
 walk object "CrumpledPaper"
 expect LevelUIController.IntractClean_btn.active == true
 expect LevelSceneController.hit.object.MeshRenderer.highlight == 1
 press LevelSceneController.On_Click_InteractClean
+shot garbage_cleaning
 expect LevelSceneController.TotalGarbages == 6
 expect trace "sound \"Click\""
 expect trace "sound \"Sweep\""
@@ -57,6 +60,7 @@ press LevelSceneController.On_ClickInteract
 expect LevelUIController.TabletLoginUI.active == false
 wait 0.5
 expect LevelUIController.TabletLoginUI.active == true
+shot tablet_orders
 expect LevelSceneController.clientButtons[0].active == true
 expect LevelSceneController.clientButtons[1].active == false
 expect LevelSceneController.ClientButtonIndex == 0

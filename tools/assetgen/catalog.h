@@ -35,6 +35,7 @@ void add_parts(Catalog& catalog);
 void add_devices(Catalog& catalog);
 void add_interface(Catalog& catalog);
 void add_textures(Catalog& catalog);
+void add_surfaces(Catalog& catalog);
 void add_menu_art(Catalog& catalog);
 void add_promos(Catalog& catalog);
 void add_sounds(Catalog& catalog);

@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   add_devices(catalog);
   add_interface(catalog);
   add_textures(catalog);
+  add_surfaces(catalog);
   add_menu_art(catalog);
   add_promos(catalog);
   add_sounds(catalog);

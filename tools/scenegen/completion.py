@@ -251,8 +251,7 @@ ROTOR_ARMS = [(0.13, 0.032, 0), (-0.13, 0.032, 0), (0, 0.032, 0.13), (0, 0.032, 
 
 
 def rotor(name, at, blur=None):
-    kids = [primitive("Blade", "Cube", "Dev_Orange", (0, 0, 0), scale=(0.11, 0.003, 0.014)),
-            primitive("Hub", "Cylinder", "Dev_Dark", (0, 0.002, 0), scale=(0.012, 0.004, 0.012))]
+    kids = [primitive("Blade", devices.PROPELLER_MESH, "Dev_Orange")]
     if blur:
         kids.append(blur)
     return obj(name, children=kids, position=at)

@@ -4,6 +4,8 @@ one object, wired to all of it."""
 
 import completion
 import inspection
+import lighting
+import room_models
 from level_ui import bench_prompt, feedback_components, interface
 from orders import ORDERS
 from scene import comp, obj, primitive, resolve_paths
@@ -24,20 +26,19 @@ MATERIALS = {
     "Room_Ceiling": {"color": [0.93, 0.93, 0.9]},
     "Room_Light": {"color": [1.0, 0.98, 0.85]},
     "Room_Door": {"color": [0.45, 0.3, 0.2]},
-    "Room_Window": {"color": [0.6, 0.8, 0.95, 0.6], "transparent": True},
     "Room_TableMat": {"color": [0.3, 0.5, 0.45], "texture": "Tex_Table"},
     "Room_Wood": {"color": [0.6, 0.42, 0.26]},
     "Room_Metal": {"color": [0.55, 0.57, 0.6], "texture": "Tex_Metal"},
-    "Room_Pegboard": {"color": [0.75, 0.62, 0.45]},
-    "Room_Cardboard": {"color": [0.72, 0.55, 0.35]},
+    "Room_Pegboard": {"color": [1, 1, 1], "texture": "Tex_Pegboard"},
+    "Room_Cardboard": {"color": [1, 1, 1], "texture": "Tex_Carton"},
     "Room_Paper": {"color": [0.95, 0.95, 0.92]},
     "Room_Can": {"color": [0.8, 0.15, 0.15]},
     "Room_Bottle": {"color": [0.3, 0.65, 0.35, 0.8], "transparent": True},
-    "Room_Crate": {"color": [0.35, 0.45, 0.6]},
+    "Room_Crate": {"color": [1, 1, 1], "texture": "Tex_Crate"},
     "Room_Tablet": {"color": [0.15, 0.15, 0.17]},
-    "Room_TabletScreen": {"color": [0.3, 0.6, 0.95]},
     "Room_Pedestal": {"color": [0.25, 0.27, 0.3]},
 }
+MATERIALS.update(room_models.MATERIALS)
 
 
 # ---- the room ----
@@ -50,15 +51,17 @@ def room():
         ("WallEast", (h + 0.05, top / 2, 0), (0.1, top, 2 * h + 0.2)),
         ("WallWest", (-h - 0.05, top / 2, 0), (0.1, top, 2 * h + 0.2)),
     ]
-    children = [primitive("Floor", "Plane", "Room_Floor", (0, 0, 0), scale=(0.8, 1, 0.8))]
+    children = [primitive("Floor", "Room_FloorTiles", "Room_Floor", (0, 0, 0))]
     children += [primitive(n, "Cube", "Room_Wall", p, scale=s, collider="box") for n, p, s in walls]
     children += [
         primitive("Ceiling", "Cube", "Room_Ceiling", (0, top + 0.05, 0), scale=(2 * h + 0.2, 0.1, 2 * h + 0.2)),
         primitive("CeilingLight", "Cube", "Room_Light", (0, top - 0.03, 1.2), scale=(1.6, 0.06, 0.35)),
         primitive("CeilingLight", "Cube", "Room_Light", (0, top - 0.03, -1.5), scale=(1.6, 0.06, 0.35)),
         primitive("Door", "Cube", "Room_Door", (1.6, 1.05, -h + 0.02), scale=(1.0, 2.1, 0.04)),
-        primitive("Window", "Cube", "Room_Window", (h - 0.02, 1.7, 1.2), scale=(0.04, 1.0, 1.6)),
-        primitive("Pegboard", "Cube", "Room_Pegboard", (0, 1.65, h - 0.02), scale=(2.2, 1.0, 0.03)),
+        primitive("Window", "Room_WindowView", "Room_View", (h - 0.005, 1.7, 1.2), children=[
+            primitive("Frame", "Room_WindowFrame", "Room_Frame"),
+            primitive("Glass", "Room_WindowGlass", "Room_Glass")]),
+        primitive("Pegboard", "Room_PegboardPanel", "Room_Pegboard", (0, 1.65, h - 0.02)),
     ]
     return obj("Workshop", children=children + [shelf("ShelfWest", (-3.65, 0, 0.8), 0),
                                                  shelf("ShelfSouth", (-1.6, 0, -3.65), 90),
@@ -68,17 +71,18 @@ def room():
 def decor():
     """Things that make the room a workshop: a parts cabinet, a bin, a poster, a clock, a lamp."""
     cabinet = obj("PartsCabinet", [comp("BoxCollider", center=[0, 0.6, 0], size=[0.6, 1.2, 0.6])], [
-        primitive("Body", "Cube", "Room_Crate", (0, 0.6, 0), scale=(0.6, 1.2, 0.6)),
-    ] + [primitive("Drawer", "Cube", "Room_Metal", (0, 0.15 + 0.22 * i, -0.305), scale=(0.5, 0.16, 0.02))
+        primitive("Body", "Cube", "Room_Cabinet", (0, 0.6, 0), scale=(0.6, 1.2, 0.6)),
+    ] + [primitive("Drawer", "Room_Drawer", "Room_Metal", (0, 0.15 + 0.22 * i, -0.305))
          for i in range(5)], (3.5, 0, 3.45))
-    bin_ = primitive("Bin", "Cylinder", "Room_Metal", (2.6, 0.3, -3.6), scale=(0.4, 0.3, 0.4),
+    bin_ = primitive("Bin", "Room_WasteBin", "Room_Metal", (2.6, 0.3, -3.6), scale=(0.4, 0.3, 0.4),
                      extra=[comp("BoxCollider", size=[1, 2, 1])])
-    poster = primitive("Poster", "Cube", "Room_Paper", (-3.98, 1.7, -1.6), scale=(0.02, 0.8, 0.6))
-    clock = primitive("Clock", "Cylinder", "Room_Paper", (0, 2.3, -3.98), (90, 0, 0), (0.4, 0.02, 0.4))
+    poster = primitive("Poster", "Room_Poster", "Room_PosterPrint", (-3.98, 1.7, -1.6))
+    clock = primitive("Clock", "Room_Clock", "Room_ClockFace", (0, 2.3, -3.98), (90, 0, 0))
     lamp = obj("DeskLamp", children=[
-        primitive("Foot", "Cylinder", "Room_Metal", (0, 0.01, 0), scale=(0.16, 0.01, 0.16)),
-        primitive("Arm", "Cylinder", "Room_Metal", (0, 0.25, 0.06), (-15, 0, 0), (0.02, 0.24, 0.02)),
-        primitive("Shade", "Cylinder", "Room_Light", (0, 0.48, 0.14), (30, 0, 0), (0.14, 0.05, 0.14)),
+        primitive("Foot", "Room_LampFoot", "Room_Rubber"),
+        primitive("Arm", "Room_LampArm", "Room_Metal"),
+        primitive("Shade", "Room_LampShade", "Room_Cabinet"),
+        primitive("Bulb", "Room_LampBulb", "Room_Bulb"),
     ], position=(-0.95, 0.94, 3.55))
     return [cabinet, bin_, poster, clock, lamp]
 
@@ -110,7 +114,10 @@ def repair_table():
     """The repair table, its device spot, one parcel per order and the completion display."""
     width, depth, height = 2.4, 1.1, 0.94
     spawn_local = (SPAWN[0], SPAWN[1], SPAWN[2] - TABLE_Z)
-    kids = [primitive("Top", "Cube", "Room_TableMat", (0, height - 0.025, 0), scale=(width, 0.05, depth))]
+    # The mat first: opaque things are drawn in scene order, and what it covers of the top then
+    # fails the depth test before it is shaded.
+    kids = [primitive("Mat", "Room_RepairMat", "Room_TableMat", (0, height, -0.05)),
+            primitive("Top", "Room_BenchTop", "Room_Wood", (0, height - 0.025, 0))]
     kids += table_legs(width, depth, height - 0.05, "Room_Metal")
     kids.append(dict(obj("spawnpos", position=spawn_local), _id="spawnpos"))
     kids.append(obj("Orders", children=[order_parcel(i) for i in range(len(ORDERS))]))
@@ -134,10 +141,9 @@ def tablet_table():
     width, depth, height = 1.0, 0.7, 0.75
     kids = [primitive("Top", "Cube", "Room_Wood", (0, height - 0.02, 0), scale=(width, 0.04, depth))]
     kids += table_legs(width, depth, height - 0.04, "Room_Wood")
-    tablet = primitive("Tablet", "Cube", "Room_Tablet", (0, height + 0.012, 0), (0, -90, 0),
-                       (0.3, 0.02, 0.22), collider="box", tag="Tablet", active=False,
-                       children=[primitive("Screen", "Cube", "Room_TabletScreen", (0, 0.55, 0),
-                                           scale=(0.9, 0.2, 0.86))])
+    tablet = primitive("Tablet", "Room_TabletBody", "Room_Tablet", (0, height + 0.012, 0), (0, -90, 0),
+                       tag="Tablet", active=False, extra=[comp("BoxCollider", size=[0.3, 0.02, 0.22])],
+                       children=[primitive("Screen", "Room_TabletScreen", "Room_TabletUi")])
     tablet["_id"] = "Tablet"
     kids.append(tablet)
     return obj("TabletTable", [comp("BoxCollider", center=[0, height / 2, 0], size=[width, height, depth])],
@@ -145,13 +151,13 @@ def tablet_table():
 
 
 GARBAGE = [
-    ("CrumpledPaper", "Sphere", "Room_Paper", (0.9, 0.1, 0.4), (0, 0, 0), (0.2, 0.18, 0.2), (1, 1, 1)),
-    ("SodaCan", "Cylinder", "Room_Can", (-1.3, 0.09, 1.6), (0, 0, 0), (0.1, 0.09, 0.1), (1, 2, 1)),
-    ("Cardboard", "Cube", "Room_Cardboard", (2.0, 0.15, 2.1), (0, 25, 0), (0.4, 0.3, 0.3), (1, 1, 1)),
-    ("Bottle", "Cylinder", "Room_Bottle", (-2.4, 0.13, -1.4), (0, 0, 0), (0.1, 0.13, 0.1), (1, 2, 1)),
-    ("PizzaBox", "Cube", "Room_Cardboard", (1.4, 0.03, -2.6), (0, -15, 0), (0.42, 0.05, 0.42), (1, 1, 1)),
-    ("OldCable", "Cylinder", "Room_Metal", (-0.6, 0.04, -0.6), (0, 40, 90), (0.06, 0.3, 0.06), (1, 2, 1)),
-    ("ScrapMetal", "Cube", "Room_Metal", (2.7, 0.1, 0.9), (0, 10, 0), (0.28, 0.2, 0.22), (1, 1, 1)),
+    ("CrumpledPaper", "Room_PaperBall", "Room_Paper", (0.9, 0.1, 0.4), (0, 0, 0), (0.2, 0.18, 0.2), (1, 1, 1)),
+    ("SodaCan", "Room_SodaCan", "Room_CanLabel", (-1.3, 0.09, 1.6), (0, 0, 0), (0.1, 0.09, 0.1), (1, 2, 1)),
+    ("Cardboard", "Room_OpenCarton", "Room_Cardboard", (2.0, 0.15, 2.1), (0, 25, 0), (0.4, 0.3, 0.3), (1, 1, 1)),
+    ("Bottle", "Room_Bottle", "Room_Bottle", (-2.4, 0.13, -1.4), (0, 0, 0), (0.1, 0.13, 0.1), (1, 2, 1)),
+    ("PizzaBox", "Room_PizzaBox", "Room_Pizza", (1.4, 0.03, -2.6), (0, -15, 0), (0.42, 0.05, 0.42), (1, 1, 1)),
+    ("OldCable", "Room_CableCoil", "Room_Cable", (-0.6, 0.04, -0.6), (0, 40, 90), (1, 1, 1), (0.06, 0.6, 0.06)),
+    ("ScrapMetal", "Room_Scrap", "Room_Metal", (2.7, 0.1, 0.9), (0, 10, 0), (0.28, 0.2, 0.22), (1, 1, 1)),
 ]
 
 
@@ -296,8 +302,20 @@ def add_battery_bench(roots):
             walk["children"].append(bench_prompt())
 
 
+def room_lights():
+    top = ROOM_HEIGHT - 0.03
+    # Just under the desk lamp's bulb (room_models.desk_lamp), inside the rim of its shade.
+    return lighting.workshop_lights(lamp_shade=(-0.49, 1.39, 3.36), table_spot=(0, 0.94, 3.2),
+                                    window_centre=(ROOM_HALF - 0.02, 1.7, 1.2),
+                                    ceiling_panels=[(0, top, 1.2), (0, top, -1.5)])
+
+
 def level_scene():
-    roots = [room(), garbage(), player()] + cameras() + [timelines(), interface(), level_manager()]
+    # Things flat on a wall or a face, or too thin to throw a shadow anyone would see, take
+    # shadows without being drawn again into the lights' shadow maps.
+    flat = lighting.RECEIVERS_ONLY + room_models.RECEIVERS_ONLY
+    roots = [lighting.receive_only([room()], flat)[0], room_lights(), garbage(), player()]
+    roots += cameras() + [timelines(), interface(), level_manager()]
     add_battery_bench(roots)
     manager = next(r for r in roots if r["name"] == "LevelManager")
     manager["components"] += feedback_components()

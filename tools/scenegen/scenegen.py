@@ -17,7 +17,9 @@ import completion  # noqa: E402
 import devices  # noqa: E402
 import level  # noqa: E402
 import level_ui  # noqa: E402
+import lighting  # noqa: E402
 import menu  # noqa: E402
+import room_models  # noqa: E402
 
 
 def condition_row():
@@ -46,6 +48,8 @@ def generate(root):
     write_json(os.path.join(root, "scenes", "MainMenu.json"), menu.menu_scene())
     write_json(os.path.join(root, "scenes", "Bench.json"), bench.bench_scene())
     meshes.update(bench.meshes())
+    meshes.update(room_models.meshes())
+    meshes.update(devices.shared_meshes())
     write_json(os.path.join(root, "templates", "AdObject.json"), menu.ad_object_template())
     for name, mesh in sorted(meshes.items()):
         write_json(os.path.join(root, "meshes", name + ".json"), mesh.to_json(), indent=None)
@@ -53,6 +57,7 @@ def generate(root):
     materials.update(level.MATERIALS)
     materials.update(completion.MATERIALS)
     materials.update(bench.MATERIALS)
+    materials = lighting.finish_materials(materials)
     for name, material in sorted(materials.items()):
         write_json(os.path.join(root, "materials", name + ".json"), material, indent=None)
 

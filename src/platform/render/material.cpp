@@ -42,6 +42,19 @@ bool parse_color(const nlohmann::json& j, Color& out) {
   return true;
 }
 
+bool parse_unit(const nlohmann::json& j, float& out) {
+  return json_float(j, out) && out >= 0 && out <= 1;
+}
+
+bool parse_tiling(const nlohmann::json& j, glm::vec2& out) {
+  if (!j.is_array() || j.size() != 2) return false;
+  for (std::size_t i = 0; i < 2; ++i)
+    if (!json_float(j[i], out[static_cast<int>(i)]) || !(out[static_cast<int>(i)] > 0) ||
+        out[static_cast<int>(i)] > 1000)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Material> load_material_json(const std::string& path, const std::string& name,
@@ -68,6 +81,16 @@ std::shared_ptr<Material> load_material_json(const std::string& path, const std:
       const std::string sprite = value.get<std::string>();
       m->texture = sprite_lookup ? sprite_lookup(sprite) : nullptr;
       if (!m->texture) return fail(name, path + ": no sprite named \"" + sprite + "\"", error);
+    } else if (key == "emission") {
+      if (!parse_color(value, m->emission))
+        return fail(name, path + ": \"emission\" must be [r, g, b(, a)] or \"#rrggbb(aa)\"", error);
+    } else if (key == "specular" || key == "gloss") {
+      if (!parse_unit(value, key == "specular" ? m->specular : m->gloss))
+        return fail(name, path + ": \"" + key + "\" must be a number from 0 to 1", error);
+    } else if (key == "tiling") {
+      if (!parse_tiling(value, m->tiling))
+        return fail(name, path + ": \"tiling\" must be [u, v], each above 0 and at most 1000",
+                    error);
     } else {
       return fail(name, path + ": unknown field \"" + key + "\"", error);
     }

@@ -11,7 +11,8 @@ void MeshRenderer::describe(ClassBuilder<MeshRenderer>& b) {
   b.unique();
   b.field(VX_MEMBER(mesh))
       .field(VX_MEMBER(material), kSerialized | kOptional)
-      .field(VX_MEMBER(highlight), kRuntime);
+      .field(VX_MEMBER(highlight), kRuntime)
+      .field(VX_MEMBER(casts_shadow));
 }
 
 std::vector<MeshDraw> build_mesh_draw_list(const World& world) {
@@ -19,8 +20,8 @@ std::vector<MeshDraw> build_mesh_draw_list(const World& world) {
   for (MeshRenderer* r : world.find_components<MeshRenderer>()) {
     if (!r->is_live()) continue;
     if (!r->mesh) continue;
-    out.push_back(
-        {r->mesh.get(), r->material.get(), r->transform().local_to_world(), r->highlight});
+    out.push_back({r->mesh.get(), r->material.get(), r->transform().local_to_world(), r->highlight,
+                   r->casts_shadow});
   }
   std::stable_partition(out.begin(), out.end(),
                         [](const MeshDraw& d) { return !(d.material && d.material->transparent); });

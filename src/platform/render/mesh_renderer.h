@@ -16,7 +16,8 @@ namespace vx {
 class World;
 
 // Draws its mesh with a material while enabled. The mesh is also what the object's mesh collider
-// collides with.
+// collides with. One that does not cast a shadow still receives them (a room's floor and walls,
+// which stand between no light and anything it lights).
 class MeshRenderer : public Component, public MeshShapeSource {
   VX_CLASS(MeshRenderer, Component)
 
@@ -25,6 +26,7 @@ class MeshRenderer : public Component, public MeshShapeSource {
   std::shared_ptr<const Material> material;
   // 0 to 1: how much the renderer lights the mesh up to show it is the one aimed at.
   float highlight = 0;
+  bool casts_shadow = true;
 
   const TriangleMesh* collision_mesh() const override {
     return mesh ? mesh->collision().get() : nullptr;
@@ -37,6 +39,7 @@ struct MeshDraw {
   const Material* material = nullptr;  // null: the renderer's default (white, opaque)
   glm::mat4 local_to_world{1.0f};
   float highlight = 0;
+  bool casts_shadow = true;
 };
 
 // Every enabled MeshRenderer on an object active in the tree with a mesh, in scene order:

@@ -4,6 +4,7 @@
 #include "platform/content/sprite_resources.h"
 #include "platform/core/class_info.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -15,8 +16,9 @@
 namespace vx {
 
 void register_render_classes() {
-  for (const ClassInfo* c : {&Camera::class_desc(), &VirtualCamera::class_desc(),
-                             &MainCameraDriver::class_desc(), &MeshRenderer::class_desc()})
+  for (const ClassInfo* c :
+       {&Camera::class_desc(), &VirtualCamera::class_desc(), &MainCameraDriver::class_desc(),
+        &MeshRenderer::class_desc(), &Light::class_desc(), &AmbientLight::class_desc()})
     ClassRegistry::add(*c);
 }
 

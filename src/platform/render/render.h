@@ -1,15 +1,15 @@
 #pragma once
 
 // What the scene looks like: cameras and virtual cameras, mesh renderers with their meshes and
-// materials, sprites, and the screen with its capture. It needs the scene, content (the asset
-// library reads its files) and input (the screen size); drawing pixels is the backend's.
+// materials, lights, sprites, and the screen with its capture. It needs the scene, content (the
+// asset library reads its files) and input (the screen size); drawing pixels is the backend's.
 
 namespace vx {
 
 class AssetLibrary;
 class Engine;
 
-// Registers the camera and mesh renderer classes.
+// Registers the camera, mesh renderer and light classes.
 void register_render_classes();
 
 // The readers of "Sprite" (sprites/NAME.png), "Material" (materials/NAME.json) and "Mesh"

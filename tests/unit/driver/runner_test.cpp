@@ -31,10 +31,11 @@ class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override { driver_test::register_bench_classes(); }
 
-  Outcome run(const fs::path& script, fs::path data_dir = {}) {
+  Outcome run(const fs::path& script, fs::path data_dir = {}, fs::path shots = {}) {
     RunnerOptions options;
     options.script = script;
     options.data_dir = std::move(data_dir);
+    options.shots = std::move(shots);
     options.trace = dir_ / "trace.txt";
     std::ostringstream messages;
     Outcome out;
@@ -43,10 +44,10 @@ class RunnerTest : public ::testing::Test {
     out.trace = read_file(options.trace);
     return out;
   }
-  Outcome run_text(const std::string& text, fs::path data_dir = {}) {
+  Outcome run_text(const std::string& text, fs::path data_dir = {}, fs::path shots = {}) {
     fs::path script = dir_ / "inline.vs";
     std::ofstream(script) << text;
-    return run(script, std::move(data_dir));
+    return run(script, std::move(data_dir), std::move(shots));
   }
 
   test::TempFolder temp_{"runner"};
@@ -106,6 +107,27 @@ TEST_F(RunnerTest, GivenDataFolderKeepsThePreferencesBetweenRuns) {
                                  "the other kind (not float)"),
             std::string::npos)
       << second.messages;
+}
+
+TEST_F(RunnerTest, ShotsGoToTheirFolderUnderPlainNames) {
+  const fs::path shots = dir_ / "shots";
+  Outcome out = run_text("start\nshot first-look BenchGadget#0\nshot \"../up\"\n", {}, shots);
+  EXPECT_EQ(out.code, 2);
+  EXPECT_NE(out.messages.find("inline.vs:3: a shot's name is letters, digits, - and _, not "
+                              "\"../up\""),
+            std::string::npos)
+      << out.messages;
+  EXPECT_TRUE(fs::is_regular_file(shots / "first-look.png"));
+  EXPECT_NE(out.trace.find("shot \"first-look\""), std::string::npos) << out.trace;
+  EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 2);
+  // Its layout beside it: the screen, and where the named target is seen (or that it is not).
+  std::ifstream layout(shots / "first-look.layout");
+  const std::string text((std::istreambuf_iterator<char>(layout)),
+                         std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("screen ", 0), 0u) << text;
+  EXPECT_NE(text.find("\ntarget "), std::string::npos) << text;
+  // Without a folder a script's shots are only traced.
+  EXPECT_EQ(run_text("start\nshot first-look\n").code, 0);
 }
 
 TEST_F(RunnerTest, FaultsBeforeAllowStillFail) {

@@ -9,6 +9,7 @@
 #include "platform/content/sprite_resources.h"
 #include "platform/core/bvh.h"
 #include "platform/physics/collider.h"
+#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render.h"
 #include "platform/render/screen.h"
@@ -113,9 +114,22 @@ TEST(MaterialTest, LoadsColourTextureAndTransparency) {
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->color, (Color{0.5f, 0.25f, 1, 1}));
   EXPECT_FALSE(plain->texture);
+  EXPECT_EQ(plain->emission, Color::black());
+  EXPECT_EQ(plain->tiling, glm::vec2(1.0f));
+  auto lit = load_material_json(
+      temp_file("lit.json",
+                R"({"emission": "#ffffff", "specular": 0.5, "gloss": 1, "tiling": [4, 0.5]})"),
+      "lit", lookup);
+  ASSERT_TRUE(lit);
+  EXPECT_EQ(lit->emission, Color::white());
+  EXPECT_FLOAT_EQ(lit->specular, 0.5f);
+  EXPECT_FLOAT_EQ(lit->gloss, 1.0f);
+  EXPECT_EQ(lit->tiling, glm::vec2(4, 0.5f));
 
-  for (const char* text : {R"({"texture": "stone"})", R"({"color": [1, 2]})", R"({"color": "#12"})",
-                           R"({"shiny": true})"}) {
+  for (const char* text :
+       {R"({"texture": "stone"})", R"({"color": [1, 2]})", R"({"color": "#12"})",
+        R"({"shiny": true})", R"({"specular": 1.5})", R"({"gloss": -0.1})", R"({"tiling": [0, 1]})",
+        R"({"tiling": [2]})", R"({"tiling": [1e9, 1]})", R"({"emission": 1})"}) {
     std::string error;
     EXPECT_EQ(load_material_json(temp_file("bad_mat.json", text), "bad", lookup, &error), nullptr)
         << text;
@@ -300,6 +314,47 @@ TEST(MeshRendererTest, DrawListHasEnabledRenderersOpaqueFirst) {
   EXPECT_EQ(collider.mesh(), window->component<MeshRenderer>()->collision_mesh());
   ASSERT_TRUE(collider.mesh());
   EXPECT_EQ(collider.mesh()->triangle_count(), 12u);
+}
+
+// The shadow is the lamp one stands under, else the brightest directional light casting one.
+TEST(LightTest, ListHasLiveLightsLinearColoursAndTheShadowOfTheView) {
+  Engine engine;
+  auto add = [&](const char* name, LightKind kind, glm::vec3 at, float range, bool shadow,
+                 float intensity = 1) {
+    SceneObject& o = engine.world().create_object(name);
+    o.transform().set_position(at);
+    auto& l = o.add_component<Light>();
+    l.kind = kind;
+    l.range = range;
+    l.casts_shadow = shadow;
+    l.intensity = intensity;
+    l.color = {0.5f, 1, 0, 1};
+    return &o;
+  };
+  add("sun", LightKind::Directional, {0, 10, 0}, 1, true, 0.5f);
+  SceneObject* window = add("window", LightKind::Directional, {0, 10, 0}, 1, true, 2);
+  window->transform().set_euler({90, 0, 0});
+  add("bulb", LightKind::Point, {0, 2, 0}, 5, false);
+  add("lamp", LightKind::Spot, {3, 1, 0}, 1.5f, true);
+  add("far lamp", LightKind::Spot, {3.5f, 1, 0}, 1.5f, true);
+  add("off", LightKind::Point, {0, 0, 0}, 5, true)->component<Light>()->set_enabled(false);
+
+  LightList walking = build_light_list(engine.world(), {0, 1.6f, 0});
+  ASSERT_EQ(walking.lights.size(), 5u);
+  EXPECT_EQ(walking.shadow, 1);
+  EXPECT_NEAR(walking.lights[1].color.x, 2 * 0.2140f, 1e-3f);  // sRGB 0.5 is 0.214 linear
+  EXPECT_NEAR(walking.lights[1].direction.y, -1, 1e-5f);       // pitched down: shining down
+  EXPECT_FALSE(walking.any_ambient);
+  EXPECT_EQ(build_light_list(engine.world(), {2.9f, 1, 0.5f}).shadow, 3);
+  EXPECT_EQ(build_light_list(engine.world(), {3.6f, 1, 0}).shadow, 4);
+
+  SceneObject& sky = engine.world().create_object("sky");
+  auto& ambient = sky.add_component<AmbientLight>();
+  ambient.sky_color = Color::white();
+  ambient.intensity = 0.5f;
+  LightList lit = build_light_list(engine.world(), {0, 0, 0});
+  EXPECT_TRUE(lit.any_ambient);
+  EXPECT_NEAR(lit.sky.y, 0.5f, 1e-5f);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "desktop/gl_program.h"
+
+#include <string>
+
+#include <epoxy/gl.h>
+
+#include "platform/core/log.h"
+
+namespace vx::desktop {
+namespace {
+
+unsigned compile(GLenum kind, bool gles, const char* body) {
+  const std::string source = std::string(glsl_header(gles)) + body;
+  const char* text = source.c_str();
+  unsigned s = glCreateShader(kind);
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  int ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char message[1024] = {};
+    glGetShaderInfoLog(s, sizeof message, nullptr, message);
+    log::error(std::string("shader does not compile: ") + message);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+const char* glsl_header(bool gles) {
+  // Shadow coordinates and world positions need more than mediump's ten bits.
+  return gles ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
+              : "#version 330 core\n";
+}
+
+unsigned link_program(bool gles, const char* vertex, const char* fragment) {
+  const unsigned vs = compile(GL_VERTEX_SHADER, gles, vertex);
+  const unsigned fs = compile(GL_FRAGMENT_SHADER, gles, fragment);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return 0;
+  }
+  unsigned p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  int ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char message[1024] = {};
+    glGetProgramInfoLog(p, sizeof message, nullptr, message);
+    log::error(std::string("shaders do not link: ") + message);
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+unsigned upload_texture(int width, int height, const std::uint8_t* rgba, TextureUse use) {
+  unsigned t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, use.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width, height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, rgba);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = use.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (use.anisotropy > 1)
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, use.anisotropy);
+  return t;
+}
+
+int uniform_location(unsigned program, const char* name) {
+  return glGetUniformLocation(program, name);
+}
+
+}  // namespace vx::desktop
