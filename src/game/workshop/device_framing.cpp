@@ -53,12 +53,13 @@ ScreenRect DeviceFraming::free_area(glm::vec2 screen) const {
 float framing_distance(const std::vector<glm::vec3>& view_points, const ScreenRect& area,
                        glm::vec2 screen, float lens) {
   const glm::vec2 middle = screen / 2.0f;
+  if (!(middle.y > 0) || view_points.empty()) return 0;
   // Each side's room as a slope of the line of sight: a point at x, z lands on screen
   // (x / z) / tan(lens / 2) half-heights from the middle.
   const float t = std::tan(glm::radians(lens / 2)) / middle.y;
   const float left = (middle.x - area.min.x) * t, right = (area.max.x - middle.x) * t;
   const float below = (middle.y - area.min.y) * t, above = (area.max.y - middle.y) * t;
-  if (std::min({left, right, below, above}) <= 0 || view_points.empty()) return 0;
+  if (!(std::min({left, right, below, above}) > 0)) return 0;
   float back = -std::numeric_limits<float>::infinity();
   for (const glm::vec3& p : view_points)
     back = std::max(
