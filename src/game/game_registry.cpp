@@ -27,6 +27,7 @@
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/coin_flight.h"
+#include "game/workshop/device_framing.h"
 #include "game/workshop/electronics.h"
 #include "game/workshop/first_person_controller.h"
 #include "game/workshop/garbage_count.h"
@@ -57,7 +58,7 @@ void register_components() {
            &ButtonClientScript::class_desc(), &Electronics::class_desc(),
            &AssamblyPart::class_desc(), &FirstPersonController::class_desc(),
            &SandBoxCameraVolumeController::class_desc(), &ObjectTransform::class_desc(),
-           &PanBounds::class_desc()});
+           &PanBounds::class_desc(), &DeviceFraming::class_desc()});
   // The workshop's feedback: the garbage count, coins on the move, the outline of what is aimed at.
   add_all({&GarbageCount::class_desc(), &CoinFlight::class_desc(), &WinCoins::class_desc(),
            &AimHighlight::class_desc()});

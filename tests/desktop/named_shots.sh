@@ -16,6 +16,6 @@ devices="radio phone gamepad camera laptop drone"
 names="start_screen workshop_garbage garbage_cleaning tablet_orders broken_parts_panel \
 payment_prompt win_panel"
 for d in $devices; do names="$names repair_${d}_closed repair_${d}_apart"; done
-# The device in the repair view is in sight and not a speck: the phone, the smallest, is about a
-# thirtieth of the screen at the view's first zoom.
-exec "$check" "$out/shots" 0.02 $names
+# The device in the repair view is in sight and not a speck: framed between the panels, the phone,
+# the smallest on screen, covers about a twelfth of it.
+exec "$check" "$out/shots" 0.05 $names

@@ -22,12 +22,15 @@ TURN_SPEED = 80
 MARGIN_X, MARGIN_Z = 0.1, 0.05
 
 
-def camera_components():
+def camera_components(room):
+    """`room`: the reference pixels the interface covers along each edge, left free by the
+    framing of each placed device."""
     return [comp("VirtualCamera", priority=20, field_of_view=CAMERA_FOV),
             comp("RigidBody", kinematic=True, affected_by_gravity=False),
             comp("SandBoxCameraVolumeController", currentMoveSpeed=PAN_SPEED,
                  prespectiveZoomMinBound=ZOOM_MIN, prespectiveZoomMaxBound=ZOOM_MAX,
-                 MinX=-0.2, MaxX=0.2, MinY=-0.3, MaxY=0.3)]
+                 MinX=-0.2, MaxX=0.2, MinY=-0.3, MaxY=0.3),
+            comp("DeviceFraming", **room)]
 
 
 def drag_bindings(controller):

@@ -6,7 +6,7 @@ import completion
 import inspection
 import lighting
 import room_models
-from level_ui import bench_prompt, feedback_components, interface
+from level_ui import bench_prompt, device_room, feedback_components, interface
 from orders import ORDERS
 from scene import comp, obj, primitive, resolve_paths
 
@@ -190,7 +190,7 @@ def cameras():
                position=(PLAYER_START[0], EYE_HEIGHT, PLAYER_START[2]))
     # 0.6 m in front of and above the device spot, looking down at it.
     view = (SPAWN[0], SPAWN[1] + inspection.CAMERA_ABOVE, SPAWN[2] - inspection.CAMERA_BACK)
-    second = obj("Camera2nd", inspection.camera_components(),
+    second = obj("Camera2nd", inspection.camera_components(device_room()),
                  position=view, rotation=(inspection.CAMERA_PITCH, 0, 0), active=False)
     second["_id"] = "Camera2nd"
     return [main, second]

@@ -20,6 +20,7 @@ SIDE_PANEL = 420    # the condition panel along the left
 BROKEN_PANEL = 400  # the broken parts along the right
 TOOLS_TOP = FOOT + 120  # the top of the lowest row of controls (the tools)
 WORK_TOP = FOOT + 100   # the top of the work control in the middle
+READOUT_TOP, READOUT_HEIGHT = 100, 56  # the name of the part under the crosshair, under the hints
 
 
 def scene_op(op, arg=None):
@@ -160,9 +161,17 @@ def broken_parts_panel(tiles):
         active=False, key="ToggleDisAssamblePanel", pivot=(1, 0), blocks=False)
 
 
+def device_room():
+    """What the repair view's interface covers along each edge of the reference screen, around
+    the room in the middle where the device is framed: the condition list and the broken parts
+    on the sides, the hints and the readout over it, the work control under it."""
+    return {"Left": EDGE + SIDE_PANEL, "Right": EDGE + BROKEN_PANEL,
+            "Top": READOUT_TOP + READOUT_HEIGHT, "Bottom": WORK_TOP}
+
+
 def readout():
     """The part under the crosshair: its name and its condition."""
-    return panel("Readout", "t", (0, -100), (460, 56), [
+    return panel("Readout", "t", (0, -READOUT_TOP), (460, READOUT_HEIGHT), [
         label("NameofComponent", "", "l", (12, 0), (304, 52), 30, "Left", key="NameofComponent"),
         label("ConditionOfComponent", "", "r", (-12, 0), (120, 52), 32, "Right", key="ConditionOfComponent"),
     ], color=PILL, blocks=False, extra=[comp("TextPlate")])

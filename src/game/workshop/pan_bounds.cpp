@@ -1,5 +1,6 @@
 #include "game/workshop/pan_bounds.h"
 
+#include "game/workshop/device_framing.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/sand_box_camera_volume_controller.h"
 #include "platform/scene/transform.h"
@@ -14,7 +15,11 @@ void PanBounds::describe(ClassBuilder<PanBounds>& b) {
 void PanBounds::on_create() {
   Transform& view = *LevelSceneController::instance->Camera2nd;
   auto& camera = view.object().require_component<SandBoxCameraVolumeController>();
-  const glm::vec3 at = view.position();
+  // Along its line of sight the crosshair still meets the device where it did: the bounds hold
+  // about the place the framing moved that line to.
+  auto* framing = view.object().component<DeviceFraming>();
+  const glm::vec3 at =
+      framing ? framing->Frame(object(), {MinX, MinY}, {MaxX, MaxY}) : view.position();
   camera.MinX = at.x + MinX;
   camera.MaxX = at.x + MaxX;
   camera.MinY = at.z + MinY;

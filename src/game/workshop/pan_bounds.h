@@ -4,7 +4,8 @@
 
 // On a device template: how far the inspection camera may pan around its start while this device
 // is on the table, so that every piece can be brought under the crosshair and the device stays in
-// view. X is across the table, Y (as the camera names it) along world z.
+// view, after the camera has framed it. X is across the table, Y (as the camera names it) along
+// world z.
 class PanBounds : public vx::Component {
   VX_CLASS(PanBounds, vx::Component)
 

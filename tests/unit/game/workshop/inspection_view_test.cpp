@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "game/workshop/device_framing.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
 #include "game/workshop/object_transform.h"
@@ -246,6 +247,21 @@ TEST_F(InspectionView, ResetEndsAPartTurnStillUnderWayAndWaitsForAMovingPiece) {
   device->ResetRoation();
   engine.run_frames(90);
   EXPECT_TRUE(same_turn(device->transform().rotation(), quat_from_euler({0, 90, 0})));
+}
+
+// With a lens of 90 degrees a slope of 1 reaches the top of a 720-pixel screen: the distance a
+// camera moves back is set by the side whose room is least for the device.
+TEST(DeviceFraming, MovesBackForTheTightestSideAndNotAtAllWithoutRoom) {
+  const glm::vec2 screen{1280, 720};
+  const ScreenRect all{{0, 0}, screen};
+  const std::vector<glm::vec3> box{{-0.5f, -0.2f, 1}, {0.5f, 0.2f, 1}};
+  // The half-width 640 px is a slope of 16/9: 0.5 / (16/9) = 0.28 m ahead at the least.
+  EXPECT_NEAR(framing_distance(box, all, screen, 90), 0.28125f - 1, 1e-5f);
+  const ScreenRect narrow{{540, 0}, {1280, 720}};  // 100 px left of the middle
+  EXPECT_NEAR(framing_distance(box, narrow, screen, 90), 0.5f / (100.0f / 360) - 1, 1e-4f);
+  EXPECT_EQ(framing_distance({}, all, screen, 90), 0);
+  EXPECT_EQ(framing_distance(box, {{700, 0}, {1280, 720}}, screen, 90), 0) << "the middle covered";
+  EXPECT_EQ(framing_distance(box, all, {0, 0}, 90), 0) << "no screen";
 }
 
 }  // namespace

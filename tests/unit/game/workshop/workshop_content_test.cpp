@@ -1,6 +1,7 @@
 // The real content folder: it validates, and the workshop scene loads and runs headless.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/tween.h"
@@ -331,7 +333,8 @@ TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
   EXPECT_TRUE(level().LeveluiController->TouchDragUI->active_flag());
   const glm::vec3 device = level().currentPrefab->transform().position();
   const float distance = glm::distance(Camera::main_camera()->transform().position(), device);
-  EXPECT_NEAR(distance, 0.6f, 0.05f) << "the inspection camera looks from about 0.6 m";
+  EXPECT_GT(distance, 0.3f) << "the inspection camera frames the device from close by";
+  EXPECT_LT(distance, 1.2f) << "the inspection camera frames the device from close by";
 }
 
 // At the repair table the crosshair is the middle of the inspection camera, which pans across
@@ -345,13 +348,13 @@ TEST_F(WorkshopScene, EveryPieceCanBeBroughtUnderTheCrosshairAndTheDeviceStaysIn
   LevelSceneController& c = level();
   Transform& view = *c.Camera2nd;
   auto& camera = view.object().require_component<SandBoxCameraVolumeController>();
-  const glm::vec3 start = view.position();
   const glm::quat look = view.rotation();
   const float lens = view.object().require_component<VirtualCamera>().field_of_view;
   for (const auto& tmpl : c.LevelPrefabs) {
     SCOPED_TRACE(tmpl->name());
     SceneObject& device =
         engine.world().copy(tmpl->object(), c.spawnpos->position(), tmpl->transform().rotation());
+    const glm::vec3 start = view.position();  // where the device's framing put the camera
     Electronics& e = *device.component<Electronics>();
     for (int k = 0; k < static_cast<int>(e.parts.size()); ++k) {
       SceneObject& part = *e.parts[static_cast<std::size_t>(k)].part;
@@ -394,6 +397,81 @@ TEST_F(WorkshopScene, EveryPieceCanBeBroughtUnderTheCrosshairAndTheDeviceStaysIn
     engine.world().destroy(device);
     engine.run_frames(1);
   }
+  EXPECT_TRUE(faults().empty()) << fault_text();
+}
+
+// Where each vertex the device draws lands on the screen through the inspection camera's lens.
+ScreenRect device_on_screen(const SceneObject& device, const Transform& view, float lens) {
+  SceneObject& eye = device.world().create_object("eye");
+  eye.transform().set_pose(view.position(), view.rotation());
+  Camera& camera = eye.add_component<Camera>();
+  camera.field_of_view = lens;
+  camera.near_plane = 0.01f;
+  ScreenRect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  std::vector<const Transform*> todo{&device.transform()};
+  while (!todo.empty()) {
+    const Transform& t = *todo.back();
+    todo.pop_back();
+    if (!t.object().active_flag()) continue;
+    if (const auto* m = t.object().component<MeshRenderer>(); m && m->mesh)
+      for (const glm::vec3& p : m->mesh->positions) {
+        const glm::vec3 s = camera.to_screen(glm::vec3(t.local_to_world() * glm::vec4(p, 1)));
+        r.min = glm::min(r.min, glm::vec2(s));
+        r.max = glm::max(r.max, glm::vec2(s));
+      }
+    for (const Transform* c : t.children()) todo.push_back(c);
+  }
+  device.world().destroy(eye);
+  return r;
+}
+
+// Placed on the repair table, every device is framed in the room the repair view's interface
+// leaves free (between the condition list and the broken parts, under the readout, over the work
+// control) on a phone, a long phone and a tablet, and fills most of that room one way or the other.
+TEST_F(WorkshopScene, EachDeviceIsFramedBetweenThePanelsAtEveryShapeOfScreen) {
+  ASSERT_TRUE(scenes.load_now(1)) << to_text(scenes.last_errors());
+  engine.run_frames(3);
+  LevelSceneController& c = level();
+  LevelUIController& ui = *c.LeveluiController;
+  ui.UI_inspection_Panel->set_active(true);
+  ui.ToggleDisAssamblePanel->set_active(true);
+  Transform& view = *c.Camera2nd;
+  VirtualCamera& lens = view.object().require_component<VirtualCamera>();
+  const auto& zoom = view.object().require_component<SandBoxCameraVolumeController>();
+  auto edge = [](const SceneObject& o) { return o.require_component<UiRect>().screen_rect(); };
+  for (const glm::ivec2 size :
+       {glm::ivec2(1280, 720), glm::ivec2(1600, 720), glm::ivec2(960, 720)}) {
+    Screen::set_size(size.x, size.y);
+    InputState::current()->set_screen_size(size);
+    const ScreenRect room{{edge(find("ConditionPannel")).max.x, edge(*c.InteractButton).max.y},
+                          {edge(*ui.ToggleDisAssamblePanel).min.x, edge(find("Readout")).min.y}};
+    for (const auto& tmpl : c.LevelPrefabs) {
+      SCOPED_TRACE(tmpl->name() + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
+      lens.field_of_view = 40;
+      SceneObject& device =
+          engine.world().copy(tmpl->object(), c.spawnpos->position(), tmpl->transform().rotation());
+      const ScreenRect r = device_on_screen(device, view, lens.field_of_view);
+      EXPECT_GE(r.min.x, room.min.x);
+      EXPECT_LE(r.max.x, room.max.x);
+      EXPECT_GE(r.min.y, room.min.y);
+      EXPECT_LE(r.max.y, room.max.y);
+      // Up to an edge of the room on one side at least, as near as the air around it allows.
+      const glm::vec2 middle = glm::vec2(size) / 2.0f;
+      const glm::vec2 low = (middle - r.min) / (middle - room.min);
+      const glm::vec2 high = (r.max - middle) / (room.max - middle);
+      EXPECT_GT(std::max({low.x, low.y, high.x, high.y}), 0.9f) << "a speck in its room";
+      EXPECT_LT(lens.field_of_view, zoom.prespectiveZoomMaxBound) << "the zoom can open wider";
+      EXPECT_GT(lens.field_of_view, zoom.prespectiveZoomMinBound) << "the zoom can come closer";
+      std::printf("%s %dx%d: %.2f m away, %.0f%% of the screen's width, %.0f%% of its height\n",
+                  tmpl->name().c_str(), size.x, size.y,
+                  glm::distance(view.position(), device.transform().position()),
+                  100 * r.size().x / size.x, 100 * r.size().y / size.y);
+      engine.world().destroy(device);
+      engine.run_frames(1);
+    }
+  }
+  Screen::set_size(1280, 720);
+  InputState::current()->set_screen_size({1280, 720});
   EXPECT_TRUE(faults().empty()) << fault_text();
 }
 
