@@ -12,7 +12,8 @@ namespace vx::driver {
 // Beside a shot's picture, what a program can check it against without guessing from pixels:
 // the screen's size, the rectangle of every interface graphic drawn (an image, a label with
 // text; nothing wholly see-through) and, when the script names one, where what is drawn of a
-// target is seen through the main camera (the screen box of its meshes' bounds). Screen pixels, origin at the bottom left:
+// target is seen through the main camera (the screen box of its meshes' bounds). Screen pixels,
+// origin at the bottom left:
 //
 //   screen W H
 //   element X0 Y0 X1 Y1 "Canvas/Panel/Label"
