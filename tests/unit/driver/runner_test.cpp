@@ -20,12 +20,7 @@ struct Outcome {
   std::string trace;
 };
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::read_file;
 
 class RunnerTest : public ::testing::Test {
  protected:
@@ -121,9 +116,7 @@ TEST_F(RunnerTest, ShotsGoToTheirFolderUnderPlainNames) {
   EXPECT_NE(out.trace.find("shot \"first-look\""), std::string::npos) << out.trace;
   EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 2);
   // Its layout beside it: the screen, and where the named target is seen (or that it is not).
-  std::ifstream layout(shots / "first-look.layout");
-  const std::string text((std::istreambuf_iterator<char>(layout)),
-                         std::istreambuf_iterator<char>());
+  const std::string text = read_file(shots / "first-look.layout");
   EXPECT_EQ(text.rfind("screen ", 0), 0u) << text;
   EXPECT_NE(text.find("\ntarget "), std::string::npos) << text;
   // Without a folder a script's shots are only traced.

@@ -29,7 +29,7 @@ namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
-using test::read_bytes;
+using test::read_file;
 using test::write_bytes;
 using ::testing::HasSubstr;
 
@@ -192,7 +192,7 @@ TEST_F(AssetLimitsTest, MeshAndMaterialFilesFollowTheJsonRules) {
 TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
   const fs::path good = folder / "good.png";
   ASSERT_TRUE(write_png(good.string(), 16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 200)));
-  const std::string bytes = read_bytes(good);
+  const std::string bytes = read_file(good);
   // Width and height sit at bytes 16..23, in the first chunk.
   auto claiming = [&](std::uint32_t width, std::uint32_t height) {
     std::string patched = bytes;

@@ -43,10 +43,6 @@ class FilesTest : public ::testing::Test {
     return Files::write_file(path,
                              {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   }
-  static std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   Names names_in(const Names& paths) {
     Names out;
     for (const auto& p : paths) out.push_back(fs::path(p).filename().string());
@@ -69,7 +65,7 @@ TEST_F(FilesTest, WriteReplacesExistsAndDeleteFollow) {
   EXPECT_FALSE(Files::exists(shot));
   ASSERT_TRUE(write(shot, "first"));
   ASSERT_TRUE(write(shot, "second"));
-  EXPECT_EQ(read(shot), "second");
+  EXPECT_EQ(test::read_file(shot), "second");
   EXPECT_TRUE(Files::exists(shot));
   EXPECT_TRUE(Files::exists("screenshot.png")) << "relative names are in the data folder";
   ASSERT_TRUE(write((Files::cache_folder() / "shared img.png").string()));

@@ -36,7 +36,7 @@ using Ms = std::chrono::milliseconds;
 
 using test::corrupt_copies;
 using test::garbage;
-using test::read_bytes;
+using test::read_file;
 using test::TempFolder;
 using test::with_suffix;
 using test::write_bytes;
@@ -56,7 +56,7 @@ std::map<std::string, std::string> files_of(const fs::path& main) {
   std::map<std::string, std::string> found;
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
     const fs::path p = with_suffix(main, suffix);
-    if (fs::exists(p)) found[suffix] = read_bytes(p);
+    if (fs::exists(p)) found[suffix] = read_file(p);
   }
   return found;
 }
@@ -122,7 +122,7 @@ TEST_F(PrefsRecoveryTest, DamagedOrForeignFileIsMovedAsideByteForByte) {
            store->save();
            store->set_int("late", 1);
          });
-         std::string bytes = read_bytes(p);
+         std::string bytes = read_file(p);
          bytes.replace(4096, bytes.size() - 4096, garbage(3, bytes.size() - 4096));
          write_bytes(p, bytes);
        }},
@@ -182,8 +182,7 @@ TEST_F(PrefsRecoveryTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
   write_bytes(path, garbage(2));
   PrefsStore::open(path);
   std::vector<std::string> copies;
-  for (const fs::path& copy : corrupt_copies(path.parent_path()))
-    copies.push_back(read_bytes(copy));
+  for (const fs::path& copy : corrupt_copies(path.parent_path())) copies.push_back(read_file(copy));
   EXPECT_THAT(copies, UnorderedElementsAre(garbage(1), garbage(2)));
 }
 

@@ -24,7 +24,7 @@ using ::testing::UnorderedElementsAre;
 
 using test::corrupt_copies;
 using test::garbage;
-using test::read_bytes;
+using test::read_file;
 using test::TempFolder;
 using test::with_suffix;
 using test::write_bytes;
