@@ -120,7 +120,8 @@ HookResult Walk::stuck(const Camera& camera, const std::string& why,
 
 HookResult Walk::run(int max_frames) {
   SceneObject& target = *target_;
-  DragArea* area = controls_.look_area.get();
+  // A handle, not a pointer: frames of the walk may load another scene and take the area away.
+  const Ref<DragArea> area = controls_.look_area;
   if (!area) return HookResult::error("the game shows no look area");
   const Aabb bounds = collider_bounds(target);
   // Colliders come and go with the game's state: none is a failure, not a mistake of the script.
