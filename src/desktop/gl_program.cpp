@@ -9,22 +9,31 @@
 namespace vx::desktop {
 namespace {
 
+// Whether the object built; when not, an error line with the driver's message, and the object
+// is deleted.
+template <class Status, class Log, class Remove>
+bool built(unsigned object, GLenum status, Status get_status, Log get_log, Remove remove,
+           const char* what) {
+  int ok = 0;
+  get_status(object, status, &ok);
+  if (ok) return true;
+  char message[1024] = {};
+  get_log(object, sizeof message, nullptr, message);
+  log::error(std::string(what) + message);
+  remove(object);
+  return false;
+}
+
 unsigned compile(GLenum kind, bool gles, const char* body) {
   const std::string source = std::string(glsl_header(gles)) + body;
   const char* text = source.c_str();
   unsigned s = glCreateShader(kind);
   glShaderSource(s, 1, &text, nullptr);
   glCompileShader(s);
-  int ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetShaderInfoLog(s, sizeof message, nullptr, message);
-    log::error(std::string("shader does not compile: ") + message);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
+  return built(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+               "shader does not compile: ")
+             ? s
+             : 0;
 }
 
 }  // namespace
@@ -49,16 +58,10 @@ unsigned link_program(bool gles, const char* vertex, const char* fragment) {
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
-  int ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetProgramInfoLog(p, sizeof message, nullptr, message);
-    log::error(std::string("shaders do not link: ") + message);
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
+  return built(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+               "shaders do not link: ")
+             ? p
+             : 0;
 }
 
 unsigned upload_texture(int width, int height, const std::uint8_t* rgba, TextureUse use) {

@@ -44,12 +44,6 @@ void main() { o_color = u_color * texture(u_texture, v_uv); }
 // A held button darkens, as phone interfaces show a press.
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 
-int uniform(unsigned program, const char* name) { return uniform_location(program, name); }
-
-void set_color(unsigned program, Color c) {
-  glUniform4f(uniform(program, "u_color"), c.r, c.g, c.b, c.a);
-}
-
 }  // namespace
 
 GlRenderer::GlRenderer(bool gles, QualityChoice quality) {
@@ -58,6 +52,9 @@ GlRenderer::GlRenderer(bool gles, QualityChoice quality) {
   world_ = std::make_unique<WorldRenderer>(gles, quality_.anisotropy);
   target_ = std::make_unique<FrameTarget>(quality_.samples);
   ui_program_ = link_program(gles, kUiVertex, kUiFragment);
+  ui_screen_ = uniform_location(ui_program_, "u_screen");
+  ui_color_ = uniform_location(ui_program_, "u_color");
+  ui_texture_ = uniform_location(ui_program_, "u_texture");
   textures_ = std::make_unique<SpriteTextures>(TextureUse{});
   glGenVertexArrays(1, &ui_vao_);
   glGenBuffers(1, &ui_vbo_);
@@ -101,10 +98,9 @@ void GlRenderer::draw_ui_triangles(const std::vector<UiVertex>& v, unsigned text
   // The interface goes over the finished picture of the world, one sample a pixel.
   target_->resolve();
   glUseProgram(ui_program_);
-  glUniform2f(uniform(ui_program_, "u_screen"), static_cast<float>(size_.x),
-              static_cast<float>(size_.y));
-  glUniform1i(uniform(ui_program_, "u_texture"), 0);
-  set_color(ui_program_, color);
+  glUniform2f(ui_screen_, static_cast<float>(size_.x), static_cast<float>(size_.y));
+  glUniform1i(ui_texture_, 0);
+  glUniform4f(ui_color_, color.r, color.g, color.b, color.a);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);

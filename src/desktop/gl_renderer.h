@@ -73,6 +73,7 @@ class GlRenderer {
   std::unique_ptr<WorldRenderer> world_;
   std::unique_ptr<FrameTarget> target_;
   unsigned ui_program_ = 0;
+  int ui_screen_ = -1, ui_color_ = -1, ui_texture_ = -1;
   unsigned ui_vao_ = 0, ui_vbo_ = 0;
   glm::ivec2 size_{1280, 720};
   std::unique_ptr<SpriteTextures> textures_;

@@ -80,7 +80,8 @@ TTF_Font* TextCache::font(int px) {
 const TextTexture* TextCache::get(const std::string& text, int px, Color color,
                                   TextAlignment alignment) {
   if (!ready_ || text.empty() || px <= 0) return nullptr;
-  const Key key{text, px, rgb_key(color), static_cast<int>(alignment) % 3};
+  const std::uint32_t rgb = rgb_key(color);
+  const Key key{text, px, rgb, static_cast<int>(alignment) % 3};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.last_used = frame_;
@@ -89,9 +90,8 @@ const TextTexture* TextCache::get(const std::string& text, int px, Color color,
   TTF_Font* f = font(px);
   if (!f) return nullptr;
   TTF_SetFontWrappedAlign(f, wrapped_align(alignment));
-  const SDL_Color fg{static_cast<Uint8>((rgb_key(color) >> 16) & 255),
-                     static_cast<Uint8>((rgb_key(color) >> 8) & 255),
-                     static_cast<Uint8>(rgb_key(color) & 255), 255};
+  const SDL_Color fg{static_cast<Uint8>((rgb >> 16) & 255), static_cast<Uint8>((rgb >> 8) & 255),
+                     static_cast<Uint8>(rgb & 255), 255};
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
   if (!s) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);

@@ -43,8 +43,6 @@ bool casts_shadow(const MeshDraw& d) {
   return !d.material || d.material->emission == Color::black();
 }
 
-float brightness(glm::vec3 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
-
 }  // namespace
 
 // The key light is the shadow's, else the brightest directional light; the others fill.

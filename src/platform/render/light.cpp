@@ -32,8 +32,6 @@ float linear_channel(float c) {
   return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
 }
 
-float brightness(glm::vec3 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
-
 int choose_shadow(const std::vector<LightDraw>& lights, glm::vec3 eye) {
   int best = -1;
   float nearest = 0;
@@ -62,6 +60,8 @@ int choose_shadow(const std::vector<LightDraw>& lights, glm::vec3 eye) {
 glm::vec3 linear_rgb(Color c) {
   return {linear_channel(c.r), linear_channel(c.g), linear_channel(c.b)};
 }
+
+float brightness(glm::vec3 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
 
 LightList build_light_list(const World& world, glm::vec3 eye) {
   LightList out;

@@ -72,4 +72,7 @@ LightList build_light_list(const World& world, glm::vec3 eye);
 // A colour as authored (sRGB) in linear light, which lighting adds and multiplies.
 glm::vec3 linear_rgb(Color c);
 
+// How bright a linear colour looks (its luminance), for choosing between lights.
+float brightness(glm::vec3 linear);
+
 }  // namespace vx
