@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/render/light.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -269,15 +270,9 @@ struct Auditor {
   }
 };
 
-float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-
 }  // namespace
 
-float relative_luminance(Color c) {
-  return 0.2126f * linear(std::clamp(c.r, 0.0f, 1.0f)) +
-         0.7152f * linear(std::clamp(c.g, 0.0f, 1.0f)) +
-         0.0722f * linear(std::clamp(c.b, 0.0f, 1.0f));
-}
+float relative_luminance(Color c) { return brightness(linear_rgb(c)); }
 
 float contrast_ratio(Color a, Color b) {
   const float la = relative_luminance(a), lb = relative_luminance(b);
