@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/clock.h"
+#include "platform/scene/ease.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 
@@ -49,7 +50,7 @@ void CoinFlight::on_frame() {
     if (c && f.time >= f.delay) {
       if (!c->active_flag()) c->set_active(true);
       // Out and over in an arc, quicker at the end, as a thrown coin lands.
-      const float eased = t * t;
+      const float eased = ease(Ease::InQuad, t);
       const glm::vec2 side{-(f.to.y - f.from.y), f.to.x - f.from.x};
       const glm::vec2 at = glm::mix(f.from, f.to, eased) + side * (0.18f * 4 * eased * (1 - eased));
       if (auto* r = c->component<UiRect>()) {
