@@ -24,14 +24,6 @@ void ConfettiBurst::describe(ClassBuilder<ConfettiBurst>& b) {
   b.field(VX_MEMBER(pieces)).within(0, 500).field(VX_MEMBER(seconds));
 }
 
-float ConfettiBurst::next() {
-  // xorshift: the same pieces in every run.
-  state_ ^= state_ << 13;
-  state_ ^= state_ >> 17;
-  state_ ^= state_ << 5;
-  return static_cast<float>(state_ % 10000) / 10000.0f;
-}
-
 void ConfettiBurst::make_pieces() {
   World& world = object().world();
   for (int i = static_cast<int>(pieces_.size()); i < pieces; ++i) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
+#include "platform/scene/random.h"
 #include "platform/ui/ui_rect.h"
 
 // Paper pieces that burst up from the middle of its rectangle and flutter down while it is
@@ -29,10 +29,10 @@ class ConfettiBurst : public vx::Component {
     glm::vec2 at{0.0f}, velocity{0.0f};
     float sway = 0, phase = 0;
   };
-  float next();  // 0..1
+  float next() { return random_.between(0.0f, 1.0f); }
   void make_pieces();
 
   std::vector<Piece> pieces_;
-  std::uint32_t state_ = 0x9e3779b9u;
+  vx::RandomSource random_{0x9e3779b9u};  // the same pieces in every run
   float time_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/clock.h"
+#include "platform/scene/ease.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 
@@ -35,6 +36,10 @@ void CoinFlight::fly(const UiRect& from, const UiRect& to, int count,
   for (int i = 0; i < count; ++i) {
     SceneObject& c = object().world().copy(*coin, &transform());
     c.set_active(false);
+    if (auto* r = c.component<UiRect>()) {
+      r->set_anchors({0, 0}, {0, 0});
+      r->pivot = {0.5f, 0.5f};
+    }
     flights_.push_back({&c, a, b, spacing * static_cast<float>(i), 0, i + 1, landed});
   }
 }
@@ -49,14 +54,10 @@ void CoinFlight::on_frame() {
     if (c && f.time >= f.delay) {
       if (!c->active_flag()) c->set_active(true);
       // Out and over in an arc, quicker at the end, as a thrown coin lands.
-      const float eased = t * t;
+      const float eased = ease(Ease::InQuad, t);
       const glm::vec2 side{-(f.to.y - f.from.y), f.to.x - f.from.x};
       const glm::vec2 at = glm::mix(f.from, f.to, eased) + side * (0.18f * 4 * eased * (1 - eased));
-      if (auto* r = c->component<UiRect>()) {
-        r->set_anchors({0, 0}, {0, 0});
-        r->pivot = {0.5f, 0.5f};
-        r->position = at;
-      }
+      if (auto* r = c->component<UiRect>()) r->position = at;
     }
     if (t < 1) {
       ++i;
