@@ -15,6 +15,7 @@
 #include <epoxy/gl.h>
 
 #include "desktop/audio_device.h"
+#include "desktop/frame_signature.h"
 #include "desktop/gl_renderer.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -73,6 +74,27 @@ long peak_rss_kb() {
   while (std::getline(in, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   return -1;
+}
+
+// A frame is drawn at least this often even when nothing seems to change, in case something
+// the signature does not see did.
+constexpr double kRedrawSeconds = 1.0;
+
+// Window events after which the picture on screen may be damaged or gone.
+bool spoils_picture(const SDL_Event& e) {
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool create_context(SDL_Window* w, bool gles, void** context) {
@@ -191,6 +213,7 @@ void Desktop::scripted_frame(Engine& engine, double seconds) {
 }
 
 void Desktop::finish_frame(double start) {
+  if (!std::exchange(drew_, false)) return;
   if (recording_) {
     glFinish();
     frame_log_.add((seconds_now() - start) * 1000.0);
@@ -218,6 +241,7 @@ void Desktop::update_sizes() {
 void Desktop::set_app_state(AppState state) {
   if (state == app_state_) return;
   app_state_ = state;
+  if (state == AppState::Foreground) spoiled_ = true;
   if (state == AppState::Background) Prefs::save();
   if (engine_)
     if (AdService* ads = engine_->module<AdService>()) ads->app_state_notifier().notify(state);
@@ -241,6 +265,7 @@ void Desktop::push(const InputEvent& e) {
 
 void Desktop::handle(const SDL_Event& e) {
   if (e.type == SDL_QUIT) quit_ = true;
+  if (spoils_picture(e)) spoiled_ = true;
   if (e.type == SDL_WINDOWEVENT &&
       (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
     update_sizes();
@@ -281,7 +306,29 @@ void Desktop::press_pause() {
   if (Button* b = pause_control(engine_->world())) b->click();
 }
 
+bool Desktop::picture_changed() {
+  FrameInputs in;
+  in.drawable = drawable_;
+  const double now = seconds_now();
+  in.seconds = now;
+  if (engine_ && press_from_)
+    in.pressed_graphic = pressed_graphic(engine_->world(), *press_from_, pointer_at_);
+  in.panels = panels_.signature();
+  const std::uint64_t signature = engine_ ? frame_signature(engine_->world(), in) : in.panels;
+  if (!spoiled_ && signature == shown_ && now - shown_at_ < kRedrawSeconds) return false;
+  spoiled_ = false;
+  shown_ = signature;
+  shown_at_ = now;
+  return true;
+}
+
 void Desktop::render() {
+  if (only_changes_ && !picture_changed()) return;
+  draw_picture();
+}
+
+void Desktop::draw_picture() {
+  drew_ = true;
   renderer_->begin_frame(glm::ivec2(drawable_));
   if (engine_) {
     renderer_->draw_world(engine_->world());
@@ -293,7 +340,7 @@ void Desktop::render() {
 }
 
 std::shared_ptr<Sprite> Desktop::read_frame() {
-  render();
+  draw_picture();
   glFinish();
   auto frame = std::make_shared<Sprite>();
   frame->width = renderer_->size().x;
@@ -324,7 +371,7 @@ bool Desktop::step() {
   panels_.update(dt);
   if (engine_) engine_->frame(dt);
   if (audio_) audio_->update();
-  renderer_->end_frame();
+  if (drew_) renderer_->end_frame();
   return !quit_;
 }
 
@@ -343,10 +390,13 @@ std::string numbered(const std::string& path, int n) {
 
 int Desktop::run(const RunOptions& o) {
   recording_ = !o.frame_times.empty();
+  // Frame times are of drawn frames, so that runs stay comparable.
+  only_changes_ = !recording_;
   int shots = 0;
   for (int i = 0; o.frames < 0 || i < o.frames; ++i) {
     const double start = seconds_now();
     const bool go_on = step();
+    ++frames_;
     const bool last = !go_on || (o.frames >= 0 && i + 1 == o.frames);
     if (last && !o.screenshot.empty() && !capture(o.screenshot))
       log::error("cannot write the screenshot " + o.screenshot);
@@ -355,6 +405,7 @@ int Desktop::run(const RunOptions& o) {
       if (!capture(path)) log::error("cannot write the screenshot " + path);
       frame_log_.mark(std::to_string(shots));
     }
+    if (drew_) ++drawn_;
     finish_frame(start);
     if (!go_on) break;
     // A minimised window has no vsync to wait for either.
@@ -362,6 +413,8 @@ int Desktop::run(const RunOptions& o) {
       std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   if (recording_) write_frame_times(o.frame_times);
+  only_changes_ = false;
+  log::info("frames drawn: " + std::to_string(drawn_) + " of " + std::to_string(frames_));
   return 0;
 }
 

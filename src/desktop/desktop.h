@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -88,6 +89,7 @@ class Desktop {
 
   // Engine side, called by the module.
   void on_input_phase();
+  // The frame's picture; in the player's loop only when it can differ from the one shown.
   void render();
   void module_gone() {
     module_ = nullptr;
@@ -101,8 +103,12 @@ class Desktop {
   void set_app_state(AppState state);
   void press_pause();
   void push(const InputEvent& event);
-  // The frame's time (its work, drawn to the end), then the picture on screen.
+  // The frame's time (its work, drawn to the end), then the picture on screen; nothing when the
+  // frame drew nothing.
   void finish_frame(double start);
+  void draw_picture();
+  // False when the picture would be the one on screen (see frame_signature.h).
+  bool picture_changed();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -126,6 +132,12 @@ class Desktop {
   FrameLog frame_log_;
   bool recording_ = false;
   bool draws_frames_ = true;
+  bool only_changes_ = false;  // skip drawing frames whose picture is the one shown
+  bool spoiled_ = true;        // what is on screen may be gone: draw the next frame whatever
+  bool drew_ = false;          // this frame drew a picture, to be put on screen
+  std::uint64_t shown_ = 0;    // the signature of the picture on screen
+  double shown_at_ = 0;
+  long frames_ = 0, drawn_ = 0;
 };
 
 }  // namespace vx::desktop

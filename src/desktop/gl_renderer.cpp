@@ -11,8 +11,6 @@
 #include "desktop/gl_program.h"
 #include "desktop/sprite_textures.h"
 #include "desktop/world_renderer.h"
-#include "platform/scene/scene_object.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_layout.h"
@@ -138,19 +136,11 @@ glm::vec2 GlRenderer::draw_text(const std::string& text, float px, Color color,
 }
 
 void GlRenderer::draw_interface(const World& world, const std::optional<Press>& pressed) {
-  const Image* pressed_graphic = nullptr;
-  if (pressed)
-    for (const Button* b : Button::enabled_buttons(world)) {
-      const Image* g = b->target_image.get();
-      const UiRect* r = g ? g->object().component<UiRect>() : nullptr;
-      if (b->interactable && r && r->screen_rect().contains(pressed->from) &&
-          r->screen_rect().contains(pressed->at))
-        pressed_graphic = g;
-    }
+  const Image* held = pressed ? pressed_graphic(world, pressed->from, pressed->at) : nullptr;
   for (const UiDrawItem& item : build_ui_draw_list(world)) {
     if (item.kind == UiDrawKind::Image && item.image) {
       const Image& im = *item.image;
-      const Color color = &im == pressed_graphic ? multiply(item.color, kPressedTint) : item.color;
+      const Color color = &im == held ? multiply(item.color, kPressedTint) : item.color;
       draw_ui_triangles(image_triangles(item.rect, im.type, im.fill_method, im.shown_fill()),
                         texture_for(im.sprite), color);
     } else if (item.kind == UiDrawKind::Label && item.label) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "desktop/frame_signature.h"
 #include "desktop/gl_renderer.h"
 #include "platform/ui/canvas.h"
 
@@ -23,6 +24,11 @@ const char* ad_name(FullscreenAd kind) {
       return "Rewarded interstitial ad";
   }
   return "Ad";
+}
+
+// The whole seconds an ad's countdown shows; 0 once it ran out.
+int seconds_left(double shown_for) {
+  return static_cast<int>(std::ceil(std::max(0.0, Panels::kAdSeconds - shown_for)));
 }
 
 bool rewarded(FullscreenAd kind) {
@@ -108,6 +114,26 @@ void Panels::draw(GlRenderer& r, glm::vec2 screen) const {
   }
 }
 
+std::uint64_t Panels::signature() const {
+  PictureHash h;
+  h.add(banner_.has_value());
+  if (banner_) h.add(banner_->position);
+  h.add(queue_.empty());
+  if (!queue_.empty()) {
+    const Modal& m = queue_.front();
+    h.add(m.is_share);
+    h.add(m.ad);
+    h.add(seconds_left(m.shown_for));
+    h.add(m.picture.get());
+    for (const std::string& f : m.request.files) h.add(std::string_view(f));
+    h.add(std::string_view(m.request.subject));
+    h.add(std::string_view(m.request.text));
+    h.add(std::string_view(m.request.url));
+  }
+  h.add(std::string_view(notice_));
+  return h.value();
+}
+
 void Panels::draw_modal(GlRenderer& r, glm::vec2 screen, const Layout& l) const {
   const float s = Canvas::scale_for(screen);
   if (queue_.empty()) return;
@@ -118,10 +144,10 @@ void Panels::draw_modal(GlRenderer& r, glm::vec2 screen, const Layout& l) const 
     const ScreenRect title = centred({c.x, c.y + 90 * s}, glm::vec2(1000, 80) * s);
     r.draw_text(std::string(ad_name(m.ad)) + " (stand-in)", 44 * s, kText, title,
                 TextAlignment::Center);
-    const double left = kAdSeconds - m.shown_for;
+    const int left = seconds_left(m.shown_for);
     std::string line;
     if (left > 0)
-      line = "Ends in " + std::to_string(static_cast<int>(std::ceil(left))) + " s" +
+      line = "Ends in " + std::to_string(left) + " s" +
              (rewarded(m.ad) ? " (close now and there is no reward)" : "");
     else
       line = rewarded(m.ad) ? "Watched to the end: reward earned" : "Ad finished";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ class Panels final : public ServicePresenter {
 
   void update(double real_dt);
   void draw(GlRenderer& renderer, glm::vec2 screen) const;
+  // Changes whenever what draw would show changes (for a given screen).
+  std::uint64_t signature() const;
   // True when the event is the panels' (the game must not see it).
   bool pointer_down(glm::vec2 p, glm::vec2 screen);
   bool pointer_up(glm::vec2 p, glm::vec2 screen);

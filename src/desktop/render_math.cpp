@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/scene/scene_object.h"
+#include "platform/ui/button.h"
+
 namespace vx::desktop {
 
 glm::mat4 view_projection(const glm::mat4& projection, const glm::mat4& world_to_view) {
@@ -90,6 +93,17 @@ glm::vec3 highlight_glow(float highlight, double seconds) {
   if (highlight <= 0) return glm::vec3(0.0f);
   const float breath = 0.5f + 0.5f * static_cast<float>(std::sin(seconds * 2.0 * 3.14159265 * 1.8));
   return glm::vec3(0.32f, 0.24f, 0.08f) * (0.6f + 0.4f * breath) * std::min(highlight, 1.0f);
+}
+
+const Image* pressed_graphic(const World& world, glm::vec2 from, glm::vec2 at) {
+  const Image* pressed = nullptr;
+  for (const Button* b : Button::enabled_buttons(world)) {
+    const Image* g = b->target_image.get();
+    const UiRect* r = g ? g->object().component<UiRect>() : nullptr;
+    if (b->interactable && r && r->screen_rect().contains(from) && r->screen_rect().contains(at))
+      pressed = g;
+  }
+  return pressed;
 }
 
 }  // namespace vx::desktop

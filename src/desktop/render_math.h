@@ -9,6 +9,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
 
+namespace vx {
+class World;
+}
+
 namespace vx::desktop {
 
 // The renderer's pure parts, kept apart from OpenGL so that they can be checked without a context.
@@ -44,5 +48,9 @@ std::vector<UiVertex> quad_triangles(const ScreenRect& rect);
 // The light added to a mesh that is aimed at: a warm glow that breathes about twice a second,
 // never quite gone, so that it reads as "this one" on any material.
 glm::vec3 highlight_glow(float highlight, double seconds);
+
+// The graphic of the interactable button that holds both where a held press went down and where
+// it is now: it shows pressed. Null when there is none.
+const Image* pressed_graphic(const World& world, glm::vec2 from, glm::vec2 at);
 
 }  // namespace vx::desktop
