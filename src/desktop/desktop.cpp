@@ -15,7 +15,6 @@
 #include <epoxy/gl.h>
 
 #include "desktop/audio_device.h"
-#include "desktop/frame_signature.h"
 #include "desktop/gl_renderer.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -314,7 +313,7 @@ bool Desktop::picture_changed() {
   if (engine_ && press_from_)
     in.pressed_graphic = pressed_graphic(engine_->world(), *press_from_, pointer_at_);
   in.panels = panels_.signature();
-  const std::uint64_t signature = engine_ ? frame_signature(engine_->world(), in) : in.panels;
+  const std::uint64_t signature = engine_ ? signature_.of(engine_->world(), in) : in.panels;
   if (!spoiled_ && signature == shown_ && now - shown_at_ < kRedrawSeconds) return false;
   spoiled_ = false;
   shown_ = signature;

@@ -11,6 +11,7 @@
 
 #include "desktop/frame_log.h"
 #include "desktop/frame_pacer.h"
+#include "desktop/frame_signature.h"
 #include "desktop/panels.h"
 #include "desktop/picture_quality.h"
 #include "desktop/sdl_input.h"
@@ -135,7 +136,8 @@ class Desktop {
   bool only_changes_ = false;  // skip drawing frames whose picture is the one shown
   bool spoiled_ = true;        // what is on screen may be gone: draw the next frame whatever
   bool drew_ = false;          // this frame drew a picture, to be put on screen
-  std::uint64_t shown_ = 0;    // the signature of the picture on screen
+  FrameSignature signature_;
+  std::uint64_t shown_ = 0;  // the signature of the picture on screen
   double shown_at_ = 0;
   long frames_ = 0, drawn_ = 0;
 };

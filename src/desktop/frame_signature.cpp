@@ -104,17 +104,56 @@ void add_interface(PictureHash& h, const World& world, const Image* pressed) {
   }
 }
 
+// Outside when all eight corners of the box lie beyond one plane of the view's clip space.
+bool outside_view(const Aabb& local, const glm::mat4& clip_from_local) {
+  if (local.is_empty()) return true;
+  int beyond[6] = {0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 c = clip_from_local * glm::vec4((i & 1) ? local.max.x : local.min.x,
+                                                    (i & 2) ? local.max.y : local.min.y,
+                                                    (i & 4) ? local.max.z : local.min.z, 1.0f);
+    beyond[0] += c.x < -c.w;
+    beyond[1] += c.x > c.w;
+    beyond[2] += c.y < -c.w;
+    beyond[3] += c.y > c.w;
+    beyond[4] += c.z < -c.w;
+    beyond[5] += c.z > c.w;
+  }
+  for (int n : beyond)
+    if (n == 8) return true;
+  return false;
+}
+
 }  // namespace
 
-std::vector<MeshDraw> picture_draws(const World& world) { return build_mesh_draw_list(world); }
+const Aabb& FrameSignature::local_bounds(const Mesh& mesh) {
+  Bounds& b = bounds_[&mesh];
+  if (b.positions != mesh.positions.data() || b.count != mesh.positions.size()) {
+    b.positions = mesh.positions.data();
+    b.count = mesh.positions.size();
+    b.box = mesh.bounds();
+  }
+  return b.box;
+}
 
-std::uint64_t frame_signature(const World& world, const FrameInputs& in) {
+std::vector<MeshDraw> FrameSignature::picture_draws(const World& world,
+                                                    const glm::mat4& clip_from_world) {
+  std::vector<MeshDraw> draws = build_mesh_draw_list(world);
+  std::erase_if(draws, [&](const MeshDraw& d) {
+    return d.mesh && outside_view(local_bounds(*d.mesh), clip_from_world * d.local_to_world);
+  });
+  return draws;
+}
+
+std::uint64_t FrameSignature::of(const World& world, const FrameInputs& in) {
   PictureHash h;
   h.add(in.drawable);
   const Camera* camera = Camera::main_camera();
   add_camera(h, camera);
   if (camera) {
-    add_draws(h, picture_draws(world), in.seconds);
+    add_draws(h,
+              picture_draws(world, view_projection(camera->projection(), camera->world_to_view())),
+              in.seconds);
     add_lights(h, build_light_list(world, camera->transform().position()));
   }
   add_interface(h, world, in.pressed_graphic);

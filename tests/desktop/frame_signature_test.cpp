@@ -40,6 +40,7 @@ struct Scene {
   Label* caption = nullptr;
   Panels panels;
   FrameInputs inputs;
+  FrameSignature signer;
 
   Scene() {
     install_world_services(engine);
@@ -80,7 +81,7 @@ struct Scene {
   }
   std::uint64_t signature() {
     inputs.panels = panels.signature();
-    return frame_signature(engine.world(), inputs);
+    return signer.of(engine.world(), inputs);
   }
 };
 
@@ -139,6 +140,22 @@ TEST(FrameSignature, EveryChangeAPlayerSeesSignsDifferently) {
     s.engine.run_frames(1);
     EXPECT_NE(s.signature(), before);
   }
+}
+
+// Behind the camera the block shows nowhere: moving it there changes nothing, bringing it back
+// does.
+TEST(FrameSignature, ADrawOutOfViewCountsForNothing) {
+  Scene s;
+  s.block->transform().set_position({0, 0, -10});
+  s.engine.run_frames(1);
+  const std::uint64_t behind = s.signature();
+  s.block->transform().set_euler({0, 45, 0});
+  s.block->transform().set_position({2, 0, -12});
+  s.engine.run_frames(1);
+  EXPECT_EQ(s.signature(), behind);
+  s.block->transform().set_position({0, 0, 0});
+  s.engine.run_frames(1);
+  EXPECT_NE(s.signature(), behind);
 }
 
 // The glow breathes, so a highlighted draw signs differently as time goes; the ad's countdown
