@@ -387,6 +387,10 @@ std::string numbered(const std::string& path, int n) {
 
 }  // namespace
 
+std::string Desktop::drawn_so_far() const {
+  return "frames drawn: " + std::to_string(drawn_) + " of " + std::to_string(frames_);
+}
+
 int Desktop::run(const RunOptions& o) {
   recording_ = !o.frame_times.empty();
   // Frame times are of drawn frames, so that runs stay comparable.
@@ -403,6 +407,7 @@ int Desktop::run(const RunOptions& o) {
       const std::string path = numbered(o.screenshot, ++shots);
       if (!capture(path)) log::error("cannot write the screenshot " + path);
       frame_log_.mark(std::to_string(shots));
+      log::info(path + ": " + drawn_so_far());
     }
     if (drew_) ++drawn_;
     finish_frame(start);
@@ -413,7 +418,7 @@ int Desktop::run(const RunOptions& o) {
   }
   if (recording_) write_frame_times(o.frame_times);
   only_changes_ = false;
-  log::info("frames drawn: " + std::to_string(drawn_) + " of " + std::to_string(frames_));
+  log::info(drawn_so_far());
   return 0;
 }
 

@@ -110,6 +110,7 @@ class Desktop {
   void draw_picture();
   // False when the picture would be the one on screen (see frame_signature.h).
   bool picture_changed();
+  std::string drawn_so_far() const;
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
