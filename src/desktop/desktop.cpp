@@ -357,6 +357,8 @@ bool Desktop::step() {
   const double now = seconds_now();
   const double dt = last_frame_ < 0 ? Engine::kHeadlessFrame : std::min(now - last_frame_, 0.25);
   last_frame_ = now;
+  drew_ = false;
+  ++frames_;
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
   // A panel that opened over a held press ends that press for the game.
@@ -370,7 +372,10 @@ bool Desktop::step() {
   panels_.update(dt);
   if (engine_) engine_->frame(dt);
   if (audio_) audio_->update();
-  if (drew_) renderer_->end_frame();
+  if (drew_) {
+    ++drawn_;
+    renderer_->end_frame();
+  }
   return !quit_;
 }
 
@@ -394,12 +399,11 @@ std::string Desktop::drawn_so_far() const {
 int Desktop::run(const RunOptions& o) {
   recording_ = !o.frame_times.empty();
   // Frame times are of drawn frames, so that runs stay comparable.
-  only_changes_ = !recording_;
+  set_draws_only_changes(!recording_);
   int shots = 0;
   for (int i = 0; o.frames < 0 || i < o.frames; ++i) {
     const double start = seconds_now();
     const bool go_on = step();
-    ++frames_;
     const bool last = !go_on || (o.frames >= 0 && i + 1 == o.frames);
     if (last && !o.screenshot.empty() && !capture(o.screenshot))
       log::error("cannot write the screenshot " + o.screenshot);
@@ -409,7 +413,6 @@ int Desktop::run(const RunOptions& o) {
       frame_log_.mark(std::to_string(shots));
       log::info(path + ": " + drawn_so_far());
     }
-    if (drew_) ++drawn_;
     finish_frame(start);
     if (!go_on) break;
     // A minimised window has no vsync to wait for either.
@@ -417,7 +420,7 @@ int Desktop::run(const RunOptions& o) {
       std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   if (recording_) write_frame_times(o.frame_times);
-  only_changes_ = false;
+  set_draws_only_changes(false);
   log::info(drawn_so_far());
   return 0;
 }

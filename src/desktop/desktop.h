@@ -71,6 +71,10 @@ class Desktop {
   // shots), so that a long script runs at nearly headless speed.
   void set_draws_frames(bool draws) { draws_frames_ = draws; }
   bool draws_frames() const { return draws_frames_; }
+  // true: a frame is drawn only when its picture can differ from the one on screen (the player's
+  // loop, `run`, without frame times).
+  void set_draws_only_changes(bool only) { only_changes_ = only; }
+  long frames_drawn() const { return drawn_; }
   // With frame times asked for: a name for the next frame, and the file at the end.
   void record_frame_times() { recording_ = true; }
   void mark_frame(std::string name) { frame_log_.mark(std::move(name)); }

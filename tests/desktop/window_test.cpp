@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -110,6 +111,40 @@ TEST_F(DesktopWindow, TextIsRenderedAgainOnlyWhenItChanges) {
   find("Title")->component<Label>()->color.a = 0.5f;  // a fade is not a new texture
   frames(2);
   EXPECT_EQ(cache.renders(), before + 1);
+}
+
+// The start screen stands still: its frames are not drawn again until something shows a change
+// (or the window may have lost its picture).
+TEST_F(DesktopWindow, OnlyAFrameThatCanLookDifferentIsDrawn) {
+  desktop_->set_draws_only_changes(true);
+  const glm::vec2 play = find("PlayButton")->component<UiRect>()->screen_rect().center();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"text changed", [&] { find("Title")->component<Label>()->text = "Changed"; }},
+      {"window exposed",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_WINDOWEVENT;
+         e.window.event = SDL_WINDOWEVENT_EXPOSED;
+         SDL_PushEvent(&e);
+       }},
+      {"button held", [&] { mouse(SDL_MOUSEBUTTONDOWN, play); }},
+      {"button let go", [&] { mouse(SDL_MOUSEBUTTONUP, play + glm::vec2(0, 1000)); }},
+  };
+  frames(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const long before = desktop_->frames_drawn();
+    frames(10);
+    // At most the once-a-second redraw.
+    EXPECT_LE(desktop_->frames_drawn(), before + 1);
+    const long still = desktop_->frames_drawn();
+    c.change();
+    frames(1);
+    EXPECT_EQ(desktop_->frames_drawn(), still + 1);
+  }
 }
 
 TEST_F(DesktopWindow, AFullScreenAdTakesThePointerUntilClosed) {
