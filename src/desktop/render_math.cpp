@@ -15,6 +15,22 @@ glm::mat4 view_projection(const glm::mat4& projection, const glm::mat4& world_to
 
 bool is_transparent(const MeshDraw& draw) { return draw.material && draw.material->transparent; }
 
+bool outside_view(const Aabb& b, const glm::mat4& clip_from_local) {
+  if (b.is_empty()) return true;
+  // Bits of the planes every corner is beyond: x < -w, x > w, y < -w, y > w, z < -w, z > w.
+  unsigned beyond_all = 0x3f;
+  for (int i = 0; i < 8 && beyond_all; ++i) {
+    const glm::vec3 p(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                      i & 4 ? b.max.z : b.min.z);
+    const glm::vec4 c = clip_from_local * glm::vec4(p, 1.0f);
+    const unsigned beyond = (c.x < -c.w ? 1u : 0u) | (c.x > c.w ? 2u : 0u) |
+                            (c.y < -c.w ? 4u : 0u) | (c.y > c.w ? 8u : 0u) |
+                            (c.z < -c.w ? 16u : 0u) | (c.z > c.w ? 32u : 0u);
+    beyond_all &= beyond;
+  }
+  return beyond_all != 0;
+}
+
 void sort_for_drawing(std::vector<MeshDraw>& draws, glm::vec3 eye) {
   auto first_transparent = std::stable_partition(
       draws.begin(), draws.end(), [](const MeshDraw& d) { return !is_transparent(d); });

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/geometry.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -26,6 +27,9 @@ glm::mat4 view_projection(const glm::mat4& projection, const glm::mat4& world_to
 inline constexpr bool kFrontFacesClockwise = true;
 
 bool is_transparent(const MeshDraw& draw);
+// True when no corner of the box lies on the inner side of one of the view's six planes, so
+// nothing of what it bounds can show. Boxes that straddle a plane are kept.
+bool outside_view(const Aabb& local_bounds, const glm::mat4& clip_from_local);
 // Opaque draws nearest the eye first, so that what they hide costs no shading; transparent ones
 // after them, farthest first, so that each blends over what is behind it. Distances are of the
 // objects' origins; ties keep scene order.

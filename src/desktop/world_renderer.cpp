@@ -355,10 +355,12 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
+    const GpuMesh& g = gpu_mesh(*d.mesh);
+    const glm::mat4 clip = clip_from_world * d.local_to_world;
+    if (outside_view(g.bounds, clip)) continue;
     const Material* m = d.material;
     const Program* p = use_program(lights.shader, m && m->specular > 0, lights, eye, lookup);
     if (!p) continue;
-    const glm::mat4 clip = clip_from_world * d.local_to_world;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.local_to_world)));
     glUniformMatrix4fv(p->clip_from_local, 1, GL_FALSE, glm::value_ptr(clip));
     glUniformMatrix4fv(p->world_from_local, 1, GL_FALSE, glm::value_ptr(d.local_to_world));
@@ -374,7 +376,6 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
     glUniform3fv(p->highlight, 1, glm::value_ptr(aimed));
     glUniform2f(p->tiling, m ? m->tiling.x : 1.0f, m ? m->tiling.y : 1.0f);
     glBindTexture(GL_TEXTURE_2D, m ? textures_->get(m->texture) : textures_->white());
-    const GpuMesh& g = gpu_mesh(*d.mesh);
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
   }

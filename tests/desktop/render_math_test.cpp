@@ -81,6 +81,30 @@ TEST(DesktopSorting, DistanceIsFromTheEye) {
   EXPECT_EQ(draws[0].local_to_world[3].z, 0);
 }
 
+TEST(DesktopCulling, OnlyBoxesWhollyBeyondOnePlaneAreLeftOut) {
+  Engine engine;
+  Camera& cam = engine.world().create_object("Camera").add_component<Camera>();
+  const glm::mat4 view = view_projection(cam.projection(), cam.world_to_view());
+  const Aabb unit{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+  struct Case {
+    const char* what;
+    glm::vec3 at;
+    bool left_out;
+  } cases[] = {
+      {"ahead", {0, 0, 5}, false},
+      {"behind", {0, 0, -5}, true},
+      {"far to the left", {-50, 0, 5}, true},
+      {"across the left edge", {-2.6f, 0, 5}, false},
+      {"past the far plane", {0, 0, cam.far_plane + 5}, true},
+      {"around the eye", {0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(outside_view(unit, view * glm::translate(glm::mat4(1.0f), c.at)), c.left_out);
+  }
+  EXPECT_TRUE(outside_view(Aabb::empty(), view));
+}
+
 float area(const std::vector<UiVertex>& v) {
   float sum = 0;
   for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
