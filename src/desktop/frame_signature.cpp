@@ -104,26 +104,6 @@ void add_interface(PictureHash& h, const World& world, const Image* pressed) {
   }
 }
 
-// Outside when all eight corners of the box lie beyond one plane of the view's clip space.
-bool outside_view(const Aabb& local, const glm::mat4& clip_from_local) {
-  if (local.is_empty()) return true;
-  int beyond[6] = {0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec4 c = clip_from_local * glm::vec4((i & 1) ? local.max.x : local.min.x,
-                                                    (i & 2) ? local.max.y : local.min.y,
-                                                    (i & 4) ? local.max.z : local.min.z, 1.0f);
-    beyond[0] += c.x < -c.w;
-    beyond[1] += c.x > c.w;
-    beyond[2] += c.y < -c.w;
-    beyond[3] += c.y > c.w;
-    beyond[4] += c.z < -c.w;
-    beyond[5] += c.z > c.w;
-  }
-  for (int n : beyond)
-    if (n == 8) return true;
-  return false;
-}
-
 }  // namespace
 
 const Aabb& FrameSignature::local_bounds(const Mesh& mesh) {
