@@ -340,6 +340,9 @@ void Desktop::draw_picture() {
 
 std::shared_ptr<Sprite> Desktop::read_frame() {
   draw_picture();
+  // A capture the game takes during its frame shows the state of that moment, not necessarily
+  // the frame's end: the frame's own picture is drawn after it whatever the signature says.
+  spoiled_ = true;
   glFinish();
   auto frame = std::make_shared<Sprite>();
   frame->width = renderer_->size().x;
