@@ -14,15 +14,16 @@ unsigned link_program(bool gles, const char* vertex, const char* fragment);
 
 // How a picture is kept as a texture: `srgb`, its colours are sRGB and are read back in linear
 // light; `repeat`, it tiles beyond its edges (else they clamp); at most `anisotropy` filtering of
-// surfaces seen at a slant (1: none; the caller knows what the driver allows).
+// surfaces seen at a slant (1: none; the caller knows what the driver allows); `blend_sizes`,
+// read from the two mipmaps nearest in size and blended (trilinear), else from the nearest one.
 struct TextureUse {
   bool srgb = false;
   bool repeat = false;
   float anisotropy = 1;
+  bool blend_sizes = true;
 };
 
-// A texture of RGBA rows with its mipmaps, filtered between them (trilinear); bound to
-// GL_TEXTURE_2D.
+// A texture of RGBA rows with its mipmaps; bound to GL_TEXTURE_2D.
 unsigned upload_texture(int width, int height, const std::uint8_t* rgba, TextureUse use);
 
 // A uniform's location in the program (-1 when the program has none of that name).

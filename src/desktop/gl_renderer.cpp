@@ -47,7 +47,7 @@ constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 GlRenderer::GlRenderer(bool gles, QualityChoice quality) {
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   quality_ = choose_quality(quality, renderer ? renderer : "");
-  world_ = std::make_unique<WorldRenderer>(gles, quality_.anisotropy);
+  world_ = std::make_unique<WorldRenderer>(gles, quality_);
   target_ = std::make_unique<FrameTarget>(quality_.samples);
   ui_program_ = link_program(gles, kUiVertex, kUiFragment);
   ui_screen_ = uniform_location(ui_program_, "u_screen");

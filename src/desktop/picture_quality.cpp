@@ -11,7 +11,7 @@ bool is_software_renderer(std::string_view renderer) {
 PictureQuality choose_quality(QualityChoice choice, std::string_view renderer) {
   const bool fast = choice == QualityChoice::Fast ||
                     (choice == QualityChoice::Auto && is_software_renderer(renderer));
-  return fast ? PictureQuality{0, 1} : PictureQuality{};
+  return fast ? PictureQuality{0, 1, false, false} : PictureQuality{};
 }
 
 }  // namespace vx::desktop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include <epoxy/gl.h>
@@ -80,20 +81,22 @@ WorldRenderer::FrameLights WorldRenderer::frame_lights(LightList list) {
   return out;
 }
 
-WorldRenderer::WorldRenderer(bool gles, float anisotropy) : gles_(gles) {
+WorldRenderer::WorldRenderer(bool gles, const PictureQuality& quality) : gles_(gles) {
   depth_program_ = link_program(gles, kDepthVertex, kDepthFragment);
   depth_clip_ = uniform_location(depth_program_, "u_clip_from_local");
   // The richest shader a scene can ask for builds, or the world cannot be drawn here.
   ok_ = depth_program_ && program({WorldShaderKey::Key::Spot, true, kMaxFillLights}) &&
         program({WorldShaderKey::Key::Directional, true, kMaxFillLights});
+  const float anisotropy = quality.anisotropy;
   if (anisotropy > 1 && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                          epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
     float most = 1;
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
     anisotropy_ = std::min(most, anisotropy);
   }
-  textures_ = std::make_unique<SpriteTextures>(TextureUse{true, true, anisotropy_});
-  make_shadow_map();
+  textures_ = std::make_unique<SpriteTextures>(
+      TextureUse{true, true, anisotropy_, quality.blend_texture_sizes});
+  make_shadow_map(quality.soft_shadow_edges);
 }
 
 WorldRenderer::Program* WorldRenderer::program(const WorldShaderKey& key) {
@@ -108,8 +111,8 @@ WorldRenderer::Program* WorldRenderer::program(const WorldShaderKey& key) {
   p.normal_to_world = at("u_normal_to_world");
   p.color = at("u_color");
   p.emission = at("u_emission");
-  p.specular = at("u_specular");
-  p.gloss = at("u_gloss");
+  p.glint = at("u_glint");
+  p.shininess = at("u_shininess");
   p.tiling = at("u_tiling");
   p.texture = at("u_texture");
   p.eye = at("u_eye");
@@ -129,13 +132,15 @@ WorldRenderer::Program* WorldRenderer::program(const WorldShaderKey& key) {
   return &p;
 }
 
-void WorldRenderer::make_shadow_map() {
+void WorldRenderer::make_shadow_map(bool soft_edges) {
   glGenTextures(1, &shadow_map_);
   glBindTexture(GL_TEXTURE_2D, shadow_map_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
                GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Linear filtering of a compared map blends the four nearest texels' tests.
+  const GLint filter = soft_edges ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   // Beyond the map is unshadowed: its border is as far as a depth goes (GLES 3.0 has no border;
   // there the edge's texels repeat, and the map is wider than what its light reaches).
   const GLenum wrap = gles_ ? GL_CLAMP_TO_EDGE : GL_CLAMP_TO_BORDER;
@@ -290,8 +295,10 @@ void WorldRenderer::set_frame(Program& p, const FrameLights& lights, glm::vec3 e
   glUniform3fv(p.key_position, 1, glm::value_ptr(k.position));
   const glm::vec3 key_direction = glm::normalize(k.direction);
   glUniform3fv(p.key_direction, 1, glm::value_ptr(key_direction));
-  glUniform4f(p.key_color, k.color.x, k.color.y, k.color.z, k.range);
-  glUniform1f(p.key_cos, k.cos_half_angle);
+  const float range = std::max(k.range, 1e-4f);
+  glUniform4f(p.key_color, k.color.x, k.color.y, k.color.z, 1.0f / (range * range));
+  // The light is full from a third of the way in from the cone's edge.
+  glUniform2f(p.key_cos, k.cos_half_angle, k.cos_half_angle + (1.0f - k.cos_half_angle) * 0.35f);
   glUniform3fv(p.eye, 1, glm::value_ptr(eye));
   glUniform3fv(p.sky, 1, glm::value_ptr(lights.sky));
   glUniform3fv(p.ground, 1, glm::value_ptr(lights.ground));
@@ -301,10 +308,11 @@ void WorldRenderer::set_frame(Program& p, const FrameLights& lights, glm::vec3 e
   glUniform1i(p.shadow_map, 1);
 }
 
-WorldRenderer::Program* WorldRenderer::use_program(WorldShaderKey key, bool glint,
+WorldRenderer::Program* WorldRenderer::use_program(WorldShaderKey key, const Material* m,
                                                    const FrameLights& lights, glm::vec3 eye,
                                                    const glm::mat4& lookup) {
-  key.glint = glint && key.key != WorldShaderKey::Key::None;
+  key.glint = m && m->specular > 0 && key.key != WorldShaderKey::Key::None;
+  key.textured = m && m->texture;
   Program* p = program(key);
   if (!p) return nullptr;
   if (p != bound_) {
@@ -359,7 +367,7 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
     const glm::mat4 clip = clip_from_world * d.local_to_world;
     if (outside_view(g.bounds, clip)) continue;
     const Material* m = d.material;
-    const Program* p = use_program(lights.shader, m && m->specular > 0, lights, eye, lookup);
+    const Program* p = use_program(lights.shader, m, lights, eye, lookup);
     if (!p) continue;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.local_to_world)));
     glUniformMatrix4fv(p->clip_from_local, 1, GL_FALSE, glm::value_ptr(clip));
@@ -370,12 +378,14 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
     glUniform4f(p->color, base.x, base.y, base.z, c.a);
     const glm::vec3 glow = m ? linear_rgb(m->emission) : glm::vec3(0.0f);
     glUniform3fv(p->emission, 1, glm::value_ptr(glow));
-    glUniform1f(p->specular, m ? m->specular : 0.0f);
-    glUniform1f(p->gloss, m ? m->gloss : 0.3f);
+    // Blinn-Phong's normalisation, (k + 8) / 8π (8π ≈ 25), keeps a narrow glint as bright.
+    const float shininess = std::exp2(2.0f + (m ? m->gloss : 0.3f) * 8.0f);
+    glUniform1f(p->glint, (m ? m->specular : 0.0f) * (shininess + 8.0f) / 25.0f);
+    glUniform1f(p->shininess, shininess);
     const glm::vec3 aimed = highlight_glow(d.highlight, seconds);
     glUniform3fv(p->highlight, 1, glm::value_ptr(aimed));
     glUniform2f(p->tiling, m ? m->tiling.x : 1.0f, m ? m->tiling.y : 1.0f);
-    glBindTexture(GL_TEXTURE_2D, m ? textures_->get(m->texture) : textures_->white());
+    if (m && m->texture) glBindTexture(GL_TEXTURE_2D, textures_->get(m->texture));
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
   }

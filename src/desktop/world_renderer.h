@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/picture_quality.h"
 #include "desktop/world_shaders.h"
 #include "platform/core/geometry.h"
 #include "platform/render/light.h"
@@ -15,6 +16,7 @@
 
 namespace vx {
 class World;
+class Material;
 class Mesh;
 class Sprite;
 }  // namespace vx
@@ -29,8 +31,8 @@ class SpriteTextures;
 // to front. Needs a current context for its whole life.
 class WorldRenderer {
  public:
-  // anisotropy: the most anisotropic filtering of textures (1: none).
-  WorldRenderer(bool gles, float anisotropy);
+  // quality: the texture filtering and the shadows' edges (multisampling is the target's).
+  WorldRenderer(bool gles, const PictureQuality& quality);
   ~WorldRenderer();
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -51,7 +53,7 @@ class WorldRenderer {
   };
   struct Program {
     unsigned id = 0;
-    int clip_from_local, world_from_local, normal_to_world, color, emission, specular, gloss,
+    int clip_from_local, world_from_local, normal_to_world, color, emission, glint, shininess,
         tiling, texture, eye, sky, ground, fill_position, fill_direction, fill_color, key_position,
         key_direction, key_color, key_cos, shadow_from_world, shadow_map, shadow_lift, highlight;
     int lit_frame = -1;  // the frame whose lights it has
@@ -71,13 +73,14 @@ class WorldRenderer {
   Program* program(const WorldShaderKey& key);
   // The program's lights, the eye and the shadow, once a frame.
   void set_frame(Program& p, const FrameLights& lights, glm::vec3 eye, const glm::mat4& lookup);
-  // Binds the program for the key with or without the glint; null when it does not build.
-  Program* use_program(WorldShaderKey key, bool glint, const FrameLights& lights, glm::vec3 eye,
-                       const glm::mat4& lookup);
+  // Binds the program for the key and what the material needs (its glint, its texture); null
+  // when it does not build.
+  Program* use_program(WorldShaderKey key, const Material* m, const FrameLights& lights,
+                       glm::vec3 eye, const glm::mat4& lookup);
   // Draws the casters into the map unless they and the light are as last time; the matrix that
   // looks the map up.
   glm::mat4 shadow_pass(const std::vector<MeshDraw>& draws, const LightDraw& light);
-  void make_shadow_map();
+  void make_shadow_map(bool soft_edges);
 
   bool gles_ = false, ok_ = false;
   std::map<WorldShaderKey, Program> programs_;

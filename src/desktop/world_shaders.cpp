@@ -80,13 +80,13 @@ in vec3 v_to_eye;
 in vec4 v_shadow;
 uniform vec4 u_color;
 uniform vec3 u_emission;
-uniform float u_specular;
-uniform float u_gloss;
+uniform float u_glint;          // the glint's strength, its shininess's normalisation included
+uniform float u_shininess;
 uniform vec2 u_tiling;
 uniform sampler2D u_texture;
 uniform vec3 u_key_direction;   // where the light goes
-uniform vec4 u_key_color;       // w: the range
-uniform float u_key_cos;        // spot: the cosine of the cone's edge
+uniform vec4 u_key_color;       // w: one over the range's square
+uniform vec2 u_key_cos;         // spot: the cosines of the cone's edge and of its full light
 uniform sampler2DShadow u_shadow_map;
 uniform vec3 u_highlight;       // the glow of what the aim is on, over the finished colour
 out vec4 o_color;
@@ -105,7 +105,13 @@ float dither(vec2 pixel) {
 }
 
 void main() {
+)";
+
+constexpr const char* kFragmentTexture = R"(
   vec4 tex = texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y) * u_tiling);
+)";
+
+constexpr const char* kFragmentBase = R"(
   vec4 base = u_color * tex;
   vec3 lit = base.rgb * v_fill;
 )";
@@ -122,10 +128,10 @@ constexpr const char* kKeySpot = R"(
   vec3 n = normalize(v_normal);
   float d2 = dot(v_to_key, v_to_key);
   vec3 to_light = v_to_key * inversesqrt(max(d2, 1e-8));
-  float x2 = d2 / (u_key_color.w * u_key_color.w);
+  float x2 = d2 * u_key_color.w;
   float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
   float diffuse = max(dot(n, to_light), 0.0) * window * window / (1.0 + d2)
-                * smoothstep(u_key_cos, mix(u_key_cos, 1.0, 0.35), dot(-to_light, u_key_direction));
+                * smoothstep(u_key_cos.x, u_key_cos.y, dot(-to_light, u_key_direction));
 )";
 
 // One look: the driver blends the four nearest texels' tests, which softens the edge.
@@ -139,10 +145,9 @@ constexpr const char* kKeyLight = R"(
 
 // The glint without a power: Schlick's x / (k - k x + x) stands in for x to the k.
 constexpr const char* kKeyGlint = R"(
-  float shininess = exp2(2.0 + u_gloss * 8.0);
   vec3 half_way = normalize(to_light + normalize(v_to_eye));
   float nh = max(dot(n, half_way), 0.0);
-  float glint = u_specular * (shininess + 8.0) / 25.0 * nh / (shininess - shininess * nh + nh);
+  float glint = u_glint * nh / (u_shininess - u_shininess * nh + nh);
   lit += glint * diffuse * u_key_color.rgb;
 )";
 
@@ -174,6 +179,8 @@ std::string world_vertex_shader(const WorldShaderKey& key) {
 
 std::string world_fragment_shader(const WorldShaderKey& key) {
   std::string s = kFragmentHead;
+  s += key.textured ? kFragmentTexture : "  const vec4 tex = vec4(1.0);\n";
+  s += kFragmentBase;
   if (key.key != WorldShaderKey::Key::None) {
     s += key.key == WorldShaderKey::Key::Spot ? kKeySpot : kKeyDirectional;
     if (key.shadow) s += kKeyShadow;

@@ -12,14 +12,15 @@ inline constexpr int kMaxFillLights = 7;
 // Which world shader a draw needs. A software renderer pays for every light in every pixel,
 // used or not, so each frame gets shaders made for its lights: the key light (the one with the
 // shadow, else the brightest light from far away) lit per pixel, `fill_lights` lights added per
-// vertex (they give no shadow and no glint), and the key light's glint only on the surfaces
-// that shine.
+// vertex (they give no shadow and no glint), the key light's glint only on the surfaces
+// that shine, and the texture read only where a material has one.
 struct WorldShaderKey {
   enum class Key { None, Directional, Spot };
   Key key = Key::None;
   bool shadow = false;
   int fill_lights = 0;
   bool glint = false;
+  bool textured = true;
   auto operator<=>(const WorldShaderKey&) const = default;
 };
 

@@ -75,8 +75,8 @@ TEST(DesktopShadow, EachFillLightIsAddedOnceWithAConstantIndex) {
   }
   const std::string spot = world_fragment_shader({WorldShaderKey::Key::Spot, true, 2});
   EXPECT_NE(spot.find("textureProj(u_shadow_map"), std::string::npos);
-  EXPECT_EQ(spot.find("glint"), std::string::npos);
-  EXPECT_NE(world_fragment_shader({WorldShaderKey::Key::Spot, true, 2, true}).find("glint"),
+  EXPECT_EQ(spot.find("half_way"), std::string::npos);
+  EXPECT_NE(world_fragment_shader({WorldShaderKey::Key::Spot, true, 2, true}).find("half_way"),
             std::string::npos);
   const std::string plain = world_fragment_shader({WorldShaderKey::Key::Directional, false, 2});
   EXPECT_EQ(plain.find("u_shadow_map,"), std::string::npos);
@@ -90,7 +90,11 @@ TEST(DesktopQuality, SoftwareRenderersDrawFast) {
   EXPECT_GT(full.anisotropy, 1);
   EXPECT_EQ(choose_quality(QualityChoice::Auto, "llvmpipe").samples, 0);
   EXPECT_EQ(choose_quality(QualityChoice::Full, "llvmpipe").samples, 4);
-  EXPECT_EQ(choose_quality(QualityChoice::Fast, "radeonsi").anisotropy, 1);
+  const auto fast = choose_quality(QualityChoice::Fast, "radeonsi");
+  EXPECT_EQ(fast.anisotropy, 1);
+  EXPECT_FALSE(fast.blend_texture_sizes);
+  EXPECT_FALSE(fast.soft_shadow_edges);
+  EXPECT_TRUE(full.blend_texture_sizes && full.soft_shadow_edges);
 }
 
 // A floor, a block standing on it and a lamp straight above: the floor is bright in the pool of
