@@ -158,8 +158,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--shots-only", o.shots_only,
                "With --window: draw only the pictures of `shot`, not every frame (fast)");
   cli.add_option("--quality", o.quality,
-                 "Smoothing of the picture: full (multisampling, anisotropic filtering), fast "
-                 "(neither), auto (fast on a software renderer; the default)")
+                 "Smoothing of the picture: full (multisampling, anisotropic and trilinear "
+                 "filtering, soft shadow edges), fast (none of them), auto (fast on a software "
+                 "renderer; the default)")
       ->check(CLI::IsMember({"auto", "full", "fast"}));
 #endif
   cli.add_option("--frame-times", o.frame_times,
