@@ -26,6 +26,7 @@
 #include "platform/services/prefs_store.h"
 #include "platform/setup.h"
 #include "platform/ui/button.h"
+#include "workshop_fixture.h"
 
 namespace {
 
@@ -139,28 +140,9 @@ BENCHMARK(BM_PeerSceneTweens)->Arg(300)->Arg(1000)->Apply(with_range);
 
 // ---- the workshop ----
 
-// The game as it starts, with the workshop already cleaned so that the tablet is out and an order
-// can be taken to the repair table.
-struct Workshop {
-  std::unique_ptr<vx::PrefsStore> prefs = vx::PrefsStore::open({});
-  vx::Engine engine;
-
-  Workshop() {
-    vx::Prefs::bind(prefs.get());
-    vx::game::register_components();
-    vx::game::reset_statics();
-    vx::install_engine_services(engine, true);
-    vx::Prefs::set_int("cleaned", 1);
-    vx::SceneLoader& scenes = vx::SceneLoader::current();
-    scenes.load_now(scenes.build_index("Level"));
-    engine.run_frames(150);  // past the opening overlay
-  }
-  ~Workshop() {
-    vx::Prefs::bind(nullptr);
-    vx::game::reset_statics();
-  }
-  Workshop(const Workshop&) = delete;
-  Workshop& operator=(const Workshop&) = delete;
+// The game as it starts, with the workshop already cleaned.
+struct Workshop : WorkshopFixture {
+  Workshop() : WorkshopFixture(true) {}
 
   LevelSceneController& level() { return *LevelSceneController::instance; }
 
