@@ -305,15 +305,16 @@ void Desktop::press_pause() {
   if (Button* b = pause_control(engine_->world())) b->click();
 }
 
-bool Desktop::picture_changed() {
-  FrameInputs in;
-  in.drawable = drawable_;
+FrameLists Desktop::gather() {
+  if (!engine_) return {};
+  std::optional<Press> press;
+  if (press_from_) press = Press{*press_from_, pointer_at_};
+  return gatherer_.gather(engine_->world(), press);
+}
+
+bool Desktop::picture_changed(const FrameLists& frame) {
+  const std::uint64_t signature = frame_signature(frame, {drawable_, panels_.signature()});
   const double now = seconds_now();
-  in.seconds = now;
-  if (engine_ && press_from_)
-    in.pressed_graphic = pressed_graphic(engine_->world(), *press_from_, pointer_at_);
-  in.panels = panels_.signature();
-  const std::uint64_t signature = engine_ ? signature_.of(engine_->world(), in) : in.panels;
   if (!spoiled_ && signature == shown_ && now - shown_at_ < kRedrawSeconds) return false;
   spoiled_ = false;
   shown_ = signature;
@@ -322,24 +323,23 @@ bool Desktop::picture_changed() {
 }
 
 void Desktop::render() {
-  if (only_changes_ && !picture_changed()) return;
-  draw_picture();
+  const FrameLists frame = gather();
+  if (only_changes_ && !picture_changed(frame)) return;
+  draw_picture(frame);
 }
 
-void Desktop::draw_picture() {
+void Desktop::draw_picture(const FrameLists& frame) {
   drew_ = true;
   renderer_->begin_frame(glm::ivec2(drawable_));
   if (engine_) {
-    renderer_->draw_world(engine_->world());
-    std::optional<GlRenderer::Press> press;
-    if (press_from_) press = GlRenderer::Press{*press_from_, pointer_at_};
-    renderer_->draw_interface(engine_->world(), press);
+    renderer_->draw_world(frame);
+    renderer_->draw_interface(frame);
   }
   panels_.draw(*renderer_, drawable_);
 }
 
 std::shared_ptr<Sprite> Desktop::read_frame() {
-  draw_picture();
+  draw_picture(gather());
   // A capture the game takes during its frame shows the state of that moment, not necessarily
   // the frame's end: the frame's own picture is drawn after it whatever the signature says.
   spoiled_ = true;

@@ -111,9 +111,11 @@ class Desktop {
   // The frame's time (its work, drawn to the end), then the picture on screen; nothing when the
   // frame drew nothing.
   void finish_frame(double start);
-  void draw_picture();
+  // The frame's lists as they stand (an empty frame without an engine).
+  FrameLists gather();
+  void draw_picture(const FrameLists& frame);
   // False when the picture would be the one on screen (see frame_signature.h).
-  bool picture_changed();
+  bool picture_changed(const FrameLists& frame);
   std::string drawn_so_far() const;
 
   SDL_Window* window_ = nullptr;
@@ -141,7 +143,7 @@ class Desktop {
   bool only_changes_ = false;  // skip drawing frames whose picture is the one shown
   bool spoiled_ = true;        // what is on screen may be gone: draw the next frame whatever
   bool drew_ = false;          // this frame drew a picture, to be put on screen
-  FrameSignature signature_;
+  FrameGatherer gatherer_;
   std::uint64_t shown_ = 0;  // the signature of the picture on screen
   double shown_at_ = 0;
   long frames_ = 0, drawn_ = 0;

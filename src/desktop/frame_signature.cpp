@@ -2,11 +2,10 @@
 
 #include "desktop/render_math.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/scene/transform.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/ui_draw_list.h"
 
 namespace vx::desktop {
 
@@ -82,8 +81,7 @@ void add_lights(PictureHash& h, const LightList& list) {
   h.add(list.any_ambient);
 }
 
-void add_interface(PictureHash& h, const World& world, const Image* pressed) {
-  const std::vector<UiDrawItem> items = build_ui_draw_list(world);
+void add_interface(PictureHash& h, const std::vector<UiDrawItem>& items, const Image* pressed) {
   h.add(items.size());
   for (const UiDrawItem& item : items) {
     h.add(item.kind);
@@ -106,37 +104,15 @@ void add_interface(PictureHash& h, const World& world, const Image* pressed) {
 
 }  // namespace
 
-const Aabb& FrameSignature::local_bounds(const Mesh& mesh) {
-  Bounds& b = bounds_[&mesh];
-  if (b.positions != mesh.positions.data() || b.count != mesh.positions.size()) {
-    b.positions = mesh.positions.data();
-    b.count = mesh.positions.size();
-    b.box = mesh.bounds();
-  }
-  return b.box;
-}
-
-std::vector<MeshDraw> FrameSignature::picture_draws(const World& world,
-                                                    const glm::mat4& clip_from_world) {
-  std::vector<MeshDraw> draws = build_mesh_draw_list(world);
-  std::erase_if(draws, [&](const MeshDraw& d) {
-    return d.mesh && outside_view(local_bounds(*d.mesh), clip_from_world * d.local_to_world);
-  });
-  return draws;
-}
-
-std::uint64_t FrameSignature::of(const World& world, const FrameInputs& in) {
+std::uint64_t frame_signature(const FrameLists& frame, const FrameInputs& in) {
   PictureHash h;
   h.add(in.drawable);
-  const Camera* camera = Camera::main_camera();
-  add_camera(h, camera);
-  if (camera) {
-    add_draws(h,
-              picture_draws(world, view_projection(camera->projection(), camera->world_to_view())),
-              in.seconds);
-    add_lights(h, build_light_list(world, camera->transform().position()));
+  add_camera(h, frame.camera);
+  if (frame.camera) {
+    add_draws(h, frame.in_view, frame.seconds);
+    add_lights(h, frame.lights);
   }
-  add_interface(h, world, in.pressed_graphic);
+  add_interface(h, frame.interface, frame.pressed);
   h.add(in.panels);
   return h.value();
 }

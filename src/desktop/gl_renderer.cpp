@@ -89,7 +89,7 @@ unsigned GlRenderer::texture_for(const std::shared_ptr<const Sprite>& sprite) {
   return textures_->get(sprite);
 }
 
-void GlRenderer::draw_world(const World& world) { world_->draw(world, size_); }
+void GlRenderer::draw_world(const FrameLists& frame) { world_->draw(frame, size_); }
 
 void GlRenderer::draw_ui_triangles(const std::vector<UiVertex>& v, unsigned texture, Color color) {
   if (v.empty() || color.a <= 0) return;
@@ -135,12 +135,11 @@ glm::vec2 GlRenderer::draw_text(const std::string& text, float px, Color color,
   return extent;
 }
 
-void GlRenderer::draw_interface(const World& world, const std::optional<Press>& pressed) {
-  const Image* held = pressed ? pressed_graphic(world, pressed->from, pressed->at) : nullptr;
-  for (const UiDrawItem& item : build_ui_draw_list(world)) {
+void GlRenderer::draw_interface(const FrameLists& frame) {
+  for (const UiDrawItem& item : frame.interface) {
     if (item.kind == UiDrawKind::Image && item.image) {
       const Image& im = *item.image;
-      const Color color = &im == held ? multiply(item.color, kPressedTint) : item.color;
+      const Color color = &im == frame.pressed ? multiply(item.color, kPressedTint) : item.color;
       draw_ui_triangles(image_triangles(item.rect, im.type, im.fill_method, im.shown_fill()),
                         texture_for(im.sprite), color);
     } else if (item.kind == UiDrawKind::Label && item.label) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "desktop/frame_lists.h"
 #include "desktop/picture_quality.h"
 #include "desktop/render_math.h"
 #include "desktop/text_cache.h"
@@ -39,13 +39,9 @@ class GlRenderer {
 
   bool ok() const { return ok_; }
   void begin_frame(glm::ivec2 drawable_size);
-  void draw_world(const World& world);
-  // pressed: where pointer 0 went down and where it is now, while it is held; the interactable
-  // button whose graphic holds both shows pressed.
-  struct Press {
-    glm::vec2 from{0.0f}, at{0.0f};
-  };
-  void draw_interface(const World& world, const std::optional<Press>& pressed = std::nullopt);
+  void draw_world(const FrameLists& frame);
+  // In the interface's drawing order, the held button's graphic darker.
+  void draw_interface(const FrameLists& frame);
 
   // For panels drawn by the backend itself, in screen pixels.
   void draw_rect(const ScreenRect& rect, Color color);

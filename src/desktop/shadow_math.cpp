@@ -53,15 +53,4 @@ glm::mat4 shadow_lookup(const glm::mat4& clip) {
   return to_unit * clip;
 }
 
-Aabb world_bounds(const Aabb& local, const glm::mat4& m) {
-  Aabb out;
-  if (local.is_empty()) return out;
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner((i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
-                           (i & 4) ? local.max.z : local.min.z);
-    out.expand(glm::vec3(m * glm::vec4(corner, 1.0f)));
-  }
-  return out;
-}
-
 }  // namespace vx::desktop

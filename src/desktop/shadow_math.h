@@ -15,7 +15,4 @@ glm::mat4 shadow_clip_from_world(const LightDraw& light, const Aabb& casters);
 // Clip coordinates to the map's texture coordinates and depth (0..1).
 glm::mat4 shadow_lookup(const glm::mat4& shadow_clip_from_world);
 
-// Transforms a box in local space and returns the world box around it.
-Aabb world_bounds(const Aabb& local, const glm::mat4& local_to_world);
-
 }  // namespace vx::desktop

@@ -1,7 +1,6 @@
 #include "desktop/world_renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -217,11 +216,10 @@ const WorldRenderer::GpuMesh& WorldRenderer::gpu_mesh(const Mesh& mesh) {
   glBindVertexArray(0);
   g.index_count = static_cast<int>(mesh.indices.size());
   g.vertex_count = mesh.vertex_count();
-  g.bounds = mesh.bounds();
   return g;
 }
 
-glm::mat4 WorldRenderer::shadow_pass(const std::vector<MeshDraw>& draws, const LightDraw& light) {
+glm::mat4 WorldRenderer::shadow_pass(const FrameLists& frame, const LightDraw& light) {
   Aabb casters;
   Fingerprint key;
   key.add(light.kind);
@@ -229,10 +227,10 @@ glm::mat4 WorldRenderer::shadow_pass(const std::vector<MeshDraw>& draws, const L
   key.add(light.direction);
   key.add(light.range);
   key.add(light.cos_half_angle);
-  for (const MeshDraw& d : draws) {
+  for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+    const MeshDraw& d = frame.draws[i];
     if (!casts_shadow(d)) continue;
-    const GpuMesh& g = gpu_mesh(*d.mesh);
-    casters.expand(world_bounds(g.bounds, d.local_to_world));
+    casters.expand(frame.world_boxes[i]);
     key.add(d.mesh);
     key.add(d.local_to_world);
   }
@@ -261,7 +259,7 @@ glm::mat4 WorldRenderer::shadow_pass(const std::vector<MeshDraw>& draws, const L
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(depth_program_);
-  for (const MeshDraw& d : draws) {
+  for (const MeshDraw& d : frame.draws) {
     if (!casts_shadow(d)) continue;
     const glm::mat4 m = clip * d.local_to_world;
     glUniformMatrix4fv(depth_clip_, 1, GL_FALSE, glm::value_ptr(m));
@@ -323,26 +321,22 @@ WorldRenderer::Program* WorldRenderer::use_program(WorldShaderKey key, const Mat
   return p;
 }
 
-void WorldRenderer::draw(const World& world, glm::ivec2 size) {
-  const Camera* camera = Camera::main_camera();
-  if (!camera || !ok()) return;
-  const glm::vec3 eye = camera->transform().position();
-  std::vector<MeshDraw> draws = build_mesh_draw_list(world);
+void WorldRenderer::draw(const FrameLists& frame, glm::ivec2 size) {
+  if (!frame.camera || !ok()) return;
+  const glm::vec3 eye = frame.camera->transform().position();
+  std::vector<MeshDraw> draws = frame.in_view;
   sort_for_drawing(draws, eye);
-  const FrameLights lights = frame_lights(build_light_list(world, eye));
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const FrameLights lights = frame_lights(frame.lights);
   ++frame_;
   bound_ = nullptr;
 
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glm::mat4 lookup(1.0f);
-  if (lights.shader.shadow) lookup = shadow_pass(draws, lights.key);
+  if (lights.shader.shadow) lookup = shadow_pass(frame, lights.key);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
   glViewport(0, 0, size.x, size.y);
 
-  const glm::mat4 clip_from_world = view_projection(camera->projection(), camera->world_to_view());
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadow_map_);
   glActiveTexture(GL_TEXTURE0);
@@ -363,9 +357,7 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
-    const GpuMesh& g = gpu_mesh(*d.mesh);
-    const glm::mat4 clip = clip_from_world * d.local_to_world;
-    if (outside_view(g.bounds, clip)) continue;
+    const glm::mat4 clip = frame.clip_from_world * d.local_to_world;
     const Material* m = d.material;
     const Program* p = use_program(lights.shader, m, lights, eye, lookup);
     if (!p) continue;
@@ -382,10 +374,11 @@ void WorldRenderer::draw(const World& world, glm::ivec2 size) {
     const float shininess = std::exp2(2.0f + (m ? m->gloss : 0.3f) * 8.0f);
     glUniform1f(p->glint, (m ? m->specular : 0.0f) * (shininess + 8.0f) / 25.0f);
     glUniform1f(p->shininess, shininess);
-    const glm::vec3 aimed = highlight_glow(d.highlight, seconds);
+    const glm::vec3 aimed = highlight_glow(d.highlight, frame.seconds);
     glUniform3fv(p->highlight, 1, glm::value_ptr(aimed));
     glUniform2f(p->tiling, m ? m->tiling.x : 1.0f, m ? m->tiling.y : 1.0f);
     if (m && m->texture) glBindTexture(GL_TEXTURE_2D, textures_->get(m->texture));
+    const GpuMesh& g = gpu_mesh(*d.mesh);
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
   }

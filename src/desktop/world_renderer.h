@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/frame_lists.h"
 #include "desktop/picture_quality.h"
 #include "desktop/world_shaders.h"
 #include "platform/core/geometry.h"
@@ -40,7 +41,7 @@ class WorldRenderer {
   bool ok() const { return ok_; }
   // Into the bound framebuffer, `size` pixels; the shadow pass binds its own and then that one
   // again.
-  void draw(const World& world, glm::ivec2 size);
+  void draw(const FrameLists& frame, glm::ivec2 size);
   // Shadow maps drawn so far (a map is kept while nothing it shows moves).
   int shadow_passes() const { return shadow_passes_; }
 
@@ -49,7 +50,6 @@ class WorldRenderer {
     unsigned vao = 0, vbo = 0, ebo = 0;
     int index_count = 0;
     std::size_t vertex_count = 0;
-    Aabb bounds;
   };
   struct Program {
     unsigned id = 0;
@@ -79,7 +79,7 @@ class WorldRenderer {
                        glm::vec3 eye, const glm::mat4& lookup);
   // Draws the casters into the map unless they and the light are as last time; the matrix that
   // looks the map up.
-  glm::mat4 shadow_pass(const std::vector<MeshDraw>& draws, const LightDraw& light);
+  glm::mat4 shadow_pass(const FrameLists& frame, const LightDraw& light);
   void make_shadow_map(bool soft_edges);
 
   bool gles_ = false, ok_ = false;

@@ -40,7 +40,9 @@ struct Scene {
   Label* caption = nullptr;
   Panels panels;
   FrameInputs inputs;
-  FrameSignature signer;
+  double seconds = 100;         // the frame's instant
+  const Image* held = nullptr;  // the held button's graphic
+  FrameGatherer gatherer;
 
   Scene() {
     install_world_services(engine);
@@ -67,7 +69,6 @@ struct Scene {
     caption = &element(root, "Caption", {640, 400}).add_component<Label>();
     caption->text = "ORDERS";
     inputs.drawable = {1280, 720};
-    inputs.seconds = 100;
     engine.run_frames(1);
   }
   SceneObject& element(SceneObject& parent, const char* name, glm::vec2 at) {
@@ -81,7 +82,10 @@ struct Scene {
   }
   std::uint64_t signature() {
     inputs.panels = panels.signature();
-    return signer.of(engine.world(), inputs);
+    FrameLists frame = gatherer.gather(engine.world());
+    frame.seconds = seconds;
+    frame.pressed = held;
+    return frame_signature(frame, inputs);
   }
 };
 
@@ -90,7 +94,7 @@ TEST(FrameSignature, TheSameStateSignsTheSame) {
   const std::uint64_t first = s.signature();
   EXPECT_EQ(s.signature(), first);
   s.engine.run_frames(3);
-  s.inputs.seconds += 0.5;  // nothing glows: the clock alone shows nothing new
+  s.seconds += 0.5;  // nothing glows: the clock alone shows nothing new
   EXPECT_EQ(s.signature(), first);
 }
 
@@ -128,7 +132,7 @@ TEST(FrameSignature, EveryChangeAPlayerSeesSignsDifferently) {
       {"label text", [](Scene& s) { s.caption->text = "ORDER"; }},
       {"image fill", [](Scene& s) { s.bar->fill_amount = 0.5f; }},
       {"image colour", [](Scene& s) { s.bar->color.a = 0.9f; }},
-      {"button held", [](Scene& s) { s.inputs.pressed_graphic = s.button; }},
+      {"button held", [](Scene& s) { s.held = s.button; }},
       {"ad opened", [](Scene& s) { s.panels.show_fullscreen_ad(FullscreenAd::Interstitial, {}); }},
       {"notice shown", [](Scene& s) { s.panels.show_notice("The save could not be read"); }},
   };
@@ -164,7 +168,7 @@ TEST(FrameSignature, WhatMovesWithTimeSignsAsItIsDrawn) {
   Scene s;
   s.block_renderer->highlight = 1;
   const std::uint64_t glowing = s.signature();
-  s.inputs.seconds += 0.1;
+  s.seconds += 0.1;
   EXPECT_NE(s.signature(), glowing);
 
   s.block_renderer->highlight = 0;

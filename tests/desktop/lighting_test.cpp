@@ -57,11 +57,11 @@ TEST(DesktopShadow, TheMapSeesTheCastersAndTheCone) {
   EXPECT_GT(t.z / t.w, 0.0f);
   EXPECT_LT(t.z / t.w, 1.0f);
 
-  const Aabb moved = world_bounds({{-1, -1, -1}, {1, 1, 1}},
-                                  glm::translate(glm::mat4(1.0f), {10, 0, 0}) *
-                                      glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), {0, 1, 0}));
+  const Aabb moved = transform_aabb(
+      {{-1, -1, -1}, {1, 1, 1}}, glm::translate(glm::mat4(1.0f), {10, 0, 0}) *
+                                     glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), {0, 1, 0}));
   EXPECT_NEAR(moved.max.x, 10 + std::sqrt(2.0f), 1e-4f);
-  EXPECT_TRUE(world_bounds(Aabb::empty(), glm::mat4(1.0f)).is_empty());
+  EXPECT_TRUE(transform_aabb(Aabb::empty(), glm::mat4(1.0f)).is_empty());
 }
 
 TEST(DesktopShadow, EachFillLightIsAddedOnceWithAConstantIndex) {
@@ -140,7 +140,7 @@ TEST(DesktopLighting, ALampLightsAPoolAndTheBlockCastsItsShadow) {
     std::vector<std::uint8_t> px;
     auto draw = [&] {
       desktop->renderer().begin_frame({256, 256});
-      desktop->renderer().draw_world(engine.world());
+      desktop->renderer().draw_world(FrameGatherer().gather(engine.world()));
       px = desktop->renderer().read_pixels();
     };
     draw();

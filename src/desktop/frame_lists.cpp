@@ -1,0 +1,43 @@
+#include "desktop/frame_lists.h"
+
+#include <chrono>
+
+#include "desktop/render_math.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/transform.h"
+
+namespace vx::desktop {
+
+const Aabb& FrameGatherer::local_bounds(const Mesh& mesh) {
+  Bounds& b = bounds_[&mesh];
+  if (b.positions != mesh.positions.data() || b.count != mesh.positions.size()) {
+    b.positions = mesh.positions.data();
+    b.count = mesh.positions.size();
+    b.box = mesh.bounds();
+  }
+  return b.box;
+}
+
+FrameLists FrameGatherer::gather(const World& world, const std::optional<Press>& press) {
+  FrameLists out;
+  out.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  out.camera = Camera::main_camera();
+  if (out.camera) {
+    out.clip_from_world = view_projection(out.camera->projection(), out.camera->world_to_view());
+    out.draws = build_mesh_draw_list(world);
+    out.world_boxes.reserve(out.draws.size());
+    for (const MeshDraw& d : out.draws) {
+      const Aabb& local = d.mesh ? local_bounds(*d.mesh) : Aabb::empty();
+      out.world_boxes.push_back(transform_aabb(local, d.local_to_world));
+      if (!outside_view(local, out.clip_from_world * d.local_to_world)) out.in_view.push_back(d);
+    }
+    out.lights = build_light_list(world, out.camera->transform().position());
+  }
+  out.interface = build_ui_draw_list(world);
+  if (press) out.pressed = pressed_graphic(world, press->from, press->at);
+  return out;
+}
+
+}  // namespace vx::desktop
