@@ -1,5 +1,6 @@
 #include "bench_fixture.h"
 
+#include <sstream>
 #include <tuple>
 
 #include "driver/trace.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_module.h"
+#include "temp_folder.h"
 
 namespace vx::driver_test {
 
@@ -340,6 +342,15 @@ driver::RunnerHooks bench_hooks() {
     return driver::HookResult::ok();
   };
   return h;
+}
+
+ScriptOutcome play_on_bench(const driver::RunnerOptions& options) {
+  std::ostringstream messages;
+  ScriptOutcome out;
+  out.code = driver::run_script(options, bench_hooks(), messages);
+  out.messages = messages.str();
+  out.trace = test::read_file(options.trace);
+  return out;
 }
 
 }  // namespace vx::driver_test

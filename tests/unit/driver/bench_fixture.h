@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/runner.h"
 #include "driver/runner_hooks.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/ref_type.h"
@@ -128,5 +129,13 @@ void register_bench_classes();
 // Hooks that boot the bench scenes with the engine's input, interface, physics and cameras, and
 // say where the Room's walking controls and the Table's drag area are.
 driver::RunnerHooks bench_hooks();
+
+// A scenario script played on the bench: its exit code, what it said and its trace file's text.
+struct ScriptOutcome {
+  int code = -1;
+  std::string messages;
+  std::string trace;
+};
+ScriptOutcome play_on_bench(const driver::RunnerOptions& options);
 
 }  // namespace vx::driver_test

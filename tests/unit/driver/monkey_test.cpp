@@ -52,12 +52,8 @@ class MonkeyTest : public ::testing::Test {
     options.script = dir_ / (scene + ".vs");
     options.seed = seed;
     options.trace = dir_ / (scene + ".replay");
-    std::ostringstream messages;
-    Outcome out;
-    out.code = run_script(options, driver_test::bench_hooks(), messages);
-    out.messages = messages.str();
-    out.trace = read_file(options.trace);
-    return out;
+    const driver_test::ScriptOutcome run = driver_test::play_on_bench(options);
+    return {run.code, run.messages, "", run.trace};
   }
 
   test::TempFolder temp_{"monkey"};

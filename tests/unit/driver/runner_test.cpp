@@ -14,11 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  std::string messages;
-  std::string trace;
-};
+using Outcome = driver_test::ScriptOutcome;
 
 using test::read_file;
 
@@ -32,12 +28,7 @@ class RunnerTest : public ::testing::Test {
     options.data_dir = std::move(data_dir);
     options.shots = std::move(shots);
     options.trace = dir_ / "trace.txt";
-    std::ostringstream messages;
-    Outcome out;
-    out.code = run_script(options, driver_test::bench_hooks(), messages);
-    out.messages = messages.str();
-    out.trace = read_file(options.trace);
-    return out;
+    return driver_test::play_on_bench(options);
   }
   Outcome run_text(const std::string& text, fs::path data_dir = {}, fs::path shots = {}) {
     fs::path script = dir_ / "inline.vs";
