@@ -24,6 +24,7 @@
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_module.h"
 
 namespace vx::desktop {
 
@@ -254,11 +255,6 @@ void Desktop::push(const InputEvent& e) {
   if (e.type == T::PointerDown && touch) game_pointers_.insert(e.pointer_id);
   if ((e.type == T::PointerUp || e.type == T::PointerCancel) && touch)
     game_pointers_.erase(e.pointer_id);
-  if (e.pointer_id == 0 && e.type != T::Wheel && e.type != T::KeyDown && e.type != T::KeyUp) {
-    pointer_at_ = e.position;
-    if (e.type == T::PointerDown && touch) press_from_ = e.position;
-    if ((e.type == T::PointerUp || e.type == T::PointerCancel) && touch) press_from_.reset();
-  }
   input->push(e);
 }
 
@@ -307,9 +303,9 @@ void Desktop::press_pause() {
 
 FrameLists Desktop::gather() {
   if (!engine_) return {};
-  std::optional<Press> press;
-  if (press_from_) press = Press{*press_from_, pointer_at_};
-  return gatherer_.gather(engine_->world(), press);
+  const UiModule* ui = engine_->module<UiModule>();
+  const Button* held = ui ? ui->held_button() : nullptr;
+  return gatherer_.gather(engine_->world(), held ? held->target_image.get() : nullptr);
 }
 
 bool Desktop::picture_changed(const FrameLists& frame) {

@@ -134,8 +134,6 @@ class Desktop {
   bool shot_asked_ = false;      // F12 since the last frame
   std::set<int> game_pointers_;  // pointers the game saw pressed and not yet released
   double last_frame_ = -1;
-  std::optional<glm::vec2> press_from_;  // pointer 0 held since there
-  glm::vec2 pointer_at_{0.0f};
   FramePacer pacer_;
   FrameLog frame_log_;
   bool recording_ = false;

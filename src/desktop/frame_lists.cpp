@@ -19,7 +19,7 @@ const Aabb& FrameGatherer::local_bounds(const Mesh& mesh) {
   return b.box;
 }
 
-FrameLists FrameGatherer::gather(const World& world, const std::optional<Press>& press) {
+FrameLists FrameGatherer::gather(const World& world, const Image* pressed) {
   FrameLists out;
   out.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -36,7 +36,7 @@ FrameLists FrameGatherer::gather(const World& world, const std::optional<Press>&
     out.lights = build_light_list(world, out.camera->transform().position());
   }
   out.interface = build_ui_draw_list(world);
-  if (press) out.pressed = pressed_graphic(world, press->from, press->at);
+  out.pressed = pressed;
   return out;
 }
 

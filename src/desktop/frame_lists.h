@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,12 +17,6 @@ class World;
 }  // namespace vx
 
 namespace vx::desktop {
-
-// Where pointer 0 went down and where it is now, while it is held: the interactable button whose
-// graphic holds both shows pressed.
-struct Press {
-  glm::vec2 from{0.0f}, at{0.0f};
-};
 
 // What one frame draws, gathered from the world once: the signature that tells whether the
 // frame must be drawn and the renderer that draws it read the same lists at the same instant.
@@ -44,7 +37,9 @@ struct FrameLists {
 // Gathers the frame's lists, keeping each mesh's bounds from frame to frame.
 class FrameGatherer {
  public:
-  FrameLists gather(const World& world, const std::optional<Press>& press = std::nullopt);
+  // pressed: the graphic of the button the interface would click on release (UiModule's
+  // held_button), drawn darker; the interface alone decides it, so the look never disagrees.
+  FrameLists gather(const World& world, const Image* pressed = nullptr);
 
  private:
   struct Bounds {

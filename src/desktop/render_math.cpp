@@ -111,15 +111,4 @@ glm::vec3 highlight_glow(float highlight, double seconds) {
   return glm::vec3(0.32f, 0.24f, 0.08f) * (0.6f + 0.4f * breath) * std::min(highlight, 1.0f);
 }
 
-const Image* pressed_graphic(const World& world, glm::vec2 from, glm::vec2 at) {
-  const Image* pressed = nullptr;
-  for (const Button* b : Button::enabled_buttons(world)) {
-    const Image* g = b->target_image.get();
-    const UiRect* r = g ? g->object().component<UiRect>() : nullptr;
-    if (b->interactable && r && r->screen_rect().contains(from) && r->screen_rect().contains(at))
-      pressed = g;
-  }
-  return pressed;
-}
-
 }  // namespace vx::desktop

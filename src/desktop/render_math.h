@@ -53,8 +53,4 @@ std::vector<UiVertex> quad_triangles(const ScreenRect& rect);
 // never quite gone, so that it reads as "this one" on any material.
 glm::vec3 highlight_glow(float highlight, double seconds);
 
-// The graphic of the interactable button that holds both where a held press went down and where
-// it is now: it shows pressed. Null when there is none.
-const Image* pressed_graphic(const World& world, glm::vec2 from, glm::vec2 at);
-
 }  // namespace vx::desktop

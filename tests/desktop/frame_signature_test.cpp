@@ -180,12 +180,5 @@ TEST(FrameSignature, WhatMovesWithTimeSignsAsItIsDrawn) {
   EXPECT_NE(s.signature(), counting);
 }
 
-TEST(FrameSignature, TheHeldButtonIsTheOneUnderBothPoints) {
-  Scene s;
-  const glm::vec2 on = s.button->object().component<UiRect>()->screen_rect().center();
-  EXPECT_EQ(pressed_graphic(s.engine.world(), on, on), s.button);
-  EXPECT_EQ(pressed_graphic(s.engine.world(), on, on + glm::vec2(400, 0)), nullptr);
-}
-
 }  // namespace
 }  // namespace vx::desktop

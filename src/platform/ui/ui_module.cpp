@@ -119,8 +119,7 @@ Button* UiModule::release(int pointer_id, glm::vec2 position) {
       area->deliver(DragPhase::End,
                     {pointer_id, position, position - press.last_position, press.press_position});
   Button* button = press.button.get();
-  if (!button || nearest<Button>(find_top_element(world_, position)) != button) return nullptr;
-  if (!button->can_click()) return nullptr;
+  if (!would_click(press, position)) return nullptr;
   sound_click(*button);
   if (!ui_click_button(*button)) return nullptr;
   ++clicks_;
@@ -129,6 +128,18 @@ Button* UiModule::release(int pointer_id, glm::vec2 position) {
 }
 
 void UiModule::pointer_up(int pointer_id, glm::vec2 position) { release(pointer_id, position); }
+
+bool UiModule::would_click(const Press& press, glm::vec2 position) const {
+  Button* button = press.button.get();
+  return button && nearest<Button>(find_top_element(world_, position)) == button &&
+         button->can_click();
+}
+
+Button* UiModule::held_button() const {
+  for (const auto& [id, press] : presses_)
+    if (would_click(press, press.last_position)) return press.button.get();
+  return nullptr;
+}
 
 Button* UiModule::last_clicked() const { return last_clicked_.get(); }
 

@@ -46,6 +46,9 @@ class UiModule final : public Module, public PointerRouter {
   // gone): what a tap really did, for those who tap on the player's behalf.
   std::uint64_t click_count() const { return clicks_; }
   Button* last_clicked() const;
+  // The button that a release where its pointer is now would click, by the same test as the
+  // release itself: what is drawn pressed. Null when no held press would click.
+  Button* held_button() const;
 
   float drag_threshold = 10;
 
@@ -58,6 +61,8 @@ class UiModule final : public Module, public PointerRouter {
     glm::vec2 last_position{0.0f};
     bool dragging = false;
   };
+  bool would_click(const Press& press, glm::vec2 position) const;
+
   World& world_;
   std::map<int, Press> presses_;
   std::uint64_t clicks_ = 0;

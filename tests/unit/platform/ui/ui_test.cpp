@@ -418,6 +418,37 @@ TEST_F(UiTest, ClickNeedsAnInteractableActiveButtonAndReleaseOverIt) {
   EXPECT_EQ(target->calls, Calls{"Hit"});
 }
 
+// What is drawn pressed is what a release would click: the same hit test decides both, so a
+// button under a backdrop or a blocking panel never looks pressed.
+TEST_F(UiTest, TheHeldButtonIsTheOneAReleaseWouldClick) {
+  struct Case {
+    const char* cover;  // what lies over the button: nothing, a backdrop, a panel
+    bool held;
+  };
+  for (const Case& c : {Case{"nothing", true}, Case{"backdrop", false}, Case{"panel", false}}) {
+    SceneObject& root = canvas();
+    Image& face = image(root, "face", {100, 100}, {100, 100});
+    Button& button = face.object().add_component<Button>();
+    button.target_image = &face;
+    const std::string cover = c.cover;
+    if (cover == "backdrop")
+      image(root, "backdrop", {0, 0}, {0, 0})
+          .object()
+          .component<UiRect>()
+          ->set_anchors({0, 0}, {1, 1});
+    if (cover == "panel") image(root, "panel", {120, 120}, {200, 200});
+    UiModule& module = ui;
+    module.pointer_down(1, {110, 110});
+    EXPECT_EQ(module.held_button() == &button, c.held) << c.cover;
+    module.pointer_move(1, {500, 500}, {390, 390});
+    EXPECT_EQ(module.held_button(), nullptr) << c.cover << ": moved off";
+    module.pointer_move(1, {110, 110}, {-390, -390});
+    EXPECT_EQ(module.release(1, {110, 110}) == &button, c.held) << c.cover << ": the click agrees";
+    EXPECT_EQ(module.held_button(), nullptr) << c.cover << ": released";
+    root.set_active(false);
+  }
+}
+
 TEST_F(UiTest, FilledImageClampsFillAndTweensItsFillAndAlpha) {
   Image& img = image(canvas(), "bar", {0, 0}, {10, 10});
   for (auto [set, want] : {std::pair{0.25f, 0.25f}, {-1.0f, 0.0f}, {2.0f, 1.0f}}) {
