@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
@@ -57,31 +56,6 @@ std::vector<UiVertex> part_quad(const ScreenRect& r, glm::vec2 t0, glm::vec2 t1)
   return {bl, br, tr, bl, tr, tl};
 }
 
-// A point on the rectangle's border in the direction angle (radians clockwise from up), as
-// fractions of the rectangle.
-glm::vec2 border_point(float angle) {
-  const glm::vec2 d{std::sin(angle), std::cos(angle)};
-  const float s = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
-  return glm::vec2(0.5f) + d * s;
-}
-
-std::vector<UiVertex> radial(const ScreenRect& r, float fill) {
-  std::vector<UiVertex> v;
-  const float total = fill * 2.0f * std::numbers::pi_v<float>;
-  // Eight steps around keep every corner of the rectangle on a step boundary.
-  const int steps = std::max(1, static_cast<int>(std::ceil(fill * 8.0f)));
-  const float quarter_pi = std::numbers::pi_v<float> / 4.0f;
-  float a0 = 0;
-  for (int i = 0; i < steps; ++i) {
-    const float a1 = std::min(total, (i + 1) * quarter_pi);
-    v.push_back(at(r, {0.5f, 0.5f}));
-    v.push_back(at(r, border_point(a0)));
-    v.push_back(at(r, border_point(a1)));
-    a0 = a1;
-  }
-  return v;
-}
-
 }  // namespace
 
 std::vector<UiVertex> quad_triangles(const ScreenRect& rect) {
@@ -94,15 +68,8 @@ std::vector<UiVertex> image_triangles(const ScreenRect& rect, ImageType type, Fi
   if (type == ImageType::Plain) return quad_triangles(rect);
   fill = std::clamp(fill, 0.0f, 1.0f);
   if (fill <= 0) return {};
-  switch (method) {
-    case FillMethod::Horizontal:
-      return part_quad(rect, {0, 0}, {fill, 1});
-    case FillMethod::Vertical:
-      return part_quad(rect, {0, 0}, {1, fill});
-    case FillMethod::Radial:
-      return radial(rect, fill);
-  }
-  return {};
+  (void)method;  // Horizontal, the only one
+  return part_quad(rect, {0, 0}, {fill, 1});
 }
 
 glm::vec3 highlight_glow(float highlight, double seconds) {

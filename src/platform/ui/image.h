@@ -17,11 +17,10 @@ namespace vx {
 enum class ImageType { Plain, Filled };
 VX_ENUM_NAMES(ImageType, {ImageType::Plain, "Plain"}, {ImageType::Filled, "Filled"})
 
-// Filled images show fill_amount of the picture: from the left, from the bottom, or clockwise
-// from the top.
-enum class FillMethod { Horizontal, Vertical, Radial };
-VX_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "Horizontal"},
-              {FillMethod::Vertical, "Vertical"}, {FillMethod::Radial, "Radial"})
+// Filled images show fill_amount of the picture from the left: the one way the game's bars fill.
+// The field stays in content so that a file says how its bar fills.
+enum class FillMethod { Horizontal };
+VX_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "Horizontal"})
 
 // A picture (or, without a sprite, a plain rectangle) tinted by colour. Tweens fade its alpha
 // and drive its fill amount.

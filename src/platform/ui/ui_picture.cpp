@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -114,19 +113,9 @@ void draw_label(Canvas2D& canvas, const UiDrawItem& item) {
 
 bool fill_shows(ImageType type, FillMethod method, float fill, float u, float v) {
   if (type != ImageType::Filled) return true;
-  switch (method) {
-    case FillMethod::Horizontal:
-      return u <= fill;
-    case FillMethod::Vertical:
-      return v <= fill;
-    case FillMethod::Radial: {
-      // Clockwise from the top, as the renderer fills.
-      float angle = std::atan2(u - 0.5f, v - 0.5f);
-      if (angle < 0) angle += 2.0f * std::numbers::pi_v<float>;
-      return angle <= fill * 2.0f * std::numbers::pi_v<float>;
-    }
-  }
-  return true;
+  (void)method;  // Horizontal, the only one
+  (void)v;
+  return u <= fill;
 }
 
 Color sprite_color_at(const Sprite* sprite, float u, float v) {

@@ -26,7 +26,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout_audit.h"
+#include "layout_audit.h"
 
 namespace vx::test {
 namespace {

@@ -1,6 +1,6 @@
 // The layout audit on small screens made for it: a clean one passes, and each fault it knows is
 // found on a screen that has that fault and nothing else.
-#include "platform/ui/layout_audit.h"
+#include "layout_audit.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/ui/layout_audit.h"
+#include "layout_audit.h"
 
 #include <algorithm>
 #include <cmath>
