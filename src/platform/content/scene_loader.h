@@ -23,7 +23,6 @@ class AsyncLoad {
   bool valid() const { return state_ != nullptr; }
   float progress() const { return state_ ? state_->progress : 0.0f; }
   bool is_done() const { return state_ && state_->done; }
-  bool activation_allowed() const { return state_ && state_->allow_activation; }
   void allow_activation(bool allow) {
     if (state_) state_->allow_activation = allow;
   }

@@ -45,8 +45,6 @@ class InputTranslator {
   glm::vec2 window_from_screen(glm::vec2 screen) const;
   glm::vec2 finger_from_screen(glm::vec2 screen) const;
 
-  bool mouse_holds_pointer0() const { return mouse_holds_pointer0_; }
-
  private:
   int free_pointer_id() const;
 

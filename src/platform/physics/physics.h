@@ -65,7 +65,6 @@ class Physics : public Module {
 
   glm::vec3 gravity() const { return gravity_; }
   void set_gravity(const glm::vec3& g) { gravity_ = g; }
-  std::size_t collider_count() const { return slots_.size() - free_slots_.size(); }
   // Registers the colliders and bodies of objects that were awake before physics was installed.
   void adopt(World& world);
   // How often the tree was built, for benchmarks and tests of when that happens.

@@ -25,7 +25,6 @@ class Clock {
   float time_scale() const { return time_scale_; }
   void set_time_scale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
   std::uint64_t frame() const { return frame_; }
-  bool in_fixed_step() const { return in_fixed_step_; }
 
  private:
   double time_ = 0, unscaled_time_ = 0, real_time_ = 0;

@@ -30,8 +30,6 @@ class Lifecycle {
   void run_on_physics_step();
   void run_on_late_frame();
 
-  std::size_t updater_count() const { return updaters_.size(); }
-
   // While held (a load batch is open), nothing wakes; the batch refreshes its objects at the end.
   void hold() { ++hold_; }
   void release() { --hold_; }

@@ -66,7 +66,6 @@ class Tween {
 
   bool is_active() const;
   bool is_playing() const;
-  bool is_complete() const;
 
  private:
   friend class TweenManager;

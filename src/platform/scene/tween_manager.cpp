@@ -416,10 +416,4 @@ bool Tween::is_playing() const {
   return r && r->state == TweenManager::State::Running && r->playing;
 }
 
-bool Tween::is_complete() const {
-  const TweenManager* m = manager();
-  const auto* r = m ? m->find(*this) : nullptr;
-  return r && r->state == TweenManager::State::Complete;
-}
-
 }  // namespace vx

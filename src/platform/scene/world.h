@@ -84,7 +84,6 @@ class World {
    private:
     World& world_;
   };
-  bool in_batch() const { return batch_depth_ > 0; }
 
   // Drops every object without callbacks: the end of a killed process.
   void discard_all();

@@ -84,7 +84,6 @@ void AdService::on_phase(Phase phase) {
 
 void AdService::initialize(std::function<void()> on_ready) {
   trace("initialize");
-  initialized_ = true;
   executor_->post(std::move(on_ready));
 }
 

@@ -78,7 +78,6 @@ class AdService : public Module {
   static AdService& current();
 
   void initialize(std::function<void()> on_ready);
-  bool initialized() const { return initialized_; }
 
   void show_banner(BannerPosition position, BannerType type);
   void hide_banner();
@@ -108,7 +107,6 @@ class AdService : public Module {
   void show_fullscreen(FullscreenAd kind, bool ready, std::function<void(bool watched)> on_closed);
   void show_rewarded(FullscreenAd kind, std::function<void(bool earned)> on_done);
 
-  bool initialized_ = false;
   ServicePresenter* presenter_ = nullptr;
   AppStateNotifier notifier_;
   // Shared with the presenter's callbacks, which must not outlive the service's queue.
