@@ -20,7 +20,6 @@ void Component::describe(ClassBuilder<Component>&) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 
 void Component::set_enabled(bool enabled) {

@@ -40,7 +40,7 @@ class Component : public Object {
   virtual void on_contact(Collider& /*other*/) {}
 
   SceneObject& object() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -69,6 +69,7 @@ class Component : public Object {
   friend class World;
 
   SceneObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, kept here so that reaching it is one load
   bool enabled_ = true;
   bool awoken_ = false;
   bool enable_called_ = false;
