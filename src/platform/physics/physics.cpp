@@ -131,7 +131,7 @@ void Physics::follow(std::uint32_t slot) {
   std::uint32_t entry = t.follow_id(moves_).value_or(kNone);
   if (entry == kNone) {
     entry = take_place(followed_, free_followed_);
-    followed_[entry] = Followed{&t, kNone};
+    followed_[entry] = Followed{&t, &t.core(), kNone};
     t.follow(moves_, entry);
   }
   slots_[slot].followed = entry;
@@ -254,7 +254,7 @@ void Physics::sync() const {
     // An entry let go of since it was listed may be free or reused: a refit is harmless then.
     const Followed& f = followed_[entry];
     if (!f.transform) continue;
-    const Transform::MoveMark mark = f.transform->take_move_mark();
+    const Transform::MoveMark mark = Transform::take_move_mark(*f.core);
     const glm::vec3 to(mark.local_to_world[3]);
     for (std::uint32_t slot = f.first; slot != kNone; slot = fits_[slot].next) {
       Fit& fit = fits_[slot];

@@ -123,6 +123,7 @@ class Physics : public Module {
   // A transform that carries colliders, with the first of their slots.
   struct Followed {
     Transform* transform = nullptr;
+    TransformCore* core = nullptr;  // the transform's, read by a step without the transform
     std::uint32_t first = kNone;
   };
   mutable std::vector<Slot> slots_;

@@ -89,13 +89,6 @@ void Transform::unfollow() {
   core_->move_marked = false;
 }
 
-Transform::MoveMark Transform::take_move_mark() {
-  const bool linear = core_->linear_moved;
-  core_->move_marked = false;
-  core_->linear_moved = false;
-  return {local_to_world(), linear};
-}
-
 void Transform::set_local_rotation(const glm::quat& q) {
   core_->local_rotation = glm::normalize(q);
   mark_dirty(Change::Any);
@@ -105,8 +98,7 @@ void Transform::set_local_scale(const glm::vec3& s) {
   mark_dirty(Change::Any);
 }
 
-const glm::mat4& Transform::refresh_world() const {
-  TransformCore& c = *core_;
+const glm::mat4& Transform::refresh_world(TransformCore& c) {
   const Transform* parent = c.parent;
   if (c.position_only) {
     // Only the translation column is out of date. It is summed in the order the whole product

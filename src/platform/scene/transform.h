@@ -40,6 +40,8 @@ class Transform : public Component {
   glm::vec3 local_euler() const { return euler_from_quat(core_->local_rotation); }
   void set_local_position(const glm::vec3& p) {
     core_->local_position = p;
+    // Moved again before anyone looked: every watcher and descendant already knows.
+    if (core_->dirty) return;
     mark_dirty(Change::Position);
   }
   void set_local_rotation(const glm::quat& q);
@@ -59,7 +61,12 @@ class Transform : public Component {
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-  const glm::mat4& local_to_world() const { return core_->dirty ? refresh_world() : core_->world; }
+  const glm::mat4& local_to_world() const { return world_of(*core_); }
+  // The same, reached through the core alone: a pass over many transforms touches only their
+  // cores.
+  static const glm::mat4& world_of(TransformCore& core) {
+    return core.dirty ? refresh_world(core) : core.world;
+  }
   // Cached like the world matrix: moving a child under a still parent inverts nothing.
   const glm::mat4& world_to_local() const;
   glm::vec3 point_to_world(const glm::vec3& p) const;
@@ -99,13 +106,20 @@ class Transform : public Component {
     bool linear;
   };
   // Clears the mark, so that the next change lists the transform again.
-  MoveMark take_move_mark();
+  MoveMark take_move_mark() { return take_move_mark(*core_); }
+  static MoveMark take_move_mark(TransformCore& core) {
+    const bool linear = core.linear_moved;
+    core.move_marked = false;
+    core.linear_moved = false;
+    return {world_of(core), linear};
+  }
+  TransformCore& core() const { return *core_; }
 
  private:
   friend class World;
   enum class Change { Position, Any };
   void mark_dirty(Change change);
-  const glm::mat4& refresh_world() const;
+  static const glm::mat4& refresh_world(TransformCore& core);
   void set_parent_link(Transform* parent) { core_->parent = parent; }
   void children_changed() { core_->has_children = !children_.empty(); }
 
