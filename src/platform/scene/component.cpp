@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include "platform/scene/component_arena.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 
@@ -19,6 +20,11 @@ const ClassInfo& Component::class_desc() {
 void Component::describe(ClassBuilder<Component>&) {}
 
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) { return component_arena::take(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept {
+  component_arena::give_back(p, size);
+}
 
 const std::string& Component::name() const { return owner_->name(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,16 @@ class Component : public Object {
   virtual const ClassInfo& class_info() const { return class_desc(); }
 
   ~Component() override;
+
+  // Components of one object are made next to each other (see component_arena.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+    ::operator delete(p, align);
+  }
 
   virtual void on_create() {}
   virtual void on_enable() {}
