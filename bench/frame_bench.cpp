@@ -9,23 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <string_view>
 
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "game/game_registry.h"
-#include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
-#include "platform/content/scene_loader.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/tween.h"
-#include "platform/services/prefs.h"
-#include "platform/services/prefs_store.h"
-#include "platform/setup.h"
-#include "platform/ui/button.h"
 #include "workshop_fixture.h"
 
 namespace {
@@ -143,45 +135,11 @@ BENCHMARK(BM_PeerSceneTweens)->Arg(300)->Arg(1000)->Apply(with_range);
 // The game as it starts, with the workshop already cleaned.
 struct Workshop : WorkshopFixture {
   Workshop() : WorkshopFixture(true) {}
-
-  LevelSceneController& level() { return *LevelSceneController::instance; }
-
-  // The player, standing at feet, turns to look at target, the way a player's drag would.
-  void look_from(glm::vec3 feet, glm::vec3 target) {
-    vx::Transform& body = level().playerCapsule->transform();
-    body.set_position(feet);
-    const glm::vec3 d = target - (feet + glm::vec3(0, 1.6f, 0));
-    body.set_euler({glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z))),
-                    glm::degrees(std::atan2(d.x, d.z)), 0});
-    engine.run_frames(3);
-  }
-
-  bool press(std::string_view name) {
-    vx::SceneObject* o = engine.world().find(name);
-    if (!o || !o->active_in_tree()) return false;
-    o->component<vx::Button>()->press();
-    engine.run_frames(1);
-    return true;
-  }
-
-  // Takes the tablet's first order and places its device on the repair table.
-  bool to_repair_table() {
-    const glm::vec3 tablet = level().Tablet->transform().position();
-    look_from(tablet + glm::vec3(-1.2f, -tablet.y, 0.3f), tablet);
-    if (!press("InteractionButton")) return false;
-    engine.run_frames(40);
-    if (!press("AcceptButton") || !press("OkButton")) return false;
-    engine.run_frames(3);
-    if (!press("InteractionButton")) return false;
-    engine.run_frames(600);  // the device turns to its first part and the view settles
-    return static_cast<bool>(level().currentPrefab);
-  }
 };
 
 void BM_WorkshopWalkingFrame(benchmark::State& state) {
   Workshop workshop;
-  const glm::vec3 tablet = workshop.level().Tablet->transform().position();
-  workshop.look_from(tablet + glm::vec3(-1.2f, -tablet.y, 0.3f), tablet);
+  workshop.at_tablet();
   workshop.engine.run_frames(kWarmUpFrames);
   run_frames(state, workshop.engine);
 }

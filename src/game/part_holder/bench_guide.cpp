@@ -27,7 +27,8 @@ const Replace_Damage_Part* BenchGuide::dragged() const {
   return part && part->isDragging ? part : nullptr;
 }
 
-std::string BenchGuide::instruction() const {
+const std::string& BenchGuide::instruction() const {
+  static const std::string kNone;
   if (bench_finished()) return finished;
   if (const Replace_Damage_Part* part = dragged()) {
     if (!holder->is_selected(part->transform())) return not_ready;
@@ -35,13 +36,13 @@ std::string BenchGuide::instruction() const {
   }
   const auto& steps = Damage_part::IsAssembling ? fitting_steps : removal_steps;
   const int i = Damage_part::INDEX;
-  return i >= 0 && i < static_cast<int>(steps.size()) ? steps[static_cast<std::size_t>(i)]
-                                                      : std::string();
+  return i >= 0 && i < static_cast<int>(steps.size()) ? steps[static_cast<std::size_t>(i)] : kNone;
 }
 
 void BenchGuide::on_frame() {
-  std::string text = instruction();
-  if (line->text != text) line->text = std::move(text);
+  // Read in place: a copy every frame would allocate.
+  const std::string& text = instruction();
+  if (line->text != text) line->text = text;
   const bool done = bench_finished();
   if (success->active_flag() != done) success->set_active(done);
   place_marker();

@@ -35,7 +35,7 @@ class BenchGuide : public vx::Component {
   static bool bench_finished();
 
  private:
-  std::string instruction() const;
+  const std::string& instruction() const;
   const Replace_Damage_Part* dragged() const;
   void place_marker();
   glm::vec3 above(const vx::Transform& part) const;

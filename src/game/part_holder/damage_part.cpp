@@ -1,6 +1,8 @@
 #include "game/part_holder/damage_part.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "game/part_holder/replace_damage_part.h"
 #include "platform/core/fault.h"
@@ -75,7 +77,14 @@ void Damage_part::on_create() {
   switch_collider(0, true);
 }
 
-void Damage_part::on_frame() { log::info("index::::::::::" + std::to_string(INDEX)); }
+void Damage_part::on_frame() {
+  // Every frame: the line is put together on the stack, so that the bench's frames allocate
+  // nothing.
+  char line[40] = "index::::::::::";
+  constexpr std::size_t kPrefix = 15;
+  const auto end = std::to_chars(line + kPrefix, line + sizeof line, INDEX).ptr;
+  log::info(std::string_view(line, static_cast<std::size_t>(end - line)));
+}
 
 void Damage_part::switch_collider(int index, bool status) {
   vx::at(items_List, index)->object().require_component<MeshCollider>().set_enabled(status);

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 namespace vx {
+
+// Coroutine frames are kept for the next routine of about the same size once their routine ends,
+// so that a scene which starts routines over and over allocates nothing once it runs steadily.
+namespace routine_frames {
+void* take(std::size_t size);
+void give_back(void* frame, std::size_t size) noexcept;
+}  // namespace routine_frames
 
 enum class WaitKind : std::uint8_t {
   None,
@@ -25,6 +33,11 @@ class Routine {
     double wait_value = 0;          // seconds for the timed waits
     std::uint64_t wait_target = 0;  // routine id for WaitKind::Routine
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return routine_frames::take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      routine_frames::give_back(frame, size);
+    }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

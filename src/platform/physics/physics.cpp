@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -82,6 +83,8 @@ std::uint32_t take_place(std::vector<T>& items, std::vector<std::uint32_t>& free
 
 void Physics::add(Collider& c) {
   const std::uint32_t i = take_place(slots_, free_slots_);
+  fits_.resize(slots_.size());
+  fits_[i] = Fit{};
   // A slot the tree holds takes the new bounds by a refit; any other is loose until a build.
   Slot& s = slots_[i];
   s.collider = &c;
@@ -109,7 +112,8 @@ void Physics::remove(Collider& c) {
   // The tree keeps the old box, which only costs a visit until the slot is used again. A slot
   // still listed as pending stays marked, so that it is never listed twice.
   s.collider = nullptr;
-  s.followed = s.next = kNone;
+  s.followed = kNone;
+  fits_[slot] = Fit{};
   s.loose = false;
   free_slots_.push_back(slot);
 }
@@ -127,11 +131,11 @@ void Physics::follow(std::uint32_t slot) {
   std::uint32_t entry = t.follow_id(moves_).value_or(kNone);
   if (entry == kNone) {
     entry = take_place(followed_, free_followed_);
-    followed_[entry] = Followed{&t, kNone};
+    followed_[entry] = Followed{&t, &t.core(), kNone};
     t.follow(moves_, entry);
   }
   slots_[slot].followed = entry;
-  slots_[slot].next = followed_[entry].first;
+  fits_[slot].next = followed_[entry].first;
   followed_[entry].first = slot;
 }
 
@@ -139,9 +143,9 @@ void Physics::unfollow(std::uint32_t slot) {
   const std::uint32_t entry = slots_[slot].followed;
   if (entry == kNone) return;
   Followed& f = followed_[entry];
-  for (std::uint32_t* link = &f.first; *link != kNone; link = &slots_[*link].next) {
+  for (std::uint32_t* link = &f.first; *link != kNone; link = &fits_[*link].next) {
     if (*link == slot) {
-      *link = slots_[slot].next;
+      *link = fits_[slot].next;
       break;
     }
   }
@@ -197,9 +201,44 @@ void Physics::refit(std::uint32_t slot, const glm::mat4& local_to_world, bool li
   if (!s.collider) return;
   if (linear) s.offset = linear_aabb(s.collider->local_bounds(), local_to_world);
   s.bounds = translated(s.offset, glm::vec3(local_to_world[3]));
-  if (s.loose || s.bounds.is_empty() || encloses(s.tree_box, s.bounds)) return;
-  s.tree_box = with_room(s.bounds);
-  tree_.move(slot, s.tree_box);
+  fits_[slot].stale = false;
+  if (!(s.loose || s.bounds.is_empty() || encloses(s.tree_box, s.bounds))) {
+    s.tree_box = with_room(s.bounds);
+    tree_.move(slot, s.tree_box);
+  }
+  set_fit(slot);
+}
+
+void Physics::set_fit(std::uint32_t slot) const {
+  const Slot& s = slots_[slot];
+  Fit& fit = fits_[slot];
+  if (s.offset.is_empty()) {
+    // Moved, nothing to hit stays nothing to hit: no refit would touch the tree.
+    fit.low = glm::vec3(-std::numeric_limits<float>::infinity());
+    fit.high = glm::vec3(std::numeric_limits<float>::infinity());
+    return;
+  }
+  if (s.loose || s.tree_box.is_empty()) {
+    fit.low = glm::vec3(0.0f);
+    fit.high = glm::vec3(-1.0f);
+    return;
+  }
+  // Rounding: a translation inside this narrower window gives bounds the tree box encloses.
+  const glm::vec3 slack = 1e-6f * (glm::abs(s.tree_box.min) + glm::abs(s.tree_box.max) +
+                                   glm::abs(s.offset.min) + glm::abs(s.offset.max)) +
+                          glm::vec3(1e-30f);
+  fit.low = s.tree_box.min - s.offset.min + slack;
+  fit.high = s.tree_box.max - s.offset.max - slack;
+}
+
+const Aabb& Physics::bounds_of(std::uint32_t slot) const {
+  Slot& s = slots_[slot];
+  Fit& fit = fits_[slot];
+  if (fit.stale && s.collider) {
+    s.bounds = translated(s.offset, glm::vec3(s.collider->transform().local_to_world()[3]));
+    fit.stale = false;
+  }
+  return s.bounds;
 }
 
 void Physics::sync() const {
@@ -215,9 +254,17 @@ void Physics::sync() const {
     // An entry let go of since it was listed may be free or reused: a refit is harmless then.
     const Followed& f = followed_[entry];
     if (!f.transform) continue;
-    const Transform::MoveMark mark = f.transform->take_move_mark();
-    for (std::uint32_t slot = f.first; slot != kNone; slot = slots_[slot].next)
+    const Transform::MoveMark mark = Transform::take_move_mark(*f.core);
+    const glm::vec3 to(mark.local_to_world[3]);
+    for (std::uint32_t slot = f.first; slot != kNone; slot = fits_[slot].next) {
+      Fit& fit = fits_[slot];
+      if (!mark.linear && glm::all(glm::lessThanEqual(fit.low, to)) &&
+          glm::all(glm::lessThanEqual(to, fit.high))) {
+        fit.stale = true;  // still inside its box in the tree
+        continue;
+      }
       refit(slot, mark.local_to_world, mark.linear);
+    }
   }
   moves_.moved.clear();
   const std::size_t worth_a_rebuild = std::max<std::size_t>(16, slots_.size() / 32);
@@ -237,7 +284,7 @@ void Physics::rebuild() const {
     Slot& s = slots_[i];
     // Exact boxes: a collider that never moves costs rays nothing extra. One that moves gets its
     // room when it first leaves its box.
-    s.tree_box = s.collider ? s.bounds : Aabb::empty();
+    s.tree_box = s.collider ? bounds_of(static_cast<std::uint32_t>(i)) : Aabb::empty();
     scratch_[i] = s.tree_box;
   }
   tree_.build(scratch_);
@@ -249,6 +296,7 @@ void Physics::rebuild() const {
     // A collider with nothing to hit stays out of the tree, and is tested beside it once it has.
     s.loose = s.collider && !tree_.contains(static_cast<std::uint32_t>(i));
     if (s.loose) loose_.push_back(static_cast<std::uint32_t>(i));
+    if (s.collider) set_fit(static_cast<std::uint32_t>(i));
   }
 }
 
@@ -280,9 +328,9 @@ bool Physics::cast(const Ray& ray, float max_distance, RayHit& hit, unsigned mas
     }
   };
   for (std::uint32_t i : loose_) {
-    const Slot& s = slots_[i];
-    if (!s.bounds.is_empty() && slab.enter(s.bounds.min, s.bounds.max, best_distance) >= 0.0f)
-      consider(s.collider);
+    const Aabb& bounds = bounds_of(i);
+    if (!bounds.is_empty() && slab.enter(bounds.min, bounds.max, best_distance) >= 0.0f)
+      consider(slots_[i].collider);
   }
   tree_.cast_ray(unit, best_distance, [&](std::uint32_t id, float) {
     const Slot& s = slots_[id];
@@ -323,9 +371,10 @@ void Physics::find_trigger_contacts() {
     if (!si.collider || !si.collider->is_trigger || !queryable(*si.collider)) continue;
     Collider& a = *si.collider;
     RigidBody* body_a = a.body();
+    const Aabb& bounds_i = bounds_of(static_cast<std::uint32_t>(i));
     auto touch = [&](std::uint32_t j) {
       const Slot& sj = slots_[j];
-      if (j == i || !sj.collider || !overlaps(si.bounds, sj.bounds)) return;
+      if (j == i || !sj.collider || !overlaps(bounds_i, bounds_of(j))) return;
       Collider& b = *sj.collider;
       // A pair of triggers is looked at once, from the side with the lower index.
       if ((b.is_trigger && j < i) || !queryable(b)) return;
@@ -342,7 +391,7 @@ void Physics::find_trigger_contacts() {
         entered.push_back({Ref<Collider>(a), Ref<Collider>(b)});
     };
     for (std::uint32_t j : loose_) touch(j);
-    tree_.overlaps(si.bounds, [&](std::uint32_t j) {
+    tree_.overlaps(bounds_i, [&](std::uint32_t j) {
       if (!slots_[j].loose) touch(j);
     });
   }

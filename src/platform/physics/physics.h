@@ -38,10 +38,11 @@ struct RayHit {
 //
 // Collider world bounds are kept in a tree. The physics follows the transforms of its colliders,
 // so it hears of every move (its own, an ancestor's, a new parent) and, before the next query or
-// step, refits the bounds of the colliders that moved and the tree nodes above them; a scene that
-// keeps still costs nothing. A collider added since the tree was built into a slot the tree does
-// not hold is "loose": tested one by one beside the tree until there are enough of them to be
-// worth a rebuild, and the tree is rebuilt too once refitting has worn it clearly worse.
+// step, refits the colliders that left their room in the tree and the tree nodes above them; a
+// scene that keeps still costs nothing, and a collider that moves inside its room a compare. A
+// collider added since the tree was built into a slot the tree does not hold is "loose": tested one
+// by one beside the tree until there are enough of them to be worth a rebuild, and the tree is
+// rebuilt too once refitting has worn it clearly worse.
 class Physics : public Module {
  public:
   static constexpr int kNoRayLayer = 2;
@@ -88,6 +89,9 @@ class Physics : public Module {
   void sync() const;
   // linear: the collider turned, was scaled or reshaped, rather than only moved.
   void refit(std::uint32_t slot, const glm::mat4& local_to_world, bool linear) const;
+  void set_fit(std::uint32_t slot) const;
+  // The slot's world bounds, taken now if a move left them stale.
+  const Aabb& bounds_of(std::uint32_t slot) const;
   void rebuild() const;
   void integrate_bodies(float dt);
   void find_trigger_contacts();
@@ -98,20 +102,31 @@ class Physics : public Module {
   // The tree's item ids are slot indices; a removed collider leaves a free slot behind.
   struct Slot {
     Collider* collider = nullptr;
-    Aabb bounds;                     // world bounds at the last refit
+    Aabb bounds;                     // world bounds at the last refit, unless its fit is stale
     Aabb offset;                     // the same before the translation, which is all a move changes
     Aabb tree_box;                   // what the tree holds: exact at a build, roomy once left
     std::uint32_t followed = kNone;  // its transform's entry in followed_
-    std::uint32_t next = kNone;      // the next slot of a collider on the same transform
     bool loose = false;              // not in the tree: tested beside it
     bool pending = false;            // listed in pending_
+  };
+  // What a step reads of a collider whose transform only moved, side by side for all colliders:
+  // the translations its box in the tree still holds (a little less, so that a move inside is
+  // inside by the exact test too). A move that stays inside costs a compare; the exact bounds
+  // wait until a ray or a trigger asks for them.
+  struct Fit {
+    glm::vec3 low{0.0f};
+    glm::vec3 high{-1.0f};       // low above high: every move is refitted
+    std::uint32_t next = kNone;  // the next slot of a collider on the same transform
+    bool stale = false;          // moved since its bounds were taken
   };
   // A transform that carries colliders, with the first of their slots.
   struct Followed {
     Transform* transform = nullptr;
+    TransformCore* core = nullptr;  // the transform's, read by a step without the transform
     std::uint32_t first = kNone;
   };
   mutable std::vector<Slot> slots_;
+  mutable std::vector<Fit> fits_;  // per slot
   std::vector<std::uint32_t> free_slots_;
   std::vector<Followed> followed_;
   std::vector<std::uint32_t> free_followed_;

@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include "platform/scene/component_arena.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 
@@ -20,7 +21,11 @@ void Component::describe(ClassBuilder<Component>&) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+void* Component::operator new(std::size_t size) { return component_arena::take(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept {
+  component_arena::give_back(p, size);
+}
+
 const std::string& Component::name() const { return owner_->name(); }
 
 void Component::set_enabled(bool enabled) {

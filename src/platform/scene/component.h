@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,16 @@ class Component : public Object {
 
   ~Component() override;
 
+  // Components of one object are made next to each other (see component_arena.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+    ::operator delete(p, align);
+  }
+
   virtual void on_create() {}
   virtual void on_enable() {}
   virtual void on_start() {}
@@ -40,7 +52,7 @@ class Component : public Object {
   virtual void on_contact(Collider& /*other*/) {}
 
   SceneObject& object() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -69,6 +81,7 @@ class Component : public Object {
   friend class World;
 
   SceneObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, kept here so that reaching it is one load
   bool enabled_ = true;
   bool awoken_ = false;
   bool enable_called_ = false;

@@ -142,22 +142,38 @@ void Lifecycle::run_starts() {
   }
 }
 
-void Lifecycle::run_list(std::vector<Component*>& list, void (Component::*fn)(), const char* what) {
+template <class Call>
+void Lifecycle::run_list(std::vector<Component*>& list, const char* what, Call call) {
+  // One guard for the whole pass: a fault reports the component it came from and the pass goes
+  // on with the next one. The list is read by index, as a callback may add to it.
   const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (c && c->enable_called_ && c->started_ && !c->destroying_) call(*c, fn, what);
+  std::size_t i = 0;
+  const Component* current = nullptr;
+  auto where = [&] { return current->class_info().name + "." + what; };
+  while (i < n) {
+    guarded(where, [&] {
+      for (; i < n; ++i) {
+        Component* c = list[i];
+        if (c && c->enable_called_ && c->started_ && !c->destroying_) {
+          current = c;
+          call(*c);
+        }
+      }
+    });
+    ++i;  // past the one that faulted
   }
 }
 
 void Lifecycle::compact(std::vector<Component*>& list) { std::erase(list, nullptr); }
 
-void Lifecycle::run_on_frame() { run_list(updaters_, &Component::on_frame, "on_frame"); }
+void Lifecycle::run_on_frame() {
+  run_list(updaters_, "on_frame", [](Component& c) { c.on_frame(); });
+}
 void Lifecycle::run_on_physics_step() {
-  run_list(fixed_updaters_, &Component::on_physics_step, "on_physics_step");
+  run_list(fixed_updaters_, "on_physics_step", [](Component& c) { c.on_physics_step(); });
 }
 void Lifecycle::run_on_late_frame() {
-  run_list(late_updaters_, &Component::on_late_frame, "on_late_frame");
+  run_list(late_updaters_, "on_late_frame", [](Component& c) { c.on_late_frame(); });
   if (lists_dirty_) {
     compact(updaters_);
     compact(fixed_updaters_);

@@ -40,7 +40,8 @@ class Lifecycle {
   void wake(Component& c);
   void enable(Component& c);
   void disable(Component& c);
-  void run_list(std::vector<Component*>& list, void (Component::*fn)(), const char* what);
+  template <class Call>
+  void run_list(std::vector<Component*>& list, const char* what, Call call);
   void compact(std::vector<Component*>& list);
 
   std::vector<Component*> updaters_, fixed_updaters_, late_updaters_;

@@ -8,8 +8,9 @@ namespace vx {
 
 SceneObject::SceneObject(World& world, std::string name, SceneId scene)
     : world_(&world), name_(std::move(name)), scene_(scene) {
-  auto t = std::make_unique<Transform>();
+  auto t = std::make_unique<Transform>(world.transform_pool());
   t->owner_ = this;
+  t->transform_ = t.get();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -44,6 +45,7 @@ Component& SceneObject::add_component(const ClassInfo& cls) {
   auto made = cls.create();
   Component& c = *made;
   c.owner_ = this;
+  c.transform_ = transform_;
   if (destroying_) c.destroying_ = true;
   components_.push_back(std::move(made));
   world_->lifecycle().component_added(c);

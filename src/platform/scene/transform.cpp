@@ -48,90 +48,89 @@ glm::vec3 euler_from_quat(const glm::quat& q) {
 VX_DEFINE_CLASS(Transform)
 void Transform::describe(ClassBuilder<Transform>&) {}
 
+Transform::Transform() : core_(new TransformCore), pool_(nullptr) {}
+Transform::Transform(TransformPool& pool) : core_(pool.take()), pool_(&pool) {}
+Transform::~Transform() {
+  if (pool_)
+    pool_->give_back(core_);
+  else
+    delete core_;
+}
+
 void Transform::mark_dirty(Change change) {
+  TransformCore& c = *core_;
   const bool moved_only = change == Change::Position;
-  if (dirty_ && (moved_only || !position_only_)) return;  // descendants know already
-  position_only_ = moved_only && (!dirty_ || position_only_);
-  dirty_ = true;
-  if (move_list_) {
-    linear_moved_ = linear_moved_ || !moved_only;
-    if (!move_marked_) {
-      move_marked_ = true;
-      move_list_->moved.push_back(move_id_);
+  if (c.dirty && (moved_only || !c.position_only)) return;  // descendants know already
+  c.position_only = moved_only && (!c.dirty || c.position_only);
+  c.dirty = true;
+  if (c.move_list) {
+    c.linear_moved = c.linear_moved || !moved_only;
+    if (!c.move_marked) {
+      c.move_marked = true;
+      c.move_list->moved.push_back(c.move_id);
     }
   }
   // A new position leaves a child's world rotation and scale as they were, and so do the
   // children's: the whole subtree only moves.
-  for (Transform* c : children_) c->mark_dirty(change);
+  if (c.has_children)
+    for (Transform* child : children_) child->mark_dirty(change);
 }
 
 void Transform::follow(MoveList& list, std::uint32_t id) {
   local_to_world();  // clean, so that the next change marks it
-  move_list_ = &list;
-  move_id_ = id;
-  move_marked_ = false;
-  linear_moved_ = false;
+  core_->move_list = &list;
+  core_->move_id = id;
+  core_->move_marked = false;
+  core_->linear_moved = false;
 }
 
 void Transform::unfollow() {
-  move_list_ = nullptr;
-  move_marked_ = false;
+  core_->move_list = nullptr;
+  core_->move_marked = false;
 }
 
-Transform::MoveMark Transform::take_move_mark() {
-  const bool linear = linear_moved_;
-  move_marked_ = false;
-  linear_moved_ = false;
-  return {local_to_world(), linear};
-}
-
-void Transform::set_local_position(const glm::vec3& p) {
-  local_position_ = p;
-  mark_dirty(Change::Position);
-}
 void Transform::set_local_rotation(const glm::quat& q) {
-  local_rotation_ = glm::normalize(q);
+  core_->local_rotation = glm::normalize(q);
   mark_dirty(Change::Any);
 }
 void Transform::set_local_scale(const glm::vec3& s) {
-  local_scale_ = s;
+  core_->local_scale = s;
   mark_dirty(Change::Any);
 }
 
-const glm::mat4& Transform::local_to_world() const {
-  if (dirty_) {
-    if (position_only_) {
-      // Only the translation column is out of date. It is summed in the order the whole product
-      // sums it (glm's matrix times vector groups the terms otherwise), so that it comes out the
-      // same to the bit.
-      const glm::vec3& p = local_position_;
-      if (parent_) {
-        const glm::mat4& m = parent_->local_to_world();
-        world_[3] = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
-      } else {
-        world_[3] = glm::vec4(p, 1.0f);
-      }
+const glm::mat4& Transform::refresh_world(TransformCore& c) {
+  const Transform* parent = c.parent;
+  if (c.position_only) {
+    // Only the translation column is out of date. It is summed in the order the whole product
+    // sums it (glm's matrix times vector groups the terms otherwise), so that it comes out the
+    // same to the bit.
+    const glm::vec3& p = c.local_position;
+    if (parent) {
+      const glm::mat4& m = parent->local_to_world();
+      c.world[3] = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
     } else {
-      // Translation times rotation times scale, written out: the rotation's columns scaled.
-      glm::mat4 local(glm::mat3_cast(local_rotation_));
-      local[0] *= local_scale_.x;
-      local[1] *= local_scale_.y;
-      local[2] *= local_scale_.z;
-      local[3] = glm::vec4(local_position_, 1.0f);
-      world_ = parent_ ? parent_->local_to_world() * local : local;
+      c.world[3] = glm::vec4(p, 1.0f);
     }
-    dirty_ = false;
-    position_only_ = false;
-    inverse_stale_ = true;
+  } else {
+    // Translation times rotation times scale, written out: the rotation's columns scaled.
+    glm::mat4 local(glm::mat3_cast(c.local_rotation));
+    local[0] *= c.local_scale.x;
+    local[1] *= c.local_scale.y;
+    local[2] *= c.local_scale.z;
+    local[3] = glm::vec4(c.local_position, 1.0f);
+    c.world = parent ? parent->local_to_world() * local : local;
   }
-  return world_;
+  c.dirty = false;
+  c.position_only = false;
+  c.inverse_stale = true;
+  return c.world;
 }
 
 const glm::mat4& Transform::world_to_local() const {
   const glm::mat4& m = local_to_world();
-  if (inverse_stale_) {
+  if (core_->inverse_stale) {
     inverse_ = glm::inverse(m);
-    inverse_stale_ = false;
+    core_->inverse_stale = false;
   }
   return inverse_;
 }
@@ -139,19 +138,23 @@ const glm::mat4& Transform::world_to_local() const {
 glm::vec3 Transform::position() const { return glm::vec3(local_to_world()[3]); }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+  const Transform* parent = core_->parent;
+  return parent ? parent->rotation() * core_->local_rotation : core_->local_rotation;
 }
 
 glm::vec3 Transform::world_scale() const {
-  return parent_ ? parent_->world_scale() * local_scale_ : local_scale_;
+  const Transform* parent = core_->parent;
+  return parent ? parent->world_scale() * core_->local_scale : core_->local_scale;
 }
 
 void Transform::set_position(const glm::vec3& p) {
-  set_local_position(parent_ ? glm::vec3(parent_->world_to_local() * glm::vec4(p, 1)) : p);
+  const Transform* parent = core_->parent;
+  set_local_position(parent ? glm::vec3(parent->world_to_local() * glm::vec4(p, 1)) : p);
 }
 
 void Transform::set_rotation(const glm::quat& q) {
-  set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  const Transform* parent = core_->parent;
+  set_local_rotation(parent ? glm::inverse(parent->rotation()) * q : q);
 }
 
 void Transform::set_pose(const glm::vec3& p, const glm::quat& q) {
@@ -168,7 +171,7 @@ glm::vec3 Transform::point_to_local(const glm::vec3& p) const {
 }
 
 void Transform::rotate(const glm::vec3& euler_degrees) {
-  set_local_rotation(local_rotation_ * quat_from_euler(euler_degrees));
+  set_local_rotation(core_->local_rotation * quat_from_euler(euler_degrees));
 }
 
 void Transform::look_at(const glm::vec3& target, const glm::vec3& world_up) {
@@ -193,19 +196,19 @@ Transform& Transform::require_child(std::size_t index) const {
 }
 
 bool Transform::is_inside(const Transform& other) const {
-  for (const Transform* t = this; t; t = t->parent_)
+  for (const Transform* t = this; t; t = t->parent())
     if (t == &other) return true;
   return false;
 }
 
 Transform* Transform::root() {
   Transform* t = this;
-  while (t->parent_) t = t->parent_;
+  while (t->parent()) t = t->parent();
   return t;
 }
 
 void Transform::set_parent(Transform* parent, bool keep_world) {
-  if (parent == parent_) return;
+  if (parent == core_->parent) return;
   if (parent && parent->is_inside(*this)) {
     log::error("cannot parent " + name() + " under itself or its own child " + parent->name());
     return;
@@ -216,8 +219,9 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   World& world = object().world();
   world.detach(*this);
   if (parent) {
-    parent_ = parent;
+    set_parent_link(parent);
     parent->children_.push_back(this);
+    parent->children_changed();
     world.set_scene_recursive(object(), parent->object().scene());
   } else {
     world.attach_root(*this, object().scene());
@@ -234,16 +238,18 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
 }
 
 int Transform::sibling_index() const {
+  const Transform* parent = core_->parent;
   const std::vector<Transform*>* list =
-      parent_ ? &parent_->children_ : object().world().roots_of(object().scene());
+      parent ? &parent->children_ : object().world().roots_of(object().scene());
   if (!list) return 0;
   auto it = std::find(list->begin(), list->end(), this);
   return it == list->end() ? 0 : static_cast<int>(it - list->begin());
 }
 
 void Transform::set_sibling_index(int index) {
+  Transform* parent = core_->parent;
   std::vector<Transform*>* list =
-      parent_ ? &parent_->children_ : object().world().roots_of(object().scene());
+      parent ? &parent->children_ : object().world().roots_of(object().scene());
   if (!list || list->empty()) return;
   auto it = std::find(list->begin(), list->end(), this);
   if (it == list->end()) return;

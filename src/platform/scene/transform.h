@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/component.h"
+#include "platform/scene/transform_pool.h"
 
 namespace vx {
 
@@ -23,16 +24,26 @@ struct MoveList {
   std::vector<std::uint32_t> moved;
 };
 
-// Every scene object has exactly one, made with it and destroyed with it.
+// Every scene object has exactly one, made with it and destroyed with it. Its pose lives in a
+// core of its world's pool (transform_pool.h); the rest, read less often, stays here.
 class Transform : public Component {
   VX_CLASS(Transform, Component)
 
  public:
-  glm::vec3 local_position() const { return local_position_; }
-  glm::quat local_rotation() const { return local_rotation_; }
-  glm::vec3 local_scale() const { return local_scale_; }
-  glm::vec3 local_euler() const { return euler_from_quat(local_rotation_); }
-  void set_local_position(const glm::vec3& p);
+  Transform();
+  explicit Transform(TransformPool& pool);
+  ~Transform() override;
+
+  glm::vec3 local_position() const { return core_->local_position; }
+  glm::quat local_rotation() const { return core_->local_rotation; }
+  glm::vec3 local_scale() const { return core_->local_scale; }
+  glm::vec3 local_euler() const { return euler_from_quat(core_->local_rotation); }
+  void set_local_position(const glm::vec3& p) {
+    core_->local_position = p;
+    // Moved again before anyone looked: every watcher and descendant already knows.
+    if (core_->dirty) return;
+    mark_dirty(Change::Position);
+  }
   void set_local_rotation(const glm::quat& q);
   void set_local_scale(const glm::vec3& s);
   void set_local_euler(const glm::vec3& degrees) { set_local_rotation(quat_from_euler(degrees)); }
@@ -50,7 +61,12 @@ class Transform : public Component {
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-  const glm::mat4& local_to_world() const;
+  const glm::mat4& local_to_world() const { return world_of(*core_); }
+  // The same, reached through the core alone: a pass over many transforms touches only their
+  // cores.
+  static const glm::mat4& world_of(TransformCore& core) {
+    return core.dirty ? refresh_world(core) : core.world;
+  }
   // Cached like the world matrix: moving a child under a still parent inverts nothing.
   const glm::mat4& world_to_local() const;
   glm::vec3 point_to_world(const glm::vec3& p) const;
@@ -61,7 +77,7 @@ class Transform : public Component {
   void rotate(const glm::vec3& euler_degrees);
   void look_at(const glm::vec3& world_point, const glm::vec3& world_up = {0, 1, 0});
 
-  Transform* parent() const { return parent_; }
+  Transform* parent() const { return core_->parent; }
   // Re-parenting keeps the world pose unless keep_world is false. Parenting to itself or to one
   // of its own descendants is refused with an error line.
   void set_parent(Transform* parent, bool keep_world = true);
@@ -80,8 +96,8 @@ class Transform : public Component {
   void unfollow();
   // The id this transform is listed by on `list`, when that list follows it.
   std::optional<std::uint32_t> follow_id(const MoveList& list) const {
-    if (move_list_ != &list) return std::nullopt;
-    return move_id_;
+    if (core_->move_list != &list) return std::nullopt;
+    return core_->move_id;
   }
   struct MoveMark {
     const glm::mat4& local_to_world;
@@ -90,30 +106,27 @@ class Transform : public Component {
     bool linear;
   };
   // Clears the mark, so that the next change lists the transform again.
-  MoveMark take_move_mark();
+  MoveMark take_move_mark() { return take_move_mark(*core_); }
+  static MoveMark take_move_mark(TransformCore& core) {
+    const bool linear = core.linear_moved;
+    core.move_marked = false;
+    core.linear_moved = false;
+    return {world_of(core), linear};
+  }
+  TransformCore& core() const { return *core_; }
 
  private:
   friend class World;
   enum class Change { Position, Any };
   void mark_dirty(Change change);
+  static const glm::mat4& refresh_world(TransformCore& core);
+  void set_parent_link(Transform* parent) { core_->parent = parent; }
+  void children_changed() { core_->has_children = !children_.empty(); }
 
-  glm::vec3 local_position_{0.0f};
-  glm::quat local_rotation_{1, 0, 0, 0};
-  glm::vec3 local_scale_{1.0f};
-  Transform* parent_ = nullptr;
+  TransformCore* core_;
+  TransformPool* pool_;  // null: the core is this transform's own
   std::vector<Transform*> children_;
-  mutable glm::mat4 world_{1.0f};
-  mutable bool dirty_ = true;
-  // Dirty, but only the translation column of world_ is out of date.
-  mutable bool position_only_ = false;
   mutable glm::mat4 inverse_{1.0f};
-  mutable bool inverse_stale_ = true;
-  // A followed transform that is dirty is always marked (see mark_dirty), so a change that stops
-  // at a dirty descendant has nothing left to tell.
-  bool move_marked_ = false;
-  bool linear_moved_ = false;
-  std::uint32_t move_id_ = 0;
-  MoveList* move_list_ = nullptr;
 };
 
 }  // namespace vx

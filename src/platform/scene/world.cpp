@@ -80,7 +80,7 @@ void World::attach_root(Transform& t, SceneId scene_id, int index) {
     scene_id = active_scene_;
     roots = roots_of(scene_id);
   }
-  t.parent_ = nullptr;
+  t.set_parent_link(nullptr);
   set_scene_recursive(t.object(), scene_id);
   if (!roots) return;
   if (index < 0 || index > static_cast<int>(roots->size()))
@@ -90,9 +90,11 @@ void World::attach_root(Transform& t, SceneId scene_id, int index) {
 }
 
 void World::detach(Transform& t) {
-  std::vector<Transform*>* list = t.parent_ ? &t.parent_->children_ : roots_of(t.object().scene());
+  Transform* parent = t.parent();
+  std::vector<Transform*>* list = parent ? &parent->children_ : roots_of(t.object().scene());
   if (list) std::erase(*list, &t);
-  t.parent_ = nullptr;
+  if (parent) parent->children_changed();
+  t.set_parent_link(nullptr);
 }
 
 void World::set_scene_recursive(SceneObject& o, SceneId scene_id) {

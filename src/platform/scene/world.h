@@ -8,6 +8,7 @@
 
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform_pool.h"
 
 namespace vx {
 
@@ -88,6 +89,9 @@ class World {
   // Drops every object without callbacks: the end of a killed process.
   void discard_all();
 
+  // Where this world's transforms keep their pose.
+  TransformPool& transform_pool() { return transform_pool_; }
+
  private:
   friend class Transform;
   friend class SceneObject;
@@ -103,6 +107,8 @@ class World {
   void wake_batch();
 
   Lifecycle lifecycle_;
+  // Before the objects, so that it outlives their transforms.
+  TransformPool transform_pool_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneInfo> scenes_;
   SceneInfo persistent_{kPersistentScene, "persistent", -1, {}};

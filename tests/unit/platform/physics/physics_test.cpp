@@ -343,6 +343,40 @@ TEST_F(PhysicsTest, AgreesWithTestingEveryColliderWhileTheSceneChanges) {
   }
 }
 
+// Colliders creeping a little at every step stay inside their room in the tree for many steps;
+// a ray still meets each exactly where it is now, parent moves and turns included.
+TEST_F(PhysicsTest, CreepingCollidersAreHitWhereTheyAreNow) {
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 40; ++i)
+    boxes.push_back(&box("b" + std::to_string(i),
+                         {static_cast<float>(i % 8) * 3.0f, static_cast<float>(i / 8) * 1.5f, 10}));
+  SceneObject& holder = engine.world().create_object("holder");
+  holder.transform().set_position({0, -3, 10});
+  boxes.back()->transform().set_parent(&holder.transform());
+  engine.run_frames(2);
+  for (int step = 1; step <= 60; ++step) {
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i)
+      boxes[i]->transform().set_local_position(
+          boxes[i]->transform().local_position() +
+          glm::vec3(0.013f * static_cast<float>(i % 3), 0.007f, 0));
+    holder.transform().set_position(holder.transform().position() + glm::vec3(0.011f, 0, 0));
+    if (step % 20 == 0) holder.transform().rotate({0, 5, 0});
+    engine.frame(Engine::kHeadlessFrame);
+    for (BoxCollider* target : boxes) {
+      // From in front, at the box's own edge: a stale box in the tree would be missed or hit
+      // at the wrong distance.
+      const glm::vec3 centre = target->transform().position();
+      const Ray ray{{centre.x + 0.49f, centre.y - 0.49f, 0}, {0, 0, 1}};
+      RayHit hit;
+      ASSERT_TRUE(Physics::cast_ray(ray, 100, hit)) << "step " << step;
+      EXPECT_EQ(hit.collider, target) << "step " << step;
+      const auto exact = target->cast_ray(ray, 100);
+      ASSERT_TRUE(exact);
+      EXPECT_EQ(hit.distance, exact->distance) << "step " << step;
+    }
+  }
+}
+
 // What a collider's transform, parents and switches do is seen by the next query, the tree only
 // refitting: each case changes the "mover" (a box under "holder", with a wall behind it and boxes
 // around), then casts a ray where the mover should now be. The answer must be what testing every
@@ -581,6 +615,22 @@ TEST_F(TriggerTest, EntersOncePerContactAndAgainAfterLeaving) {
   move_to({0, 0, 0});
   EXPECT_EQ(zone_contacts->heard, (V{"enter mover", "enter mover"}));
   EXPECT_EQ(mover_contacts->heard, (V{"enter zone", "enter zone"}));
+}
+
+// A body creeping towards the zone in steps far smaller than its room in the tree touches it at
+// the step its box meets the zone's, not before and not later.
+TEST_F(TriggerTest, CreepingBodyEntersAtTheStepItsBoxMeetsTheZone) {
+  // The zone reaches x = 1 and the mover's half width is 0.5: they meet at x = 1.5, exactly.
+  constexpr float kStep = 1.0f / 64;
+  // Still boxes around, so that the tree is worth keeping as the mover wears it a little.
+  for (int i = 0; i < 30; ++i)
+    box("still" + std::to_string(i),
+        {static_cast<float>(i % 6) * 3 - 8, 6, static_cast<float>(i / 6) * 3});
+  move_to({1.5f + 6 * kStep, 0, 0});
+  for (int step = 5; step >= 0; --step) {
+    move_to({1.5f + static_cast<float>(step) * kStep, 0, 0});
+    EXPECT_EQ(zone_contacts->heard.size(), step == 0 ? 1u : 0u) << "step " << step;
+  }
 }
 
 TEST_F(TriggerTest, DisabledComponentsHearContactsButDisabledCollidersMakeNone) {

@@ -150,6 +150,36 @@ TEST_F(LifecycleTest, FaultInACallbackIsReportedAndTheFrameGoesOn) {
   clear_faults();
 }
 
+// A pass keeps going past any number of faults, wherever they fall in the list, and reports
+// each once.
+TEST_F(LifecycleTest, FaultsAnywhereInOnePassAreEachReportedAndThePassGoesOn) {
+  const std::vector<std::vector<bool>> cases = {
+      {true, true, false}, {false, false, true}, {true, true, true}, {true, false, true}};
+  for (const std::vector<bool>& faulty : cases) {
+    Engine engine_of_case;
+    World& w = engine_of_case.world();
+    clear_faults();
+    events().clear();
+    std::vector<Probe*> probes;
+    for (std::size_t i = 0; i < faulty.size(); ++i) {
+      auto& p = w.create_object("o").add_component<Probe>();
+      p.label = std::to_string(i);
+      if (faulty[i]) p.on_update = [](Probe& self) { self.peer->Ping(); };
+      probes.push_back(&p);
+    }
+    engine_of_case.frame(1.0 / 60);
+    const auto faults_expected =
+        static_cast<std::size_t>(std::count(faulty.begin(), faulty.end(), true));
+    EXPECT_EQ(faults().size(), faults_expected);
+    for (std::size_t i = 0; i < faulty.size(); ++i)
+      EXPECT_NE(std::find(events().begin(), events().end(), std::to_string(i) + ".on_frame"),
+                events().end())
+          << "entry " << i << " was called";
+    for (const FaultRecord& f : faults()) EXPECT_EQ(f.where, "Probe.on_frame");
+  }
+  clear_faults();
+}
+
 TEST_F(LifecycleTest, ComponentsAddedOrDestroyedDuringUpdateAreSafe) {
   World& w = engine.world();
   SceneObject& o = w.create_object("o");
