@@ -1,6 +1,8 @@
 #include "platform/services/prefs_store.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -34,16 +36,35 @@ constexpr int kFloatKind = 2;
 using prefs_file::Db;
 using prefs_file::Stmt;
 
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+
+int clamped(std::int64_t v) { return static_cast<int>(std::clamp(v, kIntMin, kIntMax)); }
+
 // A value as the game sees it, stored or waiting for the file.
 struct Entry {
-  enum class Kind { Int, Float, Deleted };
+  // Kept: no value of the session's own, only what is added to the stored one.
+  enum class Kind { Int, Float, Deleted, Kept };
   Kind kind = Kind::Deleted;
   int int_value = 0;
   float float_value = 0;
   // Made while nothing of the file could be read, so computed without what it holds: it fills
   // a key the file lacks and never replaces a stored value.
   bool blind = false;
+  // Counters change by what the session added, applied to whatever the file holds when it is
+  // written, so that a late file or another copy's writes lose nothing. `fallback` stands in for
+  // a key that ends up without an int.
+  bool adds = false;
+  std::int64_t added = 0;
+  int fallback = 0;
 };
+
+// What a key reads as once the session's adds are applied to `base`.
+std::optional<Entry> with_adds(std::optional<Entry> base, const Entry& e) {
+  if (!e.adds) return base;
+  const std::int64_t start = base && base->kind == Entry::Kind::Int ? base->int_value : e.fallback;
+  return Entry{Entry::Kind::Int, clamped(start + e.added), 0.0f};
+}
 
 struct Failure {
   int code;  // extended result code
@@ -170,6 +191,7 @@ struct Connection {
   Stmt get;
   Stmt put;
   Stmt put_new;
+  Stmt add;
   Stmt remove;
   Stmt clear;
   bool writer = false;
@@ -179,6 +201,7 @@ struct Connection {
     get.reset();
     put.reset();
     put_new.reset();
+    add.reset();
     remove.reset();
     clear.reset();
     db.reset();
@@ -226,6 +249,13 @@ std::optional<Failure> connect_writer(Connection& c, const fs::path& file,
        &c.put},
       {"INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO NOTHING",
        &c.put_new},
+      // An increment inside the statement: another copy's write between a read and this one
+      // is not overwritten.
+      {"INSERT INTO prefs (key, kind, value) VALUES (?1, 1, max(-2147483648, min(2147483647, "
+       "?2 + ?3))) ON CONFLICT (key) DO UPDATE SET kind = 1, value = max(-2147483648, "
+       "min(2147483647, (CASE WHEN kind = 1 AND typeof(value) = 'integer' THEN value ELSE ?2 "
+       "END) + ?3))",
+       &c.add},
       {"DELETE FROM prefs WHERE key = ?1", &c.remove},
       {"DELETE FROM prefs", &c.clear},
   };
@@ -310,26 +340,61 @@ struct PrefsStore::State {
     return found;
   }
 
+  std::optional<Entry> base_of(std::string_view key, const Entry& e) const {
+    const bool file_counts = !pending_clear && (e.blind || e.kind == Entry::Kind::Kept);
+    if (file_counts)
+      if (std::optional<Entry> kept = stored(key)) return kept;
+    if (e.kind == Entry::Kind::Deleted || e.kind == Entry::Kind::Kept) return std::nullopt;
+    Entry own = e;
+    own.adds = false;
+    return own;
+  }
+
   std::optional<Entry> lookup(std::string_view key) const {
     auto it = pending.find(key);
-    if (it != pending.end()) {
-      const Entry& e = it->second;
-      if (e.blind && !pending_clear)
-        if (std::optional<Entry> kept = stored(key)) return kept;
-      if (e.kind == Entry::Kind::Deleted) return std::nullopt;
-      return e;
-    }
+    if (it != pending.end()) return with_adds(base_of(key, it->second), it->second);
     if (pending_clear) return std::nullopt;
     return stored(key);
   }
 
   void change(std::string_view key, Entry e) {
     e.blind = !baseline_known;
+    auto it = pending.find(key);
     // Without the stored values a delete can only take back this session's own change.
     if (e.blind && e.kind == Entry::Kind::Deleted) {
-      if (auto it = pending.find(key); it != pending.end()) pending.erase(it);
+      if (it != pending.end()) pending.erase(it);
+    } else if (e.blind && it != pending.end() && it->second.adds) {
+      // A value made without the stored one does not take back what the session earned.
+      e.adds = true;
+      e.added = it->second.added;
+      e.fallback = it->second.fallback;
+      it->second = e;
     } else {
       pending.insert_or_assign(std::string(key), e);
+    }
+    flush();
+  }
+
+  void add(std::string_view key, int delta, int fallback) {
+    auto it = pending.find(key);
+    if (it == pending.end()) {
+      Entry e{Entry::Kind::Kept};
+      e.blind = !baseline_known;
+      e.fallback = fallback;
+      it = pending.emplace(std::string(key), e).first;
+    }
+    Entry& e = it->second;
+    if (!e.blind && e.kind != Entry::Kind::Kept) {
+      // The session's own value is known: the add folds into it.
+      Entry step;
+      step.adds = true;
+      step.added = delta;
+      step.fallback = fallback;
+      e = *with_adds(base_of(key, e), step);
+    } else {
+      if (!e.adds) e.fallback = fallback;
+      e.adds = true;
+      e.added = std::clamp(e.added + delta, 2 * kIntMin, 2 * kIntMax);
     }
     flush();
   }
@@ -427,7 +492,10 @@ struct PrefsStore::State {
         failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
       sqlite3_reset(stmt);
     };
-    const bool batch = waiting() > 1;
+    // An add after a value is two statements: one transaction keeps them together.
+    const bool batch = waiting() > 1 || std::any_of(pending.begin(), pending.end(), [](auto& p) {
+                         return p.second.adds && p.second.kind != Entry::Kind::Kept;
+                       });
     if (batch && exec(raw, "BEGIN IMMEDIATE") != SQLITE_OK)
       return Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
     if (pending_clear) run(db.clear.get());
@@ -437,6 +505,24 @@ struct PrefsStore::State {
         run(db.remove.get());
         continue;
       }
+      if (e.kind != Entry::Kind::Kept) put_value(key, e, run);
+      if (e.adds) {
+        sqlite3_stmt* stmt = db.add.get();
+        bind_key(stmt, key);
+        sqlite3_bind_int(stmt, 2, e.fallback);
+        sqlite3_bind_int64(stmt, 3, e.added);
+        run(stmt);
+      }
+    }
+    if (batch && !failure && exec(raw, "COMMIT") != SQLITE_OK)
+      failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+    if (failure && !sqlite3_get_autocommit(raw)) exec(raw, "ROLLBACK");
+    return failure;
+  }
+
+  template <class Run>
+  void put_value(const std::string& key, const Entry& e, Run& run) {
+    {
       sqlite3_stmt* stmt = e.blind ? db.put_new.get() : db.put.get();
       bind_key(stmt, key);
       if (e.kind == Entry::Kind::Int) {
@@ -451,10 +537,6 @@ struct PrefsStore::State {
       }
       run(stmt);
     }
-    if (batch && !failure && exec(raw, "COMMIT") != SQLITE_OK)
-      failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
-    if (failure && !sqlite3_get_autocommit(raw)) exec(raw, "ROLLBACK");
-    return failure;
   }
 
   // Writes what waits, in one transaction; true when nothing waits any more.
@@ -534,6 +616,15 @@ void PrefsStore::set_float(std::string_view key, float value) {
   state_->change(key, Entry{Entry::Kind::Float, 0, value});
   if (listener_) notify({PrefChange::Kind::WriteFloat, std::string(key), 0, value});
 }
+
+int PrefsStore::add_int(std::string_view key, int delta, int fallback) {
+  state_->add(key, delta, fallback);
+  const int value = get_int(key, fallback);
+  if (listener_) notify({PrefChange::Kind::WriteInt, std::string(key), value, 0.0f});
+  return value;
+}
+
+bool PrefsStore::values_known() const { return state_->baseline_known; }
 
 void PrefsStore::delete_key(std::string_view key) {
   if (!state_->lookup(key)) return;

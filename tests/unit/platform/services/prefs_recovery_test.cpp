@@ -465,5 +465,88 @@ TEST_F(PrefsRecoveryTest, LockHeldByAnotherProcessIsWaitedFor) {
   }
 }
 
+// The game's counters while the file is locked past the wait at start-up: what the session
+// earned and spent is added to the stored progress once the lock goes, whatever the session read.
+TEST_F(PrefsRecoveryTest, ChangesMadeBeforeTheFileCouldBeReadAreAddedToIt) {
+  struct Session {
+    const char* name;
+    std::function<void(PrefsStore&)> play;
+    int coins, hints, level_count;
+  };
+  const Session cases[] = {
+      {"an order won", [](PrefsStore& s) { s.add_int("coins", 60); }, 1060, 3, 4},
+      {"repairs paid, a hint used, an order won",
+       [](PrefsStore& s) {
+         s.add_int("coins", -5);
+         s.add_int("coins", -5);
+         s.add_int("ItemHint", -1, 5);
+         s.add_int("coins", 60);
+         s.add_int("LevelCount", 1, -1);
+       },
+       1050, 2, 5},
+      // The menu's gift is computed from a balance it could not read: it fills an empty store
+      // only, and what was earned on top of it still counts.
+      {"the menu's gift, then a win",
+       [](PrefsStore& s) {
+         s.set_int("coins", 100);
+         s.add_int("coins", 60);
+       },
+       1060, 3, 4},
+  };
+  for (const Session& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = case_file(c.name);
+    {
+      auto store = PrefsStore::open(file);
+      store->set_int("coins", 1000);
+      store->set_int("ItemHint", 3);
+      store->set_int("LevelCount", 4);
+    }
+    const pid_t locker = hold_lock(file, Hold::Exclusive, Ms(1500));
+    ASSERT_GT(locker, 0);
+    auto store = PrefsStore::open(file, {Ms(200)});
+    EXPECT_FALSE(store->values_known()) << "nothing of the file could be read";
+    c.play(*store);
+    store->set_int("1", 1);
+    int status = 0;
+    waitpid(locker, &status, 0);
+    EXPECT_TRUE(store->retry());
+    EXPECT_TRUE(store->values_known());
+    store = PrefsStore::open(file);
+    EXPECT_EQ(store->get_int("coins"), c.coins);
+    EXPECT_EQ(store->get_int("ItemHint"), c.hints);
+    EXPECT_EQ(store->get_int("LevelCount"), c.level_count);
+    EXPECT_TRUE(store->has_key("1")) << "the order is marked done";
+  }
+}
+
+// An add is an add in every state of the file, and reads see it at once.
+TEST_F(PrefsRecoveryTest, AddsComposeWithValuesAndDeletes) {
+  const fs::path file = case_file("adds");
+  auto store = PrefsStore::open(file);
+  EXPECT_EQ(store->add_int("LevelCount", 1, -1), 0) << "an absent key starts at the fallback";
+  EXPECT_EQ(store->add_int("LevelCount", 1, -1), 1);
+  store->set_float("f", 2.5f);
+  EXPECT_EQ(store->add_int("f", 3, 10), 13) << "a key of the other kind counts as the fallback";
+  store->set_int("big", 2147483600);
+  EXPECT_EQ(store->add_int("big", 1000), 2147483647) << "stops at the limit";
+  EXPECT_EQ(store->add_int("big", -1000), 2147482647);
+  store.reset();
+  fs::create_directory(with_suffix(file, "-wal"));
+  store = PrefsStore::open(file);
+  ASSERT_TRUE(store->values_known()) << "readable, not writable";
+  store->add_int("LevelCount", 5);
+  store->delete_key("f");
+  EXPECT_EQ(store->add_int("f", 1, 7), 8) << "an add after a delete starts from the fallback";
+  EXPECT_EQ(store->get_int("LevelCount"), 6);
+  EXPECT_EQ(store->pending_changes(), 2u);
+  fs::remove(with_suffix(file, "-wal"));
+  EXPECT_TRUE(store->retry());
+  store = PrefsStore::open(file);
+  EXPECT_EQ(store->get_int("LevelCount"), 6);
+  EXPECT_EQ(store->get_int("f"), 8);
+  EXPECT_EQ(store->get_int("big"), 2147482647);
+}
+
 }  // namespace
 }  // namespace vx
