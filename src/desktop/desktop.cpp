@@ -17,6 +17,7 @@
 #include "desktop/audio_device.h"
 #include "desktop/gl_renderer.h"
 #include "platform/core/log.h"
+#include "platform/core/stop_request.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -379,7 +380,7 @@ bool Desktop::step() {
     ++drawn_;
     renderer_->end_frame();
   }
-  return !quit_;
+  return !quit_ && !stop_requested();
 }
 
 namespace {
@@ -397,6 +398,15 @@ std::string numbered(const std::string& path, int n) {
 
 std::string Desktop::drawn_so_far() const {
   return "frames drawn: " + std::to_string(drawn_) + " of " + std::to_string(frames_);
+}
+
+void Desktop::show_notice(const std::string& text) {
+  panels_.show_notice(text);
+  while (!panels_.notice().empty() && step()) {
+    draw_picture(gather());
+    renderer_->end_frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
 }
 
 int Desktop::run(const RunOptions& o) {

@@ -313,6 +313,7 @@ struct PrefsStore::State {
   bool noticed = false;
   bool notice_due = false;
   bool folder_synced = false;
+  bool no_file = false;  // nowhere to save: every change stays in memory
 
   void log_failure(std::string_view action, std::string_view key) const {
     std::string what(action);
@@ -543,6 +544,7 @@ struct PrefsStore::State {
   bool flush() {
     const std::size_t count = waiting();
     if (count == 0 && (unsaved.empty() || db.writer)) return true;
+    if (no_file) return count == 0;
     std::optional<Failure> failure;
     if (!db.writer) failure = connect(Clock::now());
     if (!failure && count > 0) {
@@ -592,6 +594,20 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file) { return open
 std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file, const Options& options) {
   std::unique_ptr<PrefsStore> store(new PrefsStore(file));
   store->state_->open(options);
+  return store;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::without_file(const std::string& reason) {
+  std::unique_ptr<PrefsStore> store(new PrefsStore({}));
+  State& s = *store->state_;
+  s.no_file = true;
+  s.baseline_known = true;  // nothing stored anywhere: a fresh game
+  s.name = "the preferences (no file)";
+  s.unsaved = reason;
+  s.noticed = true;
+  s.notice_due = true;
+  s.notice = "PROGRESS CANNOT BE SAVED: " + reason;
+  log::warning(s.notice);
   return store;
 }
 

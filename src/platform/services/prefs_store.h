@@ -37,6 +37,9 @@ class PrefsStore {
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file);
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file,
                                           const Options& options);
+  // A store with no file: it keeps the session's changes in memory and says once that
+  // progress cannot be saved, for `reason` (in the player's words).
+  static std::unique_ptr<PrefsStore> without_file(const std::string& reason);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
