@@ -198,7 +198,7 @@ int run_game(int argc, char** argv) {
   cli.add_option("--frame-times", o.frame_times,
                  "Write each frame's time in ms, then the median and 95th percentile");
   // scripts/kill-test's two halves (docs/stress.md); not for players, so not in --help.
-  cli.add_option("--kill-test", o.kill_test)->check(CLI::IsMember({"write", "check"}))->group("");
+  cli.add_option("--kill-test", o.kill_test)->group("");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -208,6 +208,8 @@ int run_game(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return refused(e.what());
   }
+  if (!o.kill_test.empty() && o.kill_test != "write" && o.kill_test != "check")
+    return refused("--kill-test: '" + o.kill_test + "' is neither write nor check");
   if (cli.count("--data-dir") > 0 && o.data_dir.empty())
     return refused("--data-dir: an empty folder name (leave the option out for the default)");
   if (!o.frame_times.empty())
