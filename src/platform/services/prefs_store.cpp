@@ -1,6 +1,7 @@
 #include "platform/services/prefs_store.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -69,26 +70,39 @@ std::optional<Entry> with_adds(std::optional<Entry> base, const Entry& e) {
 struct Failure {
   int code;  // extended result code
   std::string detail;
+  int os_error = 0;  // errno of the system call that failed, when there was one
 };
+
+Failure failure_of(sqlite3* db) {
+  return {sqlite3_extended_errcode(db), sqlite3_errmsg(db), sqlite3_system_errno(db)};
+}
+
+// Whether the file system refuses writes to `path` outright (a read-only mount, permissions); a
+// path that is not there is not refused for that.
+bool write_refused(const fs::path& path) {
+  if (::access(path.c_str(), W_OK) == 0) return false;
+  return errno == EROFS || errno == EACCES || errno == EPERM;
+}
 
 bool is_busy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
-std::string player_reason(int code) {
-  switch (code & 0xff) {
-    case SQLITE_READONLY:
-      return "THE SAVE FILE IS READ-ONLY";
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-      return "THE SAVE FOLDER CANNOT BE WRITTEN";
-    case SQLITE_FULL:
-      return "THE DISK IS FULL";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return "THE SAVE FILE IS IN USE BY ANOTHER PROGRAM";
-    default:
-      return "THE SAVE FILE CANNOT BE WRITTEN";
-  }
+// The real cause, in the player's words: the folder before the file, since a read-only folder
+// stops the journal even beside a writable file.
+std::string player_reason(const Failure& f, const fs::path& file) {
+  const int primary = f.code & 0xff;
+  if (primary == SQLITE_FULL || f.os_error == ENOSPC || f.os_error == EDQUOT)
+    return "THE DISK IS FULL";
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    return "THE SAVE FILE IS IN USE BY ANOTHER PROGRAM";
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return "THE SAVE FILE IS DAMAGED";
+  const bool refused = primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN ||
+                       primary == SQLITE_PERM || primary == SQLITE_AUTH || f.os_error == EROFS ||
+                       f.os_error == EACCES || f.os_error == EPERM;
+  if (!refused) return "THE SAVE FILE CANNOT BE WRITTEN";
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (write_refused(folder)) return "THE SAVE FOLDER IS READ-ONLY";
+  if (write_refused(file) || primary == SQLITE_READONLY) return "THE SAVE FILE IS READ-ONLY";
+  return "THE SAVE FOLDER CANNOT BE WRITTEN";
 }
 
 // These leave the connection unable to write for good; a new one is made on the next try.
@@ -218,7 +232,7 @@ std::optional<Failure> connect_writer(Connection& c, const fs::path& file,
   // Even a failed open hands back a handle to close.
   c.db.reset(raw);
   auto failed = [&](int code) {
-    Failure f{raw ? sqlite3_extended_errcode(raw) : code, raw ? sqlite3_errmsg(raw) : "no memory"};
+    Failure f = raw ? failure_of(raw) : Failure{code, "no memory"};
     c.close();
     return f;
   };
@@ -403,7 +417,7 @@ struct PrefsStore::State {
   std::size_t waiting() const { return pending.size() + (pending_clear ? 1 : 0); }
 
   void note_failure(const Failure& f) {
-    const std::string reason = player_reason(f.code);
+    const std::string reason = player_reason(f, file);
     if (reason != unsaved) {
       log::error("prefs: cannot write " + name + ": " + f.detail +
                  "; changes are kept in memory until it takes them (" + std::to_string(waiting()) +
@@ -461,6 +475,14 @@ struct PrefsStore::State {
     return std::nullopt;
   }
 
+  // SQLite drops such a journal without a word on opening; what was in it is gone either way,
+  // but the log says so.
+  void log_unusable_journal() const {
+    if (std::optional<std::uintmax_t> size = prefs_file::unusable_journal(file))
+      log::warning("prefs: discarding the journal beside " + name + " (" + std::to_string(*size) +
+                   " bytes): it is not a journal SQLite can replay");
+  }
+
   // After a failure: keep reading what the file holds, when it has been judged ours.
   void read_only() {
     db.close();
@@ -472,6 +494,7 @@ struct PrefsStore::State {
     if (needs_check) {
       if (std::optional<Failure> f = judge(deadline)) return f;
       needs_check = false;
+      if (!shared) log_unusable_journal();
     }
     while (true) {
       std::optional<Failure> f = connect_writer(db, file, name);
@@ -489,16 +512,14 @@ struct PrefsStore::State {
     std::optional<Failure> failure;
     auto run = [&](sqlite3_stmt* stmt) {
       if (failure) return;
-      if (sqlite3_step(stmt) != SQLITE_DONE)
-        failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+      if (sqlite3_step(stmt) != SQLITE_DONE) failure = failure_of(raw);
       sqlite3_reset(stmt);
     };
     // An add after a value is two statements: one transaction keeps them together.
     const bool batch = waiting() > 1 || std::any_of(pending.begin(), pending.end(), [](auto& p) {
                          return p.second.adds && p.second.kind != Entry::Kind::Kept;
                        });
-    if (batch && exec(raw, "BEGIN IMMEDIATE") != SQLITE_OK)
-      return Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+    if (batch && exec(raw, "BEGIN IMMEDIATE") != SQLITE_OK) return failure_of(raw);
     if (pending_clear) run(db.clear.get());
     for (const auto& [key, e] : pending) {
       if (e.kind == Entry::Kind::Deleted) {
@@ -515,8 +536,7 @@ struct PrefsStore::State {
         run(stmt);
       }
     }
-    if (batch && !failure && exec(raw, "COMMIT") != SQLITE_OK)
-      failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+    if (batch && !failure && exec(raw, "COMMIT") != SQLITE_OK) failure = failure_of(raw);
     if (failure && !sqlite3_get_autocommit(raw)) exec(raw, "ROLLBACK");
     return failure;
   }

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -253,6 +255,25 @@ std::string make_read_only(const fs::path& target) {
   return writes_possible(target) ? "writes still succeed" : "";
 }
 
+// The folder becomes a small file system of its own holding the store and a filler that takes
+// every byte left, in this process's mount namespace only.
+std::string fill_disk_under(const fs::path& folder, const fs::path& file) {
+  const std::string store = read_file(file);
+  auto failed = [](const char* step) {
+    return std::string("cannot mount a small file system here (") + step + ": " +
+           std::strerror(errno) + ")";
+  };
+  if (unshare(CLONE_NEWNS) != 0) return failed("unshare");
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("private");
+  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0) return failed("tmpfs");
+  write_bytes(file, store);
+  std::ofstream filler(folder / "filler", std::ios::binary);
+  const std::string block(4096, 'f');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+  }
+  return "";
+}
+
 void make_writable(const fs::path& target) {
   ::chmod(target.c_str(), fs::is_directory(target) ? 0755 : 0644);
   mount(nullptr, target.c_str(), nullptr, MS_BIND | MS_REMOUNT, nullptr);
@@ -276,11 +297,16 @@ TEST_F(PrefsRecoveryTest, UnwritableStoreKeepsEveryChangeUntilItTakesThem) {
        "THE SAVE FOLDER CANNOT BE WRITTEN"},
       {"read-only data folder", false,
        [](const fs::path& folder, const fs::path&) { return make_read_only(folder); },
-       [](const fs::path& folder, const fs::path&) { make_writable(folder); }, "THE SAVE F"},
+       [](const fs::path& folder, const fs::path&) { make_writable(folder); },
+       "THE SAVE FOLDER IS READ-ONLY"},
       {"read-only file", false,
        [](const fs::path&, const fs::path& file) { return make_read_only(file); },
        [](const fs::path&, const fs::path& file) { make_writable(file); },
        "THE SAVE FILE IS READ-ONLY"},
+      {"a full disk", false,
+       [](const fs::path& folder, const fs::path& file) { return fill_disk_under(folder, file); },
+       [](const fs::path& folder, const fs::path&) { fs::remove(folder / "filler"); },
+       "THE DISK IS FULL"},
       {"disk fills up", true,
        [](const fs::path&, const fs::path& file) {
          // The file size limit stands in for a full disk.
@@ -336,12 +362,17 @@ TEST_F(PrefsRecoveryTest, UnwritableStoreKeepsEveryChangeUntilItTakesThem) {
                "nothing waits any more");
       store->set_int("after", 1);
       c.expect(store->pending_changes() == 0, "a later change goes straight to the file");
+      store = PrefsStore::open(file);
+      c.expect(store->get_int("coins") == 170 && store->get_int("after") == 1,
+               "the file holds the changes");
     });
     if (!result.skipped.empty()) {
       std::cout << "[ SKIPPED  ] " << t.name << ": " << result.skipped << "\n";
       continue;
     }
     EXPECT_EQ(result.failures, "");
+    // That file system was the child's own.
+    if (t.notice_says == std::string("THE DISK IS FULL")) continue;
     auto store = PrefsStore::open(file);
     EXPECT_EQ(store->get_int("coins"), 170);
     EXPECT_EQ(store->get_int("3"), 3);
@@ -546,6 +577,44 @@ TEST_F(PrefsRecoveryTest, AddsComposeWithValuesAndDeletes) {
   EXPECT_EQ(store->get_int("LevelCount"), 6);
   EXPECT_EQ(store->get_int("f"), 8);
   EXPECT_EQ(store->get_int("big"), 2147482647);
+}
+
+// A journal SQLite would throw away is named in the log; a killed run's journal is replayed
+// without a word.
+TEST_F(PrefsRecoveryTest, DiscardedJournalIsLogged) {
+  struct Journal {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    bool discarded;
+    int coins;
+  };
+  const Journal cases[] = {
+      {"random bytes", [](const fs::path& f) { write_bytes(with_suffix(f, "-wal"), garbage(7)); },
+       true, 120},
+      {"a header cut short",
+       [](const fs::path& f) { write_bytes(with_suffix(f, "-wal"), std::string(20, '\x37')); },
+       true, 120},
+      {"a killed run's journal",
+       [](const fs::path& f) {
+         // Kept open: the kill ends the child with the store as it was.
+         killed_run([&] { PrefsStore::open(f).release()->set_int("coins", 170); });
+       },
+       false, 170},
+  };
+  for (const Journal& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = case_file(c.name);
+    PrefsStore::open(file)->set_int("coins", 120);
+    c.make(file);
+    ASSERT_TRUE(fs::exists(with_suffix(file, "-wal")));
+    logs.warnings.clear();
+    auto store = PrefsStore::open(file);
+    EXPECT_EQ(store->get_int("coins"), c.coins);
+    const bool logged = std::any_of(logs.warnings.begin(), logs.warnings.end(), [](auto& w) {
+      return w.find("discarding the journal") != std::string::npos;
+    });
+    EXPECT_EQ(logged, c.discarded);
+  }
 }
 
 }  // namespace
