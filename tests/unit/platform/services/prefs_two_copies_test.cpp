@@ -56,19 +56,25 @@ Sums play(PrefsStore& store, unsigned seed, int changes) {
   return s;
 }
 
-// Two processes on one file, both starting as the first runs; each reports what it changed.
+// Two processes on one file, let go together once both have opened it; each reports what it
+// changed.
 std::vector<Sums> two_copies(const fs::path& file, unsigned seed, int changes) {
   std::vector<pid_t> children;
   std::vector<int> pipes;
+  int go[2];
+  if (pipe(go) != 0) return {};
   for (unsigned copy = 0; copy < 2; ++copy) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
       close(fds[0]);
+      close(go[1]);
       Sums s;
       {
         auto store = PrefsStore::open(file);
+        char byte = 0;
+        if (read(go[0], &byte, 1) != 1) _exit(1);
         s = play(*store, seed * 2 + copy, changes);
         if (store->pending_changes() != 0) s.changes = -1;
       }
@@ -80,6 +86,10 @@ std::vector<Sums> two_copies(const fs::path& file, unsigned seed, int changes) {
     children.push_back(child);
     pipes.push_back(fds[0]);
   }
+  close(go[0]);
+  const char both[2] = {'g', 'g'};
+  if (write(go[1], both, 2) != 2) return {};
+  close(go[1]);
   std::vector<Sums> out;
   for (std::size_t k = 0; k < children.size(); ++k) {
     Sums s;
