@@ -142,7 +142,7 @@ int run_desktop(const Options& o) {
   }
   vx::app::Session session({o.data_dir, o.seed, false});
   if (session.in_use()) {
-    desktop->show_notice(vx::DataFolderLock::in_use_message(session.data_dir()));
+    desktop->show_notice(vx::DataFolderLock::kInUseNotice);
     return kInUse;
   }
   if (content_broken(session)) return 2;

@@ -401,10 +401,14 @@ std::string Desktop::drawn_so_far() const {
 }
 
 void Desktop::show_notice(const std::string& text) {
+  update_sizes();
   panels_.show_notice(text);
-  while (!panels_.notice().empty() && step()) {
+  while (!panels_.notice().empty()) {
+    const double start = seconds_now();
+    if (!step()) break;
     draw_picture(gather());
     renderer_->end_frame();
+    finish_frame(start);
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
 }

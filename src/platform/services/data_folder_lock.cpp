@@ -40,8 +40,7 @@ DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
 }
 
 std::string DataFolderLock::in_use_message(const std::filesystem::path& folder) {
-  return "THE GAME IS ALREADY RUNNING WITH THIS SAVE (" + folder.string() +
-         "): CLOSE THE OTHER COPY FIRST";
+  return std::string(kInUseNotice) + " (the data folder " + folder.string() + ")";
 }
 
 }  // namespace vx

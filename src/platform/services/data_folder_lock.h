@@ -24,7 +24,10 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   State state() const { return state_; }
-  // For the log and the window: what the player is told when the folder is in use.
+  // What the player is told when the folder is in use, across the window.
+  static constexpr const char* kInUseNotice =
+      "THE GAME IS ALREADY RUNNING WITH THIS SAVE: CLOSE THE OTHER COPY FIRST";
+  // The log's line: the notice and the folder.
   static std::string in_use_message(const std::filesystem::path& folder);
 
  private:
