@@ -617,5 +617,23 @@ TEST_F(PrefsRecoveryTest, DiscardedJournalIsLogged) {
   }
 }
 
+// With no folder to keep it in, the session's progress lives in memory and the player is told.
+TEST_F(PrefsRecoveryTest, StoreWithoutAFileSaysSoAndKeepsTheSession) {
+  {
+    auto store = PrefsStore::without_file("THERE IS NO HOME FOLDER TO KEEP IT IN");
+    EXPECT_EQ(store->take_notice(),
+              "PROGRESS CANNOT BE SAVED: THERE IS NO HOME FOLDER TO KEEP IT IN");
+    EXPECT_TRUE(store->values_known()) << "a fresh game, not an unknown balance";
+    store->set_int("coins", 100);
+    EXPECT_EQ(store->add_int("coins", 60), 160);
+    EXPECT_FALSE(store->retry());
+    EXPECT_EQ(store->pending_changes(), 1u);
+    EXPECT_EQ(store->unsaved_reason(), "THERE IS NO HOME FOLDER TO KEEP IT IN");
+  }
+  ASSERT_FALSE(logs.errors.empty());
+  EXPECT_THAT(logs.errors.back(), HasSubstr("lost"));
+  EXPECT_THAT(logs.warnings, testing::Contains(HasSubstr("PROGRESS CANNOT BE SAVED")));
+}
+
 }  // namespace
 }  // namespace vx
