@@ -543,21 +543,19 @@ struct PrefsStore::State {
 
   template <class Run>
   void put_value(const std::string& key, const Entry& e, Run& run) {
-    {
-      sqlite3_stmt* stmt = e.blind ? db.put_new.get() : db.put.get();
-      bind_key(stmt, key);
-      if (e.kind == Entry::Kind::Int) {
-        sqlite3_bind_int(stmt, 2, kIntKind);
-        sqlite3_bind_int(stmt, 3, e.int_value);
-      } else {
-        sqlite3_bind_int(stmt, 2, kFloatKind);
-        if (std::isnan(e.float_value))
-          sqlite3_bind_null(stmt, 3);
-        else
-          sqlite3_bind_double(stmt, 3, e.float_value);
-      }
-      run(stmt);
+    sqlite3_stmt* stmt = e.blind ? db.put_new.get() : db.put.get();
+    bind_key(stmt, key);
+    if (e.kind == Entry::Kind::Int) {
+      sqlite3_bind_int(stmt, 2, kIntKind);
+      sqlite3_bind_int(stmt, 3, e.int_value);
+    } else {
+      sqlite3_bind_int(stmt, 2, kFloatKind);
+      if (std::isnan(e.float_value))
+        sqlite3_bind_null(stmt, 3);
+      else
+        sqlite3_bind_double(stmt, 3, e.float_value);
     }
+    run(stmt);
   }
 
   // Writes what waits, in one transaction; true when nothing waits any more.
