@@ -318,6 +318,7 @@ std::vector<fs::path> moved_aside(const fs::path& dir) {
 
 int run_kill_test_writer(const fs::path& dir, std::uint64_t seed) {
   Session session({dir, seed, true});
+  if (session.in_use()) return 3;
   if (!session.content_errors().empty()) {
     std::fprintf(stderr, "%s", to_text(session.content_errors()).c_str());
     return 2;

@@ -1,20 +1,42 @@
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "app/kill_test.h"
+#include "app/option_checks.h"
 #include "app/runner_wiring.h"
 #include "app/session.h"
 #include "driver/monkey.h"
 #include "driver/runner.h"
 #include "platform/content/content_error.h"
 #include "platform/core/log.h"
+#include "platform/core/stop_request.h"
 #include "platform/render/screen.h"
 #ifdef VX_DESKTOP
 #include "desktop/desktop.h"
 #endif
 
 namespace {
+
+// Another copy of the game has the data folder.
+constexpr int kInUse = 3;
+// Bad options, broken content, a run that cannot start.
+constexpr int kRefused = 2;
+// Eleven days of play: past any soak, short of a run that never ends.
+constexpr double kMonkeyMaxSeconds = 1e6;
+
+int refused(const std::string& why) {
+  std::fprintf(stderr, "voltaryx: %s\n", why.c_str());
+  return kRefused;
+}
+
+CLI::Validator whole_number(std::uint64_t max) {
+  return CLI::Validator(
+      [max](std::string& text) { return vx::app::whole_number_problem(text, max); }, "N");
+}
 
 struct Options {
   bool headless = false;
@@ -94,6 +116,7 @@ bool content_broken(const vx::app::Session& session) {
 
 int run_headless(const Options& o) {
   vx::app::Session session({o.data_dir, o.seed, true});
+  if (session.in_use()) return kInUse;
   if (content_broken(session)) return 2;
   if (!session.boot()) return 2;
   if (o.frames < 0) {
@@ -118,6 +141,10 @@ int run_desktop(const Options& o) {
     return 1;
   }
   vx::app::Session session({o.data_dir, o.seed, false});
+  if (session.in_use()) {
+    desktop->show_notice(vx::DataFolderLock::kInUseNotice);
+    return kInUse;
+  }
   if (content_broken(session)) return 2;
   desktop->attach(session.engine());
   if (!session.boot()) return 2;
@@ -127,24 +154,29 @@ int run_desktop(const Options& o) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int run_game(int argc, char** argv) {
   CLI::App cli{"Voltaryx: run an electronics repair workshop."};
   Options o;
   cli.add_flag("--headless", o.headless, "Run without window or sound, 60 frames per second");
   cli.add_option("--frames", o.frames, "Quit after this many frames")
-      ->check(CLI::NonNegativeNumber);
+      ->check(whole_number(std::numeric_limits<int>::max()));
   cli.add_option("--data-dir", o.data_dir,
                  "Folder for progress, log and cache (default: $XDG_DATA_HOME/voltaryx)");
   cli.add_option("--content", o.content,
                  "Content folder to run on (default: the project's content/)");
-  cli.add_option("--seed", o.seed, "Seed of the random generator (default 0)");
+  cli.add_option("--seed", o.seed, "Seed of the random generator (default 0)")
+      ->check(whole_number(std::numeric_limits<std::uint64_t>::max()));
   cli.add_option("--script", o.script, "Play a scenario script headless (see docs/scenarios.md)")
       ->check(CLI::ExistingFile);
   cli.add_option("--trace", o.trace,
                  "With --script: write the trace to this file, not stdout (--monkey: to none)");
   cli.add_option("--monkey", o.monkey,
                  "Play headless as a random player for SECONDS of game time (docs/stress.md)")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Validator(
+          [](std::string& text) { return vx::app::seconds_problem(text, kMonkeyMaxSeconds); },
+          "SECONDS"));
   cli.add_option("--script-out", o.script_out,
                  "With --monkey: write what it did here (default: monkey-SEED.vs)");
   cli.add_option("--monkey-scene", o.monkey_scene,
@@ -166,8 +198,23 @@ int main(int argc, char** argv) {
   cli.add_option("--frame-times", o.frame_times,
                  "Write each frame's time in ms, then the median and 95th percentile");
   // scripts/kill-test's two halves (docs/stress.md); not for players, so not in --help.
-  cli.add_option("--kill-test", o.kill_test)->check(CLI::IsMember({"write", "check"}))->group("");
-  CLI11_PARSE(cli, argc, argv);
+  cli.add_option("--kill-test", o.kill_test)->group("");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return refused(e.what());
+  }
+  if (!o.kill_test.empty() && o.kill_test != "write" && o.kill_test != "check")
+    return refused("--kill-test: '" + o.kill_test + "' is neither write nor check");
+  if (cli.count("--data-dir") > 0 && o.data_dir.empty())
+    return refused("--data-dir: an empty folder name (leave the option out for the default)");
+  if (!o.frame_times.empty())
+    if (std::string why = vx::app::unwritable_file_problem(o.frame_times); !why.empty())
+      return refused("--frame-times: " + why);
 
   if (!o.content.empty()) vx::set_content_root(o.content);
   if (!o.kill_test.empty()) {
@@ -189,4 +236,11 @@ int main(int argc, char** argv) {
   if (!o.headless) vx::log::info("built without the desktop backend: running headless");
 #endif
   return run_headless(o);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  vx::catch_stop_signals();
+  const int code = run_game(argc, argv);
+  return vx::stop_requested() ? vx::stopped_exit_code() : code;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/scene/engine.h"
+#include "platform/services/data_folder_lock.h"
 #include "platform/services/prefs_store.h"
 
 namespace vx::app {
@@ -25,6 +26,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // Another copy of the game runs on this data folder: nothing was opened but the log, and the
+  // session must not go on (there is no engine).
+  bool in_use() const { return lock_.state() == DataFolderLock::State::InUse; }
   Engine& engine() { return *engine_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
   // Problems with the content: the game must not start when there are any.
@@ -34,6 +38,7 @@ class Session {
 
  private:
   std::filesystem::path data_dir_;
+  DataFolderLock lock_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Engine> engine_;
   ContentErrors errors_;

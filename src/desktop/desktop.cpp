@@ -17,6 +17,7 @@
 #include "desktop/audio_device.h"
 #include "desktop/gl_renderer.h"
 #include "platform/core/log.h"
+#include "platform/core/stop_request.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -375,7 +376,7 @@ bool Desktop::step() {
     ++drawn_;
     renderer_->end_frame();
   }
-  return !quit_;
+  return !quit_ && !stop_requested();
 }
 
 namespace {
@@ -393,6 +394,19 @@ std::string numbered(const std::string& path, int n) {
 
 std::string Desktop::drawn_so_far() const {
   return "frames drawn: " + std::to_string(drawn_) + " of " + std::to_string(frames_);
+}
+
+void Desktop::show_notice(const std::string& text) {
+  update_sizes();
+  panels_.show_notice(text);
+  while (!panels_.notice().empty()) {
+    const double start = seconds_now();
+    if (!step()) break;
+    draw_picture(gather());
+    renderer_->end_frame();
+    finish_frame(start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
 }
 
 int Desktop::run(const RunOptions& o) {

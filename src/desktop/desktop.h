@@ -83,6 +83,9 @@ class Desktop {
   // player closed the window.
   bool step();
   int run(const RunOptions& options);
+  // The window shows only `text` across its top, until the notice's time is up or the player
+  // closes it; for a game that cannot start.
+  void show_notice(const std::string& text);
 
   // Draws the current state again and reads it back (the screen's reader), or writes it as PNG.
   std::shared_ptr<Sprite> read_frame();

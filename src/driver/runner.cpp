@@ -22,11 +22,13 @@
 #include "driver/walk.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/core/stop_request.h"
 #include "platform/input/input_translator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/guarded_call.h"
+#include "platform/services/data_folder_lock.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
 
@@ -198,6 +200,7 @@ class Run final : public TraceLog {
   Script script_;
   std::filesystem::path data_dir_;
   bool temp_dir_ = false;
+  DataFolderLock folder_lock_;
   std::ofstream trace_file_;
   std::ostream* trace_out_ = &std::cout;
   std::ostream no_trace_{nullptr};
@@ -282,6 +285,9 @@ void Run::set_up() {
   } else {
     std::error_code ec;
     std::filesystem::create_directories(data_dir_, ec);
+    folder_lock_ = DataFolderLock::take(data_dir_);
+    if (folder_lock_.state() == DataFolderLock::State::InUse)
+      throw RunStop{3, DataFolderLock::in_use_message(data_dir_)};
   }
   clear_faults();
   set_trace_log(this);
@@ -449,6 +455,8 @@ void Run::step_frames(int n) {
     else
       e.frame(frame_seconds_);
     check_forced_error();
+    if (stop_requested())
+      throw RunStop{stopped_exit_code(), std::string("stopped by ") + stop_signal_name()};
   }
 }
 

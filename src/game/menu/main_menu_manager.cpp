@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/state/balance_text.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/settings.h"
 #include "platform/core/fault.h"
@@ -76,7 +77,7 @@ void MainMenuManager::on_create() {
   Set_UI_Mixer();
   if (!Prefs::has("coins") || Prefs::get_int("coins") <= kCoinFloor)
     Prefs::set_int("coins", kCoinGift);
-  CoinsTxt->text = std::to_string(Prefs::get_int("coins"));
+  CoinsTxt->text = game::balance_text(Prefs::get_int("coins"));
   tween::fill(*fill1, 1, 5).set_ease(Ease::Linear).set_loops(-1, LoopMode::Restart).set_delay(1);
   play_btn_anim();
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/ads/ad_calls.h"
+#include "game/state/balance_text.h"
 #include "game/state/content_bounds.h"
 #include "game/state/saturating_int.h"
 #include "game/workshop/button_client_script.h"
@@ -173,7 +174,7 @@ void LevelSceneController::on_create() {
 
 void LevelSceneController::on_start() {
   Load_Data();
-  CoinsTXTinInspection->text = std::to_string(Prefs::get_int("coins"));
+  CoinsTXTinInspection->text = game::balance_text(Prefs::get_int("coins"));
   start_routine(ShowAd());
 }
 
@@ -387,10 +388,9 @@ void LevelSceneController::FinalGameDecession() {
   LeveluiController->Clientimage->sprite = order.ClientImage;
   LeveluiController->ClientTaskTxt->text = order.longDiscription;
   LeveluiController->RewardTxt->text = " + " + std::to_string(order.JobReward) + "  $ ";
-  Prefs::set_int("coins", game::saturating_add(Prefs::get_int("coins"), order.JobReward));
-  Prefs::set_int("LevelCount", Prefs::has("LevelCount")
-                                   ? game::saturating_add(Prefs::get_int("LevelCount"), 1)
-                                   : 0);
+  Prefs::add_int("coins", order.JobReward);
+  // 0 for the first win, one more for each later one.
+  Prefs::add_int("LevelCount", 1, -1);
   Prefs::set_int(std::to_string(currentlevel), currentlevel);
   Prefs::set_int("isfirsttime", 0);
 }
@@ -497,9 +497,7 @@ void LevelSceneController::CoinsDecreaseinRepare() {
   const float step = ui.TotalCounter != 0 ? 1.0f / static_cast<float>(ui.TotalCounter)
                                           : std::numeric_limits<float>::infinity();
   bar.set_fill_amount(bar.shown_fill() + step);
-  const int coins = game::saturating_add(Prefs::get_int("coins"), -5);
-  Prefs::set_int("coins", coins);
-  CoinsTXTinInspection->text = std::to_string(coins);
+  CoinsTXTinInspection->text = game::balance_text(Prefs::add_int("coins", -5));
   PromptPannel->set_active(false);
   unlock_assembly_when_paid();
 }
@@ -527,8 +525,8 @@ void LevelSceneController::Visible_item() {
   }
   showToast("Iteract with Highligthed item", 1);
   currentPrefab->isHighLightActive = true;
-  TotalHints = game::saturating_add(TotalHints, -1);
-  Prefs::set_int("ItemHint", TotalHints);
+  // The stored count moves by the step, so a second copy's hints are not written over.
+  TotalHints = Prefs::add_int("ItemHint", -1, 5);
   show_hint_count();
 }
 
@@ -552,8 +550,7 @@ void LevelSceneController::byWatchVideo() {
 
 void LevelSceneController::Reward(bool isDone) {
   if (!isDone) return;
-  TotalHints = game::saturating_add(TotalHints, 2);
-  Prefs::set_int("ItemHint", TotalHints);
+  TotalHints = Prefs::add_int("ItemHint", 2, 5);
   HintCountTxt->text = std::to_string(TotalHints);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/state/balance_text.h"
 #include "game/workshop/level_scene_controller.h"
 #include "platform/core/fault.h"
 #include "platform/services/prefs.h"
@@ -26,10 +27,11 @@ void WinCoins::on_frame() {
   const LevelSceneController& level = *LevelSceneController::instance;
   const int reward = vx::at(level.Client, level.currentlevel).JobReward;
   const int balance = Prefs::get_int("coins");
-  counter->text = std::to_string(balance - reward);
+  counter->text = game::balance_text(balance - reward);
   Ref<Label> shown = counter;
   const int n = coins;
   flight->fly(*source, *target, n, [shown, balance, reward, n](int landed) {
-    if (Label* l = shown.get()) l->text = std::to_string(balance - reward + reward * landed / n);
+    if (Label* l = shown.get())
+      l->text = game::balance_text(balance - reward + reward * landed / n);
   });
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/content/content_error.h"
+#include "platform/content/file_kind.h"
 
 namespace vx {
 
@@ -68,9 +69,10 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
     return nullptr;
   }
   const std::filesystem::path file = root() / k->second.folder / (key.second + k->second.extension);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    set_error(error, "unknown " + key.first + " \"" + key.second + "\"");
+  if (std::string problem = file_kind_problem(file); !problem.empty()) {
+    set_error(error, problem == "no such file" ? "unknown " + key.first + " \"" + key.second + "\""
+                                               : key.first + " \"" + key.second + "\": '" +
+                                                     file.string() + "' is " + problem);
     return nullptr;
   }
   std::shared_ptr<Asset> asset;

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/content/file_kind.h"
+
 namespace vx {
 namespace {
 
@@ -19,20 +21,31 @@ class LimitCheck : public nlohmann::json_sax<json> {
  public:
   LimitCheck(std::string_view text, const JsonLimits& limits) : text_(text), limits_(limits) {}
   std::string failure;
+  JsonPlace place;
 
   bool null() override { return value(); }
   bool boolean(bool) override { return value(); }
   bool number_integer(number_integer_t) override { return value(); }
   bool number_unsigned(number_unsigned_t) override { return value(); }
   bool number_float(number_float_t, const string_t&) override { return value(); }
-  bool string(string_t&) override { return value(); }
+  bool string(string_t& text) override {
+    // Names seen so far, so that an error can say which scene object and field it is in.
+    if (!frames_.empty() && frames_.back().object) {
+      Frame& f = frames_.back();
+      if (f.key == "name") f.name = text;
+      if (f.key == "type") f.type = text;
+    }
+    return value();
+  }
   bool binary(binary_t&) override { return value(); }
   bool start_object(std::size_t) override { return open(true); }
   bool key(string_t& k) override {
     Frame& f = frames_.back();
-    if (!f.keys.insert(k).second)
+    if (!f.keys.insert(k).second) {
+      if (scene_place(k)) return fail("duplicate key \"" + k + "\"");
       return fail("duplicate key \"" + k + "\" in " +
                   (frames_.size() == 1 ? "the top object" : "the object at " + path()));
+    }
     f.key = k;
     return true;
   }
@@ -45,6 +58,7 @@ class LimitCheck : public nlohmann::json_sax<json> {
     if (e.id == 406) {
       failure = "not JSON: number out of range at " +
                 line_and_column(position - std::min(position, token.size())) + ": " + token;
+      scene_place(frames_.empty() || !frames_.back().object ? "" : frames_.back().key);
     } else {
       failure = strip(e.what());
     }
@@ -57,7 +71,47 @@ class LimitCheck : public nlohmann::json_sax<json> {
     std::size_t count = 0;
     std::string key;
     std::unordered_set<std::string> keys;
+    std::string name, type;  // of a scene object, of a component
   };
+  // The key, of the object frames_[i], whose value the open frame i + 1 is.
+  bool value_of(std::size_t i, const char* key) const {
+    return frames_[i].object && frames_[i].key == key;
+  }
+  // In a scene or template file, notes in `place` the scene object ("/Shelf/Radio") and field
+  // ("MeshRenderer.mesh", "transform.position") of the innermost open value, `key` being the
+  // innermost object's key; false outside scene objects.
+  bool scene_place(const std::string& key) {
+    std::string object;
+    std::size_t deepest = 0;
+    for (std::size_t i = 2; i < frames_.size(); ++i) {
+      const Frame& f = frames_[i];
+      if (!f.object || frames_[i - 1].object) continue;
+      if (!value_of(i - 2, "objects") && !value_of(i - 2, "children")) continue;
+      const std::string index =
+          frames_[i - 2].key + "[" + std::to_string(frames_[i - 1].count - 1) + "]";
+      object += "/" + (f.name.empty() ? index : f.name);
+      deepest = i;
+    }
+    if (object.empty()) return false;
+    std::vector<std::string> keys;
+    const Frame* component = nullptr;
+    for (std::size_t j = deepest; j < frames_.size(); ++j) {
+      if (!frames_[j].object) continue;
+      keys.push_back(j + 1 == frames_.size() ? key : frames_[j].key);
+      if (j > deepest + 1 && value_of(j - 2, "components")) component = &frames_[j];
+    }
+    std::string field;
+    std::size_t from = 0;
+    // components, <component>: fields, <field>... reads as Type.field.
+    if (component && keys.size() >= 3 && keys[0] == "components" && keys[1] == "fields") {
+      field = component->type.empty() ? "components" : component->type;
+      from = 2;
+    }
+    for (std::size_t k = from; k < keys.size(); ++k)
+      if (!keys[k].empty()) field += (field.empty() ? "" : ".") + keys[k];
+    place = {object, field};
+    return true;
+  }
   static std::string strip(const std::string& what) {
     // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." reads better
     // without the library's prefix.
@@ -103,7 +157,7 @@ class LimitCheck : public nlohmann::json_sax<json> {
     if (!value()) return false;
     if (frames_.size() >= limits_.max_depth)
       return fail("nested deeper than " + std::to_string(limits_.max_depth) + " levels");
-    frames_.push_back({object, 0, {}, {}});
+    frames_.push_back({object, 0, {}, {}, {}, {}});
     return true;
   }
   bool close() {
@@ -122,8 +176,8 @@ class LimitCheck : public nlohmann::json_sax<json> {
 
 }  // namespace
 
-std::optional<json> parse_json(std::string_view text, const JsonLimits& limits,
-                               std::string& error) {
+std::optional<json> parse_json(std::string_view text, const JsonLimits& limits, std::string& error,
+                               JsonPlace* place) {
   if (text.size() > limits.max_bytes) {
     error = "larger than " + std::to_string(limits.max_bytes) + " bytes";
     return std::nullopt;
@@ -131,6 +185,12 @@ std::optional<json> parse_json(std::string_view text, const JsonLimits& limits,
   LimitCheck check(text, limits);
   if (!json::sax_parse(text, &check)) {
     error = check.failure.empty() ? "not JSON" : check.failure;
+    if (place) {
+      *place = check.place;
+    } else if (!check.place.object.empty()) {
+      error += ", in object " + check.place.object +
+               (check.place.field.empty() ? "" : ", field " + check.place.field);
+    }
     return std::nullopt;
   }
   json doc = json::parse(text, nullptr, false);
@@ -142,12 +202,12 @@ std::optional<json> parse_json(std::string_view text, const JsonLimits& limits,
 }
 
 std::optional<json> read_json_file(const std::filesystem::path& file, const JsonLimits& limits,
-                                   std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    error = "no such file";
+                                   std::string& error, JsonPlace* place) {
+  if (std::string problem = file_kind_problem(file); !problem.empty()) {
+    error = problem;
     return std::nullopt;
   }
+  std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
   if (ec || size > limits.max_bytes) {
     error =
@@ -160,7 +220,7 @@ std::optional<json> read_json_file(const std::filesystem::path& file, const Json
     error = "cannot read the file";
     return std::nullopt;
   }
-  return parse_json(text, limits, error);
+  return parse_json(text, limits, error, place);
 }
 
 bool json_float(const nlohmann::json& v, float& out) {

@@ -13,16 +13,18 @@ ContentErrors ContentLoader::load(std::string_view name, SceneId scene) {
   const std::string label = "scenes/" + std::string(name) + ".json";
   if (!safe_content_name(name)) return {{label, "", "", "bad scene name"}};
   std::string why;
-  auto doc = read_json_file(root() / label, limits_, why);
-  if (!doc) return {{label, "", "", why}};
+  JsonPlace place;
+  auto doc = read_json_file(root() / label, limits_, why, &place);
+  if (!doc) return {{label, place.object, place.field, why}};
   return load_document(label, *doc, scene, name);
 }
 
 ContentErrors ContentLoader::load_scene_text(std::string_view file_label, std::string_view text,
                                              SceneId scene, std::string_view expected_name) {
   std::string why;
-  auto doc = parse_json(text, limits_, why);
-  if (!doc) return {{std::string(file_label), "", "", why}};
+  JsonPlace place;
+  auto doc = parse_json(text, limits_, why, &place);
+  if (!doc) return {{std::string(file_label), place.object, place.field, why}};
   return load_document(file_label, *doc, scene, expected_name);
 }
 

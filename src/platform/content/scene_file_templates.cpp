@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/content/file_kind.h"
 #include "platform/content/scene_file_reader.h"
 
 namespace vx {
@@ -35,16 +36,22 @@ SceneObject* ContentLoader::load_template(std::string_view name, ContentErrors& 
     templates_.erase(it);  // the world was cleared: read it again
   }
   const std::string label = "templates/" + std::string(name) + ".json";
-  std::error_code ec;
-  if (!safe_content_name(name) || !std::filesystem::is_regular_file(root() / label, ec)) {
+  if (!safe_content_name(name)) {
     why = "no template " + in_quotes(name);
+    return nullptr;
+  }
+  if (std::string problem = file_kind_problem(root() / label); !problem.empty()) {
+    why = problem == "no such file" ? "no template " + in_quotes(name)
+                                    : "template " + in_quotes(name) + ": '" +
+                                          (root() / label).string() + "' is " + problem;
     return nullptr;
   }
   Template& t = templates_[std::string(name)];
   std::string read_error;
-  auto doc = read_json_file(root() / label, limits_, read_error);
+  JsonPlace place;
+  auto doc = read_json_file(root() / label, limits_, read_error, &place);
   if (!doc) {
-    errors.push_back({label, "", "", read_error});
+    errors.push_back({label, place.object, place.field, read_error});
     t.failed = true;
     why = "template " + in_quotes(name) + " did not load";
     return nullptr;

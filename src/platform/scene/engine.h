@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/stop_request.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/delayed_calls.h"
 #include "platform/scene/module.h"
@@ -64,7 +65,7 @@ class Engine {
   void frame(double real_dt);
   static constexpr double kHeadlessFrame = 1.0 / 60.0;
   void run_frames(int count) {
-    for (int i = 0; i < count; ++i) frame(kHeadlessFrame);
+    for (int i = 0; i < count && !stop_requested(); ++i) frame(kHeadlessFrame);
   }
 
   // Ends the game as a killed process would: no callbacks, nothing saved.

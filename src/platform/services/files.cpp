@@ -5,7 +5,9 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <vector>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "platform/core/log.h"
@@ -20,13 +22,27 @@ struct Folders {
   fs::path cache;
 };
 
+// HOME, else the account's home in the user database; empty when neither names a folder. Never
+// the temporary folder: it is shared, and many systems clear it at boot.
+fs::path home_folder() {
+  const char* home = std::getenv("HOME");
+  if (home && fs::path(home).is_absolute()) return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir && fs::path(found->pw_dir).is_absolute())
+    return found->pw_dir;
+  return {};
+}
+
 fs::path xdg_folder(const char* variable, const char* fallback_under_home) {
   const char* value = std::getenv(variable);
   // The XDG rules ignore relative values.
   if (value && *value && fs::path(value).is_absolute()) return fs::path(value) / "voltaryx";
-  const char* home = std::getenv("HOME");
-  fs::path base = home && *home ? fs::path(home) : fs::temp_directory_path();
-  return base / fallback_under_home / "voltaryx";
+  const fs::path home = home_folder();
+  if (home.empty()) return {};
+  return home / fallback_under_home / "voltaryx";
 }
 
 Folders default_folders() {
@@ -46,6 +62,7 @@ fs::path resolved(const fs::path& path) {
 }
 
 bool is_inside(const fs::path& path, const fs::path& folder, bool or_itself = false) {
+  if (folder.empty()) return false;
   fs::path rel = path.lexically_relative(folder);
   if (rel == ".") return or_itself;
   return !rel.empty() && *rel.begin() != "..";
@@ -89,6 +106,8 @@ bool replace_whole(const fs::path& file, std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace
+
+bool Files::has_data_folder() { return !folders().data.empty(); }
 
 void Files::set_data_dir(const fs::path& dir) {
   fs::path absolute = fs::absolute(dir);

@@ -25,7 +25,10 @@ class Files {
   // Back to the XDG folders, read from the environment now.
   static void use_default_folders();
 
+  // Empty when there is none: no --data-dir, no XDG_DATA_HOME, and no home folder in HOME or in
+  // the user database. Every file operation is then refused.
   static std::filesystem::path data_folder();
+  static bool has_data_folder();
   static std::filesystem::path cache_folder();
 
   // Replaces the file as a whole: readers see the old bytes or the new ones, never a part.

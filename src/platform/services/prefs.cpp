@@ -20,6 +20,13 @@ PrefsStore* store_for(const char* operation, const std::string* key) {
   return store;
 }
 
+int game_sum(int value, int delta) {
+  const long long sum = static_cast<long long>(value) + delta;
+  return sum > 2147483647LL    ? 2147483647
+         : sum < -2147483648LL ? -2147483647 - 1
+                               : static_cast<int>(sum);
+}
+
 }  // namespace
 
 void Prefs::bind(PrefsStore* store) { current.store(store); }
@@ -47,6 +54,16 @@ float Prefs::get_float(const std::string& key, float fallback) {
 
 void Prefs::set_int(const std::string& key, int value) {
   if (PrefsStore* store = store_for("set_int", &key)) store->set_int(key, value);
+}
+
+int Prefs::add_int(const std::string& key, int delta, int fallback) {
+  PrefsStore* store = store_for("add_int", &key);
+  return store ? store->add_int(key, delta, fallback) : game_sum(fallback, delta);
+}
+
+bool Prefs::values_known() {
+  PrefsStore* store = current.load();
+  return store && store->values_known();
 }
 
 void Prefs::set_float(const std::string& key, float value) {

@@ -237,6 +237,51 @@ Check check(const fs::path& file, Deadline deadline) {
   }
 }
 
+namespace {
+
+std::uint32_t big_endian(const unsigned char* p) {
+  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// SQLite's WAL header: magic, format 3007000, a page size, and a checksum of its first 24
+// bytes in the byte order the magic names.
+bool wal_header_sound(const unsigned char* h) {
+  const std::uint32_t magic = big_endian(h);
+  if ((magic & ~1u) != 0x377f0682u || big_endian(h + 4) != 3007000u) return false;
+  const std::uint32_t page = big_endian(h + 8);
+  if (page < 512 || page > 65536 || (page & (page - 1)) != 0) return false;
+  const bool big = magic & 1u;
+  std::uint32_t s1 = 0, s2 = 0;
+  for (int i = 0; i < 24; i += 8) {
+    auto word = [&](int at) {
+      const unsigned char* p = h + at;
+      return big ? big_endian(p)
+                 : std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 |
+                       std::uint32_t{p[1]} << 8 | p[0];
+    };
+    s1 += word(i) + s2;
+    s2 += word(i + 4) + s1;
+  }
+  return s1 == big_endian(h + 24) && s2 == big_endian(h + 28);
+}
+
+}  // namespace
+
+std::optional<std::uintmax_t> unusable_journal(const fs::path& file) {
+  const fs::path wal = with_suffix(file, "-wal");
+  std::error_code ec;
+  if (!fs::is_regular_file(wal, ec)) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(wal, ec);
+  if (ec || size == 0) return std::nullopt;
+  unsigned char header[32] = {};
+  int fd = ::open(wal.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  const ssize_t got = ::read(fd, header, sizeof header);
+  ::close(fd);
+  if (got == static_cast<ssize_t>(sizeof header) && wal_header_sound(header)) return std::nullopt;
+  return size;
+}
+
 std::optional<fs::path> move_aside(const fs::path& file, std::string& failure) {
   const std::string base = file.string() + ".corrupt-" + timestamp();
   fs::path target = base;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -50,6 +51,10 @@ using Deadline = std::chrono::steady_clock::time_point;
 // by another process is waited for until `deadline`. Must not run while this process has the
 // file open through SQLite (closing a descriptor would drop that connection's locks).
 Check check(const std::filesystem::path& file, Deadline deadline);
+
+// A journal beside the file that SQLite would throw away on opening it: present, not empty, and
+// without a valid journal header. Its size, or nullopt when there is none or it is sound.
+std::optional<std::uintmax_t> unusable_journal(const std::filesystem::path& file);
 
 // Renames the file and each of its companions to an unused "<name>.corrupt-<time>[-N]"; nothing
 // is ever deleted or overwritten. Nullopt, and the reason in `failure`, when it cannot.

@@ -1,6 +1,9 @@
 #include "platform/services/prefs_store.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -34,40 +37,72 @@ constexpr int kFloatKind = 2;
 using prefs_file::Db;
 using prefs_file::Stmt;
 
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+
+int clamped(std::int64_t v) { return static_cast<int>(std::clamp(v, kIntMin, kIntMax)); }
+
 // A value as the game sees it, stored or waiting for the file.
 struct Entry {
-  enum class Kind { Int, Float, Deleted };
+  // Kept: no value of the session's own, only what is added to the stored one.
+  enum class Kind { Int, Float, Deleted, Kept };
   Kind kind = Kind::Deleted;
   int int_value = 0;
   float float_value = 0;
   // Made while nothing of the file could be read, so computed without what it holds: it fills
   // a key the file lacks and never replaces a stored value.
   bool blind = false;
+  // Counters change by what the session added, applied to whatever the file holds when it is
+  // written, so that a late file or another copy's writes lose nothing. `fallback` stands in for
+  // a key that ends up without an int.
+  bool adds = false;
+  std::int64_t added = 0;
+  int fallback = 0;
 };
+
+// What a key reads as once the session's adds are applied to `base`.
+std::optional<Entry> with_adds(std::optional<Entry> base, const Entry& e) {
+  if (!e.adds) return base;
+  const std::int64_t start = base && base->kind == Entry::Kind::Int ? base->int_value : e.fallback;
+  return Entry{Entry::Kind::Int, clamped(start + e.added), 0.0f};
+}
 
 struct Failure {
   int code;  // extended result code
   std::string detail;
+  int os_error = 0;  // errno of the system call that failed, when there was one
 };
+
+Failure failure_of(sqlite3* db) {
+  return {sqlite3_extended_errcode(db), sqlite3_errmsg(db), sqlite3_system_errno(db)};
+}
+
+// Whether the file system refuses writes to `path` outright (a read-only mount, permissions); a
+// path that is not there is not refused for that.
+bool write_refused(const fs::path& path) {
+  if (::access(path.c_str(), W_OK) == 0) return false;
+  return errno == EROFS || errno == EACCES || errno == EPERM;
+}
 
 bool is_busy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
-std::string player_reason(int code) {
-  switch (code & 0xff) {
-    case SQLITE_READONLY:
-      return "THE SAVE FILE IS READ-ONLY";
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-      return "THE SAVE FOLDER CANNOT BE WRITTEN";
-    case SQLITE_FULL:
-      return "THE DISK IS FULL";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return "THE SAVE FILE IS IN USE BY ANOTHER PROGRAM";
-    default:
-      return "THE SAVE FILE CANNOT BE WRITTEN";
-  }
+// The real cause, in the player's words: the folder before the file, since a read-only folder
+// stops the journal even beside a writable file.
+std::string player_reason(const Failure& f, const fs::path& file) {
+  const int primary = f.code & 0xff;
+  if (primary == SQLITE_FULL || f.os_error == ENOSPC || f.os_error == EDQUOT)
+    return "THE DISK IS FULL";
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    return "THE SAVE FILE IS IN USE BY ANOTHER PROGRAM";
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return "THE SAVE FILE IS DAMAGED";
+  const bool refused = primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN ||
+                       primary == SQLITE_PERM || primary == SQLITE_AUTH || f.os_error == EROFS ||
+                       f.os_error == EACCES || f.os_error == EPERM;
+  if (!refused) return "THE SAVE FILE CANNOT BE WRITTEN";
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (write_refused(folder)) return "THE SAVE FOLDER IS READ-ONLY";
+  if (write_refused(file) || primary == SQLITE_READONLY) return "THE SAVE FILE IS READ-ONLY";
+  return "THE SAVE FOLDER CANNOT BE WRITTEN";
 }
 
 // These leave the connection unable to write for good; a new one is made on the next try.
@@ -170,6 +205,7 @@ struct Connection {
   Stmt get;
   Stmt put;
   Stmt put_new;
+  Stmt add;
   Stmt remove;
   Stmt clear;
   bool writer = false;
@@ -179,6 +215,7 @@ struct Connection {
     get.reset();
     put.reset();
     put_new.reset();
+    add.reset();
     remove.reset();
     clear.reset();
     db.reset();
@@ -195,7 +232,7 @@ std::optional<Failure> connect_writer(Connection& c, const fs::path& file,
   // Even a failed open hands back a handle to close.
   c.db.reset(raw);
   auto failed = [&](int code) {
-    Failure f{raw ? sqlite3_extended_errcode(raw) : code, raw ? sqlite3_errmsg(raw) : "no memory"};
+    Failure f = raw ? failure_of(raw) : Failure{code, "no memory"};
     c.close();
     return f;
   };
@@ -226,6 +263,13 @@ std::optional<Failure> connect_writer(Connection& c, const fs::path& file,
        &c.put},
       {"INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO NOTHING",
        &c.put_new},
+      // An increment inside the statement: another copy's write between a read and this one
+      // is not overwritten.
+      {"INSERT INTO prefs (key, kind, value) VALUES (?1, 1, max(-2147483648, min(2147483647, "
+       "?2 + ?3))) ON CONFLICT (key) DO UPDATE SET kind = 1, value = max(-2147483648, "
+       "min(2147483647, (CASE WHEN kind = 1 AND typeof(value) = 'integer' THEN value ELSE ?2 "
+       "END) + ?3))",
+       &c.add},
       {"DELETE FROM prefs WHERE key = ?1", &c.remove},
       {"DELETE FROM prefs", &c.clear},
   };
@@ -283,6 +327,7 @@ struct PrefsStore::State {
   bool noticed = false;
   bool notice_due = false;
   bool folder_synced = false;
+  bool no_file = false;  // nowhere to save: every change stays in memory
 
   void log_failure(std::string_view action, std::string_view key) const {
     std::string what(action);
@@ -310,26 +355,61 @@ struct PrefsStore::State {
     return found;
   }
 
+  std::optional<Entry> base_of(std::string_view key, const Entry& e) const {
+    const bool file_counts = !pending_clear && (e.blind || e.kind == Entry::Kind::Kept);
+    if (file_counts)
+      if (std::optional<Entry> kept = stored(key)) return kept;
+    if (e.kind == Entry::Kind::Deleted || e.kind == Entry::Kind::Kept) return std::nullopt;
+    Entry own = e;
+    own.adds = false;
+    return own;
+  }
+
   std::optional<Entry> lookup(std::string_view key) const {
     auto it = pending.find(key);
-    if (it != pending.end()) {
-      const Entry& e = it->second;
-      if (e.blind && !pending_clear)
-        if (std::optional<Entry> kept = stored(key)) return kept;
-      if (e.kind == Entry::Kind::Deleted) return std::nullopt;
-      return e;
-    }
+    if (it != pending.end()) return with_adds(base_of(key, it->second), it->second);
     if (pending_clear) return std::nullopt;
     return stored(key);
   }
 
   void change(std::string_view key, Entry e) {
     e.blind = !baseline_known;
+    auto it = pending.find(key);
     // Without the stored values a delete can only take back this session's own change.
     if (e.blind && e.kind == Entry::Kind::Deleted) {
-      if (auto it = pending.find(key); it != pending.end()) pending.erase(it);
+      if (it != pending.end()) pending.erase(it);
+    } else if (e.blind && it != pending.end() && it->second.adds) {
+      // A value made without the stored one does not take back what the session earned.
+      e.adds = true;
+      e.added = it->second.added;
+      e.fallback = it->second.fallback;
+      it->second = e;
     } else {
       pending.insert_or_assign(std::string(key), e);
+    }
+    flush();
+  }
+
+  void add(std::string_view key, int delta, int fallback) {
+    auto it = pending.find(key);
+    if (it == pending.end()) {
+      Entry e{Entry::Kind::Kept};
+      e.blind = !baseline_known;
+      e.fallback = fallback;
+      it = pending.emplace(std::string(key), e).first;
+    }
+    Entry& e = it->second;
+    if (!e.blind && e.kind != Entry::Kind::Kept) {
+      // The session's own value is known: the add folds into it.
+      Entry step;
+      step.adds = true;
+      step.added = delta;
+      step.fallback = fallback;
+      e = *with_adds(base_of(key, e), step);
+    } else {
+      if (!e.adds) e.fallback = fallback;
+      e.adds = true;
+      e.added = std::clamp(e.added + delta, 2 * kIntMin, 2 * kIntMax);
     }
     flush();
   }
@@ -337,7 +417,7 @@ struct PrefsStore::State {
   std::size_t waiting() const { return pending.size() + (pending_clear ? 1 : 0); }
 
   void note_failure(const Failure& f) {
-    const std::string reason = player_reason(f.code);
+    const std::string reason = player_reason(f, file);
     if (reason != unsaved) {
       log::error("prefs: cannot write " + name + ": " + f.detail +
                  "; changes are kept in memory until it takes them (" + std::to_string(waiting()) +
@@ -395,6 +475,14 @@ struct PrefsStore::State {
     return std::nullopt;
   }
 
+  // SQLite drops such a journal without a word on opening; what was in it is gone either way,
+  // but the log says so.
+  void log_unusable_journal() const {
+    if (std::optional<std::uintmax_t> size = prefs_file::unusable_journal(file))
+      log::warning("prefs: discarding the journal beside " + name + " (" + std::to_string(*size) +
+                   " bytes): it is not a journal SQLite can replay");
+  }
+
   // After a failure: keep reading what the file holds, when it has been judged ours.
   void read_only() {
     db.close();
@@ -406,6 +494,7 @@ struct PrefsStore::State {
     if (needs_check) {
       if (std::optional<Failure> f = judge(deadline)) return f;
       needs_check = false;
+      if (!shared) log_unusable_journal();
     }
     while (true) {
       std::optional<Failure> f = connect_writer(db, file, name);
@@ -423,13 +512,14 @@ struct PrefsStore::State {
     std::optional<Failure> failure;
     auto run = [&](sqlite3_stmt* stmt) {
       if (failure) return;
-      if (sqlite3_step(stmt) != SQLITE_DONE)
-        failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+      if (sqlite3_step(stmt) != SQLITE_DONE) failure = failure_of(raw);
       sqlite3_reset(stmt);
     };
-    const bool batch = waiting() > 1;
-    if (batch && exec(raw, "BEGIN IMMEDIATE") != SQLITE_OK)
-      return Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+    // An add after a value is two statements: one transaction keeps them together.
+    const bool batch = waiting() > 1 || std::any_of(pending.begin(), pending.end(), [](auto& p) {
+                         return p.second.adds && p.second.kind != Entry::Kind::Kept;
+                       });
+    if (batch && exec(raw, "BEGIN IMMEDIATE") != SQLITE_OK) return failure_of(raw);
     if (pending_clear) run(db.clear.get());
     for (const auto& [key, e] : pending) {
       if (e.kind == Entry::Kind::Deleted) {
@@ -437,30 +527,42 @@ struct PrefsStore::State {
         run(db.remove.get());
         continue;
       }
-      sqlite3_stmt* stmt = e.blind ? db.put_new.get() : db.put.get();
-      bind_key(stmt, key);
-      if (e.kind == Entry::Kind::Int) {
-        sqlite3_bind_int(stmt, 2, kIntKind);
-        sqlite3_bind_int(stmt, 3, e.int_value);
-      } else {
-        sqlite3_bind_int(stmt, 2, kFloatKind);
-        if (std::isnan(e.float_value))
-          sqlite3_bind_null(stmt, 3);
-        else
-          sqlite3_bind_double(stmt, 3, e.float_value);
+      if (e.kind != Entry::Kind::Kept) put_value(key, e, run);
+      if (e.adds) {
+        sqlite3_stmt* stmt = db.add.get();
+        bind_key(stmt, key);
+        sqlite3_bind_int(stmt, 2, e.fallback);
+        sqlite3_bind_int64(stmt, 3, e.added);
+        run(stmt);
       }
-      run(stmt);
     }
-    if (batch && !failure && exec(raw, "COMMIT") != SQLITE_OK)
-      failure = Failure{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)};
+    if (batch && !failure && exec(raw, "COMMIT") != SQLITE_OK) failure = failure_of(raw);
     if (failure && !sqlite3_get_autocommit(raw)) exec(raw, "ROLLBACK");
     return failure;
+  }
+
+  template <class Run>
+  void put_value(const std::string& key, const Entry& e, Run& run) {
+    sqlite3_stmt* stmt = e.blind ? db.put_new.get() : db.put.get();
+    bind_key(stmt, key);
+    if (e.kind == Entry::Kind::Int) {
+      sqlite3_bind_int(stmt, 2, kIntKind);
+      sqlite3_bind_int(stmt, 3, e.int_value);
+    } else {
+      sqlite3_bind_int(stmt, 2, kFloatKind);
+      if (std::isnan(e.float_value))
+        sqlite3_bind_null(stmt, 3);
+      else
+        sqlite3_bind_double(stmt, 3, e.float_value);
+    }
+    run(stmt);
   }
 
   // Writes what waits, in one transaction; true when nothing waits any more.
   bool flush() {
     const std::size_t count = waiting();
     if (count == 0 && (unsaved.empty() || db.writer)) return true;
+    if (no_file) return count == 0;
     std::optional<Failure> failure;
     if (!db.writer) failure = connect(Clock::now());
     if (!failure && count > 0) {
@@ -513,6 +615,20 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file, const Options
   return store;
 }
 
+std::unique_ptr<PrefsStore> PrefsStore::without_file(const std::string& reason) {
+  std::unique_ptr<PrefsStore> store(new PrefsStore({}));
+  State& s = *store->state_;
+  s.no_file = true;
+  s.baseline_known = true;  // nothing stored anywhere: a fresh game
+  s.name = "the preferences (no file)";
+  s.unsaved = reason;
+  s.noticed = true;
+  s.notice_due = true;
+  s.notice = "PROGRESS CANNOT BE SAVED: " + reason;
+  log::warning(s.notice);
+  return store;
+}
+
 bool PrefsStore::has_key(std::string_view key) const { return state_->lookup(key).has_value(); }
 
 int PrefsStore::get_int(std::string_view key, int fallback) const {
@@ -534,6 +650,15 @@ void PrefsStore::set_float(std::string_view key, float value) {
   state_->change(key, Entry{Entry::Kind::Float, 0, value});
   if (listener_) notify({PrefChange::Kind::WriteFloat, std::string(key), 0, value});
 }
+
+int PrefsStore::add_int(std::string_view key, int delta, int fallback) {
+  state_->add(key, delta, fallback);
+  const int value = get_int(key, fallback);
+  if (listener_) notify({PrefChange::Kind::WriteInt, std::string(key), value, 0.0f});
+  return value;
+}
+
+bool PrefsStore::values_known() const { return state_->baseline_known; }
 
 void PrefsStore::delete_key(std::string_view key) {
   if (!state_->lookup(key)) return;

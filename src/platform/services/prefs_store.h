@@ -37,6 +37,9 @@ class PrefsStore {
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file);
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file,
                                           const Options& options);
+  // A store with no file: it keeps the session's changes in memory and says once that
+  // progress cannot be saved, for `reason` (in the player's words).
+  static std::unique_ptr<PrefsStore> without_file(const std::string& reason);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
@@ -47,6 +50,11 @@ class PrefsStore {
   float get_float(std::string_view key, float fallback = 0.0f) const;
   void set_int(std::string_view key, int value);
   void set_float(std::string_view key, float value);
+  // Adds `delta` to the int the key holds (`fallback` when it holds none), stopping at the limits
+  // of an int, as one change inside the file: what another copy wrote meanwhile is kept, and
+  // while the file cannot be written the add waits as an add, not as the sum it gave. Returns
+  // the value as the store now reads it.
+  int add_int(std::string_view key, int delta, int fallback = 0);
   void delete_key(std::string_view key);
   void save();
   void delete_all();
@@ -54,6 +62,9 @@ class PrefsStore {
   // Empty while every change has reached the file; otherwise, in the player's words, why the
   // last attempt to write failed.
   const std::string& unsaved_reason() const;
+  // False while nothing of the file could be read: reads give the session's own changes on
+  // top of the fallbacks, not the stored progress.
+  bool values_known() const;
   // Changes that wait for the file.
   std::size_t pending_changes() const;
   // Writes what waits, if the file takes it now; true when nothing waits any more.

@@ -19,7 +19,8 @@ void install_services(Engine& engine, bool headless) {
   use_fixed_calendar(headless);
   engine.add_module(std::make_unique<AdService>());
   Analytics& analytics = engine.add_module(std::make_unique<Analytics>());
-  if (!headless) analytics.set_journal(Files::data_folder() / "analytics.jsonl");
+  if (!headless && Files::has_data_folder())
+    analytics.set_journal(Files::data_folder() / "analytics.jsonl");
   engine.add_module(std::make_unique<ShareSheet>());
 }
 

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -268,6 +269,45 @@ TEST_F(AssetLimitsTest, SoundHeadersAreCheckedAgainstTheirData) {
   std::string error;
   write_bytes(folder / "sound.wav", wav({}, 88200, 88200));
   EXPECT_FLOAT_EQ(load_sound_clip_wav((folder / "sound.wav").string(), "s", &error)->length, 1.0f);
+}
+
+// Whatever the format, an asset that is not a regular file is named as such, not as unknown,
+// and nothing waits on a FIFO that no one writes.
+TEST_F(AssetLimitsTest, AssetsThatAreNotRegularFilesSaySo) {
+  AssetLibrary assets(folder.path());
+  register_engine_assets(assets);
+  struct Case {
+    const char* kind;
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"Mesh", "meshes/Pipe.json", [](const fs::path& p) { mkfifo(p.c_str(), 0644); },
+       "is not a regular file (a FIFO)"},
+      {"Sprite", "sprites/Pipe.png", [](const fs::path& p) { mkfifo(p.c_str(), 0644); },
+       "is not a regular file (a FIFO)"},
+      {"SoundClip", "sounds/Zero.wav",
+       [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is not a regular file (a device)"},
+      {"Mesh", "meshes/Folder.json", [](const fs::path& p) { fs::create_directory(p); },
+       "is not a regular file (a folder)"},
+      {"Mesh", "meshes/Dangling.json",
+       [](const fs::path& p) { fs::create_symlink("nowhere.json", p); }, "is a link to nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path path = folder / c.file;
+    fs::create_directories(path.parent_path());
+    c.make(path);
+    std::string why;
+    EXPECT_EQ(assets.get(c.kind, path.stem().string(), &why), nullptr);
+    EXPECT_THAT(why, HasSubstr(c.says));
+    EXPECT_THAT(why, HasSubstr(path.string()));
+  }
+  std::string why;
+  EXPECT_EQ(assets.get("Mesh", "Absent", &why), nullptr);
+  EXPECT_EQ(why, "unknown Mesh \"Absent\"");
 }
 
 }  // namespace

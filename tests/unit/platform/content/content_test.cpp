@@ -270,10 +270,19 @@ TEST_F(ContentTest, NumbersAndKeysAreCheckedWhereTheyStand) {
        "scenes/Test.json: duplicate key \"objects\" in the top object\n"},
       {R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Contraption",
           "fields": {"count": 1, "count": 2}}]}]})",
-       "scenes/Test.json: duplicate key \"count\" in the object at "
-       "objects[1].components[0].fields\n"},
+       "scenes/Test.json: /B: Contraption.count: duplicate key \"count\"\n"},
       {"{\"objects\": [\n  {\"layer\": 1e400}]}",
-       "scenes/Test.json: not JSON: number out of range at line 2, column 13: 1e400\n"},
+       "scenes/Test.json: /objects[0]: layer: not JSON: number out of range at line 2, column 13: "
+       "1e400\n"},
+      {R"({"objects": [{"name": "Shelf", "children": [{"name": "Radio",
+          "transform": {"position": [0, 1e400, 0]}}]}]})",
+       "scenes/Test.json: /Shelf/Radio: transform.position: not JSON: number out of range at line "
+       "2, column 41: 1e400\n"},
+      {R"({"objects": [{"name": "Shelf", "children": [{"name": "Radio", "components": [
+          {"type": "Contraption", "fields": {"slots": [{"pins": 1, "pins": 2}]}}]}]}]})",
+       "scenes/Test.json: /Shelf/Radio: Contraption.slots.pins: duplicate key \"pins\"\n"},
+      {R"({"objects": [{"name": "A", "tag": "x", "tag": "y"}]})",
+       "scenes/Test.json: /A: tag: duplicate key \"tag\"\n"},
       {gadget + R"("count": 101}}]}]})",
        "scenes/Test.json: /G: Contraption.count: 101 is outside -5..100\n"},
       {gadget +

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -156,6 +157,19 @@ TEST_F(FilesTest, DefaultFoldersFollowXdgThenHome) {
   unsetenv("XDG_DATA_HOME");
   Files::use_default_folders();
   EXPECT_EQ(Files::data_folder(), fs::path("/home/player/.local/share/voltaryx"));
+  // Without HOME the account's home comes from the user database, never the temporary folder.
+  unsetenv("HOME");
+  Files::use_default_folders();
+  const passwd* account = getpwuid(getuid());
+  if (account && account->pw_dir && fs::path(account->pw_dir).is_absolute()) {
+    EXPECT_EQ(Files::data_folder(), fs::path(account->pw_dir) / ".local/share/voltaryx");
+  } else {
+    EXPECT_TRUE(Files::data_folder().empty());
+    EXPECT_FALSE(Files::has_data_folder());
+    EXPECT_FALSE(write("anything")) << "nowhere to write";
+  }
+  EXPECT_FALSE(Files::data_folder().string().starts_with(fs::temp_directory_path().string()))
+      << Files::data_folder();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -253,6 +255,25 @@ std::string make_read_only(const fs::path& target) {
   return writes_possible(target) ? "writes still succeed" : "";
 }
 
+// The folder becomes a small file system of its own holding the store and a filler that takes
+// every byte left, in this process's mount namespace only.
+std::string fill_disk_under(const fs::path& folder, const fs::path& file) {
+  const std::string store = read_file(file);
+  auto failed = [](const char* step) {
+    return std::string("cannot mount a small file system here (") + step + ": " +
+           std::strerror(errno) + ")";
+  };
+  if (unshare(CLONE_NEWNS) != 0) return failed("unshare");
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("private");
+  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0) return failed("tmpfs");
+  write_bytes(file, store);
+  std::ofstream filler(folder / "filler", std::ios::binary);
+  const std::string block(4096, 'f');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+  }
+  return "";
+}
+
 void make_writable(const fs::path& target) {
   ::chmod(target.c_str(), fs::is_directory(target) ? 0755 : 0644);
   mount(nullptr, target.c_str(), nullptr, MS_BIND | MS_REMOUNT, nullptr);
@@ -276,11 +297,16 @@ TEST_F(PrefsRecoveryTest, UnwritableStoreKeepsEveryChangeUntilItTakesThem) {
        "THE SAVE FOLDER CANNOT BE WRITTEN"},
       {"read-only data folder", false,
        [](const fs::path& folder, const fs::path&) { return make_read_only(folder); },
-       [](const fs::path& folder, const fs::path&) { make_writable(folder); }, "THE SAVE F"},
+       [](const fs::path& folder, const fs::path&) { make_writable(folder); },
+       "THE SAVE FOLDER IS READ-ONLY"},
       {"read-only file", false,
        [](const fs::path&, const fs::path& file) { return make_read_only(file); },
        [](const fs::path&, const fs::path& file) { make_writable(file); },
        "THE SAVE FILE IS READ-ONLY"},
+      {"a full disk", false,
+       [](const fs::path& folder, const fs::path& file) { return fill_disk_under(folder, file); },
+       [](const fs::path& folder, const fs::path&) { fs::remove(folder / "filler"); },
+       "THE DISK IS FULL"},
       {"disk fills up", true,
        [](const fs::path&, const fs::path& file) {
          // The file size limit stands in for a full disk.
@@ -336,12 +362,17 @@ TEST_F(PrefsRecoveryTest, UnwritableStoreKeepsEveryChangeUntilItTakesThem) {
                "nothing waits any more");
       store->set_int("after", 1);
       c.expect(store->pending_changes() == 0, "a later change goes straight to the file");
+      store = PrefsStore::open(file);
+      c.expect(store->get_int("coins") == 170 && store->get_int("after") == 1,
+               "the file holds the changes");
     });
     if (!result.skipped.empty()) {
       std::cout << "[ SKIPPED  ] " << t.name << ": " << result.skipped << "\n";
       continue;
     }
     EXPECT_EQ(result.failures, "");
+    // That file system was the child's own.
+    if (t.notice_says == std::string("THE DISK IS FULL")) continue;
     auto store = PrefsStore::open(file);
     EXPECT_EQ(store->get_int("coins"), 170);
     EXPECT_EQ(store->get_int("3"), 3);
@@ -463,6 +494,145 @@ TEST_F(PrefsRecoveryTest, LockHeldByAnotherProcessIsWaitedFor) {
     EXPECT_EQ(store->get_int("locker"), 7) << "the other process's write is kept too";
     EXPECT_TRUE(corrupt_copies(file.parent_path()).empty());
   }
+}
+
+// The game's counters while the file is locked past the wait at start-up: what the session
+// earned and spent is added to the stored progress once the lock goes, whatever the session read.
+TEST_F(PrefsRecoveryTest, ChangesMadeBeforeTheFileCouldBeReadAreAddedToIt) {
+  struct Session {
+    const char* name;
+    std::function<void(PrefsStore&)> play;
+    int coins, hints, level_count;
+  };
+  const Session cases[] = {
+      {"an order won", [](PrefsStore& s) { s.add_int("coins", 60); }, 1060, 3, 4},
+      {"repairs paid, a hint used, an order won",
+       [](PrefsStore& s) {
+         s.add_int("coins", -5);
+         s.add_int("coins", -5);
+         s.add_int("ItemHint", -1, 5);
+         s.add_int("coins", 60);
+         s.add_int("LevelCount", 1, -1);
+       },
+       1050, 2, 5},
+      // The menu's gift is computed from a balance it could not read: it fills an empty store
+      // only, and what was earned on top of it still counts.
+      {"the menu's gift, then a win",
+       [](PrefsStore& s) {
+         s.set_int("coins", 100);
+         s.add_int("coins", 60);
+       },
+       1060, 3, 4},
+  };
+  for (const Session& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = case_file(c.name);
+    {
+      auto store = PrefsStore::open(file);
+      store->set_int("coins", 1000);
+      store->set_int("ItemHint", 3);
+      store->set_int("LevelCount", 4);
+    }
+    const pid_t locker = hold_lock(file, Hold::Exclusive, Ms(1500));
+    ASSERT_GT(locker, 0);
+    auto store = PrefsStore::open(file, {Ms(200)});
+    EXPECT_FALSE(store->values_known()) << "nothing of the file could be read";
+    c.play(*store);
+    store->set_int("1", 1);
+    int status = 0;
+    waitpid(locker, &status, 0);
+    EXPECT_TRUE(store->retry());
+    EXPECT_TRUE(store->values_known());
+    store = PrefsStore::open(file);
+    EXPECT_EQ(store->get_int("coins"), c.coins);
+    EXPECT_EQ(store->get_int("ItemHint"), c.hints);
+    EXPECT_EQ(store->get_int("LevelCount"), c.level_count);
+    EXPECT_TRUE(store->has_key("1")) << "the order is marked done";
+  }
+}
+
+// An add is an add in every state of the file, and reads see it at once.
+TEST_F(PrefsRecoveryTest, AddsComposeWithValuesAndDeletes) {
+  const fs::path file = case_file("adds");
+  auto store = PrefsStore::open(file);
+  EXPECT_EQ(store->add_int("LevelCount", 1, -1), 0) << "an absent key starts at the fallback";
+  EXPECT_EQ(store->add_int("LevelCount", 1, -1), 1);
+  store->set_float("f", 2.5f);
+  EXPECT_EQ(store->add_int("f", 3, 10), 13) << "a key of the other kind counts as the fallback";
+  store->set_int("big", 2147483600);
+  EXPECT_EQ(store->add_int("big", 1000), 2147483647) << "stops at the limit";
+  EXPECT_EQ(store->add_int("big", -1000), 2147482647);
+  store.reset();
+  fs::create_directory(with_suffix(file, "-wal"));
+  store = PrefsStore::open(file);
+  ASSERT_TRUE(store->values_known()) << "readable, not writable";
+  store->add_int("LevelCount", 5);
+  store->delete_key("f");
+  EXPECT_EQ(store->add_int("f", 1, 7), 8) << "an add after a delete starts from the fallback";
+  EXPECT_EQ(store->get_int("LevelCount"), 6);
+  EXPECT_EQ(store->pending_changes(), 2u);
+  fs::remove(with_suffix(file, "-wal"));
+  EXPECT_TRUE(store->retry());
+  store = PrefsStore::open(file);
+  EXPECT_EQ(store->get_int("LevelCount"), 6);
+  EXPECT_EQ(store->get_int("f"), 8);
+  EXPECT_EQ(store->get_int("big"), 2147482647);
+}
+
+// A journal SQLite would throw away is named in the log; a killed run's journal is replayed
+// without a word.
+TEST_F(PrefsRecoveryTest, DiscardedJournalIsLogged) {
+  struct Journal {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    bool discarded;
+    int coins;
+  };
+  const Journal cases[] = {
+      {"random bytes", [](const fs::path& f) { write_bytes(with_suffix(f, "-wal"), garbage(7)); },
+       true, 120},
+      {"a header cut short",
+       [](const fs::path& f) { write_bytes(with_suffix(f, "-wal"), std::string(20, '\x37')); },
+       true, 120},
+      {"a killed run's journal",
+       [](const fs::path& f) {
+         // Kept open: the kill ends the child with the store as it was.
+         killed_run([&] { PrefsStore::open(f).release()->set_int("coins", 170); });
+       },
+       false, 170},
+  };
+  for (const Journal& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = case_file(c.name);
+    PrefsStore::open(file)->set_int("coins", 120);
+    c.make(file);
+    ASSERT_TRUE(fs::exists(with_suffix(file, "-wal")));
+    logs.warnings.clear();
+    auto store = PrefsStore::open(file);
+    EXPECT_EQ(store->get_int("coins"), c.coins);
+    const bool logged = std::any_of(logs.warnings.begin(), logs.warnings.end(), [](auto& w) {
+      return w.find("discarding the journal") != std::string::npos;
+    });
+    EXPECT_EQ(logged, c.discarded);
+  }
+}
+
+// With no folder to keep it in, the session's progress lives in memory and the player is told.
+TEST_F(PrefsRecoveryTest, StoreWithoutAFileSaysSoAndKeepsTheSession) {
+  {
+    auto store = PrefsStore::without_file("THERE IS NO HOME FOLDER TO KEEP IT IN");
+    EXPECT_EQ(store->take_notice(),
+              "PROGRESS CANNOT BE SAVED: THERE IS NO HOME FOLDER TO KEEP IT IN");
+    EXPECT_TRUE(store->values_known()) << "a fresh game, not an unknown balance";
+    store->set_int("coins", 100);
+    EXPECT_EQ(store->add_int("coins", 60), 160);
+    EXPECT_FALSE(store->retry());
+    EXPECT_EQ(store->pending_changes(), 1u);
+    EXPECT_EQ(store->unsaved_reason(), "THERE IS NO HOME FOLDER TO KEEP IT IN");
+  }
+  ASSERT_FALSE(logs.errors.empty());
+  EXPECT_THAT(logs.errors.back(), HasSubstr("lost"));
+  EXPECT_THAT(logs.warnings, testing::Contains(HasSubstr("PROGRESS CANNOT BE SAVED")));
 }
 
 }  // namespace
