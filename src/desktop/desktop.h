@@ -38,9 +38,6 @@ struct RunOptions {
   std::string frame_times;  // each frame's time and the summary
 };
 
-// What Escape presses: the enabled button bound to "On_click_pauseBtn", or null.
-Button* pause_control(const World& world);
-
 // The game in a window: SDL2 window and OpenGL context, the renderer, the sound device, input
 // and app events fed to the engine, the services' panels. Open it before the session (to know
 // there is a display), attach the engine before the first scene loads, and let the session's
@@ -93,7 +90,6 @@ class Desktop {
   bool gles() const { return gles_; }
 
   // Engine side, called by the module.
-  void on_input_phase();
   // The frame's picture; in the player's loop only when it can differ from the one shown.
   void render();
   void module_gone() {
@@ -106,7 +102,6 @@ class Desktop {
   void handle(const SDL_Event& event);
   void update_sizes();
   void set_app_state(AppState state);
-  void press_pause();
   void push(const InputEvent& event);
   // The frame's time (its work, drawn to the end), then the picture on screen; nothing when the
   // frame drew nothing.
@@ -130,7 +125,6 @@ class Desktop {
   AppState app_state_ = AppState::Foreground;
   bool quit_ = false;
   bool gles_ = false;
-  bool escape_ = false;
   bool shot_asked_ = false;      // F12 since the last frame
   std::set<int> game_pointers_;  // pointers the game saw pressed and not yet released
   double last_frame_ = -1;
