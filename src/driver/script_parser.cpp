@@ -10,10 +10,10 @@ namespace vx::driver {
 namespace {
 
 constexpr std::array kCommands = {
-    "start",  "restart", "frames", "wait", "until",  "press",     "tap",    "walk",
-    "steer",  "key",     "call",   "set",  "goto",   "aim",       "drag",   "pinch",
-    "scroll", "pointer", "app",    "ads",  "share",  "pref",      "random", "expect",
-    "print",  "allow",   "repeat", "end",  "player", "framerate", "try",    "shot"};
+    "start", "restart", "frames",    "wait", "until",  "press",    "tap",   "walk",   "steer",
+    "key",   "call",    "set",       "goto", "aim",    "drag",     "pinch", "scroll", "pointer",
+    "app",   "ads",     "share",     "pref", "random", "expect",   "print", "allow",  "repeat",
+    "end",   "player",  "framerate", "try",  "shot",   "remember", "finger"};
 
 struct Frame {
   Command* repeat;  // null for the top level

@@ -210,6 +210,11 @@ TEST_F(RunnerTest, CommandsNeedARunningGameAndTheirHooks) {
        "Flying is no value of Mode (Idle, Busy, Broken) nor a path"},
       {"start Nowhere\n", "inline.vs:1: start: no scene Nowhere"},
       {"start\nexpect Lamp.level 3\n", "expected PATH OP VALUE"},
+      {"start\nexpect Lamp.level == $nope\n", "inline.vs:2: no value remembered as $nope"},
+      {"start\nremember x.y = 3\n", "inline.vs:2: a remembered value's name is letters"},
+      {"start\nremember here = object \"Arm\"\n", "inline.vs:2: an object cannot be remembered"},
+      {"start\nfinger 0 down 1 1\nfinger 0 down 2 2\n", "inline.vs:3: finger 0 is already down"},
+      {"start\nfinger 0 down 1 1\npinch 10 20\n", "inline.vs:3: pinch uses two fingers"},
   };
   for (const auto& c : cases) {
     Outcome out = run_text(c.script);
