@@ -203,8 +203,12 @@ void Desktop::show(Engine& engine) {
 void Desktop::scripted_frame(Engine& engine, double seconds) {
   const double start = seconds_now();
   SDL_Event e;
-  while (SDL_PollEvent(&e))
+  while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_sizes();
+    if (!takes_input_) continue;
+    if (e.type == SDL_QUIT) quit_ = true;
+    for (const InputEvent& ev : translator_.translate(e)) taken_.push_back(ev);
+  }
   engine.frame(seconds);
   renderer_->end_frame();
   if (draws_frames_) finish_frame(start);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -64,6 +65,11 @@ class Desktop {
   // One frame of a script shown in the window: the window's events are read and dropped, the
   // engine runs one frame of `seconds`, the picture goes on screen at once (no pacing).
   void scripted_frame(Engine& engine, double seconds);
+  // true: scripted frames keep the window's input (as the engine's events, not pushed to it) for
+  // take_input, and closing the window counts: a session played in the window and recorded.
+  void set_takes_input(bool takes) { takes_input_ = takes; }
+  std::vector<InputEvent> take_input() { return std::exchange(taken_, {}); }
+  bool closed() const { return quit_; }
   // false: the engine's frames are not drawn, only the pictures asked for (captures, a script's
   // shots), so that a long script runs at nearly headless speed.
   void set_draws_frames(bool draws) { draws_frames_ = draws; }
@@ -125,7 +131,9 @@ class Desktop {
   AppState app_state_ = AppState::Foreground;
   bool quit_ = false;
   bool gles_ = false;
-  bool shot_asked_ = false;      // F12 since the last frame
+  bool shot_asked_ = false;  // F12 since the last frame
+  bool takes_input_ = false;
+  std::vector<InputEvent> taken_;
   std::set<int> game_pointers_;  // pointers the game saw pressed and not yet released
   double last_frame_ = -1;
   std::optional<glm::vec2> press_from_;  // pointer 0 held since there

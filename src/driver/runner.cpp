@@ -145,7 +145,7 @@ class Run final : public TraceLog {
   void close_store();
   void run_list(const std::vector<Command>& list);
   void run_feed(CommandFeed& feed);
-  RunState state() const { return {engine_.get(), now(), &trace_lines_}; }
+  RunState state() const { return {engine_.get(), now(), &trace_lines_, store_.get()}; }
   void run_command(const Command& c);
   void fail(const std::string& what, const std::string& got) {
     throw ExpectationFailed("expected " + what + ", got " + got);
