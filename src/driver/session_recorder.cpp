@@ -18,8 +18,6 @@
 namespace vx::driver {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
 std::string at(glm::vec2 p) { return format_number(p.x) + " " + format_number(p.y); }
 
 // How a script names the button: its first binding that names it alone, as `press` reads it.

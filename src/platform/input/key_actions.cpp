@@ -14,8 +14,9 @@ void KeyActions::unbind(std::string_view key) {
 }
 
 void KeyActions::run(const InputState& input) const {
-  for (const auto& [key, action] : actions_)
-    if (input.key_down(key)) guarded([&] { return "the action of key " + key; }, action);
+  for (const auto& bound : actions_)
+    if (input.key_down(bound.first))
+      guarded([&] { return "the action of key " + bound.first; }, bound.second);
 }
 
 }  // namespace vx
