@@ -1,11 +1,14 @@
-// Arbitrary bytes as a scenario script: the whole script is checked before it runs, then each
-// command's words are read as the runner reads them (conditions, controls, values).
+// Arbitrary bytes as a scenario script: the whole script is checked before it runs (its limits,
+// its nesting, the player-mode rules), then each command's words are read as the runner reads
+// them (conditions, controls, values). Inputs go up to fuzz/script.options' length, past the
+// longest line a script may have.
 #include <string_view>
 #include <vector>
 
 #include "driver/conditions.h"
 #include "driver/control_parse.h"
 #include "driver/path_resolver.h"
+#include "driver/player_mode.h"
 #include "driver/script_error.h"
 #include "driver/script_parser.h"
 #include "driver/value_parse.h"
@@ -40,6 +43,10 @@ void read_words(const std::vector<Command>& commands) {
 
 VX_FUZZ_TARGET(script) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  refused_or_read([&] { read_words(parse_script(text, "fuzz.vs").commands); });
+  refused_or_read([&] {
+    const Script script = parse_script(text, "fuzz.vs");
+    refused_or_read([&] { check_player_script(script); });
+    read_words(script.commands);
+  });
   return 0;
 }

@@ -5,12 +5,15 @@
 #include "game/game_registry.h"
 #include "platform/content/content_validation.h"
 #include "platform/setup.h"
+#include "platform/ui/control_keys.h"
 
 namespace vx::app {
 
 ContentErrors install_game(Engine& engine, bool headless) {
   game::register_components();
   ContentErrors errors = install_engine_services(engine, headless);
+  // The pause button's key on a keyboard, in the window and in scripts alike.
+  bind_key_to_control(engine, "Escape", "On_click_pauseBtn");
   ContentErrors content = validate_content(content_root());
   // Both read the settings: a problem there is listed once.
   std::erase_if(errors, [&](const ContentError& e) {

@@ -11,10 +11,12 @@
 #include "app/session.h"
 #include "driver/monkey.h"
 #include "driver/runner.h"
+#include "driver/session_recorder.h"
 #include "platform/content/content_error.h"
 #include "platform/core/log.h"
 #include "platform/core/stop_request.h"
 #include "platform/render/screen.h"
+#include "platform/services/files.h"
 #ifdef VX_DESKTOP
 #include "desktop/desktop.h"
 #endif
@@ -56,6 +58,7 @@ struct Options {
   bool shots_only = false;
   std::string shots;
   std::string quality = "auto";
+  std::string record;
 };
 
 int run_script(const Options& o) {
@@ -103,6 +106,38 @@ int run_script_in_window(const Options& o) {
   const int code = vx::driver::run_script(
       {o.script, o.data_dir, o.seed, o.trace, o.shots, o.screenshot, nullptr});
   if (!o.frame_times.empty() && !d.write_frame_times(o.frame_times) && code == 0) return 2;
+  return code;
+}
+
+// The player's session in the window, played on their own data folder, run as the script that
+// its input makes and written to o.record as it goes (docs/scenarios.md, "Recording a session").
+int run_recorded_session(const Options& o) {
+  std::string why;
+  vx::desktop::Desktop::Options window;
+  window.sound = false;
+  window.quality = quality_choice(o.quality);
+  auto desktop = vx::desktop::Desktop::open(window, &why);
+  if (!desktop) {
+    std::fprintf(stderr, "voltaryx: %s; --record plays in a window\n", why.c_str());
+    return 1;
+  }
+  vx::desktop::Desktop& d = *desktop;
+  d.set_takes_input(true);
+  vx::driver::RunnerHooks hooks = vx::app::make_runner_hooks();
+  hooks.booted = [&d](vx::Engine& engine) { d.show(engine); };
+  hooks.run_frame = [&d](vx::Engine& engine, double seconds) { d.scripted_frame(engine, seconds); };
+  vx::driver::set_runner_hooks(hooks);
+  vx::driver::SessionRecorder recorder(
+      o.record, {[&d] { return d.take_input(); }, [&d] { return d.closed(); }}, o.seed);
+  if (!recorder.open(why)) {
+    std::fprintf(stderr, "voltaryx: %s\n", why.c_str());
+    return 2;
+  }
+  const std::filesystem::path data =
+      o.data_dir.empty() ? vx::Files::data_folder() : std::filesystem::path(o.data_dir);
+  const int code =
+      vx::driver::run_script({{}, data, o.seed, o.trace, o.shots, o.screenshot, &recorder});
+  std::fprintf(stderr, "voltaryx: the session is recorded in %s\n", o.record.c_str());
   return code;
 }
 #endif
@@ -195,6 +230,9 @@ int run_game(int argc, char** argv) {
                  "renderer; the default)")
       ->check(CLI::IsMember({"auto", "full", "fast"}));
 #endif
+  cli.add_option("--record", o.record,
+                 "Play in the window (or with --monkey) and write the session as a player "
+                 "script that replays it headless (docs/scenarios.md)");
   cli.add_option("--frame-times", o.frame_times,
                  "Write each frame's time in ms, then the median and 95th percentile");
   // scripts/kill-test's two halves (docs/stress.md); not for players, so not in --help.
@@ -225,9 +263,19 @@ int run_game(int argc, char** argv) {
     return o.kill_test == "write" ? vx::app::run_kill_test_writer(o.data_dir, o.seed)
                                   : vx::app::run_kill_test_check(o.data_dir);
   }
+  if (!o.record.empty() && !o.script.empty()) {
+    std::fprintf(stderr, "--record: a session is recorded from the player's input, not a script\n");
+    return 2;
+  }
+  if (!o.record.empty() && o.monkey > 0) o.script_out = o.record;
 #ifdef VX_DESKTOP
   if (!o.script.empty() && o.window) return run_script_in_window(o);
+  if (!o.record.empty() && o.monkey <= 0 && !o.headless) return run_recorded_session(o);
 #endif
+  if (!o.record.empty() && o.monkey <= 0) {
+    std::fprintf(stderr, "--record needs the window or --monkey SECONDS\n");
+    return 2;
+  }
   if (!o.script.empty()) return run_script(o);
   if (o.monkey > 0) return run_monkey(o);
 #ifdef VX_DESKTOP

@@ -29,7 +29,7 @@
 
 namespace vx::desktop {
 
-// Lets the desktop draw at the engine's render point and handle Escape among the frame's input.
+// Lets the desktop draw at the engine's render point.
 class RenderModule final : public Module {
  public:
   explicit RenderModule(Desktop* d) : desktop_(d) {}
@@ -38,7 +38,6 @@ class RenderModule final : public Module {
   }
   void on_phase(Phase phase) override {
     if (!desktop_) return;
-    if (phase == Phase::Input) desktop_->on_input_phase();
     if (phase == Phase::Render && desktop_->draws_frames()) desktop_->render();
   }
   Desktop* desktop_;
@@ -206,8 +205,12 @@ void Desktop::show(Engine& engine) {
 void Desktop::scripted_frame(Engine& engine, double seconds) {
   const double start = seconds_now();
   SDL_Event e;
-  while (SDL_PollEvent(&e))
+  while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_sizes();
+    if (!takes_input_) continue;
+    if (e.type == SDL_QUIT) quit_ = true;
+    for (const InputEvent& ev : translator_.translate(e)) taken_.push_back(ev);
+  }
   engine.frame(seconds);
   renderer_->end_frame();
   if (draws_frames_) finish_frame(start);
@@ -266,8 +269,6 @@ void Desktop::handle(const SDL_Event& e) {
       (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
     update_sizes();
   if (std::optional<AppState> s = app_state_change(e)) set_app_state(*s);
-  if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && !panels_.modal())
-    escape_ = true;
   if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) shot_asked_ = true;
 
   for (const InputEvent& ev : translator_.translate(e)) {
@@ -282,24 +283,6 @@ void Desktop::handle(const SDL_Event& e) {
     if (panels_.modal() && !pointer_release && ev.type != T::KeyUp) continue;
     push(ev);
   }
-}
-
-void Desktop::on_input_phase() {
-  if (!escape_) return;
-  escape_ = false;
-  press_pause();
-}
-
-Button* pause_control(const World& world) {
-  for (Button* b : Button::enabled_buttons(world))
-    for (const Binding& binding : b->on_click)
-      if (binding.operation == "On_click_pauseBtn") return b;
-  return nullptr;
-}
-
-void Desktop::press_pause() {
-  if (!engine_) return;
-  if (Button* b = pause_control(engine_->world())) b->click();
 }
 
 FrameLists Desktop::gather() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -38,9 +39,6 @@ struct RunOptions {
   std::string frame_times;  // each frame's time and the summary
 };
 
-// What Escape presses: the enabled button bound to "On_click_pauseBtn", or null.
-Button* pause_control(const World& world);
-
 // The game in a window: SDL2 window and OpenGL context, the renderer, the sound device, input
 // and app events fed to the engine, the services' panels. Open it before the session (to know
 // there is a display), attach the engine before the first scene loads, and let the session's
@@ -67,6 +65,11 @@ class Desktop {
   // One frame of a script shown in the window: the window's events are read and dropped, the
   // engine runs one frame of `seconds`, the picture goes on screen at once (no pacing).
   void scripted_frame(Engine& engine, double seconds);
+  // true: scripted frames keep the window's input (as the engine's events, not pushed to it) for
+  // take_input, and closing the window counts: a session played in the window and recorded.
+  void set_takes_input(bool takes) { takes_input_ = takes; }
+  std::vector<InputEvent> take_input() { return std::exchange(taken_, {}); }
+  bool closed() const { return quit_; }
   // false: the engine's frames are not drawn, only the pictures asked for (captures, a script's
   // shots), so that a long script runs at nearly headless speed.
   void set_draws_frames(bool draws) { draws_frames_ = draws; }
@@ -96,7 +99,6 @@ class Desktop {
   bool gles() const { return gles_; }
 
   // Engine side, called by the module.
-  void on_input_phase();
   // The frame's picture; in the player's loop only when it can differ from the one shown.
   void render();
   void module_gone() {
@@ -109,7 +111,6 @@ class Desktop {
   void handle(const SDL_Event& event);
   void update_sizes();
   void set_app_state(AppState state);
-  void press_pause();
   void push(const InputEvent& event);
   // The frame's time (its work, drawn to the end), then the picture on screen; nothing when the
   // frame drew nothing.
@@ -133,8 +134,9 @@ class Desktop {
   AppState app_state_ = AppState::Foreground;
   bool quit_ = false;
   bool gles_ = false;
-  bool escape_ = false;
-  bool shot_asked_ = false;      // F12 since the last frame
+  bool shot_asked_ = false;  // F12 since the last frame
+  bool takes_input_ = false;
+  std::vector<InputEvent> taken_;
   std::set<int> game_pointers_;  // pointers the game saw pressed and not yet released
   double last_frame_ = -1;
   FramePacer pacer_;

@@ -6,7 +6,8 @@
 
 namespace vx {
 class Engine;
-}
+class PrefsStore;
+}  // namespace vx
 
 namespace vx::driver {
 
@@ -16,6 +17,7 @@ struct RunState {
   // Seconds of the run's clock: the game's real time, going on across restarts (the trace's).
   double now = 0;
   const std::vector<std::string>* trace = nullptr;  // the trace lines so far
+  const PrefsStore* store = nullptr;                // the run's preferences
 };
 
 // The lines of a script decided while it runs rather than read from a file: each one is asked

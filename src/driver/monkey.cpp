@@ -20,6 +20,7 @@
 #include "driver/runner.h"
 #include "driver/screen_print.h"
 #include "driver/script_lexer.h"
+#include "driver/session_recorder.h"
 #include "platform/core/fault.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
@@ -131,7 +132,11 @@ std::optional<CommandFeed::Line> Monkey::next(const RunState& run) {
             " s of play, made by `voltaryx --headless --monkey " + fixed(options_.seconds, 0) +
             " --seed " + seed + "`.",
         "# Replay it with `voltaryx --headless --script " + file() + " --seed " + seed + "`.",
-        "player", options_.scene.empty() ? "start" : "start " + quote(options_.scene)};
+        "player"};
+    // What the store holds as the run begins, so that the script replays on a fresh folder.
+    if (run.store)
+      for (std::string& line : store_lines(*run.store)) pending_.push_back(std::move(line));
+    pending_.push_back(options_.scene.empty() ? "start" : "start " + quote(options_.scene));
     action_ = Action{ActionKind::Restart, {}, false};
   } else if (pending_.empty()) {
     if (run.now >= options_.seconds) return std::nullopt;

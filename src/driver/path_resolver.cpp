@@ -460,7 +460,9 @@ Observed PathResolver::read(const Node& node) const {
         throw ScriptError(node.text + " " + e.what());
       }
     case Node::Kind::Property: {
-      return Observed(node.property.get(*node.owner), node.property.enum_type);
+      Observed v(node.property.get(*node.owner), node.property.enum_type);
+      v.rotation = node.property.rotation;
+      return v;
     }
     case Node::Kind::Value:
     case Node::Kind::Missing:

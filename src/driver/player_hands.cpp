@@ -37,6 +37,7 @@ void PlayerHands::mouse_release() {
 }
 
 void PlayerHands::finger_press(int finger, glm::vec2 p) {
+  fingers_.insert(finger);
   push(translator_.finger_down(finger, translator_.finger_from_screen(p)));
 }
 
@@ -45,6 +46,7 @@ void PlayerHands::finger_to(int finger, glm::vec2 p) {
 }
 
 void PlayerHands::finger_release(int finger, glm::vec2 p) {
+  fingers_.erase(finger);
   push(translator_.finger_up(finger, translator_.finger_from_screen(p)));
 }
 

@@ -34,6 +34,8 @@ class PlayerHands {
   void finger_press(int finger, glm::vec2 p);
   void finger_to(int finger, glm::vec2 p);
   void finger_release(int finger, glm::vec2 p);
+  bool finger_held(int finger) const { return fingers_.contains(finger); }
+  bool any_finger_held() const { return !fingers_.empty(); }
 
   void wheel(float notches);
   void key(const std::string& name, bool down);
@@ -56,6 +58,7 @@ class PlayerHands {
   glm::vec2 mouse_{0.0f};
   bool mouse_held_ = false;
   std::set<std::string> keys_;
+  std::set<int> fingers_;
 };
 
 }  // namespace vx::driver

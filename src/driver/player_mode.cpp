@@ -23,12 +23,28 @@ bool starts_game(const std::vector<Command>& list) {
   return false;
 }
 
+// The first command of the list, repeats opened, that only the phone before the first start may
+// use.
+const Command* first_before_start_only(const std::vector<Command>& list) {
+  for (const Command& c : list) {
+    const Command* inner = c.name == "repeat" ? first_before_start_only(c.body) : nullptr;
+    if (inner) return inner;
+    if (c.name != "repeat" &&
+        listed(c.name == "try" && !c.args.empty() ? c.args[0].text : c.name, kBeforeStartOnly))
+      return &c;
+  }
+  return nullptr;
+}
+
 void check(const Script& script, const std::vector<Command>& list, bool& started) {
   for (const Command& listed_command : list) {
     if (listed_command.name == "repeat") {
-      // A second time round, everything in the body comes after the body's start.
       check(script, listed_command.body, started);
-      if (starts_game(listed_command.body)) check(script, listed_command.body, started);
+      // A second time round, everything in the body comes after the body's start; only the
+      // before-start commands can be refused that were not refused the first time.
+      if (starts_game(listed_command.body))
+        if (const Command* late = first_before_start_only(listed_command.body))
+          check_player_command(script.file, *late, started);
       continue;
     }
     check_player_command(script.file, listed_command, started);

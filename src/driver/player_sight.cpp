@@ -176,4 +176,26 @@ std::string ray_text(const RayHit& hit, bool hit_something, float distance) {
   return object_name(*hit.object) + " at " + d;
 }
 
+std::optional<glm::vec2> placed_point(const World& world, const Camera* camera,
+                                      SceneObject& target) {
+  if (const UiRect* rect = target.component<UiRect>()) {
+    std::optional<ScreenRect> shown = shown_rect(world, *rect);
+    if (!shown || shown->size().x <= 0 || shown->size().y <= 0) return std::nullopt;
+    return shown->center();
+  }
+  if (!camera || !target.active_in_tree()) return std::nullopt;
+  const Aabb bounds = collider_bounds(target);
+  const glm::vec3 centre = bounds.is_empty() ? target.transform().position() : bounds.center();
+  const glm::vec3 p = camera->to_screen(centre);
+  if (p.z <= camera->near_plane) return std::nullopt;
+  return glm::vec2(p.x, p.y);
+}
+
+std::string receiver_at(const World& world, const Camera* camera, glm::vec2 point) {
+  if (const SceneObject* element = element_at(world, point)) return object_name(*element);
+  if (camera)
+    if (const SceneObject* hit = world_at(*camera, point).object) return object_name(*hit);
+  return "nothing";
+}
+
 }  // namespace vx::driver

@@ -70,6 +70,16 @@ WorldPick world_at(const Camera& camera, glm::vec2 point);
 // of where it shows. Otherwise why not, naming what is first where it should be seen.
 ScreenSpot object_spot(const World& world, const Camera& camera, SceneObject& target);
 
+// Where the target is on the screen, whatever is on top of it: an interface element's centre when
+// it is shown with some area, a scene object's collider centre (its position without one) seen
+// through the camera when in front of it. Nothing when it is not on the screen that way.
+std::optional<glm::vec2> placed_point(const World& world, const Camera* camera,
+                                      SceneObject& target);
+
+// What a press at the point reaches first: the top-most interface element that takes it, else
+// the collider the camera's ray meets; "nothing" when neither. For messages and the trace.
+std::string receiver_at(const World& world, const Camera* camera, glm::vec2 point);
+
 // What the main camera's centre ray hits within the distance, described for messages.
 std::string ray_text(const RayHit& hit, bool hit_something, float distance);
 

@@ -41,10 +41,11 @@ SceneObject& object_of(Object& o) { return static_cast<SceneObject&>(o); }
 Transform& transform_of(Object& o) { return object_of(o).transform(); }
 
 void vector_property(const char* name, glm::vec3 (Transform::*get)() const,
-                     void (Transform::*set)(const glm::vec3&)) {
+                     void (Transform::*set)(const glm::vec3&), bool rotation = false) {
   register_property(
       "SceneObject", name, [get](Object& o) -> Value { return (transform_of(o).*get)(); },
       [set](Object& o, const Value& v) { (transform_of(o).*set)(want<glm::vec3>(v, "a vector")); });
+  if (rotation) table().fixed["SceneObject"][name].rotation = true;
 }
 
 }  // namespace
@@ -99,7 +100,8 @@ void register_core_properties() {
     });
     vector_property("position", &Transform::position, &Transform::set_position);
     vector_property("local_position", &Transform::local_position, &Transform::set_local_position);
-    vector_property("euler", &Transform::euler, &Transform::set_euler);
+    vector_property("euler", &Transform::euler, &Transform::set_euler, true);
+    vector_property("local_euler", &Transform::local_euler, &Transform::set_local_euler, true);
     vector_property("local_scale", &Transform::local_scale, &Transform::set_local_scale);
     register_property(
         "Component", "enabled",

@@ -16,6 +16,7 @@ struct Property {
   std::function<Value(Object& owner)> get;
   std::function<void(Object& owner, const Value& value)> set;  // empty: read-only
   const TypeDesc* enum_type = nullptr;  // the getter's int is of this enumeration
+  bool rotation = false;                // the getter's vector is Euler degrees
 };
 
 // Properties by class name ("SceneObject" for scene objects); a class inherits its bases'.

@@ -5,12 +5,15 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 
 #include <stdlib.h>
 
 #include "driver/conditions.h"
 #include "driver/control_parse.h"
+#include "driver/controls.h"
+#include "driver/named_values.h"
 #include "driver/player_hands.h"
 #include "driver/player_mode.h"
 #include "driver/player_taps.h"
@@ -31,6 +34,7 @@
 #include "platform/services/data_folder_lock.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
+#include "platform/ui/button.h"
 
 namespace vx::driver {
 namespace {
@@ -143,7 +147,7 @@ class Run final : public TraceLog {
   void close_store();
   void run_list(const std::vector<Command>& list);
   void run_feed(CommandFeed& feed);
-  RunState state() const { return {engine_.get(), now(), &trace_lines_}; }
+  RunState state() const { return {engine_.get(), now(), &trace_lines_, store_.get()}; }
   void run_command(const Command& c);
   void fail(const std::string& what, const std::string& got) {
     throw ExpectationFailed("expected " + what + ", got " + got);
@@ -193,6 +197,14 @@ class Run final : public TraceLog {
   void cmd_print(const Command& c);
   void cmd_service(const Command& c);
   void cmd_shot(const Command& c);
+  void cmd_remember(const Command& c);
+  void cmd_finger(const Command& c);
+  void cmd_tap_at(const Command& c);
+  void cmd_try(const Command& c);
+  // Where AT is on the screen: X Y, a control's button, or a target wherever it is (or was when
+  // last seen), whatever is on top.
+  glm::vec2 place_of(const std::vector<Token>& at);
+  Command with_values(const Command& c) const;
 
   const RunnerOptions& options_;
   const RunnerHooks& hooks_;
@@ -220,6 +232,8 @@ class Run final : public TraceLog {
   double frame_seconds_ = Engine::kHeadlessFrame;
   int passed_ = 0;
   int failed_ = 0;
+  NamedValues named_;
+  std::map<std::string, glm::vec2> last_seen_;  // by the target as written
 };
 
 double Run::now() const { return time_base_ + (engine_ ? engine_->clock().real_time() : 0.0); }
@@ -356,7 +370,7 @@ void Run::run_list(const std::vector<Command>& list) {
       continue;
     }
     try {
-      run_command(c);
+      run_command(with_values(c));
       check_forced_error();
     } catch (const ExpectationFailed& e) {
       throw RunStop{1, where(script_.file, c.line) + e.what()};
@@ -514,11 +528,11 @@ void Run::run_command(const Command& c) {
   } else if (n == "key") {
     cmd_key(c);
   } else if (n == "try") {
-    // A player's attempt: when it does not get there, the script goes on.
-    try {
-      run_command(tried_command(c));
-    } catch (const ExpectationFailed&) {
-    }
+    cmd_try(c);
+  } else if (n == "remember") {
+    cmd_remember(c);
+  } else if (n == "finger") {
+    cmd_finger(c);
   } else if (n == "player") {
     // checked before the run: nothing to do here
   } else if (n == "call") {
@@ -582,6 +596,130 @@ void Run::cmd_shot(const Command& c) {
   if (hooks_.shot_taken) hooks_.shot_taken(name);
 }
 
+// A player's attempt: when it does not get there, the script goes on; the messages say which
+// attempts held, so that a run shows what a repeated try ended up doing.
+void Run::cmd_try(const Command& c) {
+  const std::string at = where(script_.file, c.line);
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.3f", now());
+  try {
+    run_command(tried_command(c));
+    messages_ << at << "try held at " << stamp << " s\n";
+  } catch (const ExpectationFailed& e) {
+    messages_ << at << "try fell short at " << stamp << " s: " << e.what() << '\n';
+  }
+}
+
+Command Run::with_values(const Command& c) const {
+  if (c.name == "repeat") return c;
+  Command out = c;
+  // A name being remembered is not a use of it.
+  const std::size_t keep = c.name == "remember" ? std::min<std::size_t>(2, c.args.size()) : 0;
+  std::vector<Token> rest(c.args.begin() + static_cast<long>(keep), c.args.end());
+  rest = named_.expand(rest);
+  out.args.resize(keep);
+  out.args.insert(out.args.end(), rest.begin(), rest.end());
+  return out;
+}
+
+void Run::cmd_remember(const Command& c) {
+  const auto& a = c.args;
+  if (a.size() < 3 || a[0].kind != TokenKind::Word || a[1].kind != TokenKind::Word ||
+      a[1].text != "=")
+    throw ScriptError("usage: remember NAME = PATH|VALUE|pref int|float KEY");
+  const std::vector<Token> expr(a.begin() + 2, a.end());
+  Observed value;
+  if (expr[0].kind == TokenKind::Word && expr[0].text == "pref") {
+    if (expr.size() != 3 || (expr[1].text != "int" && expr[1].text != "float"))
+      throw ScriptError("usage: remember NAME = pref int|float KEY");
+    const std::string key = word_or_string(expr[2], "KEY");
+    if (!store_->has_key(key)) fail("a stored " + quote(key) + " to remember", "no such key");
+    if (expr[1].text == "int")
+      value.value = store_->get_int(key);
+    else
+      value.value = store_->get_float(key);
+  } else if (std::optional<Observed> literal =
+                 expr.size() == 1 ? literal_value(expr[0], Observed{}) : std::nullopt) {
+    value = *literal;
+  } else {
+    const Path path = parse_whole_path(expr);
+    PathResolver r = resolver();
+    std::vector<Node> nodes = r.resolve(path);
+    if (nodes.size() != 1) throw ScriptError(path.text + ": one value is remembered");
+    value = r.read(nodes.front());
+    if (value.is_missing()) fail("a value of " + path.text + " to remember", describe(value));
+  }
+  named_.remember(a[0].text, value);
+}
+
+glm::vec2 Run::place_of(const std::vector<Token>& at) {
+  if (at.size() == 2 && at[0].kind == TokenKind::Number && at[1].kind == TokenKind::Number)
+    return {number_arg(at[0], "X"), number_arg(at[1], "Y")};
+  if (at.empty()) throw ScriptError("a place is X Y, a control or a target");
+  Engine& e = engine();
+  SceneObject* target = nullptr;
+  std::string text;
+  if (at.size() == 1 && at[0].kind == TokenKind::Word) {
+    // A control first (Class.Operation); anything else is a target.
+    std::optional<Control> control;
+    try {
+      control = parse_control(at, 0);
+    } catch (const ScriptError&) {
+    }
+    if (control) {
+      ControlPick pick = pick_button(e.world(), *control, [&](Button& b) {
+        return placed_point(e.world(), nullptr, b.object()) ? "" : "not shown";
+      });
+      if (!pick.button && pick.script_error) throw ScriptError(pick.why_not);
+      if (pick.button) target = &pick.button->object();
+      text = control->text;
+    }
+  }
+  if (text.empty()) {
+    text = parse_whole_path(at).text;
+    target = &target_object(at);
+  }
+  if (target)
+    if (std::optional<glm::vec2> p = placed_point(e.world(), Camera::main_camera(), *target))
+      return last_seen_[text] = *p;
+  if (auto it = last_seen_.find(text); it != last_seen_.end()) return it->second;
+  fail(text + " on the screen", "it is not shown and was not seen before");
+  return {};
+}
+
+// A tap where the target is (or was) whatever is there now: the trace says what took it.
+void Run::cmd_tap_at(const Command& c) {
+  const std::vector<Token> at(c.args.begin() + 1, c.args.end());
+  const glm::vec2 p = place_of(at);
+  add("tap", "at " + point_text(p) + " " + receiver_at(engine().world(), Camera::main_camera(), p));
+  hands().tap(p);
+}
+
+void Run::cmd_finger(const Command& c) {
+  const char* usage = "finger N down|move|up X Y|CONTROL|TARGET";
+  const auto& a = c.args;
+  if (a.size() < 3) throw ScriptError(std::string("usage: ") + usage);
+  const int finger = int_arg(a[0], "N");
+  if (finger < 0 || finger > 9) throw ScriptError("a finger is 0 to 9, not " + a[0].text);
+  const std::string phase = a[1].kind == TokenKind::Word ? a[1].text : "";
+  if (phase != "down" && phase != "move" && phase != "up")
+    throw ScriptError(std::string("usage: ") + usage);
+  PlayerHands& h = hands();
+  const glm::vec2 p = place_of({a.begin() + 2, a.end()});
+  const std::string name = "finger " + std::to_string(finger);
+  if (phase == "down") {
+    if (h.finger_held(finger)) throw ScriptError(name + " is already down");
+    h.finger_press(finger, p);
+  } else {
+    if (!h.finger_held(finger)) throw ScriptError(name + " is not down");
+    if (phase == "move")
+      h.finger_to(finger, p);
+    else
+      h.finger_release(finger, p);
+  }
+  step_frames(1);
+}
+
 void Run::cmd_until(const Command& c) {
   std::vector<Token> tokens = c.args;
   const double limit = take_within(tokens);
@@ -610,7 +748,8 @@ void Run::cmd_press(const Command& c) {
 }
 
 void Run::cmd_tap(const Command& c) {
-  if (c.args.empty()) throw ScriptError("usage: tap TARGET, tap X Y");
+  if (c.args.empty()) throw ScriptError("usage: tap TARGET, tap X Y, tap at TARGET");
+  if (c.args[0].kind == TokenKind::Word && c.args[0].text == "at") return cmd_tap_at(c);
   if (c.args.size() == 2 && c.args[0].kind == TokenKind::Number &&
       c.args[1].kind == TokenKind::Number) {
     hands().tap({number_arg(c.args[0], "X"), number_arg(c.args[1], "Y")});
@@ -687,6 +826,8 @@ void Run::cmd_input(const Command& c) {
     float y = static_cast<float>(number_arg(args[1], drag ? "DY" : "TO"));
     int frames = args.size() == 3 ? int_arg(args[2], "FRAMES") : 10;
     if (frames < 1) throw ScriptError("FRAMES is 1 or more");
+    if (!drag && h.any_finger_held())
+      throw ScriptError("pinch uses two fingers of its own: lift the fingers that are down first");
     if (drag)
       h.drag(at, {x, y}, frames);
     else
@@ -927,18 +1068,29 @@ void Run::cmd_expect_pref(const Command& c) {
 }
 
 void Run::cmd_expect_trace(const Command& c, bool wanted) {
-  if (c.args.size() != 2 || c.args[1].kind != TokenKind::String)
-    throw ScriptError("usage: expect trace \"TEXT\", expect no-trace \"TEXT\"");
-  const std::string& text = c.args[1].text;
+  bool texts = c.args.size() >= 2;
+  for (std::size_t k = 1; k < c.args.size(); ++k)
+    texts = texts && c.args[k].kind == TokenKind::String;
+  if (!texts)
+    throw ScriptError("usage: expect trace \"TEXT\" [\"TEXT\" ...], expect no-trace \"TEXT\" ...");
+  // Several texts are facts about one line: a line that contains them all.
+  std::string text;
+  for (std::size_t k = 1; k < c.args.size(); ++k)
+    text += (k > 1 ? " and " : "") + quote(c.args[k].text);
+  auto holds_all = [&](const std::string& line) {
+    for (std::size_t k = 1; k < c.args.size(); ++k)
+      if (line.find(c.args[k].text) == std::string::npos) return false;
+    return true;
+  };
   std::size_t found = trace_lines_.size();
   for (std::size_t k = trace_cursor_; k < trace_lines_.size() && found == trace_lines_.size(); ++k)
-    if (trace_lines_[k].find(text) != std::string::npos) found = k;
+    if (holds_all(trace_lines_[k])) found = k;
   const std::size_t seen = trace_lines_.size() - trace_cursor_;
   const bool there = found < trace_lines_.size();
   if (wanted && !there)
-    fail("a trace line containing " + quote(text),
+    fail("a trace line containing " + text,
          "none among the " + std::to_string(seen) + " line(s) since the last line matched");
-  if (!wanted && there) fail("no trace line containing " + quote(text), quote(trace_lines_[found]));
+  if (!wanted && there) fail("no trace line containing " + text, quote(trace_lines_[found]));
   // The next look starts just after the line matched, so that lines of one frame can each be
   // checked; a look for a line that must not be there leaves the span as it was.
   if (wanted) trace_cursor_ = found + 1;

@@ -1,8 +1,8 @@
 #include "driver/script_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
 
 #include "driver/script_error.h"
 
@@ -10,10 +10,10 @@ namespace vx::driver {
 namespace {
 
 constexpr std::array kCommands = {
-    "start",  "restart", "frames", "wait", "until",  "press",     "tap",    "walk",
-    "steer",  "key",     "call",   "set",  "goto",   "aim",       "drag",   "pinch",
-    "scroll", "pointer", "app",    "ads",  "share",  "pref",      "random", "expect",
-    "print",  "allow",   "repeat", "end",  "player", "framerate", "try",    "shot"};
+    "start", "restart", "frames",    "wait", "until",  "press",    "tap",   "walk",   "steer",
+    "key",   "call",    "set",       "goto", "aim",    "drag",     "pinch", "scroll", "pointer",
+    "app",   "ads",     "share",     "pref", "random", "expect",   "print", "allow",  "repeat",
+    "end",   "player",  "framerate", "try",  "shot",   "remember", "finger"};
 
 struct Frame {
   Command* repeat;  // null for the top level
@@ -61,6 +61,9 @@ Script parse_script(std::string_view text, const std::string& file) {
         text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
     ++line_no;
+    if (line.size() > kScriptLimits.max_line)
+      throw ScriptError(where(file, line_no) + "a line longer than " +
+                        std::to_string(kScriptLimits.max_line) + " characters");
     std::optional<Command> parsed = parse_line(line, line_no, file);
     if (!parsed) continue;
     Command& cmd = *parsed;
@@ -79,6 +82,9 @@ Script parse_script(std::string_view text, const std::string& file) {
           !added.args[0].integer || added.args[0].number < 0 || added.args[0].number > 1e9)
         throw ScriptError(where(file, line_no) + "repeat takes a count: repeat N");
       added.repeat_count = static_cast<int>(added.args[0].number);
+      if (stack.size() > kScriptLimits.max_depth)
+        throw ScriptError(where(file, line_no) + "repeats nested deeper than " +
+                          std::to_string(kScriptLimits.max_depth));
       stack.push_back({&added, &added.body});
     }
   }
@@ -105,9 +111,20 @@ Command tried_command(const Command& attempt) {
 Script load_script(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScriptError(file.string() + ": cannot read the script");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_script(text.str(), file.string());
+  // Read by the limit, not by the size the file claims: a device or a pipe claims none.
+  const std::size_t limit = kScriptLimits.max_bytes;
+  std::string text;
+  char chunk[1 << 16];
+  while (text.size() <= limit && in.read(chunk, sizeof chunk).gcount() > 0)
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  if (text.size() > limit) {
+    text.resize(limit);
+    const long lines = std::count(text.begin(), text.end(), '\n');
+    throw ScriptError(where(file.string(), static_cast<int>(lines + 1)) +
+                      "the script is larger than " + std::to_string(limit) + " bytes");
+  }
+  if (in.bad()) throw ScriptError(file.string() + ": cannot read the script");
+  return parse_script(text, file.string());
 }
 
 }  // namespace vx::driver

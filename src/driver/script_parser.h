@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,8 +28,17 @@ struct Script {
 // blank or comment line. Errors are ScriptErrors reading "FILE:LINE: reason".
 std::optional<Command> parse_line(std::string_view text, int line, const std::string& file);
 
-// Checks the command names and the repeat/end nesting of the whole script before anything
-// runs; errors are ScriptErrors reading "FILE:LINE: reason".
+// A script is read whole before it runs, so a file without end (a device, a runaway generator)
+// or a line or nesting no author writes is refused before it costs memory or stack.
+struct ScriptLimits {
+  std::size_t max_bytes = 8u << 20;  // as much as a content file may hold
+  std::size_t max_line = 4096;       // characters of one line
+  std::size_t max_depth = 64;        // repeats inside repeats
+};
+inline constexpr ScriptLimits kScriptLimits{};
+
+// Checks the command names, the limits and the repeat/end nesting of the whole script before
+// anything runs; errors are ScriptErrors reading "FILE:LINE: reason".
 Script parse_script(std::string_view text, const std::string& file);
 Script load_script(const std::filesystem::path& file);
 

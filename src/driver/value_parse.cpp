@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "driver/script_error.h"
 #include "platform/scene/scene_object.h"
 
@@ -29,6 +31,21 @@ std::optional<int> enumerator(const TypeDesc& type, std::string_view name) {
 }
 
 bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// Euler degrees as the transform turns them (z, then x, then y), in double so that the angle
+// between two nearly equal rotations is not lost to rounding.
+glm::dquat rotation_of(glm::vec3 degrees) {
+  const glm::dvec3 r = glm::radians(glm::dvec3(degrees));
+  return glm::angleAxis(r.y, glm::dvec3(0, 1, 0)) * glm::angleAxis(r.x, glm::dvec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::dvec3(0, 0, 1));
+}
+
+// The angle of the turn from one rotation to the other, in degrees.
+double turn_between(glm::vec3 a, glm::vec3 b) {
+  const glm::dquat d = glm::inverse(rotation_of(a)) * rotation_of(b);
+  const double vector_part = glm::length(glm::dvec3(d.x, d.y, d.z));
+  return glm::degrees(2.0 * std::atan2(vector_part, std::fabs(d.w)));
+}
 
 bool vectors_equal(const Value& a, const Value& b) {
   const float t = kVectorTolerance;
@@ -204,6 +221,9 @@ bool compare(const Observed& a, CompareOp op, const Observed& e) {
     equal = *b == std::get<bool>(e.value);
   else if (auto o = std::get_if<Object*>(&a.value))
     equal = same_object(*o, std::get<Object*>(e.value));
+  else if ((a.rotation || e.rotation) && std::holds_alternative<glm::vec3>(a.value))
+    equal = turn_between(std::get<glm::vec3>(a.value), std::get<glm::vec3>(e.value)) <=
+            kVectorTolerance;
   else
     equal = vectors_equal(a.value, e.value);
   return op == CompareOp::Eq ? equal : !equal;

@@ -19,6 +19,8 @@ struct Observed {
   Value value;
   const TypeDesc* enum_type = nullptr;  // value is an int of this enumeration
   std::string missing;                  // why nothing could be read (a null on the way...)
+  // Euler degrees of a rotation: equal to another rotation however its angles were reached.
+  bool rotation = false;
 
   bool is_missing() const { return !missing.empty(); }
   bool is_null() const;
@@ -36,8 +38,10 @@ inline constexpr float kVectorTolerance = 1e-3f;
 // that is no literal (a path, then). Throws ScriptError for an unknown enumeration name.
 std::optional<Observed> literal_value(const Token& token, const Observed& like);
 
-// Whether `actual OP expected` holds. Missing values never hold. Values that cannot be compared
-// (a string with an int, an ordering of vectors) throw ScriptError.
+// Whether `actual OP expected` holds. A rotation (a 3-vector either side reads as one) equals
+// another when the turn from one to the other is within kVectorTolerance degrees. Missing values
+// never hold. Values that cannot be compared (a string with an int, an ordering of vectors) throw
+// ScriptError.
 bool compare(const Observed& actual, CompareOp op, const Observed& expected);
 
 // How a value reads in messages and on `print`: 3, 1.5, "text", (1, 2, 3), Screw, null, ...

@@ -196,27 +196,3 @@ TEST(DesktopPanels, ANoticeShowsForItsTimeAndTakesNoPointer) {
 
 }  // namespace
 }  // namespace vx::desktop
-
-namespace vx::desktop {
-namespace {
-
-TEST(DesktopPause, EscapeFindsTheEnabledButtonBoundToPause) {
-  register_engine_classes();
-  Engine engine;
-  auto bound_to = [](const char* op) {
-    Binding b;
-    b.operation = op;
-    return b;
-  };
-  Button& other = engine.world().create_object("Other").add_component<Button>();
-  other.on_click.push_back(bound_to("Close"));
-  EXPECT_EQ(pause_control(engine.world()), nullptr);
-  Button& pause = engine.world().create_object("Pause").add_component<Button>();
-  pause.on_click = {bound_to("Close"), bound_to("On_click_pauseBtn")};
-  EXPECT_EQ(pause_control(engine.world()), &pause);
-  pause.object().set_active(false);
-  EXPECT_EQ(pause_control(engine.world()), nullptr);
-}
-
-}  // namespace
-}  // namespace vx::desktop

@@ -52,6 +52,7 @@ void InputState::on_phase(Phase phase) {
   }
   later.insert(later.end(), queue_.begin(), queue_.end());
   queue_ = std::move(later);
+  key_actions_.run(*this);
 }
 
 void InputState::begin_frame() {

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/key_actions.h"
 #include "platform/input/pointer_router.h"
 #include "platform/scene/module.h"
 
@@ -84,6 +85,8 @@ class InputState : public Module {
   void push(const InputEvent& event) { queue_.push_back(event); }
   void set_router(PointerRouter* router) { router_ = router; }
   PointerRouter* router() const { return router_; }
+  // Keys that act for a control; they run once this frame's events are applied.
+  KeyActions& key_actions() { return key_actions_; }
 
   const std::vector<Touch>& touches() const { return touches_; }
   glm::vec2 pointer_position() const { return pointer_position_; }
@@ -123,6 +126,7 @@ class InputState : public Module {
   std::set<std::string, std::less<>> keys_, keys_down_, keys_up_;
   std::vector<PointerTransition> transitions_;
   PointerRouter* router_ = nullptr;
+  KeyActions key_actions_;
   glm::vec2 screen_size_{1280.0f, 720.0f};
 };
 

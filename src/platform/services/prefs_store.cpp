@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -416,6 +417,26 @@ struct PrefsStore::State {
 
   std::size_t waiting() const { return pending.size() + (pending_clear ? 1 : 0); }
 
+  std::vector<std::string> keys() const {
+    std::set<std::string, std::less<>> out;
+    sqlite3_stmt* raw = nullptr;
+    if (!pending_clear && db.db &&
+        sqlite3_prepare_v2(db.db.get(), "SELECT key FROM prefs", -1, &raw, nullptr) == SQLITE_OK) {
+      const Stmt stmt(raw);
+      while (sqlite3_step(raw) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(raw, 0));
+        const int size = sqlite3_column_bytes(raw, 0);
+        out.insert(bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string());
+      }
+    }
+    for (const auto& [key, entry] : pending)
+      if (lookup(key))
+        out.insert(key);
+      else if (auto it = out.find(key); it != out.end())
+        out.erase(it);
+    return {out.begin(), out.end()};
+  }
+
   void note_failure(const Failure& f) {
     const std::string reason = player_reason(f, file);
     if (reason != unsaved) {
@@ -630,6 +651,8 @@ std::unique_ptr<PrefsStore> PrefsStore::without_file(const std::string& reason) 
 }
 
 bool PrefsStore::has_key(std::string_view key) const { return state_->lookup(key).has_value(); }
+
+std::vector<std::string> PrefsStore::keys() const { return state_->keys(); }
 
 int PrefsStore::get_int(std::string_view key, int fallback) const {
   std::optional<Entry> e = state_->lookup(key);

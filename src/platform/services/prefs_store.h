@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -46,6 +47,8 @@ class PrefsStore {
 
   // A key holds an int or a float; reading it as the other kind gives the fallback.
   bool has_key(std::string_view key) const;
+  // Every key held, in byte order (what a recorded session starts from).
+  std::vector<std::string> keys() const;
   int get_int(std::string_view key, int fallback = 0) const;
   float get_float(std::string_view key, float fallback = 0.0f) const;
   void set_int(std::string_view key, int value);

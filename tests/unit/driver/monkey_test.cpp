@@ -12,6 +12,7 @@
 #include "driver/property_table.h"
 #include "driver/runner.h"
 #include "driver/script_lexer.h"
+#include "platform/services/prefs_store.h"
 #include "temp_folder.h"
 
 namespace vx::driver {
@@ -31,8 +32,10 @@ class MonkeyTest : public ::testing::Test {
     std::string script;
     std::string trace;
   };
-  Outcome play(const std::string& scene, double seconds, std::uint64_t seed = 1) {
+  Outcome play(const std::string& scene, double seconds, std::uint64_t seed = 1,
+               fs::path data_dir = {}) {
     MonkeyOptions options;
+    options.data_dir = std::move(data_dir);
     options.seconds = seconds;
     options.seed = seed;
     options.scene = scene;
@@ -94,6 +97,25 @@ TEST_F(MonkeyTest, StopsOnAFaultAnErrorLineAndASoftLock) {
     EXPECT_FALSE(out.trace.empty());
     EXPECT_EQ(again.trace, out.trace);
   }
+}
+
+// A run on a data folder that holds something begins its script with it, so that the script
+// replays the run on a fresh folder.
+TEST_F(MonkeyTest, ItsScriptBeginsWithWhatTheStoreHeld) {
+  const fs::path data = dir_ / "data";
+  {
+    fs::create_directories(data);
+    auto store = PrefsStore::open(data / kPrefsFileName);
+    store->set_int("Level", 3);
+    store->set_float("Volume", 0.5f);
+  }
+  Outcome out = play("Faulty", 30, 1, data);
+  EXPECT_NE(
+      out.script.find("player\npref set int \"Level\" 3\npref set float \"Volume\" 0.5\nstart"),
+      std::string::npos)
+      << out.script;
+  const Outcome again = replay("Faulty");
+  EXPECT_EQ(again.trace, out.trace);
 }
 
 // Walking (a look area that always turns the view) and a device that a drag turns always have

@@ -71,6 +71,43 @@ TEST_F(RunnerTest, FixtureScriptsEndAsTheySay) {
   EXPECT_GT(scripts, 0);
 }
 
+std::string nested(int depth, const std::string& inside) {
+  std::string text;
+  for (int k = 0; k < depth; ++k) text += "repeat 1\n";
+  text += inside;
+  for (int k = 0; k < depth; ++k) text += "end\n";
+  return text;
+}
+
+// A script is refused by its file and line before it can cost the stack or the memory; what
+// the limits admit runs, however it nests.
+TEST_F(RunnerTest, ScriptsBeyondTheLimitsAreRefusedByLine) {
+  struct Case {
+    std::string script;
+    int code;
+    std::string message;
+  } cases[] = {
+      {nested(100000, "frames 1\n"), 2, "inline.vs:65: repeats nested deeper than 64"},
+      {"start\n" + std::string(5000, ' ') + "frames 1\n", 2,
+       "inline.vs:2: a line longer than 4096 characters"},
+      {"start\n" + std::string(9u << 20, '\n'), 2,
+       "inline.vs:8388604: the script is larger than 8388608 bytes"},
+      // Every level of a player's repeats started the game: once checked it is not checked again.
+      {"player\n" + nested(64, "start\nframes 1\n"), 0, "0 passed, 0 failed"},
+      {"player\n" + nested(64, "pref set int a 1\nstart\n"), 2,
+       "inline.vs:66: pref set after start reaches into the game"},
+  };
+  for (const auto& c : cases) {
+    Outcome out = run_text(c.script);
+    EXPECT_EQ(out.code, c.code) << c.message;
+    EXPECT_NE(out.messages.find(c.message), std::string::npos) << out.messages.substr(0, 400);
+  }
+  Outcome endless = run("/dev/zero");
+  EXPECT_EQ(endless.code, 2);
+  EXPECT_NE(endless.messages.find("/dev/zero:1: the script is larger than"), std::string::npos)
+      << endless.messages;
+}
+
 TEST_F(RunnerTest, TraceLinesCarryRealTimeKindAndQuotedDetails) {
   Outcome out = run_text(
       "pref set float Volume 0.5\nstart\nwait 1\nrestart\ncall BenchGadget#0.Rename \"a\\nb\"\n"
@@ -173,6 +210,11 @@ TEST_F(RunnerTest, CommandsNeedARunningGameAndTheirHooks) {
        "Flying is no value of Mode (Idle, Busy, Broken) nor a path"},
       {"start Nowhere\n", "inline.vs:1: start: no scene Nowhere"},
       {"start\nexpect Lamp.level 3\n", "expected PATH OP VALUE"},
+      {"start\nexpect Lamp.level == $nope\n", "inline.vs:2: no value remembered as $nope"},
+      {"start\nremember x.y = 3\n", "inline.vs:2: a remembered value's name is letters"},
+      {"start\nremember here = object \"Arm\"\n", "inline.vs:2: an object cannot be remembered"},
+      {"start\nfinger 0 down 1 1\nfinger 0 down 2 2\n", "inline.vs:3: finger 0 is already down"},
+      {"start\nfinger 0 down 1 1\npinch 10 20\n", "inline.vs:3: pinch uses two fingers"},
   };
   for (const auto& c : cases) {
     Outcome out = run_text(c.script);

@@ -3,11 +3,13 @@
 #include "platform/animation/animator.h"
 #include "platform/content/asset_library.h"
 #include "platform/content/scene_file.h"
+#include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/tween.h"
 #include "platform/setup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control_keys.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -447,6 +449,35 @@ TEST_F(UiTest, TheHeldButtonIsTheOneAReleaseWouldClick) {
     EXPECT_EQ(module.held_button(), nullptr) << c.cover << ": released";
     root.set_active(false);
   }
+
+// A key bound to a control clicks the enabled button bound to it, in the frame it goes down, as
+// a tap would: not through a button that cannot be clicked, not for another key.
+TEST_F(UiTest, AKeyClicksTheButtonBoundToItsControl) {
+  if (!engine.module<InputState>()) install_input(engine);
+  SceneObject& root = canvas();
+  auto& other = image(root, "other", {400, 100}, {100, 100}).object().add_component<Button>();
+  other.on_click = {bind("Say")};
+  EXPECT_EQ(button_bound_to(engine.world(), "Hit"), nullptr);
+  auto& pause = image(root, "pause", {100, 100}, {100, 100}).object().add_component<Button>();
+  pause.on_click = {bind("Show"), bind("Hit")};
+  EXPECT_EQ(button_bound_to(engine.world(), "Hit"), &pause);
+  bind_key_to_control(engine, "Escape", "Hit");
+  auto press = [&](const char* key) {
+    engine.module<InputState>()->push(InputEvent::key_down(key));
+    engine.frame(1.0 / 60);
+    engine.module<InputState>()->push(InputEvent::key_up(key));
+    engine.frame(1.0 / 60);
+  };
+  press("Escape");
+  EXPECT_EQ(target->calls, (Calls{"Show null", "Hit"}));
+  press("Space");
+  pause.interactable = false;
+  press("Escape");
+  pause.interactable = true;
+  pause.object().set_active(false);
+  EXPECT_EQ(button_bound_to(engine.world(), "Hit"), nullptr);
+  press("Escape");
+  EXPECT_EQ(target->calls, (Calls{"Show null", "Hit"}));
 }
 
 TEST_F(UiTest, FilledImageClampsFillAndTweensItsFillAndAlpha) {
