@@ -1,7 +1,10 @@
 #include "platform/content/asset_library.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <thread>
+#include <vector>
 
 #include "platform/content/content_error.h"
 
@@ -37,7 +40,7 @@ void AssetLibrary::set_root(std::filesystem::path root) {
 
 void AssetLibrary::add_loader(std::string kind, std::string folder, std::string extension,
                               Loader loader) {
-  kinds_[std::move(kind)] = {std::move(folder), std::move(extension), std::move(loader)};
+  kinds_[std::move(kind)] = {std::move(folder), std::move(extension), std::move(loader), {}};
 }
 
 void AssetLibrary::add_builtin(std::string kind, std::string name, std::shared_ptr<Asset> asset) {
@@ -90,5 +93,62 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
 }
 
 void AssetLibrary::clear_cache() { cache_.clear(); }
+
+namespace {
+
+// The content names of the files of `folder` ending in `extension`, subfolders included.
+std::vector<std::string> names_in(const std::filesystem::path& folder,
+                                  const std::string& extension) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string rel = std::filesystem::relative(it->path(), folder, ec).generic_string();
+    if (ec || rel.size() <= extension.size() ||
+        rel.compare(rel.size() - extension.size(), extension.size(), extension) != 0)
+      continue;
+    rel.resize(rel.size() - extension.size());
+    if (safe_content_name(rel)) names.push_back(std::move(rel));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+void AssetLibrary::set_preloader(std::string_view kind, Reader read) {
+  if (auto k = kinds_.find(kind); k != kinds_.end()) k->second.preloader = std::move(read);
+}
+
+std::size_t AssetLibrary::preload(std::string_view kind, unsigned threads) {
+  auto k = kinds_.find(kind);
+  if (k == kinds_.end() || !k->second.preloader) return 0;
+  const std::filesystem::path folder = root() / k->second.folder;
+  const std::vector<std::string> names = names_in(folder, k->second.extension);
+  std::vector<std::shared_ptr<Asset>> read(names.size());
+  std::atomic<std::size_t> next{0};
+  const Reader& reader = k->second.preloader;
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < names.size();) {
+      // One that fails is read again by get() where content names it, which reports why.
+      std::string why;
+      read[i] = reader((folder / (names[i] + k->second.extension)).string(), names[i], &why);
+    }
+  };
+  const unsigned count = std::max(1u, std::min<unsigned>(threads, names.size()));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < count; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  std::size_t loaded = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!read[i]) continue;
+    read[i]->name = names[i];
+    cache_.insert_or_assign(Key{std::string(kind), names[i]}, std::move(read[i]));
+    ++loaded;
+  }
+  return loaded;
+}
 
 }  // namespace vx

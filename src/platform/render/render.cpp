@@ -28,6 +28,10 @@ void register_render_assets(AssetLibrary& library) {
                                                 std::string* why) -> std::shared_ptr<Asset> {
                        return load_sprite_png(file, name, why);
                      }));
+  library.set_preloader(
+      "Sprite",
+      [](const std::string& file, const std::string& name,
+         std::string* why) -> std::shared_ptr<Asset> { return read_sprite_png(file, name, why); });
   library.add_loader(
       "Material", "materials", ".json",
       AssetLibrary::reporting([&library](const std::string& file, const std::string& name,

@@ -39,12 +39,11 @@ std::uint32_t be32(const unsigned char* p) {
 }
 
 // Why the header cannot be believed, or nothing; reads the chunk headers only.
-std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
-                                       const PngLimits& limits) {
+std::optional<std::string> png_problem(std::string_view bytes, const PngLimits& limits) {
   static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  unsigned char p[33];
-  if (size < sizeof p || !in.read(reinterpret_cast<char*>(p), sizeof p) ||
-      std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::uint64_t size = bytes.size();
+  if (size < 33 || std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
     return "not a PNG file";
   const std::uint32_t width = be32(p + 16), height = be32(p + 20);
   const int depth = p[24], colour = p[25];
@@ -56,10 +55,9 @@ std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
            std::to_string(limits.max_pixels) + " in all";
   std::uint64_t compressed = 0;
   for (std::uint64_t at = 8; at < size;) {
-    unsigned char chunk[8];
-    if (size - at < 12 || !in.seekg(static_cast<std::streamoff>(at)) ||
-        !in.read(reinterpret_cast<char*>(chunk), sizeof chunk) || be32(chunk) > size - at - 12)
+    if (size - at < 12 || be32(p + at) > size - at - 12)
       return "a chunk runs past the end of the file";
+    const unsigned char* chunk = p + at;
     const std::uint64_t length = be32(chunk);
     // The decoder copies an empty first data chunk to a null pointer (undefined behaviour); no
     // writer needs empty ones.
@@ -76,39 +74,48 @@ std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
   return std::nullopt;
 }
 
-std::shared_ptr<Sprite> refuse(const std::string& name, const std::string& path,
-                               const std::string& why, std::string* error) {
-  log::error("sprite " + name + ": cannot read " + path + " (" + why + ")");
+std::shared_ptr<Sprite> refuse(const std::string& why, std::string* error) {
   if (error) *error = why;
   return nullptr;
 }
 
 }  // namespace
 
-std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,
+std::shared_ptr<Sprite> read_sprite_png(const std::string& path, const std::string& name,
                                         std::string* error, const PngLimits& limits) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return refuse(name, path, "no such file", error);
+  if (ec) return refuse("no such file", error);
   if (size > limits.max_bytes)
-    return refuse(name, path, "larger than " + std::to_string(limits.max_bytes) + " bytes", error);
+    return refuse("larger than " + std::to_string(limits.max_bytes) + " bytes", error);
+  // Read once: the header is checked on the bytes the decoder then reads.
   std::ifstream in(path, std::ios::binary);
-  if (auto why = png_problem(in, size, limits)) return refuse(name, path, *why, error);
   std::string bytes(size, '\0');
-  in.clear();
-  if (!in.seekg(0) || !in.read(bytes.data(), static_cast<std::streamsize>(size)))
-    return refuse(name, path, "cannot read the file", error);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
+    return refuse("cannot read the file", error);
+  if (auto why = png_problem(bytes, limits)) return refuse(*why, error);
 
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                         static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!data) return refuse(name, path, stbi_failure_reason(), error);
+  if (!data) return refuse(stbi_failure_reason(), error);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
   sprite->width = w;
   sprite->height = h;
   sprite->pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   stbi_image_free(data);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,
+                                        std::string* error, const PngLimits& limits) {
+  std::string why;
+  auto sprite = read_sprite_png(path, name, &why, limits);
+  if (!sprite) {
+    log::error("sprite " + name + ": cannot read " + path + " (" + why + ")");
+    if (error) *error = why;
+  }
   return sprite;
 }
 

@@ -32,6 +32,9 @@ struct PngLimits {
 // file really holds before any pixel memory is taken.
 std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,
                                         std::string* error = nullptr, const PngLimits& limits = {});
+// The same without the error line: safe on any thread (pictures are read on several at once).
+std::shared_ptr<Sprite> read_sprite_png(const std::string& path, const std::string& name,
+                                        std::string* error = nullptr, const PngLimits& limits = {});
 // Writes RGBA rows from the top as a PNG; false when the file cannot be written or the buffer
 // is not width × height × 4 bytes.
 bool write_png(const std::string& path, int width, int height,

@@ -233,6 +233,34 @@ TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
   }
 }
 
+TEST_F(AssetLimitsTest, PicturesReadOnSeveralThreadsAreTheOnesGetReads) {
+  AssetLibrary assets(folder.path());
+  register_engine_assets(assets);
+  std::vector<std::uint8_t> red(8 * 4 * 4, 0);
+  for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+  for (const char* name : {"A", "B", "Promos/C"}) {
+    fs::create_directories((folder / "sprites" / name).parent_path());
+    ASSERT_TRUE(write_png((folder / "sprites" / name).string() + ".png", 8, 4, red));
+  }
+  write_bytes(folder / "sprites" / "Broken.png",
+              read_file(folder / "sprites" / "A.png").substr(0, 50));
+  test::LogCapture log;
+  EXPECT_EQ(assets.preload("Sprite", 4), 3u);
+  EXPECT_THAT(log.errors, ::testing::IsEmpty())
+      << "get() reports a broken one where content names it";
+  for (const char* name : {"A", "B", "Promos/C"}) {
+    SCOPED_TRACE(name);
+    const auto sprite = assets.get<Sprite>(name);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->name, name);
+    EXPECT_EQ(sprite->width, 8);
+    EXPECT_EQ(sprite->pixels, red);
+  }
+  std::string error;
+  EXPECT_EQ(assets.get<Sprite>("Broken", &error), nullptr);
+  EXPECT_THAT(error, HasSubstr("runs past the end"));
+}
+
 TEST_F(AssetLimitsTest, SoundHeadersAreCheckedAgainstTheirData) {
   WavFormat mono8;
   mono8.channels = 1;
