@@ -40,7 +40,14 @@ void AssetLibrary::set_root(std::filesystem::path root) {
 
 void AssetLibrary::add_loader(std::string kind, std::string folder, std::string extension,
                               Loader loader) {
-  kinds_[std::move(kind)] = {std::move(folder), std::move(extension), std::move(loader), {}};
+  Kind& k = kinds_[std::move(kind)];
+  k.folder = std::move(folder);
+  for (Format& f : k.formats)
+    if (f.extension == extension) {
+      f.loader = std::move(loader);
+      return;
+    }
+  k.formats.push_back({std::move(extension), std::move(loader)});
 }
 
 void AssetLibrary::add_builtin(std::string kind, std::string name, std::shared_ptr<Asset> asset) {
@@ -70,15 +77,23 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
     set_error(error, "bad " + key.first + " name \"" + key.second + "\"");
     return nullptr;
   }
-  const std::filesystem::path file = root() / k->second.folder / (key.second + k->second.extension);
+  const Format* format = nullptr;
+  std::filesystem::path file;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  for (const Format& f : k->second.formats) {
+    file = root() / k->second.folder / (key.second + f.extension);
+    if (std::filesystem::is_regular_file(file, ec)) {
+      format = &f;
+      break;
+    }
+  }
+  if (!format) {
     set_error(error, "unknown " + key.first + " \"" + key.second + "\"");
     return nullptr;
   }
   std::shared_ptr<Asset> asset;
   try {
-    asset = k->second.loader(file, key.second);
+    asset = format->loader(file, key.second);
   } catch (const std::exception& e) {
     set_error(error, "cannot read " + key.first + " \"" + key.second + "\": " + e.what());
     return nullptr;
@@ -123,9 +138,10 @@ void AssetLibrary::set_preloader(std::string_view kind, Reader read) {
 
 std::size_t AssetLibrary::preload(std::string_view kind, unsigned threads) {
   auto k = kinds_.find(kind);
-  if (k == kinds_.end() || !k->second.preloader) return 0;
+  if (k == kinds_.end() || !k->second.preloader || k->second.formats.empty()) return 0;
   const std::filesystem::path folder = root() / k->second.folder;
-  const std::vector<std::string> names = names_in(folder, k->second.extension);
+  const std::string& extension = k->second.formats.front().extension;
+  const std::vector<std::string> names = names_in(folder, extension);
   std::vector<std::shared_ptr<Asset>> read(names.size());
   std::atomic<std::size_t> next{0};
   const Reader& reader = k->second.preloader;
@@ -133,7 +149,7 @@ std::size_t AssetLibrary::preload(std::string_view kind, unsigned threads) {
     for (std::size_t i; (i = next++) < names.size();) {
       // One that fails is read again by get() where content names it, which reports why.
       std::string why;
-      read[i] = reader((folder / (names[i] + k->second.extension)).string(), names[i], &why);
+      read[i] = reader((folder / (names[i] + extension)).string(), names[i], &why);
     }
   };
   const unsigned count = std::max(1u, std::min<unsigned>(threads, names.size()));

@@ -6,14 +6,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/asset.h"
 
 namespace vx {
 
 // Assets by kind ("Sprite", "Material", "Mesh", "SoundClip", ...) and content name, each read
-// once and shared. A kind's loader reads ROOT/FOLDER/NAME+EXTENSION; names may contain folders
-// ("Promos/0Ad") but never leave the content root.
+// once and shared. A kind's loader reads ROOT/FOLDER/NAME+EXTENSION; a kind may have loaders of
+// several extensions (a model as .glb or .json), tried in the order they were added; names may
+// contain folders ("Promos/0Ad") but never leave the content root.
 class AssetLibrary {
  public:
   using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file,
@@ -56,11 +58,14 @@ class AssetLibrary {
   // for get() to report where content names it. Returns how many were read.
   std::size_t preload(std::string_view kind, unsigned threads);
 
-
  private:
-  struct Kind {
-    std::string folder, extension;
+  struct Format {
+    std::string extension;
     Loader loader;
+  };
+  struct Kind {
+    std::string folder;
+    std::vector<Format> formats;
     Reader preloader;
   };
   using Key = std::pair<std::string, std::string>;

@@ -17,7 +17,8 @@ using nlohmann::json;
 // refuses what a plain parse would hide (a key given twice keeps only its last value).
 class LimitedBuilder : public nlohmann::json_sax<json> {
  public:
-  LimitedBuilder(std::string_view text, const JsonLimits& limits) : text_(text), limits_(limits) {}
+  LimitedBuilder(std::string_view text, const JsonLimits& limits, bool build = true)
+      : text_(text), limits_(limits), build_(build) {}
   std::string failure;
   json document;
 
@@ -114,14 +115,14 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
   }
   bool add(json v) {
     if (!value()) return false;
-    place(std::move(v));
+    if (build_) place(std::move(v));
     return true;
   }
   bool open(bool object) {
     if (!value()) return false;
     if (frames_.size() >= limits_.max_depth)
       return fail("nested deeper than " + std::to_string(limits_.max_depth) + " levels");
-    json* node = place(object ? json::object() : json::array());
+    json* node = build_ ? place(object ? json::object() : json::array()) : nullptr;
     frames_.push_back({object, node, 0, {}, {}});
     return true;
   }
@@ -135,6 +136,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
   }
   std::string_view text_;
   const JsonLimits& limits_;
+  bool build_;
   std::vector<Frame> frames_;
   std::size_t values_ = 0;
 };
@@ -153,6 +155,19 @@ std::optional<json> parse_json(std::string_view text, const JsonLimits& limits,
     return std::nullopt;
   }
   return std::move(builder.document);
+}
+
+bool json_within_limits(std::string_view text, const JsonLimits& limits, std::string& error) {
+  if (text.size() > limits.max_bytes) {
+    error = "larger than " + std::to_string(limits.max_bytes) + " bytes";
+    return false;
+  }
+  LimitedBuilder check(text, limits, false);
+  if (!json::sax_parse(text, &check)) {
+    error = check.failure.empty() ? "not JSON" : check.failure;
+    return false;
+  }
+  return true;
 }
 
 std::optional<json> read_json_file(const std::filesystem::path& file, const JsonLimits& limits,

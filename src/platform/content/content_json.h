@@ -23,6 +23,9 @@ struct JsonLimits {
 // mark at the start is skipped; a key given twice in one object is an error naming both.
 std::optional<nlohmann::json> parse_json(std::string_view text, const JsonLimits& limits,
                                          std::string& error);
+// The same checks without building the document, for text another library reads (the JSON of a
+// binary glTF model).
+bool json_within_limits(std::string_view text, const JsonLimits& limits, std::string& error);
 std::optional<nlohmann::json> read_json_file(const std::filesystem::path& file,
                                              const JsonLimits& limits, std::string& error);
 
