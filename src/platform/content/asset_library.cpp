@@ -36,6 +36,7 @@ std::filesystem::path AssetLibrary::root() const { return root_.empty() ? conten
 void AssetLibrary::set_root(std::filesystem::path root) {
   root_ = std::move(root);
   cache_.clear();
+  failed_.clear();
 }
 
 void AssetLibrary::add_loader(std::string kind, std::string folder, std::string extension,
@@ -67,6 +68,10 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
   Key key{std::string(kind), std::string(name)};
   if (auto it = builtins_.find(key); it != builtins_.end()) return it->second;
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (auto it = failed_.find(key); it != failed_.end()) {
+    set_error(error, it->second);
+    return nullptr;
+  }
   auto k = kinds_.find(kind);
   if (k == kinds_.end()) {
     set_error(error, has_kind(kind) ? "unknown " + key.first + " \"" + key.second + "\""
@@ -92,14 +97,17 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
     return nullptr;
   }
   std::shared_ptr<Asset> asset;
+  std::string why = "cannot read " + key.first + " \"" + key.second + "\"";
   try {
     asset = format->loader(file, key.second);
   } catch (const std::exception& e) {
-    set_error(error, "cannot read " + key.first + " \"" + key.second + "\": " + e.what());
-    return nullptr;
+    why += std::string(": ") + e.what();
   }
   if (!asset) {
-    set_error(error, "cannot read " + key.first + " \"" + key.second + "\"");
+    // Every later reference gets the same answer without the file being read (and its
+    // refusal logged) again.
+    set_error(error, why);
+    failed_.emplace(std::move(key), std::move(why));
     return nullptr;
   }
   asset->name = key.second;
@@ -107,7 +115,10 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
   return asset;
 }
 
-void AssetLibrary::clear_cache() { cache_.clear(); }
+void AssetLibrary::clear_cache() {
+  cache_.clear();
+  failed_.clear();
+}
 
 namespace {
 

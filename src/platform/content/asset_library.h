@@ -73,6 +73,7 @@ class AssetLibrary {
   std::map<std::string, Kind, std::less<>> kinds_;
   std::map<Key, std::shared_ptr<Asset>> builtins_;
   std::map<Key, std::shared_ptr<Asset>> cache_;
+  std::map<Key, std::string> failed_;  // why each file that could not be read was refused
 };
 
 }  // namespace vx
