@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include <stb_image_write.h>
+#include <vorbis/vorbisenc.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 namespace vx::assetgen {
 namespace {
@@ -72,6 +76,106 @@ Bytes encode_wav(const std::vector<float>& samples, int sample_rate) {
     put_u16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
   }
   return out;
+}
+
+namespace {
+
+// Quality 0.4 of Vorbis's -0.1..1 scale: about 48 kbit/s for these mono 22 kHz sounds, where
+// sines and filtered noise sound as the PCM did.
+constexpr float kOggQuality = 0.4f;
+constexpr int kOggSerial = 0x566f6c74;
+
+void put_page(Bytes& out, const ogg_page& page) {
+  out.insert(out.end(), page.header, page.header + page.header_len);
+  out.insert(out.end(), page.body, page.body + page.body_len);
+}
+
+}  // namespace
+
+Bytes encode_ogg(const std::vector<float>& samples, int sample_rate) {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  vorbis_encode_init_vbr(&info, 1, sample_rate, kOggQuality);
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, kOggSerial);
+  Bytes out;
+  ogg_packet id, comments, codebooks;
+  vorbis_analysis_headerout(&dsp, &comment, &id, &comments, &codebooks);
+  ogg_stream_packetin(&stream, &id);
+  ogg_stream_packetin(&stream, &comments);
+  ogg_stream_packetin(&stream, &codebooks);
+  ogg_page page;
+  while (ogg_stream_flush(&stream, &page)) put_page(out, page);
+
+  constexpr std::size_t kChunk = 1024;
+  for (std::size_t at = 0;; at += kChunk) {
+    const std::size_t n = at < samples.size() ? std::min(kChunk, samples.size() - at) : 0;
+    if (n == 0) {
+      vorbis_analysis_wrote(&dsp, 0);  // the end of the stream
+    } else {
+      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+      for (std::size_t i = 0; i < n; ++i) {
+        const long v = std::lround(std::clamp(samples[at + i], -1.0f, 1.0f) * 32767.0f);
+        buffer[0][i] = static_cast<float>(v) / 32768.0f;
+      }
+      vorbis_analysis_wrote(&dsp, static_cast<int>(n));
+    }
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page)) put_page(out, page);
+      }
+    }
+    if (n == 0) break;
+  }
+  while (ogg_stream_flush(&stream, &page)) put_page(out, page);
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return out;
+}
+
+std::optional<OggHeader> read_ogg_header(const Bytes& file) {
+  struct Source {
+    const Bytes& bytes;
+    std::size_t at = 0;
+  } source{file};
+  ov_callbacks callbacks{
+      [](void* out, std::size_t size, std::size_t count, void* s) -> std::size_t {
+        auto* src = static_cast<Source*>(s);
+        const std::size_t n = size ? std::min(count, (src->bytes.size() - src->at) / size) : 0;
+        std::memcpy(out, src->bytes.data() + src->at, n * size);
+        src->at += n * size;
+        return n;
+      },
+      [](void* s, ogg_int64_t offset, int whence) -> int {
+        auto* src = static_cast<Source*>(s);
+        const auto size = static_cast<ogg_int64_t>(src->bytes.size());
+        const ogg_int64_t base = whence == SEEK_SET   ? 0
+                                 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(src->at)
+                                                      : size;
+        if (base + offset < 0 || base + offset > size) return -1;
+        src->at = static_cast<std::size_t>(base + offset);
+        return 0;
+      },
+      nullptr, [](void* s) -> long { return static_cast<long>(static_cast<Source*>(s)->at); }};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&source, &vf, nullptr, 0, callbacks) < 0) return std::nullopt;
+  const vorbis_info* info = ov_info(&vf, -1);
+  OggHeader header{info->channels, static_cast<int>(info->rate), ov_pcm_total(&vf, -1)};
+  ov_clear(&vf);
+  return header;
 }
 
 std::optional<PngHeader> read_png_header(const Bytes& file) {

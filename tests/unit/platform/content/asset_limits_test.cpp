@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/sound_ogg.h"
 #include "platform/content/asset_library.h"
 #include "platform/content/scene_file.h"
 #include "platform/render/material.h"
@@ -296,6 +297,41 @@ TEST_F(AssetLimitsTest, SoundHeadersAreCheckedAgainstTheirData) {
   std::string error;
   write_bytes(folder / "sound.wav", wav({}, 88200, 88200));
   EXPECT_FLOAT_EQ(load_sound_clip_wav((folder / "sound.wav").string(), "s", &error)->length, 1.0f);
+}
+
+TEST_F(AssetLimitsTest, OggSoundsAreReadByTheirHeadersAndLastPage) {
+  const std::string click = read_file(fs::path(VX_SOURCE_DIR) / "content/sounds/Click.ogg");
+  ASSERT_GT(click.size(), 200u);
+  std::string damaged = click;
+  damaged.replace(35, 6, "vorbiz");  // the identification header's signature
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"as written", click, ""},
+      {"a WAV under the name", wav(WavFormat{}, 4, 4), "is not an Ogg file"},
+      {"cut inside its first page", click.substr(0, 40), "sound s: "},
+      {"its first header damaged", damaged, "not Vorbis audio"},
+      {"only the signature", "OggS", "sound s: "},
+  };
+  test::LogCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = folder / "sound.ogg";
+    write_bytes(path, c.bytes);
+    std::string error;
+    const auto clip = load_sound_clip_ogg(path.string(), "s", &error);
+    EXPECT_EQ(clip != nullptr, std::string(c.why).empty()) << error;
+    EXPECT_THAT(error, HasSubstr(c.why));
+    if (clip) {
+      EXPECT_EQ(clip->channels, 1);
+      EXPECT_EQ(clip->frequency, 22050);
+      EXPECT_NEAR(clip->length, 1543 / 22050.0, 1e-6) << "the samples the PCM held";
+      EXPECT_EQ(clip->path, path.string());
+    }
+  }
 }
 
 }  // namespace
