@@ -1,4 +1,3 @@
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "encode.h"
 
 #include <algorithm>
@@ -6,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include <stb_image_write.h>
+#include <png.h>
 #include <vorbis/vorbisenc.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -42,16 +41,94 @@ bool tag_at(const Bytes& b, size_t at, const char* tag) {
 
 }  // namespace
 
+namespace {
+
+// The kind of PNG that holds these pixels exactly in the fewest bytes: a palette when there are
+// at most 256 colours, three channels when nothing is see-through, else four.
+struct PngLayout {
+  int colour_type;
+  std::vector<std::uint32_t> palette;  // RGBA packed big-endian, sorted
+};
+
+std::uint32_t pixel_at(const std::vector<std::uint8_t>& rgba, std::size_t i) {
+  return std::uint32_t(rgba[4 * i]) << 24 | std::uint32_t(rgba[4 * i + 1]) << 16 |
+         std::uint32_t(rgba[4 * i + 2]) << 8 | rgba[4 * i + 3];
+}
+
+PngLayout choose_layout(const std::vector<std::uint8_t>& rgba) {
+  std::vector<std::uint32_t> colours;
+  bool opaque = true;
+  for (std::size_t i = 0; i < rgba.size() / 4; ++i) {
+    opaque = opaque && rgba[4 * i + 3] == 255;
+    if (colours.size() <= 256) colours.push_back(pixel_at(rgba, i));
+    if (colours.size() > 256) {
+      std::sort(colours.begin(), colours.end());
+      colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    }
+  }
+  std::sort(colours.begin(), colours.end());
+  colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+  if (colours.size() <= 256) {
+    // See-through entries first, so the transparency table stops early.
+    std::stable_partition(colours.begin(), colours.end(),
+                          [](std::uint32_t c) { return (c & 0xff) != 0xff; });
+    return {PNG_COLOR_TYPE_PALETTE, colours};
+  }
+  return {opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, {}};
+}
+
+}  // namespace
+
 Bytes encode_png(const std::vector<std::uint8_t>& rgba, int width, int height) {
+  const PngLayout layout = choose_layout(rgba);
   Bytes out;
-  stbi_write_png_compression_level = 9;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) {
-        auto* bytes = static_cast<std::uint8_t*>(data);
-        auto* sink = static_cast<Bytes*>(context);
-        for (int i = 0; i < size; ++i) sink->push_back(bytes[i]);
+  // Everything with a destructor is made before the library's error jump can skip it.
+  std::vector<std::uint8_t> rows;
+  std::vector<png_color> colours;
+  std::vector<png_byte> alpha;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep data, png_size_t size) {
+        auto* sink = static_cast<Bytes*>(png_get_io_ptr(p));
+        sink->insert(sink->end(), data, data + size);
       },
-      &out, width, height, 4, rgba.data(), width * 4);
+      nullptr);
+  png_set_compression_level(png, 9);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               layout.colour_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (layout.colour_type == PNG_COLOR_TYPE_PALETTE) {
+    for (std::uint32_t c : layout.palette) {
+      colours.push_back({png_byte(c >> 24), png_byte(c >> 16), png_byte(c >> 8)});
+      if ((c & 0xff) != 0xff) alpha.push_back(png_byte(c));
+    }
+    png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+    if (!alpha.empty())
+      png_set_tRNS(png, info, alpha.data(), static_cast<int>(alpha.size()), nullptr);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto at = std::find(layout.palette.begin(), layout.palette.end(), pixel_at(rgba, i));
+      rows.push_back(static_cast<std::uint8_t>(at - layout.palette.begin()));
+    }
+  } else {
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+    const std::size_t channels = layout.colour_type == PNG_COLOR_TYPE_RGB ? 3 : 4;
+    for (std::size_t i = 0; i < n; ++i)
+      rows.insert(rows.end(), &rgba[4 * i], &rgba[4 * i] + channels);
+  }
+  png_write_info(png, info);
+  const std::size_t stride = rows.size() / static_cast<std::size_t>(height);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, rows.data() + static_cast<std::size_t>(y) * stride);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   return out;
 }
 

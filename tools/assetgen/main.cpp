@@ -33,7 +33,9 @@ std::string picture_problem(const Picture& p, const Bytes& file) {
   if (!header) return "not a well-formed PNG";
   if (header->width != p.width || header->height != p.height)
     return "is " + std::to_string(header->width) + "x" + std::to_string(header->height);
-  if (header->bit_depth != 8 || header->colour_type != 6) return "not 8-bit RGBA";
+  if (header->bit_depth != 8 ||
+      (header->colour_type != 2 && header->colour_type != 3 && header->colour_type != 6))
+    return "not 8-bit RGB, RGBA or palette";
   if (p.width > 256 || p.height > 256) return "larger than 256 px";
   return {};
 }
@@ -71,7 +73,9 @@ Bytes listing(const std::vector<Output>& files) {
   std::ostringstream md;
   md << "# Pictures and sounds\n\n"
         "Made by `tools/assetgen` (run `scripts/assets`); do not edit these files by hand.\n"
-        "Pictures are 8-bit RGBA PNG; sounds are mono 22,050 Hz Ogg Vorbis (quality 0.4).\n\n"
+        "Pictures are 8-bit PNG (a palette where they have at most 256 colours, RGB where nothing "
+        "is "
+        "see-through, else RGBA); sounds are mono 22,050 Hz Ogg Vorbis (quality 0.4).\n\n"
         "| file | size | bytes | what it shows or sounds like |\n"
         "|---|---|---|---|\n";
   for (const Output& f : files)
