@@ -6,7 +6,8 @@ A mirror also turns the winding round, so each triangle's corners are given in t
 
 Numbers are stored as small integers where that loses nothing the old text kept
 (KHR_mesh_quantization): positions in tenths of a millimetre, with the node's scale turning them
-back into metres; normals as normalized shorts; texture coordinates as normalized unsigned shorts
+back into metres; normals as normalized bytes (a little under half a degree, finer than a
+vertex normal's shading shows); texture coordinates as normalized unsigned shorts
 when they lie within the picture.
 """
 
@@ -16,10 +17,11 @@ import struct
 
 POSITION_STEP = 1e-4  # metres: the precision the meshes are made to
 SHORT_MAX = 32767
+BYTE_MAX = 127
 QUANTIZATION = "KHR_mesh_quantization"
 
 # glTF's numbers for component types and buffer targets.
-BYTE_TYPES = {"h": 5122, "H": 5123, "I": 5125, "f": 5126}
+BYTE_TYPES = {"b": 5120, "h": 5122, "H": 5123, "I": 5125, "f": 5126}
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 
 
@@ -78,8 +80,8 @@ def glb_bytes(mesh, name):
         position = packer.add([tuple(struct.unpack("<3f", struct.pack("<3f", *m))) for m in metres],
                               "f", 3, "VEC3", bounds=True)
     normals = [_unit((n[0], n[1], -n[2])) for n in mesh.normals]
-    normal = packer.add([tuple(round(c * SHORT_MAX) for c in n) for n in normals], "h", 3, "VEC3",
-                        normalized=True, stride=8)
+    normal = packer.add([tuple(round(c * BYTE_MAX) for c in n) for n in normals], "b", 3, "VEC3",
+                        normalized=True, stride=4)
     quantized = True
     uvs = [(round(uv[0], 3), 1.0 - round(uv[1], 3)) for uv in mesh.uvs]
     if all(0.0 <= c <= 1.0 for uv in uvs for c in uv):
