@@ -20,6 +20,8 @@ namespace vx {
 namespace {
 
 constexpr char kQuantization[] = "KHR_mesh_quantization";
+// Far beyond any room, and far within a float: the physics' boxes stay finite.
+constexpr double kMaxCoordinate = 1e6;
 
 // A refusal: the glTF object and field it is about ("meshes[0].primitives[1].indices") and why.
 struct Refusal {
@@ -124,36 +126,53 @@ class ModelReader {
   }
 
  private:
-  std::optional<Refusal> add_node(int index, const glm::dmat4& parent, const std::string& from) {
-    if (index < 0 || index >= static_cast<int>(model_.nodes.size()))
-      return Refusal{from + ".nodes", "no node " + std::to_string(index)};
-    if (++nodes_walked_ > limits_.max_nodes)
-      return Refusal{"nodes", "more than " + std::to_string(limits_.max_nodes) +
-                                  " reached from the scene (a node among its own children?)"};
-    const tinygltf::Node& node = model_.nodes[static_cast<std::size_t>(index)];
-    const std::string where = "nodes[" + std::to_string(index) + "]";
-    glm::dmat4 local(1.0);
+  // Depth first with a stack of its own: a hostile file may nest nodes as deep as it likes.
+  std::optional<Refusal> add_node(int root, const glm::dmat4& parent, const std::string& from) {
+    struct Pending {
+      int index;
+      glm::dmat4 parent;
+      std::string from;
+    };
+    std::vector<Pending> pending{{root, parent, from}};
+    while (!pending.empty()) {
+      Pending p = std::move(pending.back());
+      pending.pop_back();
+      if (p.index < 0 || p.index >= static_cast<int>(model_.nodes.size()))
+        return Refusal{p.from + ".nodes", "no node " + std::to_string(p.index)};
+      if (++nodes_walked_ > limits_.max_nodes)
+        return Refusal{"nodes", "more than " + std::to_string(limits_.max_nodes) +
+                                    " reached from the scene (a node among its own children?)"};
+      const tinygltf::Node& node = model_.nodes[static_cast<std::size_t>(p.index)];
+      const std::string where = "nodes[" + std::to_string(p.index) + "]";
+      glm::dmat4 local(1.0);
+      if (auto r = local_transform(node, where, local)) return r;
+      const glm::dmat4 world = p.parent * local;
+      if (node.mesh >= 0)
+        if (auto r = add_mesh(node.mesh, world, where + ".mesh")) return r;
+      for (auto child = node.children.rbegin(); child != node.children.rend(); ++child)
+        pending.push_back({*child, world, where + ".children"});
+    }
+    return std::nullopt;
+  }
+
+  static std::optional<Refusal> local_transform(const tinygltf::Node& node,
+                                                const std::string& where, glm::dmat4& local) {
     if (node.matrix.size() == 16) {
       local = glm::make_mat4(node.matrix.data());
-    } else {
-      if (!node.translation.empty() && node.translation.size() != 3)
-        return Refusal{where + ".translation", "needs 3 numbers"};
-      if (!node.rotation.empty() && node.rotation.size() != 4)
-        return Refusal{where + ".rotation", "needs 4 numbers"};
-      if (!node.scale.empty() && node.scale.size() != 3)
-        return Refusal{where + ".scale", "needs 3 numbers"};
-      if (node.translation.size() == 3)
-        local = glm::translate(local, glm::make_vec3(node.translation.data()));
-      if (node.rotation.size() == 4)
-        local *= glm::mat4_cast(
-            glm::dquat(node.rotation[3], node.rotation[0], node.rotation[1], node.rotation[2]));
-      if (node.scale.size() == 3) local = glm::scale(local, glm::make_vec3(node.scale.data()));
+      return std::nullopt;
     }
-    const glm::dmat4 world = parent * local;
-    if (node.mesh >= 0)
-      if (auto r = add_mesh(node.mesh, world, where + ".mesh")) return r;
-    for (int child : node.children)
-      if (auto r = add_node(child, world, where + ".children")) return r;
+    if (!node.translation.empty() && node.translation.size() != 3)
+      return Refusal{where + ".translation", "needs 3 numbers"};
+    if (!node.rotation.empty() && node.rotation.size() != 4)
+      return Refusal{where + ".rotation", "needs 4 numbers"};
+    if (!node.scale.empty() && node.scale.size() != 3)
+      return Refusal{where + ".scale", "needs 3 numbers"};
+    if (node.translation.size() == 3)
+      local = glm::translate(local, glm::make_vec3(node.translation.data()));
+    if (node.rotation.size() == 4)
+      local *= glm::mat4_cast(
+          glm::dquat(node.rotation[3], node.rotation[0], node.rotation[1], node.rotation[2]));
+    if (node.scale.size() == 3) local = glm::scale(local, glm::make_vec3(node.scale.data()));
     return std::nullopt;
   }
 
@@ -272,6 +291,12 @@ class ModelReader {
     // glTF is right-handed: the game's z is its -z, and its texture rows run the other way.
     for (std::size_t i = 0; i < n; ++i) {
       const glm::dvec4 p = world * glm::dvec4(pos[3 * i], pos[3 * i + 1], pos[3 * i + 2], 1.0);
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) ||
+          std::abs(p.x) > kMaxCoordinate || std::abs(p.y) > kMaxCoordinate ||
+          std::abs(p.z) > kMaxCoordinate)
+        return Refusal{where + ".attributes.POSITION",
+                       "vertex " + std::to_string(i) + " placed by its nodes lies beyond " +
+                           std::to_string(static_cast<int>(kMaxCoordinate)) + " m"};
       part.positions.push_back(glm::vec3(glm::dvec3(p.x, p.y, -p.z)));
       part.uvs.push_back(uv.empty() ? glm::vec2(0.0f)
                                     : glm::vec2(glm::dvec2(uv[2 * i], 1.0 - uv[2 * i + 1])));
