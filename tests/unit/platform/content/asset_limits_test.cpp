@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_ogg.h"
@@ -195,11 +196,16 @@ TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
   ASSERT_TRUE(write_png(good.string(), 16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 200)));
   const std::string bytes = read_file(good);
   // Width and height sit at bytes 16..23, in the first chunk.
+  // A lie told with care: the chunk's checksum matches what it claims.
   auto claiming = [&](std::uint32_t width, std::uint32_t height) {
     std::string patched = bytes;
     patched.replace(16, 8, big_endian(width) + big_endian(height));
+    const auto* ihdr = reinterpret_cast<const Bytef*>(patched.data() + 12);
+    patched.replace(29, 4, big_endian(static_cast<std::uint32_t>(crc32(0, ihdr, 17))));
     return patched;
   };
+  std::string damaged = bytes;
+  damaged[45] = static_cast<char>(damaged[45] ^ 0x55);  // inside the picture data
   struct Case {
     const char* name;
     std::string bytes;
@@ -215,6 +221,7 @@ TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
        bytes.substr(0, 33) + big_endian(0) + "IDAT" + big_endian(0x35af061e) + bytes.substr(33),
        "an empty picture data chunk"},
       {"not a picture", "GIF89a and more bytes to make it long enough", "not a PNG file"},
+      {"a byte damaged", damaged, "the \"IDAT\" chunk at byte 33 fails its checksum"},
   };
   test::LogCapture quiet;
   for (const Case& c : cases) {
@@ -232,6 +239,36 @@ TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
       }));
     }
   }
+}
+
+TEST_F(AssetLimitsTest, PicturesAreDecodedWhenFirstShownAndABadStreamShowsNothing) {
+  std::vector<std::uint8_t> grey(16 * 16 * 4, 200);
+  const fs::path good = folder / "good.png";
+  ASSERT_TRUE(write_png(good.string(), 16, 16, grey));
+  const auto sprite = load_sprite_png(good.string(), "good");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_FALSE(sprite->decoded()) << "reading checks the file; showing it decodes it";
+  EXPECT_EQ(sprite->width, 16);
+  EXPECT_EQ(sprite->pixels(), grey);
+  EXPECT_TRUE(sprite->decoded());
+
+  // Checksums made to match a data stream that does not inflate: start-up cannot tell, the first
+  // show does, says so once and shows nothing.
+  std::string bytes = read_file(good);
+  const std::uint32_t length = static_cast<std::uint32_t>(
+      static_cast<unsigned char>(bytes[33]) << 24 | static_cast<unsigned char>(bytes[34]) << 16 |
+      static_cast<unsigned char>(bytes[35]) << 8 | static_cast<unsigned char>(bytes[36]));
+  for (std::uint32_t i = 2; i < length; ++i) bytes[41 + i] = static_cast<char>(0xff);
+  const auto* idat = reinterpret_cast<const Bytef*>(bytes.data() + 37);
+  bytes.replace(41 + length, 4, big_endian(static_cast<std::uint32_t>(crc32(0, idat, length + 4))));
+  write_bytes(folder / "bad.png", bytes);
+  test::LogCapture log;
+  const auto bad = load_sprite_png((folder / "bad.png").string(), "bad");
+  ASSERT_NE(bad, nullptr);
+  EXPECT_TRUE(bad->pixels().empty());
+  EXPECT_TRUE(bad->pixels().empty());
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_THAT(log.errors[0], HasSubstr("sprite bad: cannot decode"));
 }
 
 TEST_F(AssetLimitsTest, PicturesReadOnSeveralThreadsAreTheOnesGetReads) {
@@ -255,7 +292,7 @@ TEST_F(AssetLimitsTest, PicturesReadOnSeveralThreadsAreTheOnesGetReads) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->name, name);
     EXPECT_EQ(sprite->width, 8);
-    EXPECT_EQ(sprite->pixels, red);
+    EXPECT_EQ(sprite->pixels(), red);
   }
   std::string error;
   EXPECT_EQ(assets.get<Sprite>("Broken", &error), nullptr);
