@@ -11,7 +11,7 @@ VX_FUZZ_TARGET(material) {
     auto s = std::make_shared<vx::Sprite>();
     s->name = "Checker";
     s->width = s->height = 2;
-    s->pixels.assign(16, 255);
+    s->pixels().assign(16, 255);
     return s;
   }();
   std::string why;

@@ -327,13 +327,13 @@ std::shared_ptr<Sprite> Desktop::read_frame() {
   auto frame = std::make_shared<Sprite>();
   frame->width = renderer_->size().x;
   frame->height = renderer_->size().y;
-  frame->pixels = renderer_->read_pixels();
+  frame->pixels() = renderer_->read_pixels();
   return frame;
 }
 
 bool Desktop::capture(const std::string& path) {
   const std::shared_ptr<Sprite> frame = read_frame();
-  return write_png(path, frame->width, frame->height, frame->pixels);
+  return write_png(path, frame->width, frame->height, frame->pixels());
 }
 
 bool Desktop::step() {

@@ -18,7 +18,7 @@ SpriteTextures::~SpriteTextures() {
 
 unsigned SpriteTextures::get(const std::shared_ptr<const Sprite>& sprite) {
   if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
-      sprite->pixels.size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
+      sprite->pixels().size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
     return white_;
   auto it = textures_.find(sprite.get());
   if (it != textures_.end()) {
@@ -26,7 +26,7 @@ unsigned SpriteTextures::get(const std::shared_ptr<const Sprite>& sprite) {
     glDeleteTextures(1, &it->second.texture);
     textures_.erase(it);
   }
-  const unsigned t = upload_texture(sprite->width, sprite->height, sprite->pixels.data(), use_);
+  const unsigned t = upload_texture(sprite->width, sprite->height, sprite->pixels().data(), use_);
   textures_[sprite.get()] = {t, sprite};
   return t;
 }

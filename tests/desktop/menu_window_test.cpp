@@ -44,12 +44,12 @@ class MenuWindow : public WindowFixture {
   // The shown frame, kept where a person can look at it.
   std::shared_ptr<Sprite> shot(const std::string& name) {
     std::shared_ptr<Sprite> frame = desktop_->read_frame();
-    write_png((kShots / name).string(), frame->width, frame->height, frame->pixels);
+    write_png((kShots / name).string(), frame->width, frame->height, frame->pixels());
     return frame;
   }
   static glm::ivec3 pixel(const Sprite& s, int x, int y_up) {
     const std::size_t i = (static_cast<std::size_t>(s.height - 1 - y_up) * s.width + x) * 4;
-    return {s.pixels[i], s.pixels[i + 1], s.pixels[i + 2]};
+    return {s.pixels()[i], s.pixels()[i + 1], s.pixels()[i + 2]};
   }
   // Panels are drawn almost opaque over the game: a few levels of the game show through.
   static bool about(glm::ivec3 got, glm::ivec3 want) {
@@ -58,8 +58,8 @@ class MenuWindow : public WindowFixture {
   }
   static std::size_t colours(const Sprite& s) {
     std::set<std::uint32_t> seen;
-    for (std::size_t i = 0; i + 3 < s.pixels.size(); i += 4)
-      seen.insert(s.pixels[i] << 16 | s.pixels[i + 1] << 8 | s.pixels[i + 2]);
+    for (std::size_t i = 0; i + 3 < s.pixels().size(); i += 4)
+      seen.insert(s.pixels()[i] << 16 | s.pixels()[i + 1] << 8 | s.pixels()[i + 2]);
     return seen.size();
   }
 

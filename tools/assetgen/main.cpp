@@ -33,17 +33,18 @@ std::string picture_problem(const Picture& p, const Bytes& file) {
   if (!header) return "not a well-formed PNG";
   if (header->width != p.width || header->height != p.height)
     return "is " + std::to_string(header->width) + "x" + std::to_string(header->height);
-  if (header->bit_depth != 8 || header->colour_type != 6) return "not 8-bit RGBA";
+  if (header->bit_depth != 8 ||
+      (header->colour_type != 2 && header->colour_type != 3 && header->colour_type != 6))
+    return "not 8-bit RGB, RGBA or palette";
   if (p.width > 256 || p.height > 256) return "larger than 256 px";
   return {};
 }
 
 std::string sound_problem(const Sound& s, const Bytes& file) {
-  auto header = read_wav_header(file);
-  if (!header) return "not a well-formed PCM WAV";
-  if (header->channels != 1 || header->sample_rate != kSampleRate || header->bits != 16)
-    return "not mono 22050 Hz 16-bit";
-  double seconds = header->data_bytes / 2.0 / kSampleRate;
+  auto header = read_ogg_header(file);
+  if (!header) return "not a well-formed Ogg Vorbis stream";
+  if (header->channels != 1 || header->sample_rate != kSampleRate) return "not mono 22050 Hz";
+  double seconds = static_cast<double>(header->samples) / kSampleRate;
   if (seconds <= 0 || seconds > s.max_seconds)
     return "lasts " + std::to_string(seconds) + " s, at most " + std::to_string(s.max_seconds);
   return {};
@@ -63,7 +64,7 @@ std::vector<Output> generate(const Catalog& catalog) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f s", samples.size() / double(kSampleRate));
     out.push_back(
-        {"sounds/" + s.name + ".wav", seconds, s.description, encode_wav(samples, kSampleRate)});
+        {"sounds/" + s.name + ".ogg", seconds, s.description, encode_ogg(samples, kSampleRate)});
   }
   return out;
 }
@@ -72,7 +73,9 @@ Bytes listing(const std::vector<Output>& files) {
   std::ostringstream md;
   md << "# Pictures and sounds\n\n"
         "Made by `tools/assetgen` (run `scripts/assets`); do not edit these files by hand.\n"
-        "Pictures are 8-bit RGBA PNG; sounds are mono 22,050 Hz 16-bit PCM WAV.\n\n"
+        "Pictures are 8-bit PNG (a palette where they have at most 256 colours, RGB where nothing "
+        "is "
+        "see-through, else RGBA); sounds are mono 22,050 Hz Ogg Vorbis (quality 0.4).\n\n"
         "| file | size | bytes | what it shows or sounds like |\n"
         "|---|---|---|---|\n";
   for (const Output& f : files)

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bench  # noqa: E402
 import completion  # noqa: E402
 import devices  # noqa: E402
+import glb  # noqa: E402
 import level  # noqa: E402
 import level_ui  # noqa: E402
 import lighting  # noqa: E402
@@ -35,6 +36,12 @@ def write_json(path, data, indent=1):
         f.write("\n")
 
 
+def write_bytes(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 GENERATED = ("scenes", "templates", "materials", "meshes")
 
 
@@ -52,7 +59,7 @@ def generate(root):
     meshes.update(devices.shared_meshes())
     write_json(os.path.join(root, "templates", "AdObject.json"), menu.ad_object_template())
     for name, mesh in sorted(meshes.items()):
-        write_json(os.path.join(root, "meshes", name + ".json"), mesh.to_json(), indent=None)
+        write_bytes(os.path.join(root, "meshes", name + ".glb"), glb.glb_bytes(mesh, name))
     materials = dict(devices.MATERIALS)
     materials.update(level.MATERIALS)
     materials.update(completion.MATERIALS)

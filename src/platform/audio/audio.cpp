@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/audio/sound_ogg.h"
 #include "platform/content/asset_library.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -222,6 +223,11 @@ void Mixer::reset() {
 void register_audio_classes() { ClassRegistry::add(AudioSource::class_desc()); }
 
 void register_audio_assets(AssetLibrary& library) {
+  library.add_loader("SoundClip", "sounds", ".ogg",
+                     AssetLibrary::reporting([](const std::string& file, const std::string& name,
+                                                std::string* why) -> std::shared_ptr<Asset> {
+                       return load_sound_clip_ogg(file, name, why);
+                     }));
   library.add_loader("SoundClip", "sounds", ".wav",
                      AssetLibrary::reporting([](const std::string& file, const std::string& name,
                                                 std::string* why) -> std::shared_ptr<Asset> {

@@ -121,7 +121,8 @@ class MixerAsset : public Asset {
 
 // Registers the audio source class.
 void register_audio_classes();
-// The reader of "SoundClip" (sounds/NAME.wav) and the built-in "MixerAsset" named "Mixer".
+// The readers of "SoundClip" (sounds/NAME.ogg, else sounds/NAME.wav) and the built-in
+// "MixerAsset" named "Mixer".
 void register_audio_assets(AssetLibrary& library);
 
 }  // namespace vx

@@ -1,7 +1,10 @@
 #include "platform/content/asset_library.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <thread>
+#include <vector>
 
 #include "platform/content/content_error.h"
 #include "platform/content/file_kind.h"
@@ -34,11 +37,19 @@ std::filesystem::path AssetLibrary::root() const { return root_.empty() ? conten
 void AssetLibrary::set_root(std::filesystem::path root) {
   root_ = std::move(root);
   cache_.clear();
+  failed_.clear();
 }
 
 void AssetLibrary::add_loader(std::string kind, std::string folder, std::string extension,
                               Loader loader) {
-  kinds_[std::move(kind)] = {std::move(folder), std::move(extension), std::move(loader)};
+  Kind& k = kinds_[std::move(kind)];
+  k.folder = std::move(folder);
+  for (Format& f : k.formats)
+    if (f.extension == extension) {
+      f.loader = std::move(loader);
+      return;
+    }
+  k.formats.push_back({std::move(extension), std::move(loader)});
 }
 
 void AssetLibrary::add_builtin(std::string kind, std::string name, std::shared_ptr<Asset> asset) {
@@ -58,6 +69,10 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
   Key key{std::string(kind), std::string(name)};
   if (auto it = builtins_.find(key); it != builtins_.end()) return it->second;
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (auto it = failed_.find(key); it != failed_.end()) {
+    set_error(error, it->second);
+    return nullptr;
+  }
   auto k = kinds_.find(kind);
   if (k == kinds_.end()) {
     set_error(error, has_kind(kind) ? "unknown " + key.first + " \"" + key.second + "\""
@@ -68,22 +83,36 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
     set_error(error, "bad " + key.first + " name \"" + key.second + "\"");
     return nullptr;
   }
-  const std::filesystem::path file = root() / k->second.folder / (key.second + k->second.extension);
-  if (std::string problem = file_kind_problem(file); !problem.empty()) {
-    set_error(error, problem == "no such file" ? "unknown " + key.first + " \"" + key.second + "\""
-                                               : key.first + " \"" + key.second + "\": '" +
-                                                     file.string() + "' is " + problem);
+  const Format* format = nullptr;
+  std::filesystem::path file;
+  for (const Format& f : k->second.formats) {
+    file = root() / k->second.folder / (key.second + f.extension);
+    const std::string problem = file_kind_problem(file);
+    if (problem == "no such file") continue;
+    if (!problem.empty()) {
+      set_error(error,
+                key.first + " \"" + key.second + "\": '" + file.string() + "' is " + problem);
+      return nullptr;
+    }
+    format = &f;
+    break;
+  }
+  if (!format) {
+    set_error(error, "unknown " + key.first + " \"" + key.second + "\"");
     return nullptr;
   }
   std::shared_ptr<Asset> asset;
+  std::string why = "cannot read " + key.first + " \"" + key.second + "\"";
   try {
-    asset = k->second.loader(file, key.second);
+    asset = format->loader(file, key.second);
   } catch (const std::exception& e) {
-    set_error(error, "cannot read " + key.first + " \"" + key.second + "\": " + e.what());
-    return nullptr;
+    why += std::string(": ") + e.what();
   }
   if (!asset) {
-    set_error(error, "cannot read " + key.first + " \"" + key.second + "\"");
+    // Every later reference gets the same answer without the file being read (and its
+    // refusal logged) again.
+    set_error(error, why);
+    failed_.emplace(std::move(key), std::move(why));
     return nullptr;
   }
   asset->name = key.second;
@@ -91,6 +120,67 @@ std::shared_ptr<Asset> AssetLibrary::get(std::string_view kind, std::string_view
   return asset;
 }
 
-void AssetLibrary::clear_cache() { cache_.clear(); }
+void AssetLibrary::clear_cache() {
+  cache_.clear();
+  failed_.clear();
+}
+
+namespace {
+
+// The content names of the files of `folder` ending in `extension`, subfolders included.
+std::vector<std::string> names_in(const std::filesystem::path& folder,
+                                  const std::string& extension) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string rel = std::filesystem::relative(it->path(), folder, ec).generic_string();
+    if (ec || rel.size() <= extension.size() ||
+        rel.compare(rel.size() - extension.size(), extension.size(), extension) != 0)
+      continue;
+    rel.resize(rel.size() - extension.size());
+    if (safe_content_name(rel)) names.push_back(std::move(rel));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+void AssetLibrary::set_preloader(std::string_view kind, Reader read) {
+  if (auto k = kinds_.find(kind); k != kinds_.end()) k->second.preloader = std::move(read);
+}
+
+std::size_t AssetLibrary::preload(std::string_view kind, unsigned threads) {
+  auto k = kinds_.find(kind);
+  if (k == kinds_.end() || !k->second.preloader || k->second.formats.empty()) return 0;
+  const std::filesystem::path folder = root() / k->second.folder;
+  const std::string& extension = k->second.formats.front().extension;
+  const std::vector<std::string> names = names_in(folder, extension);
+  std::vector<std::shared_ptr<Asset>> read(names.size());
+  std::atomic<std::size_t> next{0};
+  const Reader& reader = k->second.preloader;
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < names.size();) {
+      // One that fails is read again by get() where content names it, which reports why.
+      std::string why;
+      read[i] = reader((folder / (names[i] + extension)).string(), names[i], &why);
+    }
+  };
+  const unsigned count = std::max(1u, std::min<unsigned>(threads, names.size()));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < count; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  std::size_t loaded = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!read[i]) continue;
+    read[i]->name = names[i];
+    cache_.insert_or_assign(Key{std::string(kind), names[i]}, std::move(read[i]));
+    ++loaded;
+  }
+  return loaded;
+}
 
 }  // namespace vx

@@ -14,20 +14,22 @@ namespace {
 
 using nlohmann::json;
 
-// A first pass that builds nothing: it checks depth and sizes so that the real parse only ever
-// sees documents within the limits, and refuses what the real parse would hide (a key given
-// twice keeps only its last value).
-class LimitCheck : public nlohmann::json_sax<json> {
+// Builds the document in the one pass over the text, checking depth and sizes as each value
+// arrives, so a hostile file is refused before it has cost more than the limits allow; and
+// refuses what a plain parse would hide (a key given twice keeps only its last value).
+class LimitedBuilder : public nlohmann::json_sax<json> {
  public:
-  LimitCheck(std::string_view text, const JsonLimits& limits) : text_(text), limits_(limits) {}
+  LimitedBuilder(std::string_view text, const JsonLimits& limits, bool build = true)
+      : text_(text), limits_(limits), build_(build) {}
   std::string failure;
   JsonPlace place;
+  json document;
 
-  bool null() override { return value(); }
-  bool boolean(bool) override { return value(); }
-  bool number_integer(number_integer_t) override { return value(); }
-  bool number_unsigned(number_unsigned_t) override { return value(); }
-  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool null() override { return add(json(nullptr)); }
+  bool boolean(bool b) override { return add(json(b)); }
+  bool number_integer(number_integer_t n) override { return add(json(n)); }
+  bool number_unsigned(number_unsigned_t n) override { return add(json(n)); }
+  bool number_float(number_float_t n, const string_t&) override { return add(json(n)); }
   bool string(string_t& text) override {
     // Names seen so far, so that an error can say which scene object and field it is in.
     if (!frames_.empty() && frames_.back().object) {
@@ -35,9 +37,9 @@ class LimitCheck : public nlohmann::json_sax<json> {
       if (f.key == "name") f.name = text;
       if (f.key == "type") f.type = text;
     }
-    return value();
+    return add(json(std::move(text)));
   }
-  bool binary(binary_t&) override { return value(); }
+  bool binary(binary_t& b) override { return add(json::binary(std::move(b))); }
   bool start_object(std::size_t) override { return open(true); }
   bool key(string_t& k) override {
     Frame& f = frames_.back();
@@ -68,6 +70,7 @@ class LimitCheck : public nlohmann::json_sax<json> {
  private:
   struct Frame {
     bool object;
+    json* node;  // null when only checking
     std::size_t count = 0;
     std::string key;
     std::unordered_set<std::string> keys;
@@ -153,11 +156,28 @@ class LimitCheck : public nlohmann::json_sax<json> {
                   " entries");
     return true;
   }
+  // Where the next value goes: the document, the open array's end or the open object's key.
+  json* put(json v) {
+    if (frames_.empty()) {
+      document = std::move(v);
+      return &document;
+    }
+    Frame& f = frames_.back();
+    if (f.object) return &((*f.node)[f.key] = std::move(v));
+    f.node->push_back(std::move(v));
+    return &f.node->back();
+  }
+  bool add(json v) {
+    if (!value()) return false;
+    if (build_) put(std::move(v));
+    return true;
+  }
   bool open(bool object) {
     if (!value()) return false;
     if (frames_.size() >= limits_.max_depth)
       return fail("nested deeper than " + std::to_string(limits_.max_depth) + " levels");
-    frames_.push_back({object, 0, {}, {}, {}, {}});
+    json* node = build_ ? put(object ? json::object() : json::array()) : nullptr;
+    frames_.push_back({object, node, 0, {}, {}, {}, {}});
     return true;
   }
   bool close() {
@@ -170,6 +190,7 @@ class LimitCheck : public nlohmann::json_sax<json> {
   }
   std::string_view text_;
   const JsonLimits& limits_;
+  bool build_;
   std::vector<Frame> frames_;
   std::size_t values_ = 0;
 };
@@ -182,23 +203,31 @@ std::optional<json> parse_json(std::string_view text, const JsonLimits& limits, 
     error = "larger than " + std::to_string(limits.max_bytes) + " bytes";
     return std::nullopt;
   }
-  LimitCheck check(text, limits);
-  if (!json::sax_parse(text, &check)) {
-    error = check.failure.empty() ? "not JSON" : check.failure;
+  LimitedBuilder builder(text, limits);
+  if (!json::sax_parse(text, &builder)) {
+    error = builder.failure.empty() ? "not JSON" : builder.failure;
     if (place) {
-      *place = check.place;
-    } else if (!check.place.object.empty()) {
-      error += ", in object " + check.place.object +
-               (check.place.field.empty() ? "" : ", field " + check.place.field);
+      *place = builder.place;
+    } else if (!builder.place.object.empty()) {
+      error += ", in object " + builder.place.object +
+               (builder.place.field.empty() ? "" : ", field " + builder.place.field);
     }
     return std::nullopt;
   }
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    error = "not JSON";
-    return std::nullopt;
+  return std::move(builder.document);
+}
+
+bool json_within_limits(std::string_view text, const JsonLimits& limits, std::string& error) {
+  if (text.size() > limits.max_bytes) {
+    error = "larger than " + std::to_string(limits.max_bytes) + " bytes";
+    return false;
   }
-  return doc;
+  LimitedBuilder check(text, limits, false);
+  if (!json::sax_parse(text, &check)) {
+    error = check.failure.empty() ? "not JSON" : check.failure;
+    return false;
+  }
+  return true;
 }
 
 std::optional<json> read_json_file(const std::filesystem::path& file, const JsonLimits& limits,

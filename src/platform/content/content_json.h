@@ -31,6 +31,9 @@ struct JsonPlace {
 // (the reason then leaves the place out); elsewhere the reason names the place.
 std::optional<nlohmann::json> parse_json(std::string_view text, const JsonLimits& limits,
                                          std::string& error, JsonPlace* place = nullptr);
+// The same checks without building the document, for text another library reads (the JSON of a
+// binary glTF model).
+bool json_within_limits(std::string_view text, const JsonLimits& limits, std::string& error);
 std::optional<nlohmann::json> read_json_file(const std::filesystem::path& file,
                                              const JsonLimits& limits, std::string& error,
                                              JsonPlace* place = nullptr);

@@ -1,5 +1,8 @@
 #include "platform/content/content_validation.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/content/asset_library.h"
 #include "platform/content/scene_file.h"
 #include "platform/content/settings.h"
@@ -10,6 +13,8 @@ namespace vx {
 ContentErrors validate_content(const std::filesystem::path& root, AssetLibrary& assets) {
   ContentErrors errors;
   const Settings settings = read_settings(root / "settings.json", errors);
+  // Decoding pictures is most of what is left of the check: spread it over a few cores.
+  assets.preload("Sprite", std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   World scratch;
   ContentLoader loader(scratch, assets, root);
   {

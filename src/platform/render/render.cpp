@@ -7,6 +7,7 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_gltf.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -28,6 +29,10 @@ void register_render_assets(AssetLibrary& library) {
                                                 std::string* why) -> std::shared_ptr<Asset> {
                        return load_sprite_png(file, name, why);
                      }));
+  library.set_preloader(
+      "Sprite",
+      [](const std::string& file, const std::string& name,
+         std::string* why) -> std::shared_ptr<Asset> { return read_sprite_png(file, name, why); });
   library.add_loader(
       "Material", "materials", ".json",
       AssetLibrary::reporting([&library](const std::string& file, const std::string& name,
@@ -36,6 +41,11 @@ void register_render_assets(AssetLibrary& library) {
             file, name,
             [&library](const std::string& sprite) { return library.get<Sprite>(sprite); }, why);
       }));
+  library.add_loader("Mesh", "meshes", ".glb",
+                     AssetLibrary::reporting([](const std::string& file, const std::string& name,
+                                                std::string* why) -> std::shared_ptr<Asset> {
+                       return load_mesh_glb(file, name, why);
+                     }));
   library.add_loader("Mesh", "meshes", ".json",
                      AssetLibrary::reporting([](const std::string& file, const std::string& name,
                                                 std::string* why) -> std::shared_ptr<Asset> {

@@ -59,7 +59,7 @@ std::shared_ptr<Sprite> Screen::read_pixels(int x, int y, int w, int h) {
   auto out = std::make_shared<Sprite>();
   out->width = w;
   out->height = h;
-  out->pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+  out->pixels().assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
   // Rows from the top on both sides; (x, y) counts from the bottom-left of the screen.
   for (int row = 0; row < h; ++row) {
     const int screen_row = screen->height - (y + h) + row;
@@ -74,8 +74,8 @@ std::shared_ptr<Sprite> Screen::read_pixels(int x, int y, int w, int h) {
       const std::size_t to = (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +
                               static_cast<std::size_t>(col)) *
                              4;
-      std::copy_n(screen->pixels.begin() + static_cast<std::ptrdiff_t>(from), 4,
-                  out->pixels.begin() + static_cast<std::ptrdiff_t>(to));
+      std::copy_n(screen->pixels().begin() + static_cast<std::ptrdiff_t>(from), 4,
+                  out->pixels().begin() + static_cast<std::ptrdiff_t>(to));
     }
   }
   return out;
@@ -83,7 +83,7 @@ std::shared_ptr<Sprite> Screen::read_pixels(int x, int y, int w, int h) {
 
 bool Screen::capture(const std::string& path) {
   std::shared_ptr<Sprite> picture = whole_screen();
-  if (picture && write_png(path, picture->width, picture->height, picture->pixels)) return true;
+  if (picture && write_png(path, picture->width, picture->height, picture->pixels())) return true;
   log::error("screen capture: cannot write " + path);
   return false;
 }

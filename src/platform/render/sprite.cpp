@@ -5,6 +5,8 @@
 #include <fstream>
 #include <optional>
 
+#include <zlib.h>
+
 #include "platform/core/log.h"
 
 #if defined(__GNUC__)
@@ -39,12 +41,11 @@ std::uint32_t be32(const unsigned char* p) {
 }
 
 // Why the header cannot be believed, or nothing; reads the chunk headers only.
-std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
-                                       const PngLimits& limits) {
+std::optional<std::string> png_problem(std::string_view bytes, const PngLimits& limits) {
   static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  unsigned char p[33];
-  if (size < sizeof p || !in.read(reinterpret_cast<char*>(p), sizeof p) ||
-      std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::uint64_t size = bytes.size();
+  if (size < 33 || std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
     return "not a PNG file";
   const std::uint32_t width = be32(p + 16), height = be32(p + 20);
   const int depth = p[24], colour = p[25];
@@ -56,11 +57,16 @@ std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
            std::to_string(limits.max_pixels) + " in all";
   std::uint64_t compressed = 0;
   for (std::uint64_t at = 8; at < size;) {
-    unsigned char chunk[8];
-    if (size - at < 12 || !in.seekg(static_cast<std::streamoff>(at)) ||
-        !in.read(reinterpret_cast<char*>(chunk), sizeof chunk) || be32(chunk) > size - at - 12)
+    if (size - at < 12 || be32(p + at) > size - at - 12)
       return "a chunk runs past the end of the file";
+    const unsigned char* chunk = p + at;
     const std::uint64_t length = be32(chunk);
+    // The checksum covers the chunk's type and data: a file damaged anywhere is refused here,
+    // at start-up, though its pixels are decoded only when something shows them.
+    const auto crc = crc32(crc32(0, nullptr, 0), chunk + 4, static_cast<uInt>(length + 4));
+    if (crc != be32(chunk + 8 + length))
+      return "the \"" + std::string(reinterpret_cast<const char*>(chunk + 4), 4) +
+             "\" chunk at byte " + std::to_string(at) + " fails its checksum";
     // The decoder copies an empty first data chunk to a null pointer (undefined behaviour); no
     // writer needs empty ones.
     if (std::memcmp(chunk + 4, "IDAT", 4) == 0 && length == 0) return "an empty picture data chunk";
@@ -76,39 +82,78 @@ std::optional<std::string> png_problem(std::istream& in, std::uint64_t size,
   return std::nullopt;
 }
 
-std::shared_ptr<Sprite> refuse(const std::string& name, const std::string& path,
-                               const std::string& why, std::string* error) {
-  log::error("sprite " + name + ": cannot read " + path + " (" + why + ")");
+std::shared_ptr<Sprite> refuse(const std::string& why, std::string* error) {
   if (error) *error = why;
   return nullptr;
 }
 
 }  // namespace
 
-std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,
+std::shared_ptr<Sprite> read_sprite_png(const std::string& path, const std::string& name,
                                         std::string* error, const PngLimits& limits) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return refuse(name, path, "no such file", error);
+  if (ec) return refuse("no such file", error);
   if (size > limits.max_bytes)
-    return refuse(name, path, "larger than " + std::to_string(limits.max_bytes) + " bytes", error);
+    return refuse("larger than " + std::to_string(limits.max_bytes) + " bytes", error);
+  // Read once: the header is checked on the bytes the decoder then reads.
   std::ifstream in(path, std::ios::binary);
-  if (auto why = png_problem(in, size, limits)) return refuse(name, path, *why, error);
   std::string bytes(size, '\0');
-  in.clear();
-  if (!in.seekg(0) || !in.read(bytes.data(), static_cast<std::streamsize>(size)))
-    return refuse(name, path, "cannot read the file", error);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
+    return refuse("cannot read the file", error);
+  if (auto why = png_problem(bytes, limits)) return refuse(*why, error);
 
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                        static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!data) return refuse(name, path, stbi_failure_reason(), error);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
-  sprite->width = w;
-  sprite->height = h;
-  sprite->pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  sprite->width = static_cast<int>(be32(reinterpret_cast<const unsigned char*>(bytes.data()) + 16));
+  sprite->height =
+      static_cast<int>(be32(reinterpret_cast<const unsigned char*>(bytes.data()) + 20));
+  sprite->set_encoded(std::move(bytes), path);
+  return sprite;
+}
+
+std::vector<std::uint8_t>& Sprite::pixels() {
+  if (!encoded_.empty()) decode();
+  return pixels_;
+}
+
+const std::vector<std::uint8_t>& Sprite::pixels() const {
+  if (!encoded_.empty()) decode();
+  return pixels_;
+}
+
+void Sprite::set_encoded(std::string png, std::string path) {
+  encoded_ = std::move(png);
+  path_ = std::move(path);
+  pixels_.clear();
+}
+
+void Sprite::decode() const {
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded_.data()),
+                                        static_cast<int>(encoded_.size()), &w, &h, &channels, 4);
+  if (!data || w != width || h != height) {
+    log::error("sprite " + name + ": cannot decode " + path_ + " (" +
+               (data                    ? "its size changed"
+                : stbi_failure_reason() ? stbi_failure_reason()
+                                        : "a damaged picture stream") +
+               ")");
+    pixels_.clear();
+  } else {
+    pixels_.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  }
   stbi_image_free(data);
+  std::string().swap(encoded_);
+}
+
+std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,
+                                        std::string* error, const PngLimits& limits) {
+  std::string why;
+  auto sprite = read_sprite_png(path, name, &why, limits);
+  if (!sprite) {
+    log::error("sprite " + name + ": cannot read " + path + " (" + why + ")");
+    if (error) *error = why;
+  }
   return sprite;
 }
 
@@ -124,14 +169,14 @@ std::vector<std::uint8_t> encode_png(const Sprite& picture) {
   std::vector<std::uint8_t> out;
   const int w = picture.width, h = picture.height;
   if (w <= 0 || h <= 0 ||
-      picture.pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+      picture.pixels().size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
     return out;
   auto append = [](void* context, void* data, int size) {
     auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
     const auto* begin = static_cast<const std::uint8_t*>(data);
     bytes->insert(bytes->end(), begin, begin + size);
   };
-  if (!stbi_write_png_to_func(append, &out, w, h, 4, picture.pixels.data(), w * 4)) out.clear();
+  if (!stbi_write_png_to_func(append, &out, w, h, 4, picture.pixels().data(), w * 4)) out.clear();
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/asset.h"
@@ -16,7 +17,20 @@ class Sprite : public Asset {
 
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;  // width × height × 4
+  // width × height × 4 bytes. A picture read from a file is decoded here, on the first call
+  // (headless runs never need most pixels); when that fails the error is logged once and the
+  // pixels stay empty, which every reader treats as a picture it cannot show. The first call
+  // is not safe from two threads at once.
+  std::vector<std::uint8_t>& pixels();
+  const std::vector<std::uint8_t>& pixels() const;
+  // The file's bytes, checked but not yet decoded (the PNG reader's).
+  void set_encoded(std::string png, std::string path);
+  bool decoded() const { return encoded_.empty(); }
+
+ private:
+  void decode() const;
+  mutable std::vector<std::uint8_t> pixels_;
+  mutable std::string encoded_, path_;
 };
 
 // The bounds of a picture read from content: larger files or claims are refused before anything
@@ -28,9 +42,13 @@ struct PngLimits {
 };
 
 // Reads a PNG; null (with an error line naming the file, and the reason in *error) when it
-// cannot. The header's size is checked against the limits and against the compressed data the
-// file really holds before any pixel memory is taken.
+// cannot. The file is read once; its header's size is checked against the limits and against
+// the compressed data the file really holds, and every chunk against its checksum, before any
+// pixel memory is taken. The pixels are decoded on first use (Sprite::pixels).
 std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,
+                                        std::string* error = nullptr, const PngLimits& limits = {});
+// The same without the error line: safe on any thread (pictures are read on several at once).
+std::shared_ptr<Sprite> read_sprite_png(const std::string& path, const std::string& name,
                                         std::string* error = nullptr, const PngLimits& limits = {});
 // Writes RGBA rows from the top as a PNG; false when the file cannot be written or the buffer
 // is not width × height × 4 bytes.

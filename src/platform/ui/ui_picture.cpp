@@ -48,15 +48,15 @@ class Canvas2D {
     auto out = std::make_shared<Sprite>();
     out->width = width_;
     out->height = height_;
-    out->pixels.resize(px_.size() * 4);
+    out->pixels().resize(px_.size() * 4);
     auto byte = [](float c) {
       return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
     };
     for (std::size_t i = 0; i < px_.size(); ++i) {
-      out->pixels[i * 4 + 0] = byte(px_[i].r);
-      out->pixels[i * 4 + 1] = byte(px_[i].g);
-      out->pixels[i * 4 + 2] = byte(px_[i].b);
-      out->pixels[i * 4 + 3] = 255;
+      out->pixels()[i * 4 + 0] = byte(px_[i].r);
+      out->pixels()[i * 4 + 1] = byte(px_[i].g);
+      out->pixels()[i * 4 + 2] = byte(px_[i].b);
+      out->pixels()[i * 4 + 3] = 255;
     }
     return out;
   }
@@ -120,16 +120,15 @@ bool fill_shows(ImageType type, FillMethod method, float fill, float u, float v)
 
 Color sprite_color_at(const Sprite* sprite, float u, float v) {
   if (!sprite || sprite->width <= 0 || sprite->height <= 0 ||
-      sprite->pixels.size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
+      sprite->pixels().size() != static_cast<std::size_t>(sprite->width) * sprite->height * 4)
     return Color::white();
   const int sx =
       std::clamp(static_cast<int>(u * static_cast<float>(sprite->width)), 0, sprite->width - 1);
   const int sy = std::clamp(static_cast<int>((1.0f - v) * static_cast<float>(sprite->height)), 0,
                             sprite->height - 1);
-  const std::uint8_t* p =
-      &sprite
-           ->pixels[(static_cast<std::size_t>(sy) * sprite->width + static_cast<std::size_t>(sx)) *
-                    4];
+  const std::uint8_t* p = &sprite->pixels()[(static_cast<std::size_t>(sy) * sprite->width +
+                                             static_cast<std::size_t>(sx)) *
+                                            4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

@@ -92,7 +92,7 @@ TEST_F(SharingTest, TheCaptureIsAPictureOfTheScreenAndACompletedShareRunsTheHook
   EXPECT_EQ(shot->height, Screen::height());
   auto pixel = [&](int x, int y) {
     const std::size_t i = (static_cast<std::size_t>(y) * shot->width + x) * 4;
-    return std::vector<int>{shot->pixels[i], shot->pixels[i + 1], shot->pixels[i + 2]};
+    return std::vector<int>{shot->pixels()[i], shot->pixels()[i + 1], shot->pixels()[i + 2]};
   };
   EXPECT_EQ(pixel(10, 10), (std::vector<int>{255, 0, 0})) << "the panel";
   EXPECT_NE(pixel(shot->width - 10, 10), pixel(10, 10)) << "and the background beside it";
@@ -115,7 +115,7 @@ TEST_F(SharingTest, AGivenTextureIsWrittenAtOnceAndSharedOnTheFirstStep) {
   auto texture = std::make_shared<Sprite>();
   texture->width = 2;
   texture->height = 2;
-  texture->pixels.assign(16, 128);
+  texture->pixels().assign(16, 128);
   sharing->ShareScreenshotWithText(texture);
   EXPECT_EQ(count("write \"screenshot.png\""), 1);
   EXPECT_EQ(count("show files \"screenshot.png\""), 1) << "no wait when the file is there";

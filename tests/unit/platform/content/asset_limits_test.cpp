@@ -13,8 +13,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/sound_ogg.h"
 #include "platform/content/asset_library.h"
 #include "platform/content/scene_file.h"
 #include "platform/render/material.h"
@@ -195,11 +197,16 @@ TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
   ASSERT_TRUE(write_png(good.string(), 16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 200)));
   const std::string bytes = read_file(good);
   // Width and height sit at bytes 16..23, in the first chunk.
+  // A lie told with care: the chunk's checksum matches what it claims.
   auto claiming = [&](std::uint32_t width, std::uint32_t height) {
     std::string patched = bytes;
     patched.replace(16, 8, big_endian(width) + big_endian(height));
+    const auto* ihdr = reinterpret_cast<const Bytef*>(patched.data() + 12);
+    patched.replace(29, 4, big_endian(static_cast<std::uint32_t>(crc32(0, ihdr, 17))));
     return patched;
   };
+  std::string damaged = bytes;
+  damaged[45] = static_cast<char>(damaged[45] ^ 0x55);  // inside the picture data
   struct Case {
     const char* name;
     std::string bytes;
@@ -215,6 +222,7 @@ TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
        bytes.substr(0, 33) + big_endian(0) + "IDAT" + big_endian(0x35af061e) + bytes.substr(33),
        "an empty picture data chunk"},
       {"not a picture", "GIF89a and more bytes to make it long enough", "not a PNG file"},
+      {"a byte damaged", damaged, "the \"IDAT\" chunk at byte 33 fails its checksum"},
   };
   test::LogCapture quiet;
   for (const Case& c : cases) {
@@ -232,6 +240,64 @@ TEST_F(AssetLimitsTest, PictureHeadersAreCheckedAgainstTheirData) {
       }));
     }
   }
+}
+
+TEST_F(AssetLimitsTest, PicturesAreDecodedWhenFirstShownAndABadStreamShowsNothing) {
+  std::vector<std::uint8_t> grey(16 * 16 * 4, 200);
+  const fs::path good = folder / "good.png";
+  ASSERT_TRUE(write_png(good.string(), 16, 16, grey));
+  const auto sprite = load_sprite_png(good.string(), "good");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_FALSE(sprite->decoded()) << "reading checks the file; showing it decodes it";
+  EXPECT_EQ(sprite->width, 16);
+  EXPECT_EQ(sprite->pixels(), grey);
+  EXPECT_TRUE(sprite->decoded());
+
+  // Checksums made to match a data stream that does not inflate: start-up cannot tell, the first
+  // show does, says so once and shows nothing.
+  std::string bytes = read_file(good);
+  const std::uint32_t length = static_cast<std::uint32_t>(
+      static_cast<unsigned char>(bytes[33]) << 24 | static_cast<unsigned char>(bytes[34]) << 16 |
+      static_cast<unsigned char>(bytes[35]) << 8 | static_cast<unsigned char>(bytes[36]));
+  for (std::uint32_t i = 2; i < length; ++i) bytes[41 + i] = static_cast<char>(0xff);
+  const auto* idat = reinterpret_cast<const Bytef*>(bytes.data() + 37);
+  bytes.replace(41 + length, 4, big_endian(static_cast<std::uint32_t>(crc32(0, idat, length + 4))));
+  write_bytes(folder / "bad.png", bytes);
+  test::LogCapture log;
+  const auto bad = load_sprite_png((folder / "bad.png").string(), "bad");
+  ASSERT_NE(bad, nullptr);
+  EXPECT_TRUE(bad->pixels().empty());
+  EXPECT_TRUE(bad->pixels().empty());
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_THAT(log.errors[0], HasSubstr("sprite bad: cannot decode"));
+}
+
+TEST_F(AssetLimitsTest, PicturesReadOnSeveralThreadsAreTheOnesGetReads) {
+  AssetLibrary assets(folder.path());
+  register_engine_assets(assets);
+  std::vector<std::uint8_t> red(8 * 4 * 4, 0);
+  for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+  for (const char* name : {"A", "B", "Promos/C"}) {
+    fs::create_directories((folder / "sprites" / name).parent_path());
+    ASSERT_TRUE(write_png((folder / "sprites" / name).string() + ".png", 8, 4, red));
+  }
+  write_bytes(folder / "sprites" / "Broken.png",
+              read_file(folder / "sprites" / "A.png").substr(0, 50));
+  test::LogCapture log;
+  EXPECT_EQ(assets.preload("Sprite", 4), 3u);
+  EXPECT_THAT(log.errors, ::testing::IsEmpty())
+      << "get() reports a broken one where content names it";
+  for (const char* name : {"A", "B", "Promos/C"}) {
+    SCOPED_TRACE(name);
+    const auto sprite = assets.get<Sprite>(name);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->name, name);
+    EXPECT_EQ(sprite->width, 8);
+    EXPECT_EQ(sprite->pixels(), red);
+  }
+  std::string error;
+  EXPECT_EQ(assets.get<Sprite>("Broken", &error), nullptr);
+  EXPECT_THAT(error, HasSubstr("runs past the end"));
 }
 
 TEST_F(AssetLimitsTest, SoundHeadersAreCheckedAgainstTheirData) {
@@ -308,6 +374,41 @@ TEST_F(AssetLimitsTest, AssetsThatAreNotRegularFilesSaySo) {
   std::string why;
   EXPECT_EQ(assets.get("Mesh", "Absent", &why), nullptr);
   EXPECT_EQ(why, "unknown Mesh \"Absent\"");
+}
+
+TEST_F(AssetLimitsTest, OggSoundsAreReadByTheirHeadersAndLastPage) {
+  const std::string click = read_file(fs::path(VX_SOURCE_DIR) / "content/sounds/Click.ogg");
+  ASSERT_GT(click.size(), 200u);
+  std::string damaged = click;
+  damaged.replace(35, 6, "vorbiz");  // the identification header's signature
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"as written", click, ""},
+      {"a WAV under the name", wav(WavFormat{}, 4, 4), "is not an Ogg file"},
+      {"cut inside its first page", click.substr(0, 40), "sound s: "},
+      {"its first header damaged", damaged, "not Vorbis audio"},
+      {"only the signature", "OggS", "sound s: "},
+  };
+  test::LogCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = folder / "sound.ogg";
+    write_bytes(path, c.bytes);
+    std::string error;
+    const auto clip = load_sound_clip_ogg(path.string(), "s", &error);
+    EXPECT_EQ(clip != nullptr, std::string(c.why).empty()) << error;
+    EXPECT_THAT(error, HasSubstr(c.why));
+    if (clip) {
+      EXPECT_EQ(clip->channels, 1);
+      EXPECT_EQ(clip->frequency, 22050);
+      EXPECT_NEAR(clip->length, 1543 / 22050.0, 1e-6) << "the samples the PCM held";
+      EXPECT_EQ(clip->path, path.string());
+    }
+  }
 }
 
 }  // namespace

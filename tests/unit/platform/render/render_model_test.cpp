@@ -150,7 +150,7 @@ TEST(SpriteTest, PngRoundTripAndScreenCapture) {
   EXPECT_EQ(sprite->name, "round");
   EXPECT_EQ(sprite->width, 5);
   EXPECT_EQ(sprite->height, 3);
-  EXPECT_EQ(sprite->pixels, rgba);
+  EXPECT_EQ(sprite->pixels(), rgba);
 
   EXPECT_FALSE(write_png(path, 5, 4, rgba)) << "buffer of the wrong size";
   EXPECT_EQ(load_sprite_png(temp_file("missing.png"), "missing"), nullptr);
@@ -160,7 +160,7 @@ TEST(SpriteTest, PngRoundTripAndScreenCapture) {
   std::ofstream(copy, std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   ASSERT_TRUE(load_sprite_png(copy, "copy"));
-  EXPECT_EQ(load_sprite_png(copy, "copy")->pixels, rgba) << "encoded in memory, the same picture";
+  EXPECT_EQ(load_sprite_png(copy, "copy")->pixels(), rgba) << "encoded in memory, the same picture";
   Sprite bad = *sprite;
   bad.height = 4;
   EXPECT_TRUE(encode_png(bad).empty());
@@ -179,7 +179,7 @@ TEST(SpriteTest, ScreenPixelsComeFromTheReaderAndAPartIsCut) {
     auto s = std::make_shared<Sprite>();
     s->width = 4;
     s->height = 2;
-    for (int i = 0; i < 8; ++i) s->pixels.insert(s->pixels.end(), {std::uint8_t(i), 0, 0, 255});
+    for (int i = 0; i < 8; ++i) s->pixels().insert(s->pixels().end(), {std::uint8_t(i), 0, 0, 255});
     return s;
   });
   ASSERT_TRUE(Screen::capture(shot));
@@ -187,10 +187,10 @@ TEST(SpriteTest, ScreenPixelsComeFromTheReaderAndAPartIsCut) {
   // The bottom row's middle two pixels, counted from the bottom-left.
   auto part = Screen::read_pixels(1, 0, 2, 1);
   ASSERT_TRUE(part);
-  EXPECT_EQ(part->pixels, (std::vector<std::uint8_t>{5, 0, 0, 255, 6, 0, 0, 255}));
+  EXPECT_EQ(part->pixels(), (std::vector<std::uint8_t>{5, 0, 0, 255, 6, 0, 0, 255}));
   // Outside the screen is transparent black.
   part = Screen::read_pixels(3, 1, 2, 1);
-  EXPECT_EQ(part->pixels, (std::vector<std::uint8_t>{3, 0, 0, 255, 0, 0, 0, 0}));
+  EXPECT_EQ(part->pixels(), (std::vector<std::uint8_t>{3, 0, 0, 255, 0, 0, 0, 0}));
   EXPECT_EQ(Screen::read_pixels(0, 0, 0, 1), nullptr);
   // A backend's reader is preferred.
   Screen::set_reader([] { return std::shared_ptr<Sprite>(); });
@@ -211,7 +211,7 @@ TEST(SpriteTest, TheGamesCaptureIsWrittenWholeIntoTheDataFolderOnceTheFrameIsDra
       auto s = std::make_shared<Sprite>();
       s->width = 4;
       s->height = 2;
-      s->pixels.assign(32, 200);
+      s->pixels().assign(32, 200);
       return s;
     });
     Screen::capture_to_data_folder("shot.png");
@@ -253,7 +253,7 @@ TEST(AssetsTest, LibraryReadsEveryKindFromItsFolder) {
   register_engine_assets(library);
   auto wood = library.get<Sprite>("Wood");
   ASSERT_TRUE(wood);
-  EXPECT_EQ(wood->pixels, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(wood->pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
   auto table = library.get<Material>("Table");
   ASSERT_TRUE(table);
   EXPECT_EQ(table->texture, wood) << "the material's texture comes from the same library";

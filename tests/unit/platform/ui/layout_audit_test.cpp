@@ -166,7 +166,7 @@ TEST_F(LayoutAudit, PicturesAreReadUnderTheText) {
   auto halves = std::make_shared<Sprite>();
   halves->width = 2;
   halves->height = 1;
-  halves->pixels = {0, 0, 0, 255, 255, 255, 255, 255};
+  halves->pixels() = {0, 0, 0, 255, 255, 255, 255, 255};
   panel->component<Image>()->sprite = halves;
   panel->component<Image>()->color = Color::white();
   caption->text = "";

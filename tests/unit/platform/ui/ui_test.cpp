@@ -282,7 +282,7 @@ TEST_F(UiTest, TheInterfaceIsDrawnInSoftware) {
   auto picture = std::make_shared<Sprite>();
   picture->width = 2;
   picture->height = 1;
-  picture->pixels = {0, 0, 255, 255, 0, 255, 0, 255};  // blue left, green right
+  picture->pixels() = {0, 0, 255, 255, 0, 255, 0, 255};  // blue left, green right
   image(root, "sprite", {1040, 160}, {320, 320}).sprite = picture;
   image(root, "glass", {160, 160}, {80, 80}).color = {1, 1, 1, 0.5f};
   Label& text = element(root, "text", {640, 480}, {1200, 280}).add_component<Label>();
@@ -296,7 +296,7 @@ TEST_F(UiTest, TheInterfaceIsDrawnInSoftware) {
   ASSERT_EQ(shot->width, 1280);
   auto at = [&](int x, int y_up) {
     const std::size_t i = (static_cast<std::size_t>(719 - y_up) * 1280 + x) * 4;
-    return std::vector<int>{shot->pixels[i], shot->pixels[i + 1], shot->pixels[i + 2]};
+    return std::vector<int>{shot->pixels()[i], shot->pixels()[i + 1], shot->pixels()[i + 2]};
   };
   EXPECT_EQ(at(40, 40), (std::vector<int>{255, 0, 0}));
   EXPECT_EQ(at(160, 160), (std::vector<int>{255, 128, 128})) << "half-transparent white over red";
@@ -314,7 +314,7 @@ TEST_F(UiTest, TheInterfaceIsDrawnInSoftware) {
   // Installed with the interface, it is what the headless screen shows.
   auto screen = Screen::read_pixels(0, 0, 1280, 720);
   ASSERT_TRUE(screen);
-  EXPECT_EQ(screen->pixels[0], 20) << "the default background, 0.08 of full red";
+  EXPECT_EQ(screen->pixels()[0], 20) << "the default background, 0.08 of full red";
 }
 
 TEST_F(UiTest, BindingsAreDescribedForContentAndFollowTemplateCopies) {
