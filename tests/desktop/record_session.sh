@@ -52,7 +52,10 @@ session() {
     sleep 1
     $steps
     kill -TERM $pid
-    wait $pid || { echo "the window run failed:"; cat "$out/$name.window.log"; exit 1; }
+    # SIGTERM ends a window run cleanly, with 143 (128 + the signal).
+    rc=0
+    wait $pid || rc=$?
+    [ $rc -eq 143 ] || { echo "the window run ended with $rc:"; cat "$out/$name.window.log"; exit 1; }
     "$game" --headless --script "$out/$name.vs" --seed 7 --trace "$out/$name.replay.trace" \
       2>"$out/$name.replay.log" || { echo "the replay failed:"; cat "$out/$name.replay.log"; exit 1; }
     if ! cmp -s "$out/$name.window.trace" "$out/$name.replay.trace"; then

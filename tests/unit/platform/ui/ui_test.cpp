@@ -449,6 +449,7 @@ TEST_F(UiTest, TheHeldButtonIsTheOneAReleaseWouldClick) {
     EXPECT_EQ(module.held_button(), nullptr) << c.cover << ": released";
     root.set_active(false);
   }
+}
 
 // A key bound to a control clicks the enabled button bound to it, in the frame it goes down, as
 // a tap would: not through a button that cannot be clicked, not for another key.
