@@ -51,9 +51,13 @@ if(VX_WEB_TARGET STREQUAL "node")
   # Compiled at once on start: node 20 has a fetch() that the loader would try on a file path.
   set(VX_WEB_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
     -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
-  # build/web-node/voltaryx starts it like the native program, so scripts take either.
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/voltaryx
-    CONTENT "#!/bin/sh\nexec node \"$(dirname \"$0\")/voltaryx.js\" \"$@\"\n"
+endif()
+
+# build/web-node/NAME starts NAME.js with node, taking the same options as the native program,
+# so scripts and tests run either.
+function(vx_node_launcher name)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/${name}
+    CONTENT "#!/bin/sh\nexec node \"$(dirname \"$0\")/${name}.js\" \"$@\"\n"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
       WORLD_EXECUTE)
-endif()
+endfunction()
