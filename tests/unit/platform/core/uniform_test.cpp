@@ -10,7 +10,7 @@ namespace vx {
 namespace {
 
 // Fixed values: the web build must draw these same numbers from the same seed, whatever its C++
-// library (libstdc++'s uniform_int_distribution gives 489 first here, libc++'s 454).
+// library (uniform_int_distribution gives 637 first here with libstdc++ 12, 450 with libc++ 13).
 TEST(Uniform, GivesTheSameDrawsOnEveryBuild) {
   RandomEngine ints(26);
   std::vector<std::int64_t> drawn;
