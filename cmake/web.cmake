@@ -1,7 +1,8 @@
 # The libraries of the WebAssembly builds. emscripten finds nothing of the host's, so the
 # header-only libraries come from the same Debian packages as the native build's, through a
-# folder of links in the build tree (the compiler refuses host include paths), and SQLite is
-# compiled from the amalgamation that tools/web-sqlite's npm package ships.
+# folder of links in the build tree (the host's /usr/include itself would put its C library in
+# place of emscripten's), and SQLite is compiled from the amalgamation that tools/web-sqlite's
+# npm package ships.
 set(VX_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${VX_HOST_HEADERS})
 foreach(dir glm nlohmann spdlog fmt CLI stb fast_float)
