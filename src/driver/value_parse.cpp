@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "driver/script_error.h"
+#include "platform/core/number_text.h"
 #include "platform/scene/scene_object.h"
 
 namespace vx::driver {
@@ -232,8 +233,8 @@ bool compare(const Observed& a, CompareOp op, const Observed& e) {
 std::string format_number(double v) {
   char buf[64];
   float f = static_cast<float>(v);
-  auto [end, ec] = static_cast<double>(f) == v ? std::to_chars(buf, buf + sizeof buf, f)
-                                               : std::to_chars(buf, buf + sizeof buf, v);
+  auto [end, ec] = static_cast<double>(f) == v ? vx::float_to_chars(buf, buf + sizeof buf, f)
+                                               : vx::float_to_chars(buf, buf + sizeof buf, v);
   return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/scene/engine.h"
 
 namespace vx {
@@ -90,7 +91,7 @@ void Trace::set_main_thread() { state().main_thread.store(std::this_thread::get_
 
 std::string Trace::number(float value) {
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, ec] = float_to_chars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 
