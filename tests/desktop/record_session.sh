@@ -23,9 +23,12 @@ drag() {
 
 # Waits until the game has run $2 frames since the last line of the recording that begins with
 # $1 (the line itself too). The recording writes the frames between two lines when the second comes, so the mouse
-# moves a pixel to and fro meanwhile (a hover, which nothing in the game reads).
+# moves a pixel to and fro meanwhile (a hover, which nothing in the game reads). It gives up
+# after 90 s or so (the attempt then misses what it wanted).
 wait_frames() {
-  while :; do
+  tries=0
+  while [ $tries -lt 900 ]; do
+    tries=$((tries + 1))
     xdotool mousemove_relative -- 1 0 sleep 0.05 mousemove_relative -- -1 0 sleep 0.05
     # Every line runs frames: `frames N` N of them, `press` two, the others one.
     n=$(awk -v p="$1" 'index($0, p) == 1 { n = 1; on = 1; next }
@@ -33,6 +36,7 @@ wait_frames() {
       END { print n + 0 }' "$out/$name.vs")
     [ "$n" -ge "$2" ] && return 0
   done
+  echo "$name: gave up waiting for $2 frames after \"$1\""
 }
 
 # Plays one session on the data folder $2 (a copy of $3 when given): $1 its name, $4 the steps
@@ -49,7 +53,8 @@ session() {
       --seed 7 2>"$out/$name.window.log" &
     pid=$!
     xdotool search --sync --name '^Voltaryx$' >/dev/null
-    sleep 1
+    xdotool mousemove 640 360
+    wait_frames start 30           # the window takes input once the game runs its frames
     $steps
     kill -TERM $pid
     # SIGTERM ends a window run cleanly, with 143 (128 + the signal).

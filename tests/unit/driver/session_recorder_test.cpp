@@ -71,6 +71,9 @@ TEST_F(SessionRecorderTest, RecordsThePlayersInputAsAScriptThatReplaysTheRun) {
       {InputEvent::down(1, lamp)},  // a finger taps the control while the mouse is up
       {InputEvent::up(1, lamp), InputEvent::key_down("w")},
       {InputEvent::key_up("w"), InputEvent::key_down("F12"), InputEvent::wheel(-1)},
+      {InputEvent::down(0, lamp)},  // pressed on the control, let go away from it: no tap
+      {InputEvent::move(0, floor)},
+      {InputEvent::up(0, floor)},
       {},
   };
   driver_test::ScriptOutcome recorded = record(window, data);
@@ -93,6 +96,10 @@ TEST_F(SessionRecorderTest, RecordsThePlayersInputAsAScriptThatReplaysTheRun) {
             "key w down\n"
             "key w up\n"
             "scroll -1\n"
+            "frames 2\n"
+            "pointer down 640 360\n"
+            "pointer move 40 40\n"
+            "pointer up 40 40\n"
             "frames 1\n");
   std::ofstream(dir_ / "session.vs", std::ios::app) << "expect Lamp.lit == false\n";
   RunnerOptions replay;
