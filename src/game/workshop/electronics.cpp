@@ -360,6 +360,19 @@ void Electronics::HighLight() {
     visualization(true);
 }
 
+bool Electronics::has_pressable_piece() const {
+  auto pressable = [](const SceneObject& o) {
+    const auto* collider = o.component<MeshCollider>();
+    return o.component<AssamblyPart>() && collider && collider->enabled();
+  };
+  for (const Parts& r : parts) {
+    if (pressable(*r.part)) return true;
+    for (const Transform* child : r.part->transform().children())
+      if (pressable(child->object())) return true;
+  }
+  return false;
+}
+
 void Electronics::HandleVisualization(bool shouldVisualize) {
   if (isHighLightActive) return;
   log::warning(shouldVisualize ? "visualization Done" : "!visualization Done");

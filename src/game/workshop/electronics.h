@@ -48,6 +48,8 @@ class Electronics : public vx::Component {
   void VisualizationAssembling(bool isHitting);
   void Specific_visualization(vx::Ref<vx::SceneObject> go);
   void HighLight();
+  // Whether any piece can be pressed now (its collider is on): what a hint would light up.
+  bool has_pressable_piece() const;
   void HandleVisualization(bool shouldVisualize);
 
  private:

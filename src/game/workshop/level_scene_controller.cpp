@@ -525,8 +525,17 @@ void LevelSceneController::Visible_item() {
     byWatchVideo();
     return;
   }
+  // A hint lights the pieces up wherever the crosshair is: only freezing what the aim shows
+  // would charge for nothing while the aim is off the device. With nothing to press there is
+  // nothing to show, and nothing is charged.
+  Electronics& device = *currentPrefab;
+  if (!device.has_pressable_piece()) {
+    showToast("NOTHING TO HIGHLIGHT NOW", 1.5f);
+    return;
+  }
   showToast("Iteract with Highligthed item", 1);
-  currentPrefab->isHighLightActive = true;
+  device.HighLight();
+  device.isHighLightActive = true;
   TotalHints = game::saturating_add(TotalHints, -1);
   Prefs::set_int("ItemHint", TotalHints);
   show_hint_count();
