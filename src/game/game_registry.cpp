@@ -33,6 +33,7 @@
 #include "game/workshop/garbage_count.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
+#include "game/workshop/next_piece_outline.h"
 #include "game/workshop/object_transform.h"
 #include "game/workshop/pan_bounds.h"
 #include "game/workshop/sand_box_camera_volume_controller.h"
@@ -61,7 +62,7 @@ void register_components() {
            &PanBounds::class_desc(), &DeviceFraming::class_desc()});
   // The workshop's feedback: the garbage count, coins on the move, the outline of what is aimed at.
   add_all({&GarbageCount::class_desc(), &CoinFlight::class_desc(), &WinCoins::class_desc(),
-           &AimHighlight::class_desc()});
+           &AimHighlight::class_desc(), &NextPieceOutline::class_desc()});
   // The main menu.
   add_all({&MainMenuManager::class_desc()});
   // Advertising and cross-promotion.

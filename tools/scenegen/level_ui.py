@@ -6,6 +6,7 @@ Layout on the 1280 x 720 reference screen, the banner's strip kept clear along t
 a column of controls on each side, the instructions across the top, the crosshair and the
 device in the middle. A wider phone only moves the columns apart; a tablet adds height."""
 
+import devices
 import inspection
 from orders import ORDERS
 from scene import binding, comp, obj, of
@@ -408,7 +409,9 @@ def bench_prompt():
 
 
 def feedback_components():
-    """Beside the level controller: the garbage count and the outline of what the crosshair is on."""
+    """Beside the level controller: the garbage count, the outline of what the crosshair is on,
+    and the faint outline of the pieces that can be put back next."""
     return [comp("GarbageCount", panel="@GarbageCount", line=of("@GarbageCountText", "Label"),
                  sound=of("@SweepSound", "AudioSource")),
-            comp("AimHighlight", walking="@WalkUI")]
+            comp("AimHighlight", walking="@WalkUI"),
+            comp("NextPieceOutline", material=devices.OUTLINE)]

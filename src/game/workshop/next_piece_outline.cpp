@@ -1,0 +1,77 @@
+#include "game/workshop/next_piece_outline.h"
+
+#include "game/workshop/assambly_part.h"
+#include "game/workshop/electronics.h"
+#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level_ui_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+using namespace vx;
+
+VX_DEFINE_CLASS(NextPieceOutline)
+void NextPieceOutline::describe(ClassBuilder<NextPieceOutline>& b) { b.field(VX_MEMBER(material)); }
+
+namespace {
+
+// Out of the device and waiting to be pressed, and not already lit by the aim or a hint.
+bool waits_to_go_back(const SceneObject& o) {
+  const auto* piece = o.component<AssamblyPart>();
+  const auto* collider = o.component<MeshCollider>();
+  const auto* look = o.component<MeshRenderer>();
+  return piece && !piece->IsmeshEnabled && collider && collider->enabled() && look && look->mesh &&
+         look->material != piece->TransparentMaterial;
+}
+
+}  // namespace
+
+std::vector<SceneObject*> NextPieceOutline::pieces_to_put_back() const {
+  std::vector<SceneObject*> out;
+  const LevelSceneController* level = LevelSceneController::instance.get();
+  const LevelUIController* ui = LevelUIController::instance.get();
+  if (!level || !ui || !level->isAssembling || level->isGamecompleted || !level->currentPrefab ||
+      !ui->UI_inspection_Panel || !ui->UI_inspection_Panel->active_in_tree())
+    return out;
+  for (const Parts& r : level->currentPrefab->parts) {
+    SceneObject* part = r.part.get();
+    if (!part) continue;
+    if (waits_to_go_back(*part)) out.push_back(part);
+    for (Transform* child : part->transform().children())
+      if (waits_to_go_back(child->object())) out.push_back(&child->object());
+  }
+  return out;
+}
+
+SceneObject& NextPieceOutline::outline(std::size_t i) {
+  while (outlines_.size() <= i) {
+    SceneObject& o = object().world().create_object("Outline (next piece)", object().scene());
+    MeshRenderer& look = o.add_component<MeshRenderer>();
+    look.casts_shadow = false;
+    outlines_.emplace_back(&o);
+  }
+  return *outlines_[i];
+}
+
+void NextPieceOutline::hide_from(std::size_t i) {
+  for (; i < outlines_.size(); ++i)
+    if (SceneObject* o = outlines_[i].get(); o && o->active_flag()) o->set_active(false);
+}
+
+void NextPieceOutline::on_late_frame() {
+  const std::vector<SceneObject*> pieces = pieces_to_put_back();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Transform& from = pieces[i]->transform();
+    SceneObject& o = outline(i);
+    MeshRenderer& look = o.require_component<MeshRenderer>();
+    look.mesh = pieces[i]->require_component<MeshRenderer>().mesh;
+    look.material = material;
+    o.transform().set_pose(from.position(), from.rotation());
+    o.transform().set_local_scale(from.world_scale());
+    if (!o.active_flag()) o.set_active(true);
+  }
+  hide_from(pieces.size());
+}
+
+void NextPieceOutline::on_disable() { hide_from(0); }
