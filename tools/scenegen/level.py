@@ -236,7 +236,7 @@ def level_manager():
         "HintIF_FirstTime": "@HintIF_FirstTime", "TotalGarbages": len(GARBAGE), "Tablet": "@Tablet",
         "TabletInstruction": "@TabletInstruction", "GarbageInstruction": "@GarbageInstruction",
         "GarbageCollection": "@GarbageCollection", "time_toBlink": 60, "hintImage_DG": "@hintImage_DG",
-        "PromptPannel": "@PromptPannel", "CoinsTXTinInspection": "@CoinsTXTinInspection",
+        "PromptPannel": "@PromptPannel", "GiveUpPrompt": "@GiveUpPrompt", "CoinsTXTinInspection": "@CoinsTXTinInspection",
         "HintTXT": "@HintTXT", "playerCapsule": "@playerCapsule", "CapPosition": list(CAP_POSITION),
         "CapRotation": list(CAP_ROTATION), "assamble_Btn": "@assamble_Btn",
         "ToggleAssam_dissamb_TXT": "@ToggleAssam_dissamb_TXT", "ToolType": "None",

@@ -143,10 +143,9 @@ def broken_parts_panel(tiles):
                     caption="ASSEMBLE", color=PRIMARY, font=28,
                     extra=[comp("Animator", pulse_parameter="scale")], key="assamble_Btn",
                     caption_key="ToggleAssam_dissamb_TXT")
-    # The client may have the device back as it is: put back together with a part still
-    # broken, the job is lost. The assemble toggle waits for every repair to be paid.
-    give_back = closable(button("ReturnUnrepaired", "br", (-8, 8), (140, 96),
-                                [scene_op("ToggleAssamble_DissAssamble"), close("ReturnUnrepaired")],
+    # The job may be given up instead of paid for: after a question, it is lost at once. The
+    # assemble toggle puts it away.
+    give_back = closable(button("ReturnUnrepaired", "br", (-8, 8), (140, 96), [scene_op("GiveUp")],
                                 caption="GIVE UP", font=28, color=DANGER, key="ReturnUnrepaired"))
     repair_bar = el("RepairBar", "bl", (16, 128), (BROKEN_PANEL - 140, 32), [image("Bar_Back")], key="RepairBar", children=[
         el("Fill", "full", components=[image("Bar_Fill", ACCENT, filled=True, fill=0, blocks=False)],
@@ -205,6 +204,16 @@ def coin_prompt():
     ], key="PromptPannel")
 
 
+def give_up_prompt():
+    return closable(popup("GiveUpPrompt", (720, 360), [
+        label("Text", "GIVE UP THIS JOB? THE CLIENT PAYS NOTHING.", "t", (0, -36), (660, 110), 34),
+        button("Confirm", "b", (-170, 32), (300, 100), [scene_op("ConfirmGiveUp")], caption="GIVE UP",
+               color=DANGER),
+        button("KeepWorking", "b", (170, 32), (300, 100), [close("GiveUpPrompt")], caption="KEEP WORKING",
+               color=SECONDARY, font=28),
+    ], key="GiveUpPrompt"))
+
+
 def inspection_ui(tiles):
     arrow = round_button("ConditionArrow", "tl", (128, -EDGE), [ui_op("On_click_Condition")], None, side=100,
                          extra=[], caption=None)
@@ -236,7 +245,7 @@ def inspection_ui(tiles):
                      key="ToolSolder", side=120),
         work("DisassembleButton", "TAKE APART", "OnClick_DisacssambleBtn", "InteractButton"),
         work("AssembleButton", "PUT BACK", "OnClick_AssambleBtn", "InteractButtonAssemble"),
-    ] + repair_top_right() + [broken_parts_panel(tiles), coin_prompt(),
+    ] + repair_top_right() + [broken_parts_panel(tiles), coin_prompt(), give_up_prompt(),
         # Between the side panels, above the work controls: under it is only the device's foot.
         panel("Warning", "b", (0, WORK_TOP + 8), (400, 140), [
             label("In_Game_Instruction_Text", "", size=(384, 132), font=28, key="In_Game_Instruction_Text")],
