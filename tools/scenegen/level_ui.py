@@ -246,9 +246,11 @@ def inspection_ui(tiles):
         work("DisassembleButton", "TAKE APART", "OnClick_DisacssambleBtn", "InteractButton"),
         work("AssembleButton", "PUT BACK", "OnClick_AssambleBtn", "InteractButtonAssemble"),
     ] + repair_top_right() + [broken_parts_panel(tiles), coin_prompt(), give_up_prompt(),
-        # Between the side panels, above the work controls: under it is only the device's foot.
-        panel("Warning", "b", (0, WORK_TOP + 8), (400, 140), [
-            label("In_Game_Instruction_Text", "", size=(384, 132), font=28, key="In_Game_Instruction_Text")],
+        # In the strip along the right that the device is framed clear of, under the hint control and
+        # above the broken parts: it never hides the piece the warning is about.
+        panel("Warning", "tr", (-EDGE, -(READOUT_TOP + READOUT_HEIGHT + 4)), (BROKEN_PANEL - 10, 110), [
+            label("In_Game_Instruction_Text", "", size=(BROKEN_PANEL - 26, 102), font=28,
+                  key="In_Game_Instruction_Text")],
             color=[0.55, 0.09, 0.08, 1], active=False, key="WarningIMG"),
     ])
 

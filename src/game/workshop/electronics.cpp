@@ -135,7 +135,12 @@ bool Electronics::aim(RayHit& into) const {
 bool Electronics::accept_click() {
   LevelSceneController& level = *LevelSceneController::instance;
   if (level.IsPreforming) return false;
-  if (!aim(hit) || !hit.object->has_tag("parts")) return false;
+  if (!aim(hit) || !hit.object->has_tag("parts")) {
+    // The work controls stay up while the aim is off the device; a press there says why it did
+    // nothing rather than nothing at all.
+    level.LeveluiController->ShowWarning("Aim The Crosshair At A Highlighted Piece");
+    return false;
+  }
   HitRay_AssamblyPart = hit.object->component<AssamblyPart>();
   AssamblyPart& piece = *HitRay_AssamblyPart;
   if (piece.is_tool_Required && piece.Assemblytool != level.ToolType) {
