@@ -1,6 +1,7 @@
 # Aiming at the radio as a newcomer does: the view follows a drag as far as the drag goes,
 # whether slow or quick, a short drag moves it too, a drag up the screen moves the view up, and
-# a drag in rotate mode turns the radio about the axes a hand would turn it.
+# a drag in rotate mode turns the radio about the axes a hand would turn it. The move/rotate
+# switch shows the mode the view is in.
 player
 pref set int "cleaned" 1
 pref set int "coins" 100
@@ -37,7 +38,9 @@ expect LevelSceneController.currentPrefab.hit_Intteractforbtn.object == LevelSce
 expect LevelSceneController.InteractButton.active == true
 
 # Rotate mode: across turns it about the upright, its front to the right; up tips its front up.
+expect LevelSceneController.ISmoveisroatebtn.target_image.sprite == "Icon_Move"
 press LevelSceneController.IsRotate_Ismove
+expect LevelSceneController.ISmoveisroatebtn.target_image.sprite == "Icon_Rotate"
 drag 100 0 5
 expect LevelSceneController.currentPrefab.euler == (0, 346.037, 0)
 press LevelSceneController.On_ClickResetRotation

@@ -244,7 +244,7 @@ def level_manager():
         "ClientImage": "@ClientImage", "ClientName": "@ClientName",
         "ShortDiscription": "@ShortDiscription", "LongDiscription": "@LongDiscription",
         "Rewardtxt": "@Rewardtxt", "AcceptButton": "@AcceptButton", "IsRotate": False,
-        "ISmoveisroatebtn": "@ISmoveisroatebtn", "RotateSprite": "Icon_Rotate", "MoveSprite": "Icon_Move",
+        "ISmoveisroatebtn": "@ISmoveisroatebtn", "RotateSprite": "Icon_Move", "MoveSprite": "Icon_Rotate",
         "Client": [{k: v for k, v in o.items() if k != "colour"} for o in ORDERS],
         "clientButtons": ["@clientButton%d" % i for i in range(n)],
         "spawnpos": "@spawnpos",

@@ -235,8 +235,10 @@ def inspection_ui(tiles):
         readout(), progress,
         condition_panel(), arrow,
         round_button("PauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause", side=100),
+        # It shows the mode the view is in: the move picture while a drag pans (the controller
+        # shows RotateSprite on its way back to moving), the turn picture while a drag turns.
         button("MoveRotateSwitch", "bl", (128, FOOT), (100, 100), [scene_op("IsRotate_Ismove")],
-               sprite="Icon_Rotate", key="ISmoveisroatebtn"),
+               sprite="Icon_Move", key="ISmoveisroatebtn"),
         round_button("ResetRotation", "bl", (EDGE, FOOT), [scene_op("On_ClickResetRotation")], "Icon_Reset",
                      side=100),
         round_button("ScrewdriverTool", "br", (-144, FOOT), [scene_op("ScrewSelection")], "Icon_Screwdriver",

@@ -75,7 +75,13 @@ void Damage_part::on_create() {
   switch_collider(0, true);
 }
 
-void Damage_part::on_frame() { log::info("index::::::::::" + std::to_string(INDEX)); }
+void Damage_part::on_frame() {
+  // Written when the index moves rather than every frame: a line a frame buried the log (and the
+  // terminal) in thousands of copies of one number.
+  if (INDEX == logged_index_) return;
+  logged_index_ = INDEX;
+  log::info("index::::::::::" + std::to_string(INDEX));
+}
 
 void Damage_part::switch_collider(int index, bool status) {
   vx::at(items_List, index)->object().require_component<MeshCollider>().set_enabled(status);
