@@ -2,6 +2,7 @@
 #include "game/game_registry.h"
 
 #include "game/ads/ad.h"
+#include "game/ads/ad_calls.h"
 #include "game/ads/ads.h"
 #include "game/ads/custom_ads.h"
 #include "game/menu/main_menu_manager.h"
@@ -89,6 +90,7 @@ void reset_statics() {
   parts_Controller::reset_statics();
   Animation::reset_statics();
   CustomAds::reset_statics();
+  AdCalls::reset_statics();
   Sharing::reset_statics();
 }
 
