@@ -112,7 +112,7 @@ frames 3
 expect LevelSceneController.currentPrefab.hit_Intteractforbtn.object == object "RepairTable"
 expect object "Outline (next piece)".active == true
 expect object "Outline (next piece)".MeshRenderer.material == "Dev_Outline"
-expect object "Outline (next piece)".position == LevelSceneController.currentPrefab.parts[4].part.position
+expect object "Outline (next piece)".position == LevelSceneController.currentPrefab.parts[4].part.child[0].position
 expect LevelSceneController.currentPrefab.parts[4].part.child[0].MeshRenderer.material == "Dev_Ghost"
 
 # Speaker back in; then the board's pieces are the outlined ones.
@@ -128,5 +128,5 @@ wait 4.1
 drag 400 -400 20
 frames 3
 expect object "Outline (next piece)".active == true
-expect object "Outline (next piece)".position == LevelSceneController.currentPrefab.parts[3].part.position
-expect object "Outline (next piece)".MeshRenderer.mesh == LevelSceneController.currentPrefab.parts[3].part.MeshRenderer.mesh
+expect object "Outline (next piece)".position == LevelSceneController.currentPrefab.parts[3].part.child[0].position
+expect object "Outline (next piece)".MeshRenderer.mesh == LevelSceneController.currentPrefab.parts[3].part.child[0].MeshRenderer.mesh

@@ -173,6 +173,8 @@ void Electronics::IncreasingIndex() {
   Parts& r = vx::at(parts, index);
   r.count += 1;
   if (r.count >= r.Totalcount) {
+    // Finished by one of its sub-pieces, the part object is marked removed but stays drawn in
+    // place in its own look, accessory and all.
     r.part->require_component<AssamblyPart>().isRemoved = true;
     SceneObject& row = *vx::at(level.Condition_Buttons, index);
     if (r.Condition) {
@@ -197,10 +199,6 @@ void Electronics::IncreasingIndex() {
     child_component<Image>(row, 2).sprite = r.Spriterender;
     index += 1;
     start_routine(CRDelay());
-    // Finished by one of its pieces, the part itself goes with it: drawn in its own look it
-    // would hide the parts behind it for the rest of the job.
-    if (HitRay_AssamblyPart.get() != r.part->component<AssamblyPart>())
-      start_routine(take_out_whole(r.part->require_component<AssamblyPart>()));
     if (index < static_cast<int>(parts.size())) turn_later(1);
     HitRay_AssamblyPart->isRemoved = true;
     log::info("Rotaion is Done 0 to 180");
@@ -231,12 +229,6 @@ Routine Electronics::CRDelay() {
   piece->Full_transparent();
   piece->IsmeshEnabled = false;
   LevelSceneController::instance->IsPreforming = false;
-}
-
-Routine Electronics::take_out_whole(Ref<AssamblyPart> whole) {
-  co_await seconds(1);
-  whole->Full_transparent();
-  whole->IsmeshEnabled = false;
 }
 
 void Electronics::On_Click_AssambleBtn() {

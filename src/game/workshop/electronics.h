@@ -74,6 +74,5 @@ class Electronics : public vx::Component {
   void highlight_pass(bool on);
   void ProcessPart(AssamblyPart* assemblyPart, bool isHitting);
   vx::Routine CRDelay();
-  vx::Routine take_out_whole(vx::Ref<AssamblyPart> whole);
   vx::Routine CRdelayAssembling();
 };
