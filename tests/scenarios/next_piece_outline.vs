@@ -112,7 +112,9 @@ frames 3
 expect LevelSceneController.currentPrefab.hit_Intteractforbtn.object == object "RepairTable"
 expect object "Outline (next piece)".active == true
 expect object "Outline (next piece)".MeshRenderer.material == "Dev_Outline"
-expect object "Outline (next piece)".position == LevelSceneController.currentPrefab.parts[4].part.child[0].position
+expect object "Outline (next piece)".MeshRenderer.mesh == LevelSceneController.currentPrefab.parts[4].part.child[0].MeshRenderer.mesh
+# A screw head is small: its outline is drawn larger.
+expect object "Outline (next piece)".local_scale != (1, 1, 1)
 expect LevelSceneController.currentPrefab.parts[4].part.child[0].MeshRenderer.material == "Dev_Ghost"
 
 # Speaker back in; then the board's pieces are the outlined ones.
@@ -128,5 +130,4 @@ wait 4.1
 drag 400 -400 20
 frames 3
 expect object "Outline (next piece)".active == true
-expect object "Outline (next piece)".position == LevelSceneController.currentPrefab.parts[3].part.child[0].position
 expect object "Outline (next piece)".MeshRenderer.mesh == LevelSceneController.currentPrefab.parts[3].part.child[0].MeshRenderer.mesh

@@ -1,5 +1,7 @@
 #include "game/workshop/next_piece_outline.h"
 
+#include <algorithm>
+
 #include "game/workshop/assambly_part.h"
 #include "game/workshop/electronics.h"
 #include "game/workshop/level_scene_controller.h"
@@ -59,6 +61,33 @@ void NextPieceOutline::hide_from(std::size_t i) {
     if (SceneObject* o = outlines_[i].get(); o && o->active_flag()) o->set_active(false);
 }
 
+namespace {
+
+// A screw head or a solder joint is a few pixels across: its outline is drawn larger about its
+// own middle, as large as kLeastOutline across.
+constexpr float kLeastOutline = 0.025f;
+
+struct Enlargement {
+  float scale = 1;
+  glm::vec3 shift{0.0f};  // in the piece's own space, before its scale
+};
+
+Enlargement enlargement(const Mesh& mesh) {
+  if (mesh.positions.empty()) return {};
+  glm::vec3 low = mesh.positions.front(), high = low;
+  for (const glm::vec3& p : mesh.positions) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const float size = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+  if (!(size > 0) || size >= kLeastOutline) return {};
+  const float scale = kLeastOutline / size;
+  const glm::vec3 middle = (low + high) * 0.5f;
+  return {scale, middle * (1 - scale)};
+}
+
+}  // namespace
+
 void NextPieceOutline::on_late_frame() {
   const std::vector<SceneObject*> pieces = pieces_to_put_back();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -67,8 +96,11 @@ void NextPieceOutline::on_late_frame() {
     MeshRenderer& look = o.require_component<MeshRenderer>();
     look.mesh = pieces[i]->require_component<MeshRenderer>().mesh;
     look.material = material;
-    o.transform().set_pose(from.position(), from.rotation());
-    o.transform().set_local_scale(from.world_scale());
+    const glm::vec3 scale = from.world_scale();
+    const Enlargement grow = enlargement(*look.mesh);
+    o.transform().set_pose(from.position() + from.rotation() * (scale * grow.shift),
+                           from.rotation());
+    o.transform().set_local_scale(scale * grow.scale);
     if (!o.active_flag()) o.set_active(true);
   }
   hide_from(pieces.size());

@@ -10,9 +10,10 @@
 
 // Beside the level controller: while a device is put back together, each piece that can be put
 // back next is drawn again in a faint outline look over its see-through one, so that it can be
-// found without sweeping the crosshair over the whole device. The outlines are objects of their
-// own, named apart and without colliders: the pieces keep the looks the device gives them, and
-// nothing aims at or counts an outline.
+// found without sweeping the crosshair over the whole device; a piece smaller than a thumb's
+// width (a screw head, a solder joint) is outlined larger about its middle. The outlines are
+// objects of their own, named apart and without colliders: the pieces keep the looks the device
+// gives them, and nothing aims at or counts an outline.
 class NextPieceOutline : public vx::Component {
   VX_CLASS(NextPieceOutline, vx::Component)
 
