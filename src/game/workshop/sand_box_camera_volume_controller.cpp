@@ -89,15 +89,17 @@ void SandBoxCameraVolumeController::touch_input() {
 void SandBoxCameraVolumeController::BegainDrag() {
   LevelSceneController::instance->begaindrag = true;
   // The touch area starts a drag only once the pointer has left the press by its threshold; the
-  // way it came before that is panned now, so that a short drag moves the view as far as it
-  // moved the pointer. The axis of this frame already holds the last step.
+  // whole way from the press is panned in the frame the drag begins, so that a short drag moves
+  // the view as far as it moved the pointer. That frame's own pointer movement is not read: it
+  // may hold the jump of a pointer pressed somewhere else than where it was last seen.
   const PointerEvent& e = DragArea::current_event();
-  catch_up_ = (e.position - e.press_position - e.delta) * kAxisPerPixel;
+  begin_move_ = (e.position - e.press_position) * kAxisPerPixel;
+  has_begin_move_ = true;
 }
 
 void SandBoxCameraVolumeController::EndDrag() {
   LevelSceneController::instance->begaindrag = false;
-  catch_up_ = glm::vec2(0.0f);
+  has_begin_move_ = false;
   isZooming = false;
 }
 
@@ -113,9 +115,9 @@ void SandBoxCameraVolumeController::pan() {
   const std::uint64_t frame = GameTime::frame_number();
   if (frame == panned_frame_) return;
   panned_frame_ = frame;
-  horizontal = Input::axis("Mouse X") + catch_up_.x;
-  vertical = Input::axis("Mouse Y") + catch_up_.y;
-  catch_up_ = glm::vec2(0.0f);
+  horizontal = has_begin_move_ ? begin_move_.x : Input::axis("Mouse X");
+  vertical = has_begin_move_ ? begin_move_.y : Input::axis("Mouse Y");
+  has_begin_move_ = false;
   Transform& t = transform();
   const float k = currentMoveSpeed * Vcm->field_of_view / 100;
   const glm::vec3 up = t.up();
