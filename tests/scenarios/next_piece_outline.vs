@@ -1,6 +1,7 @@
 # Putting the radio back together as a newcomer does: the pieces that can be put back next are
 # drawn as a faint outline while the crosshair is off the radio, and the outline moves on to the
-# next part's pieces as each part goes back in.
+# next part's pieces as each part goes back in; screw heads are outlined larger, while taking
+# apart too.
 player
 pref set int "cleaned" 1
 pref set int "coins" 100
@@ -47,7 +48,10 @@ expect LevelSceneController.currentPrefab.index == 1
 expect LevelSceneController.Condition_Buttons[0].child[1].Label.text == "GOOD"
 wait 4.1
 
-# BackCover: 2 screws.
+# BackCover: 2 screws. While taking apart too, a screw head is too small to find without its
+# enlarged outline.
+expect object "Outline (next piece)".active == true
+expect object "Outline (next piece)".MeshRenderer.mesh == LevelSceneController.currentPrefab.parts[1].part.child[0].MeshRenderer.mesh
 press LevelSceneController.ScrewSelection
 steer LevelSceneController.currentPrefab.parts[1].part.child[0]
 frames 2

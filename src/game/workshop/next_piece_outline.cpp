@@ -18,51 +18,6 @@ void NextPieceOutline::describe(ClassBuilder<NextPieceOutline>& b) { b.field(VX_
 
 namespace {
 
-// Out of the device and waiting to be pressed, and not already lit by the aim or a hint.
-bool waits_to_go_back(const SceneObject& o) {
-  const auto* piece = o.component<AssamblyPart>();
-  const auto* collider = o.component<MeshCollider>();
-  const auto* look = o.component<MeshRenderer>();
-  return piece && !piece->IsmeshEnabled && collider && collider->enabled() && look && look->mesh &&
-         look->material != piece->TransparentMaterial;
-}
-
-}  // namespace
-
-std::vector<SceneObject*> NextPieceOutline::pieces_to_put_back() const {
-  std::vector<SceneObject*> out;
-  const LevelSceneController* level = LevelSceneController::instance.get();
-  const LevelUIController* ui = LevelUIController::instance.get();
-  if (!level || !ui || !level->isAssembling || level->isGamecompleted || !level->currentPrefab ||
-      !ui->UI_inspection_Panel || !ui->UI_inspection_Panel->active_in_tree())
-    return out;
-  for (const Parts& r : level->currentPrefab->parts) {
-    SceneObject* part = r.part.get();
-    if (!part) continue;
-    if (waits_to_go_back(*part)) out.push_back(part);
-    for (Transform* child : part->transform().children())
-      if (waits_to_go_back(child->object())) out.push_back(&child->object());
-  }
-  return out;
-}
-
-SceneObject& NextPieceOutline::outline(std::size_t i) {
-  while (outlines_.size() <= i) {
-    SceneObject& o = object().world().create_object("Outline (next piece)", object().scene());
-    MeshRenderer& look = o.add_component<MeshRenderer>();
-    look.casts_shadow = false;
-    outlines_.emplace_back(&o);
-  }
-  return *outlines_[i];
-}
-
-void NextPieceOutline::hide_from(std::size_t i) {
-  for (; i < outlines_.size(); ++i)
-    if (SceneObject* o = outlines_[i].get(); o && o->active_flag()) o->set_active(false);
-}
-
-namespace {
-
 // A screw head or a solder joint is a few pixels across: its outline is drawn larger about its
 // own middle, as large as kLeastOutline across.
 constexpr float kLeastOutline = 0.025f;
@@ -88,8 +43,58 @@ Enlargement enlargement(const Mesh& mesh) {
 
 }  // namespace
 
+namespace {
+
+// Waiting to be pressed: out of the device while it is put back together (unless the aim or a
+// hint already lights it, when it is large enough to see), or, while it is taken apart, a piece
+// too small to find without its enlarged outline.
+bool waits_to_be_pressed(const SceneObject& o, bool assembling) {
+  const auto* piece = o.component<AssamblyPart>();
+  const auto* collider = o.component<MeshCollider>();
+  const auto* look = o.component<MeshRenderer>();
+  if (!piece || !collider || !collider->enabled() || !look || !look->mesh) return false;
+  const bool small = enlargement(*look->mesh).scale > 1;
+  if (!assembling) return piece->IsmeshEnabled && small;
+  return !piece->IsmeshEnabled && (small || look->material != piece->TransparentMaterial);
+}
+
+}  // namespace
+
+std::vector<SceneObject*> NextPieceOutline::pieces_to_outline() const {
+  std::vector<SceneObject*> out;
+  const LevelSceneController* level = LevelSceneController::instance.get();
+  const LevelUIController* ui = LevelUIController::instance.get();
+  if (!level || !ui || level->isGamecompleted || !level->currentPrefab ||
+      !ui->UI_inspection_Panel || !ui->UI_inspection_Panel->active_in_tree())
+    return out;
+  const bool assembling = level->isAssembling;
+  for (const Parts& r : level->currentPrefab->parts) {
+    SceneObject* part = r.part.get();
+    if (!part) continue;
+    if (waits_to_be_pressed(*part, assembling)) out.push_back(part);
+    for (Transform* child : part->transform().children())
+      if (waits_to_be_pressed(child->object(), assembling)) out.push_back(&child->object());
+  }
+  return out;
+}
+
+SceneObject& NextPieceOutline::outline(std::size_t i) {
+  while (outlines_.size() <= i) {
+    SceneObject& o = object().world().create_object("Outline (next piece)", object().scene());
+    MeshRenderer& look = o.add_component<MeshRenderer>();
+    look.casts_shadow = false;
+    outlines_.emplace_back(&o);
+  }
+  return *outlines_[i];
+}
+
+void NextPieceOutline::hide_from(std::size_t i) {
+  for (; i < outlines_.size(); ++i)
+    if (SceneObject* o = outlines_[i].get(); o && o->active_flag()) o->set_active(false);
+}
+
 void NextPieceOutline::on_late_frame() {
-  const std::vector<SceneObject*> pieces = pieces_to_put_back();
+  const std::vector<SceneObject*> pieces = pieces_to_outline();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Transform& from = pieces[i]->transform();
     SceneObject& o = outline(i);

@@ -11,7 +11,8 @@
 // Beside the level controller: while a device is put back together, each piece that can be put
 // back next is drawn again in a faint outline look over its see-through one, so that it can be
 // found without sweeping the crosshair over the whole device; a piece smaller than a thumb's
-// width (a screw head, a solder joint) is outlined larger about its middle. The outlines are
+// width (a screw head, a solder joint) is outlined larger about its middle, and such a piece is
+// outlined so while the device is taken apart too. The outlines are
 // objects of their own, named apart and without colliders: the pieces keep the looks the device
 // gives them, and nothing aims at or counts an outline.
 class NextPieceOutline : public vx::Component {
@@ -24,7 +25,7 @@ class NextPieceOutline : public vx::Component {
   void on_disable() override;
 
  private:
-  std::vector<vx::SceneObject*> pieces_to_put_back() const;
+  std::vector<vx::SceneObject*> pieces_to_outline() const;
   vx::SceneObject& outline(std::size_t i);
   void hide_from(std::size_t i);
 
