@@ -7,8 +7,40 @@
 #include "desktop/frame_signature.h"
 #include "desktop/gl_renderer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text_layout.h"
 
 namespace vx::desktop {
+
+std::string break_long_words(const std::string& text, int px, float width) {
+  std::string out;
+  std::string word;
+  auto flush = [&] {
+    std::string line;
+    for (std::size_t i = 0; i < word.size();) {
+      std::size_t n = 1;  // one letter: its UTF-8 continuation bytes go with it
+      while (i + n < word.size() && (static_cast<unsigned char>(word[i + n]) & 0xC0) == 0x80) ++n;
+      const std::string letter = word.substr(i, n);
+      if (!line.empty() && line_width(line + letter, px) > width) {
+        out += line + "\n";
+        line.clear();
+      }
+      line += letter;
+      i += n;
+    }
+    out += line;
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      flush();
+      out += c;
+    } else {
+      word += c;
+    }
+  }
+  flush();
+  return out;
+}
 
 namespace {
 
@@ -176,7 +208,8 @@ void Panels::draw_modal(GlRenderer& r, glm::vec2 screen, const Layout& l) const 
   if (!m.request.subject.empty()) listing += "Subject: " + m.request.subject + "\n";
   if (!m.request.text.empty()) listing += "Text: " + m.request.text + "\n";
   if (!m.request.url.empty()) listing += "Address: " + m.request.url + "\n";
-  r.draw_text(listing, 22 * s, kText, l.texts, TextAlignment::TopLeft);
+  r.draw_text(break_long_words(listing, text_pixels(22 * s), l.texts.size().x), 22 * s, kText,
+              l.texts, TextAlignment::TopLeft);
   r.draw_rect(l.share, kControl);
   r.draw_text("Share", 28 * s, kText, l.share, TextAlignment::Center);
   r.draw_rect(l.cancel, {0.4f, 0.4f, 0.44f, 1});

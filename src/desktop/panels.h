@@ -19,6 +19,11 @@ namespace vx::desktop {
 
 class GlRenderer;
 
+// `text` with every word too wide for `width` at `px` broken where the width runs out, so that a
+// long address wraps inside its panel like the words around it. Breaks between letters only,
+// never inside one.
+std::string break_long_words(const std::string& text, int px, float width);
+
 // The outside services shown as the desktop's own panels, drawn over the game: the banner as a
 // strip, full-screen ads with a countdown and a close control (a rewarded ad pays only when the
 // countdown ran out before the close), the share sheet showing the picture and the texts that

@@ -359,6 +359,7 @@ void WorldRenderer::draw(const FrameLists& frame, glm::ivec2 size) {
     }
     const glm::mat4 clip = frame.clip_from_world * d.local_to_world;
     const Material* m = d.material;
+    if (blending) glDepthFunc(m && m->in_front ? GL_ALWAYS : GL_LEQUAL);
     const Program* p = use_program(lights.shader, m, lights, eye, lookup);
     if (!p) continue;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.local_to_world)));
@@ -383,6 +384,7 @@ void WorldRenderer::draw(const FrameLists& frame, glm::ivec2 size) {
     glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
   }
   glBindVertexArray(0);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

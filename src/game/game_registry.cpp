@@ -2,6 +2,7 @@
 #include "game/game_registry.h"
 
 #include "game/ads/ad.h"
+#include "game/ads/ad_calls.h"
 #include "game/ads/ads.h"
 #include "game/ads/custom_ads.h"
 #include "game/menu/main_menu_manager.h"
@@ -33,6 +34,7 @@
 #include "game/workshop/garbage_count.h"
 #include "game/workshop/level_scene_controller.h"
 #include "game/workshop/level_ui_controller.h"
+#include "game/workshop/next_piece_outline.h"
 #include "game/workshop/object_transform.h"
 #include "game/workshop/pan_bounds.h"
 #include "game/workshop/sand_box_camera_volume_controller.h"
@@ -61,7 +63,7 @@ void register_components() {
            &PanBounds::class_desc(), &DeviceFraming::class_desc()});
   // The workshop's feedback: the garbage count, coins on the move, the outline of what is aimed at.
   add_all({&GarbageCount::class_desc(), &CoinFlight::class_desc(), &WinCoins::class_desc(),
-           &AimHighlight::class_desc()});
+           &AimHighlight::class_desc(), &NextPieceOutline::class_desc()});
   // The main menu.
   add_all({&MainMenuManager::class_desc()});
   // Advertising and cross-promotion.
@@ -88,6 +90,7 @@ void reset_statics() {
   parts_Controller::reset_statics();
   Animation::reset_statics();
   CustomAds::reset_statics();
+  AdCalls::reset_statics();
   Sharing::reset_statics();
 }
 

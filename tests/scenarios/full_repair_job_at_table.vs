@@ -66,10 +66,12 @@ frames 2
 press LevelSceneController.OnClick_DisacssambleBtn
 expect trace "vibrate"
 expect LevelSceneController.currentPrefab.index == 2
-# The cover came off with its second screw: it leaves with it, and hides nothing behind.
+# The cover is finished by its second screw: marked removed, it stays drawn in place in its own
+# look.
 wait 1.1
-expect LevelSceneController.currentPrefab.parts[1].part.MeshRenderer.material == LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.FullMaterial
-expect LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.IsmeshEnabled == false
+expect LevelSceneController.currentPrefab.parts[1].part.MeshRenderer.material == LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.ActualMaterial
+expect LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.IsmeshEnabled == true
+expect LevelSceneController.currentPrefab.parts[1].part.AssamblyPart.isRemoved == true
 wait 3
 
 # Battery: one click.

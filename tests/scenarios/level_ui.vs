@@ -36,14 +36,18 @@ expect LevelUIController.ConditionPannel.active == false
 wait 0.2
 expect LevelUIController.ConditionPannel.active == true
 
-# Two warnings 0.5 s apart: the second is cut off when the first routine ends.
+# Two warnings 0.5 s apart: each stays up 2.5 s, long enough to read; the end of the first does
+# not cut the second off.
 call LevelUIController.ShowWarning "You Need To Select Screw Tool "
 expect LevelUIController.WarningIMG.active == true
 expect LevelUIController.In_Game_Instruction_Text.text == "You Need To Select Screw Tool "
 wait 0.5
 call LevelUIController.ShowWarning "second"
 expect LevelUIController.In_Game_Instruction_Text.text == "second"
-wait 0.51
+wait 2.1
+expect LevelUIController.WarningIMG.active == true
+expect LevelUIController.In_Game_Instruction_Text.text == "second"
+wait 0.5
 expect LevelUIController.WarningIMG.active == false
 expect LevelUIController.In_Game_Instruction_Text.text == ""
 

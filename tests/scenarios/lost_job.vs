@@ -1,6 +1,6 @@
-# A lost job on the radio: taken apart, the broken speaker left unrepaired and unpaid, the
-# device put back as it is; the judgement shows the game-over panel and pays and stores
-# nothing; its RESTART sends the restart event and loads the workshop again.
+# A lost job on the radio: taken apart, the broken speaker left unrepaired and unpaid, the job
+# given up after the question; the game-over panel shows and nothing is paid or stored; its
+# RESTART sends the restart event and loads the workshop again.
 player
 pref set int "cleaned" 1
 pref set int "coins" 100
@@ -85,66 +85,23 @@ expect LevelSceneController.currentPrefab.index == 5
 expect LevelSceneController.Condition_Buttons[4].child[1].Label.text == "BROKEN"
 wait 2.3
 
-# The speaker is broken and stays so: the assemble toggle waits for its repair, the other
-# control gives the radio back as it is.
+# The speaker is broken and stays so: the assemble toggle waits for its repair; GIVE UP asks
+# first, KEEP WORKING goes back to the job, and GIVE UP confirmed loses the job at once.
 expect LevelUIController.AsableBtn.interactable == false
-expect pressable LevelSceneController.ToggleAssamble_DissAssamble#0 false
-press LevelSceneController.ToggleAssamble_DissAssamble#1
-expect object "ReturnUnrepaired".active == false
-expect LevelSceneController.ToggleAssam_dissamb_TXT.text == "Assemble"
-expect LevelSceneController.isAssembling == true
+expect pressable LevelSceneController.ToggleAssamble_DissAssamble false
+press LevelSceneController.GiveUp
+expect object "GiveUpPrompt".active == true
+expect LevelUIController.GameOverUI.active == false
+press CloseButton.Close
+expect object "GiveUpPrompt".active == false
+expect LevelSceneController.isGamecompleted == false
+press LevelSceneController.GiveUp
+press LevelSceneController.ConfirmGiveUp
+expect object "GiveUpPrompt".active == false
+expect LevelSceneController.isAssembling == false
 expect LevelSceneController.currentPrefab.parts[4].Condition == false
 
-# Putting back together, last part first.
-
-# Speaker back in.
-steer LevelSceneController.currentPrefab.parts[4].part.child[0]
-frames 2
-press LevelSceneController.OnClick_AssambleBtn
-wait 1.1
-steer LevelSceneController.currentPrefab.parts[4].part.child[1]
-frames 2
-press LevelSceneController.OnClick_AssambleBtn
-expect LevelSceneController.currentPrefab.index == 3
-wait 4.1
-
-# Board back in.
-press LevelSceneController.SolderSelection
-steer LevelSceneController.currentPrefab.parts[3].part.child[0]
-frames 2
-press LevelSceneController.OnClick_AssambleBtn
-wait 1.1
-steer LevelSceneController.currentPrefab.parts[3].part.child[1]
-frames 2
-press LevelSceneController.OnClick_AssambleBtn
-expect LevelSceneController.currentPrefab.index == 2
-wait 4.1
-
-# Battery back in.
-steer LevelSceneController.currentPrefab.parts[2].part
-frames 2
-press LevelSceneController.OnClick_AssambleBtn
-expect LevelSceneController.currentPrefab.index == 1
-wait 4.1
-
-# BackCover back in.
-press LevelSceneController.ScrewSelection
-steer LevelSceneController.currentPrefab.parts[1].part.child[0]
-frames 2
-press LevelSceneController.OnClick_AssambleBtn
-wait 1.1
-steer LevelSceneController.currentPrefab.parts[1].part.child[1]
-frames 2
-press LevelSceneController.OnClick_AssambleBtn
-expect LevelSceneController.currentPrefab.index == 0
-wait 4.1
-
-# Knob back in.
-steer LevelSceneController.currentPrefab.parts[0].part
-frames 2
-press LevelSceneController.OnClick_AssambleBtn
-
-# The last part back in: judged, lost. Nothing paid, counted or stored.
+# Given up: lost. Nothing paid, counted or stored.
 expect trace "analytics progression complete \"LevelRadio\""
 expect LevelUIController.GameOverUI.active == true
 expect LevelUIController.GameWinUI.active == false

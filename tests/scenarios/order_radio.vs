@@ -186,6 +186,8 @@ expect LevelUIController.skip_timeline_btn.active == true
 expect LevelSceneController.Level_timeline[0].TimelinePlayer.playing == true
 expect LevelSceneController.Level_timeline[0].TimelinePlayer.activation_tracks[2].target.active == false
 wait 1
+shot device_test
+expect LevelSceneController.currentPrefab.active == false
 # the dial lit, the needle on its station
 expect LevelSceneController.Level_timeline[0].TimelinePlayer.activation_tracks[2].target.active == true
 expect LevelSceneController.Level_timeline[0].TimelinePlayer.activation_tracks[3].target.active == true
@@ -205,6 +207,7 @@ wait 0.6
 expect LevelSceneController.Camera2nd.position == LevelSceneController.cameraPos_on_complete.position
 expect LevelSceneController.Camera2nd.VirtualCamera.field_of_view == 35
 until LevelUIController.CompletePopup_Pannel.active == true within 2.5
+shot completion_view
 expect LevelUIController.particle.active == false
 expect LevelUIController.FadeScreen_ForCamSwitch.active == false
 expect LevelSceneController.Camera2nd.VirtualCamera.field_of_view == 35

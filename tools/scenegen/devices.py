@@ -14,11 +14,15 @@ from scene import comp, obj, primitive
 
 HIGHLIGHT = "Dev_Highlight"
 GHOST = "Dev_Ghost"
+OUTLINE = "Dev_Outline"  # over the ghost of a piece that can be put back next
 GUARD = "Dev_Guard"
 
 MATERIALS = {
-    HIGHLIGHT: {"color": [0.25, 0.9, 1.0, 0.55], "transparent": True},
+    # Seen through whatever is before them: a cover left in place by the rule for parts finished
+    # by their last sub-piece would otherwise hide the pieces to press next.
+    HIGHLIGHT: {"color": [0.25, 0.9, 1.0, 0.55], "transparent": True, "in_front": True},
     GHOST: {"color": [0.75, 0.9, 1.0, 0.18], "transparent": True},
+    OUTLINE: {"color": [1.0, 0.78, 0.3, 0.42], "transparent": True, "in_front": True},
     GUARD: {"color": [1.0, 0.82, 0.1, 0.45], "transparent": True},
     "Dev_Metal": {"color": [0.62, 0.64, 0.68], "specular": 0.6, "gloss": 0.6},
     "Dev_Silver": {"color": [0.8, 0.81, 0.84], "specular": 0.5, "gloss": 0.55},

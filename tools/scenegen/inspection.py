@@ -12,14 +12,15 @@ CAMERA_BACK = round(CAMERA_ABOVE / math.tan(math.radians(CAMERA_PITCH)), 4)
 CAMERA_FOV = 40
 # The zoom's range holds the lens the camera starts with and the completion view's 35.
 ZOOM_MIN, ZOOM_MAX = 20, 55
-# Fast enough that a drag's target is mostly held at the bound it heads for: the camera then
-# eases there at half the remaining way a second, much the same at any frame rate.
-PAN_SPEED = 1.5
+# The pan speed before a device sets its own for its distance (PanBounds.Grip).
+PAN_SPEED = 0.01
+# How far the crosshair travels over the device for the pointer's travel over the screen: a little
+# less than as far, so that a small screw is not a twitch away.
+GRIP = 0.6
 # A drag across the whole screen (128 units of pointer axis) turns a device about half a turn.
 TURN_SPEED = 80
-# Beyond what the crosshair must reach: the pan eases toward its bound, faster the further the
-# bound is, and a little room across keeps a far screw from being a slow crawl away.
-MARGIN_X, MARGIN_Z = 0.1, 0.05
+# Beyond what the crosshair must reach: the edge of a piece is not its last pixel.
+MARGIN = 0.02
 
 
 def camera_components(room):
@@ -82,22 +83,22 @@ def device_points(template, meshes):
 
 
 def pan_bounds(template, meshes, views):
-    """How far the camera must move from its start, across (x) and along (world z), to put the
-    crosshair on any point of the device in any of its presentation views."""
-    reach = math.tan(math.radians(CAMERA_PITCH))
+    """How far the camera must move from its start, across (x) and along world z, to put the
+    crosshair on any point of the device in any of its presentation views. The pan keeps the
+    camera in the plane across its line of sight, so a point is reached where the camera's
+    height and z put it level with the point along the camera's up."""
+    up_y, up_z = math.cos(math.radians(CAMERA_PITCH)), math.sin(math.radians(CAMERA_PITCH))
     xs, zs = [], []
     for view in views:
         for p in device_points(template, meshes):
             x, y, z = rotated(p, view)
             xs.append(x)
-            zs.append(z + y / reach)
-    # No further forward than keeps the device's middle on screen with the camera's own lens.
-    ahead = CAMERA_ABOVE / math.tan(math.radians(CAMERA_PITCH + CAMERA_FOV / 2))
+            zs.append(up_z * (y * up_y + z * up_z))
     r = lambda v: round(v, 3)
-    return {"MinX": r(min(xs) - MARGIN_X), "MaxX": r(max(xs) + MARGIN_X),
-            "MinY": r(min(zs) - MARGIN_Z), "MaxY": r(min(max(zs) + MARGIN_Z, CAMERA_BACK - ahead - 0.01))}
+    return {"MinX": r(min(xs) - MARGIN), "MaxX": r(max(xs) + MARGIN),
+            "MinY": r(min(zs) - MARGIN), "MaxY": r(max(zs) + MARGIN)}
 
 
 def device_components(template, meshes, views, rest):
     return [comp("ObjectTransform", rotSpeed=TURN_SPEED, InitialRoattion=list(rest)),
-            comp("PanBounds", **pan_bounds(template, meshes, views))]
+            comp("PanBounds", Grip=GRIP, **pan_bounds(template, meshes, views))]

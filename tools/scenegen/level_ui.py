@@ -6,6 +6,7 @@ Layout on the 1280 x 720 reference screen, the banner's strip kept clear along t
 a column of controls on each side, the instructions across the top, the crosshair and the
 device in the middle. A wider phone only moves the columns apart; a tablet adds height."""
 
+import devices
 import inspection
 from orders import ORDERS
 from scene import binding, comp, obj, of
@@ -142,10 +143,9 @@ def broken_parts_panel(tiles):
                     caption="ASSEMBLE", color=PRIMARY, font=28,
                     extra=[comp("Animator", pulse_parameter="scale")], key="assamble_Btn",
                     caption_key="ToggleAssam_dissamb_TXT")
-    # The client may have the device back as it is: put back together with a part still
-    # broken, the job is lost. The assemble toggle waits for every repair to be paid.
-    give_back = closable(button("ReturnUnrepaired", "br", (-8, 8), (140, 96),
-                                [scene_op("ToggleAssamble_DissAssamble"), close("ReturnUnrepaired")],
+    # The job may be given up instead of paid for: after a question, it is lost at once. The
+    # assemble toggle puts it away.
+    give_back = closable(button("ReturnUnrepaired", "br", (-8, 8), (140, 96), [scene_op("GiveUp")],
                                 caption="GIVE UP", font=28, color=DANGER, key="ReturnUnrepaired"))
     repair_bar = el("RepairBar", "bl", (16, 128), (BROKEN_PANEL - 140, 32), [image("Bar_Back")], key="RepairBar", children=[
         el("Fill", "full", components=[image("Bar_Fill", ACCENT, filled=True, fill=0, blocks=False)],
@@ -204,6 +204,16 @@ def coin_prompt():
     ], key="PromptPannel")
 
 
+def give_up_prompt():
+    return closable(popup("GiveUpPrompt", (720, 360), [
+        label("Text", "GIVE UP THIS JOB? THE CLIENT PAYS NOTHING.", "t", (0, -36), (660, 110), 34),
+        button("Confirm", "b", (-170, 32), (300, 100), [scene_op("ConfirmGiveUp")], caption="GIVE UP",
+               color=DANGER),
+        button("KeepWorking", "b", (170, 32), (300, 100), [close("GiveUpPrompt")], caption="KEEP WORKING",
+               color=SECONDARY, font=28),
+    ], key="GiveUpPrompt"))
+
+
 def inspection_ui(tiles):
     arrow = round_button("ConditionArrow", "tl", (128, -EDGE), [ui_op("On_click_Condition")], None, side=100,
                          extra=[], caption=None)
@@ -225,8 +235,10 @@ def inspection_ui(tiles):
         readout(), progress,
         condition_panel(), arrow,
         round_button("PauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause", side=100),
+        # It shows the mode the view is in: the move picture while a drag pans (the controller
+        # shows RotateSprite on its way back to moving), the turn picture while a drag turns.
         button("MoveRotateSwitch", "bl", (128, FOOT), (100, 100), [scene_op("IsRotate_Ismove")],
-               sprite="Icon_Rotate", key="ISmoveisroatebtn"),
+               sprite="Icon_Move", key="ISmoveisroatebtn"),
         round_button("ResetRotation", "bl", (EDGE, FOOT), [scene_op("On_ClickResetRotation")], "Icon_Reset",
                      side=100),
         round_button("ScrewdriverTool", "br", (-144, FOOT), [scene_op("ScrewSelection")], "Icon_Screwdriver",
@@ -235,10 +247,12 @@ def inspection_ui(tiles):
                      key="ToolSolder", side=120),
         work("DisassembleButton", "TAKE APART", "OnClick_DisacssambleBtn", "InteractButton"),
         work("AssembleButton", "PUT BACK", "OnClick_AssambleBtn", "InteractButtonAssemble"),
-    ] + repair_top_right() + [broken_parts_panel(tiles), coin_prompt(),
-        # Between the side panels, above the work controls: under it is only the device's foot.
-        panel("Warning", "b", (0, WORK_TOP + 8), (400, 140), [
-            label("In_Game_Instruction_Text", "", size=(384, 132), font=28, key="In_Game_Instruction_Text")],
+    ] + repair_top_right() + [broken_parts_panel(tiles), coin_prompt(), give_up_prompt(),
+        # In the strip along the right that the device is framed clear of, under the hint control and
+        # above the broken parts: it never hides the piece the warning is about.
+        panel("Warning", "tr", (-EDGE, -(READOUT_TOP + READOUT_HEIGHT + 4)), (BROKEN_PANEL - 10, 110), [
+            label("In_Game_Instruction_Text", "", size=(BROKEN_PANEL - 26, 102), font=28,
+                  key="In_Game_Instruction_Text")],
             color=[0.55, 0.09, 0.08, 1], active=False, key="WarningIMG"),
     ])
 
@@ -408,7 +422,9 @@ def bench_prompt():
 
 
 def feedback_components():
-    """Beside the level controller: the garbage count and the outline of what the crosshair is on."""
+    """Beside the level controller: the garbage count, the outline of what the crosshair is on,
+    and the faint outline of the pieces that can be put back next."""
     return [comp("GarbageCount", panel="@GarbageCount", line=of("@GarbageCountText", "Label"),
                  sound=of("@SweepSound", "AudioSource")),
-            comp("AimHighlight", walking="@WalkUI")]
+            comp("AimHighlight", walking="@WalkUI"),
+            comp("NextPieceOutline", material=devices.OUTLINE)]

@@ -4,7 +4,7 @@ control, the loading screen, the menu's music and clicks, and the bootstrap of t
 object (templates/AdObject.json)."""
 
 from scene import binding, comp, obj, of, resolve_paths
-from ui import ACCENT, BLUE, PANEL, PILL, PRIMARY, ROW, button, el, full, image, label, panel
+from ui import ACCENT, BLUE, PANEL, PILL, PRIMARY, ROW, button, el, full, image, label, panel, text
 
 MENU = "@MenuManager"
 # Kept free for one more control beside the play button (the right of it, same height).
@@ -125,6 +125,8 @@ def settings_panel():
                    [menu_op("Set_BG_Mixer")], -120),
         slider_row("SoundSlider", "Icon_Speaker", "SOUND", 1.0,
                    [menu_op("Set_UI_Mixer"), click()], -230),
+        el("LinkNotice", "b", (0, 196), (520, 48), [text("NOT AVAILABLE YET", 30, "Center", ACCENT)],
+           key="LinkNotice", active=False),
     ] + link_buttons, color=PANEL, key="Setting_pannel")
     card["transform"] = {"scale": [1, 0, 1]}  # closed until the settings control opens it
     return [background, card]
@@ -158,7 +160,8 @@ def menu_manager():
         CustomAdsPanel="@CustomAdsPanel", isActive=False, Loading_Screen="@Loading_Screen",
         Loading_txt=of("@Loading_txt", "Label"), BG_Mixer="Mixer", UI_Mixer="Mixer", MinVAl=-80,
         MaxVAL=0, BG_Slider=of("@MusicSlider", "Slider"), UI_Slider=of("@SoundSlider", "Slider"),
-        CoinsTxt=of("@CoinsTxt", "Label"), fill=of("@fill", "Image"), fill1=of("@fill1", "Image"))],
+        CoinsTxt=of("@CoinsTxt", "Label"), fill=of("@fill", "Image"), fill1=of("@fill1", "Image"),
+        LinkNotice="@LinkNotice")],
         [sounds()])
     m["_id"] = "MenuManager"
     return m

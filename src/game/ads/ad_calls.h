@@ -26,6 +26,11 @@ struct AdCalls {
   static bool is_rewarded_interstitial_available();
   static void show_rewarded_interstitial(std::function<void(bool earned)> on_done);
 
+  // Whether a full-screen ad has the screen now: while one does, the others above are not shown
+  // (a rewarded one completes unearned).
+  static bool fullscreen_ad_shown();
+  static void reset_statics();
+
   // Ad, at creation: its subscription to app-state changes, whose handler only logs and queues.
   static vx::AppStateNotifier& app_state_notifier();
   static vx::MainThreadExecutor& main_thread_executor();

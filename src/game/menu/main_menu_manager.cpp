@@ -20,7 +20,8 @@ using namespace vx;
 
 VX_DEFINE_CLASS(MainMenuManager)
 void MainMenuManager::describe(ClassBuilder<MainMenuManager>& b) {
-  b.field(VX_MEMBER(Setting_pannel))
+  b.field(VX_MEMBER(LinkNotice), vx::kSerialized | vx::kOptional)
+      .field(VX_MEMBER(Setting_pannel))
       .field(VX_MEMBER(Setting_pannel_bg))
       .field(VX_MEMBER(CustomAdsPanel))
       .field(VX_MEMBER(isActive))
@@ -158,11 +159,32 @@ void MainMenuManager::Rate_Us() {
 void MainMenuManager::MoreGames() {
   Application::open_address("");
   log::info("Rate");
+  say_no_address();
 }
 
-void MainMenuManager::Privacy_Policy() { Application::open_address(""); }
+void MainMenuManager::Privacy_Policy() {
+  Application::open_address("");
+  say_no_address();
+}
 
-void MainMenuManager::TermsConditions() { Application::open_address(""); }
+void MainMenuManager::TermsConditions() {
+  Application::open_address("");
+  say_no_address();
+}
+
+void MainMenuManager::say_no_address() {
+  // These links have no address yet: a press that opened nothing says so rather than nothing.
+  if (!LinkNotice) return;
+  LinkNotice->set_active(true);
+  ++notices_;
+  start_routine(hide_link_notice());
+}
+
+Routine MainMenuManager::hide_link_notice() {
+  const int shown = notices_;
+  co_await seconds(2);
+  if (shown == notices_ && LinkNotice) LinkNotice->set_active(false);
+}
 
 void MainMenuManager::likeGame() {
   Analytics::current().design_event(design_id(":Like: Game Like"));

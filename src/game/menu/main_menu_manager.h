@@ -29,6 +29,8 @@ class MainMenuManager : public vx::Component {
   vx::Ref<vx::Slider> BG_Slider;
   vx::Ref<vx::Slider> UI_Slider;
   vx::Ref<vx::Label> CoinsTxt;
+  // A line in the settings that says a link has nowhere to go yet, for a moment.
+  vx::Ref<vx::SceneObject> LinkNotice;
 
  private:
   float slider1 = 0;
@@ -55,6 +57,9 @@ class MainMenuManager : public vx::Component {
 
  private:
   vx::Routine change_sortOrder();
+  void say_no_address();
+  vx::Routine hide_link_notice();
+  int notices_ = 0;
   vx::Routine LoadScene();
   // Applies a slider to its mixer parameter and stores its value; returns the level before the
   // -80 dB floor (1 gives 0 dB, 0 gives -100).

@@ -78,8 +78,11 @@ void Damage_part::on_create() {
 }
 
 void Damage_part::on_frame() {
-  // Every frame: the line is put together on the stack, so that the bench's frames allocate
-  // nothing.
+  // Written when the index moves rather than every frame: a line a frame buried the log (and the
+  // terminal) in thousands of copies of one number. Put together on the stack, so that the
+  // bench's frames allocate nothing.
+  if (INDEX == logged_index_) return;
+  logged_index_ = INDEX;
   char line[40] = "index::::::::::";
   constexpr std::size_t kPrefix = 15;
   const auto end = std::to_chars(line + kPrefix, line + sizeof line, INDEX).ptr;

@@ -60,6 +60,7 @@ class Damage_part : public vx::Component {
   glm::vec3 tray_initial_pos{0.0f};
   bool Dis_Assamble = false;
   float dist = 60;
+  int logged_index_ = -1;  // the INDEX last written to the log
 
   void switch_collider(int index, bool status);
 };

@@ -81,17 +81,19 @@ glm::vec3 DeviceFraming::Frame(const SceneObject& device, glm::vec2 least, glm::
   std::vector<glm::vec3> points;
   collect(device.transform(), glm::mat4(1.0f), points);
   if (points.empty()) return eye.position();
-  // The crosshair onto the middle of the device's box: the shift across the table that moves
-  // the line of sight from the device's origin to that middle.
+  // The crosshair onto the middle of the device's box: the shift across the line of sight, in
+  // the plane the pan keeps to, from the device's origin to that middle.
   Aabb box = Aabb::empty();
   for (const glm::vec3& p : points) box.expand(p);
   const glm::vec3 forward = home_rotation_ * glm::vec3(0, 0, 1);
+  const glm::vec3 up = home_rotation_ * glm::vec3(0, 1, 0);
   glm::vec3 shift{0.0f};
-  if (std::abs(forward.y) > 1e-3f) {
+  if (std::abs(up.z) > 1e-3f) {
     const glm::vec3 off = box.center() - device.transform().position();
-    shift = off - forward * (off.y / forward.y);
-    shift = {std::min(std::max(shift.x, least.x), most.x), 0,
-             std::min(std::max(shift.z, least.y), most.y)};
+    const glm::vec3 across = off - forward * glm::dot(off, forward);
+    shift.x = std::min(std::max(across.x, least.x), most.x);
+    shift.z = std::min(std::max(across.z, least.y), most.y);
+    shift.y = shift.z * up.y / up.z;
   }
   const glm::mat4 to_view =
       glm::inverse(glm::translate(glm::mat4(1.0f), home_ + shift) * glm::mat4_cast(home_rotation_));

@@ -30,10 +30,10 @@ class DeviceFraming : public vx::Component {
   // bottom-left corner, as vx::ScreenRect).
   vx::ScreenRect free_area(glm::vec2 screen) const;
   // Puts the camera, with its authored lens, where it frames the device as it stands now: first
-  // across and along the table (by no more than the pan allows, from `least` to `most`) so that
-  // the crosshair is on the middle of the device, then back or forward along its line of sight.
-  // Returns where that line of sight would have put it unshifted, the place the pan is bounded
-  // about.
+  // across its line of sight as the pan moves it (by no more than the pan allows, from `least`
+  // to `most`, across and along world z) so that the crosshair is on the middle of the device, then
+  // back or forward along its line of sight. Returns where that line of sight would have put it
+  // unshifted, the place the pan is bounded about.
   glm::vec3 Frame(const vx::SceneObject& device, glm::vec2 least, glm::vec2 most);
 
  private:

@@ -135,7 +135,12 @@ bool Electronics::aim(RayHit& into) const {
 bool Electronics::accept_click() {
   LevelSceneController& level = *LevelSceneController::instance;
   if (level.IsPreforming) return false;
-  if (!aim(hit) || !hit.object->has_tag("parts")) return false;
+  if (!aim(hit) || !hit.object->has_tag("parts")) {
+    // The work controls stay up while the aim is off the device; a press there says why it did
+    // nothing rather than nothing at all.
+    level.LeveluiController->ShowWarning("Aim The Crosshair At A Highlighted Piece");
+    return false;
+  }
   HitRay_AssamblyPart = hit.object->component<AssamblyPart>();
   AssamblyPart& piece = *HitRay_AssamblyPart;
   if (piece.is_tool_Required && piece.Assemblytool != level.ToolType) {
@@ -168,6 +173,8 @@ void Electronics::IncreasingIndex() {
   Parts& r = vx::at(parts, index);
   r.count += 1;
   if (r.count >= r.Totalcount) {
+    // Finished by one of its sub-pieces, the part object is marked removed but stays drawn in
+    // place in its own look, accessory and all.
     r.part->require_component<AssamblyPart>().isRemoved = true;
     SceneObject& row = *vx::at(level.Condition_Buttons, index);
     if (r.Condition) {
@@ -192,10 +199,6 @@ void Electronics::IncreasingIndex() {
     child_component<Image>(row, 2).sprite = r.Spriterender;
     index += 1;
     start_routine(CRDelay());
-    // Finished by one of its pieces, the part itself goes with it: drawn in its own look it
-    // would hide the parts behind it for the rest of the job.
-    if (HitRay_AssamblyPart.get() != r.part->component<AssamblyPart>())
-      start_routine(take_out_whole(r.part->require_component<AssamblyPart>()));
     if (index < static_cast<int>(parts.size())) turn_later(1);
     HitRay_AssamblyPart->isRemoved = true;
     log::info("Rotaion is Done 0 to 180");
@@ -226,12 +229,6 @@ Routine Electronics::CRDelay() {
   piece->Full_transparent();
   piece->IsmeshEnabled = false;
   LevelSceneController::instance->IsPreforming = false;
-}
-
-Routine Electronics::take_out_whole(Ref<AssamblyPart> whole) {
-  co_await seconds(1);
-  whole->Full_transparent();
-  whole->IsmeshEnabled = false;
 }
 
 void Electronics::On_Click_AssambleBtn() {
@@ -358,6 +355,19 @@ void Electronics::HighLight() {
     VisualizationAssembling(true);
   else
     visualization(true);
+}
+
+bool Electronics::has_pressable_piece() const {
+  auto pressable = [](const SceneObject& o) {
+    const auto* collider = o.component<MeshCollider>();
+    return o.component<AssamblyPart>() && collider && collider->enabled();
+  };
+  for (const Parts& r : parts) {
+    if (pressable(*r.part)) return true;
+    for (const Transform* child : r.part->transform().children())
+      if (pressable(child->object())) return true;
+  }
+  return false;
 }
 
 void Electronics::HandleVisualization(bool shouldVisualize) {

@@ -48,6 +48,8 @@ class Electronics : public vx::Component {
   void VisualizationAssembling(bool isHitting);
   void Specific_visualization(vx::Ref<vx::SceneObject> go);
   void HighLight();
+  // Whether any piece can be pressed now (its collider is on): what a hint would light up.
+  bool has_pressable_piece() const;
   void HandleVisualization(bool shouldVisualize);
 
  private:
@@ -72,6 +74,5 @@ class Electronics : public vx::Component {
   void highlight_pass(bool on);
   void ProcessPart(AssamblyPart* assemblyPart, bool isHitting);
   vx::Routine CRDelay();
-  vx::Routine take_out_whole(vx::Ref<AssamblyPart> whole);
   vx::Routine CRdelayAssembling();
 };

@@ -35,6 +35,7 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .field(VX_MEMBER(localTime_Blink), kRuntime)
       .field(VX_MEMBER(hintImage_DG), kSerialized | kOptional)
       .field(VX_MEMBER(PromptPannel))
+      .field(VX_MEMBER(GiveUpPrompt), kSerialized | kOptional)
       .field(VX_MEMBER(CoinsTXTinInspection))
       .field(VX_MEMBER(HintTXT))
       .field(VX_MEMBER(playerCapsule))
@@ -111,6 +112,8 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .op(VX_MEMBER(OnClicK_DisplayTask))
       .op(VX_MEMBER(Level_Start))
       .op(VX_MEMBER(FinalGameDecession))
+      .op(VX_MEMBER(GiveUp))
+      .op(VX_MEMBER(ConfirmGiveUp))
       .op(VX_MEMBER(ScrewSelection))
       .op(VX_MEMBER(SolderSelection))
       .op(VX_MEMBER(OnClick_DisacssambleBtn))
@@ -370,14 +373,33 @@ bool LevelSceneController::AllPartsareGood() {
   return true;
 }
 
-void LevelSceneController::FinalGameDecession() {
+bool LevelSceneController::begin_judgement() {
   // A job is judged and paid once: the device may ask again when its first part is back.
-  if (judged_) return;
+  if (judged_) return false;
   judged_ = true;
   Analytics::current().progression_event(ProgressionStatus::Complete, analytics_id());
   currentPrefab->index = 0;
   hintImage_DG->object().set_active(false);
   isGamecompleted = true;
+  return true;
+}
+
+void LevelSceneController::GiveUp() {
+  if (!currentPrefab || isGamecompleted) return;
+  if (GiveUpPrompt)
+    GiveUpPrompt->set_active(true);
+  else
+    ConfirmGiveUp();
+}
+
+void LevelSceneController::ConfirmGiveUp() {
+  if (GiveUpPrompt) GiveUpPrompt->set_active(false);
+  if (!currentPrefab || !begin_judgement()) return;
+  LeveluiController->GameOverUI->set_active(true);
+}
+
+void LevelSceneController::FinalGameDecession() {
+  if (!begin_judgement()) return;
   if (!AllPartsareGood()) {
     LeveluiController->GameOverUI->set_active(true);
     return;
@@ -523,8 +545,17 @@ void LevelSceneController::Visible_item() {
     byWatchVideo();
     return;
   }
+  // A hint lights the pieces up wherever the crosshair is: only freezing what the aim shows
+  // would charge for nothing while the aim is off the device. With nothing to press there is
+  // nothing to show, and nothing is charged.
+  Electronics& device = *currentPrefab;
+  if (!device.has_pressable_piece()) {
+    showToast("NOTHING TO HIGHLIGHT NOW", 1.5f);
+    return;
+  }
   showToast("Iteract with Highligthed item", 1);
-  currentPrefab->isHighLightActive = true;
+  device.HighLight();
+  device.isHighLightActive = true;
   // The stored count moves by the step, so a second copy's hints are not written over.
   TotalHints = Prefs::add_int("ItemHint", -1, 5);
   show_hint_count();

@@ -36,6 +36,7 @@ class LevelSceneController : public vx::Component {
   float localTime_Blink = 0;
   vx::Ref<vx::TweenComponent> hintImage_DG;
   vx::Ref<vx::SceneObject> PromptPannel;
+  vx::Ref<vx::SceneObject> GiveUpPrompt;  // the question before a job is given up
   vx::Ref<vx::Label> CoinsTXTinInspection;
   vx::Ref<vx::Label> HintTXT;
   vx::Ref<vx::SceneObject> playerCapsule;
@@ -116,6 +117,10 @@ class LevelSceneController : public vx::Component {
 
   // Judgement.
   void FinalGameDecession();
+  // GIVE UP asks first (GiveUpPrompt); confirmed, the job is lost at once, as a device judged
+  // with a broken part: nothing is paid or stored.
+  void GiveUp();
+  void ConfirmGiveUp();
 
   // Tools, work steps, repairs and hints.
   void ScrewSelection();
@@ -156,6 +161,8 @@ class LevelSceneController : public vx::Component {
   bool isLevelSelected = false;
   bool toggle = false;
   bool judged_ = false;
+  // The start of every judgement, once a job; false when the job was judged already.
+  bool begin_judgement();
   // The device test: its timeline shown, its play started, the pop-up asked for, the picture
   // chosen for the camera order, and the running delayed play.
   bool test_shown_ = false;

@@ -33,6 +33,9 @@ void LevelSceneController::Play_timeline() {
   exit_time = timeline.require_component<TimelinePlayer>().duration;
   timeline.set_active(true);
   test_shown_ = true;
+  // The test has its own copy of the device on its stage; the one on the table would stand
+  // beside it as a second one.
+  if (currentPrefab) currentPrefab->object().set_active(false);
   if (active_level_item != kPictureOrder) start_delayed_play();
 }
 
@@ -67,6 +70,7 @@ void LevelSceneController::skip_timeline() {
 
 void LevelSceneController::end_test() {
   vx::at(Level_timeline, active_level_item)->set_active(false);
+  if (currentPrefab) currentPrefab->object().set_active(true);
   LeveluiController->skip_timeline_btn->set_active(false);
   if (popup_asked_) return;
   popup_asked_ = true;

@@ -124,7 +124,10 @@ void LevelUIController::ShowWarning(std::string text) { start_routine(CR_Text(st
 Routine LevelUIController::CR_Text(std::string text) {
   WarningIMG->set_active(true);
   In_Game_Instruction_Text->text = text;
-  co_await seconds(1);
+  const int shown = ++warnings_shown_;
+  // Long enough to read a line of a dozen words; a second was gone before it was read.
+  co_await seconds(2.5f);
+  if (shown != warnings_shown_) co_return;
   WarningIMG->set_active(false);
   In_Game_Instruction_Text->text = "";
 }

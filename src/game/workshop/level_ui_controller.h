@@ -83,4 +83,5 @@ class LevelUIController : public vx::Component {
 
  private:
   vx::Routine CR_Text(std::string text);
+  int warnings_shown_ = 0;  // a later warning keeps the line up for its own time
 };

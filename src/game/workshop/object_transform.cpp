@@ -36,12 +36,15 @@ void ObjectTransform::on_frame() {
   const float a = Input::axis("Mouse X");
   const float b = Input::axis("Mouse Y");
   // The factor is the degrees-to-radians one, applied to an angle taken in degrees: a few
-  // hundredths of a degree per unit of pointer movement, which rotSpeed makes up for.
-  const float roll = a * rotSpeed * 0.017453292f;
-  const float tilt = b * rotSpeed * -0.017453292f;
+  // hundredths of a degree per unit of pointer movement, which rotSpeed makes up for. A drag
+  // across turns the device about the world's up axis and one up or down tips it about the
+  // world's right axis, its front following the pointer as if held: turned about the line of
+  // sight instead, the device would only roll in front of the player.
+  const float spin = a * rotSpeed * -0.017453292f;
+  const float tilt = b * rotSpeed * 0.017453292f;
   Transform& t = transform();
   const glm::quat turn = glm::angleAxis(glm::radians(tilt), glm::vec3(1, 0, 0)) *
-                         glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1));
+                         glm::angleAxis(glm::radians(spin), glm::vec3(0, 1, 0));
   t.set_rotation(glm::normalize(turn * t.rotation()));
 }
 

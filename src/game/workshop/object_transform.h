@@ -5,7 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/drag_area.h"
 
-// On the device: a drag in rotate mode turns it about the world's forward and right axes, and
+// On the device: a drag in rotate mode turns it about the world's up and right axes, and
 // the completion view turns it back to its rest rotation.
 class ObjectTransform : public vx::Component {
   VX_CLASS(ObjectTransform, vx::Component)

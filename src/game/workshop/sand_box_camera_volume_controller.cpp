@@ -8,8 +8,13 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/drag_area.h"
 
 using namespace vx;
+
+namespace {
+constexpr float kAxisPerPixel = 0.1f;  // the pointer axes' scale (vx::Input::axis)
+}  // namespace
 
 float SandBoxCameraVolumeController::_timeScale = 1;
 float SandBoxCameraVolumeController::last_running_scale_ = 1;
@@ -83,10 +88,18 @@ void SandBoxCameraVolumeController::touch_input() {
 
 void SandBoxCameraVolumeController::BegainDrag() {
   LevelSceneController::instance->begaindrag = true;
+  // The touch area starts a drag only once the pointer has left the press by its threshold; the
+  // whole way from the press is panned in the frame the drag begins, so that a short drag moves
+  // the view as far as it moved the pointer. That frame's own pointer movement is not read: it
+  // may hold the jump of a pointer pressed somewhere else than where it was last seen.
+  const PointerEvent& e = DragArea::current_event();
+  begin_move_ = (e.position - e.press_position) * kAxisPerPixel;
+  has_begin_move_ = true;
 }
 
 void SandBoxCameraVolumeController::EndDrag() {
   LevelSceneController::instance->begaindrag = false;
+  has_begin_move_ = false;
   isZooming = false;
 }
 
@@ -97,16 +110,28 @@ void SandBoxCameraVolumeController::touchPhaseAction(const Touch& touch) {
 }
 
 void SandBoxCameraVolumeController::pan() {
-  horizontal = Input::axis("Mouse X");
-  vertical = Input::axis("Mouse Y");
+  // A moving finger reaches the pan through the touch path as well as the frame's own: followed
+  // at once rather than eased, a second pan would double the frame's movement.
+  const std::uint64_t frame = GameTime::frame_number();
+  if (frame == panned_frame_) return;
+  panned_frame_ = frame;
+  horizontal = has_begin_move_ ? begin_move_.x : Input::axis("Mouse X");
+  vertical = has_begin_move_ ? begin_move_.y : Input::axis("Mouse Y");
+  has_begin_move_ = false;
   Transform& t = transform();
   const float k = currentMoveSpeed * Vcm->field_of_view / 100;
-  const glm::vec3 offset = (2.0f * t.up() * vertical + 2.0f * t.right() * horizontal) * k;
+  const glm::vec3 up = t.up();
+  const glm::vec3 offset = (2.0f * up * vertical + 2.0f * t.right() * horizontal) * k;
   const glm::vec3 p = t.position();
   // min and max rather than a clamp: bounds authored the wrong way round give a bound, not a fault.
   movePos = {std::min(std::max(p.x + offset.x, MinX), MaxX), p.y,
              std::min(std::max(p.z + offset.z, MinY), MaxY)};
-  t.set_position(p + (movePos - p) * std::clamp(GameTime::frame_time() * 0.5f, 0.0f, 1.0f));
+  // Up the screen is up the view: the camera keeps to the plane across its line of sight, so a
+  // drag up raises it as far as it goes forward and the device stays as near. A level camera
+  // has no forward part in its up to go by, and keeps its height.
+  if (std::abs(up.z) > 1e-3f) movePos.y = p.y + (movePos.z - p.z) * up.y / up.z;
+  // The view follows the drag at once: eased, a pan would go as far as the drag was slow.
+  t.set_position(movePos);
 }
 
 void SandBoxCameraVolumeController::pinchZoom() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -64,6 +66,9 @@ class SandBoxCameraVolumeController : public vx::Component {
   glm::vec3 movePos{0.0f};
   float vertical = 0;
   float horizontal = 0;
+  glm::vec2 begin_move_{0.0f};  // pointer axis units from the press to where the drag began
+  bool has_begin_move_ = false;
+  std::uint64_t panned_frame_ = ~std::uint64_t{0};
 
   void touch_input();
   void pan();

@@ -75,6 +75,10 @@ std::shared_ptr<Material> load_material_json(const std::string& path, const std:
       if (!value.is_boolean())
         return fail(name, path + ": \"transparent\" must be true or false", error);
       m->transparent = value.get<bool>();
+    } else if (key == "in_front") {
+      if (!value.is_boolean())
+        return fail(name, path + ": \"in_front\" must be true or false", error);
+      m->in_front = value.get<bool>();
     } else if (key == "texture") {
       if (!value.is_string())
         return fail(name, path + ": \"texture\" must be a sprite name", error);

@@ -24,6 +24,9 @@ class Material : public Asset {
   Color color = Color::white();
   std::shared_ptr<const Sprite> texture;
   bool transparent = false;
+  // A transparent surface drawn over whatever stands before it: what must be found even behind
+  // another surface (the pieces of a device that can be pressed, behind its cover).
+  bool in_front = false;
   Color emission = Color::black();
   float specular = 0;
   float gloss = 0.3f;
@@ -33,9 +36,10 @@ class Material : public Asset {
 using SpriteLookup = std::function<std::shared_ptr<const Sprite>(const std::string& name)>;
 
 // {"color": [r, g, b] or [r, g, b, a] (0..1) or "#rrggbb" / "#rrggbbaa", "texture": sprite name,
-// "transparent": bool, "emission": a colour, "specular": 0..1, "gloss": 0..1, "tiling": [u, v]
-// (above 0, at most 1000)}, every key optional. Null when the file is unreadable, a key unknown, a
-// value malformed or the texture not found; the reason is logged and stored in *error.
+// "transparent": bool, "in_front": bool (only with "transparent"), "emission": a colour,
+// "specular": 0..1, "gloss": 0..1, "tiling": [u, v] (above 0, at most 1000)}, every key optional.
+// Null when the file is unreadable, a key unknown, a value malformed or the texture not found; the
+// reason is logged and stored in *error.
 std::shared_ptr<Material> load_material_json(const std::string& path, const std::string& name,
                                              const SpriteLookup& sprite_lookup,
                                              std::string* error = nullptr);

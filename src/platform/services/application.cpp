@@ -1,5 +1,6 @@
 #include "platform/services/application.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -83,6 +84,13 @@ bool Application::allowed_address(std::string_view address) {
 }
 
 std::vector<std::string> Application::opener_command(std::string_view address) {
+  // A desktop has no store app to take a store address: its web page stands in for it.
+  constexpr std::string_view kStore = "market://";
+  std::string lower(address.substr(0, std::min(address.size(), kStore.size())));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == kStore)
+    return {"xdg-open",
+            "https://play.google.com/store/apps/" + std::string(address.substr(kStore.size()))};
   return {"xdg-open", std::string(address)};
 }
 

@@ -15,7 +15,8 @@ namespace vx {
 // open_address accepts only the http, https and market schemes and the one page scheme of the
 // settings (the maker's page in its own app); anything else is refused with a log line, and an
 // empty address does nothing. Headless, an accepted address is only traced
-// (`url open "<address>"`); on desktop it goes to the desktop's opener (xdg-open), started
+// (`url open "<address>"`); on desktop it goes to the desktop's opener (xdg-open; a market
+// address as the store's web page, which a desktop can open), started
 // directly with an argument vector and never through a shell, so the address is one argument
 // whatever it holds.
 class Application {

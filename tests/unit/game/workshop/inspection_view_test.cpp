@@ -95,23 +95,37 @@ class InspectionView : public ::testing::Test {
   ObjectTransform* device = nullptr;
 };
 
-TEST_F(InspectionView, PansWhileADragIsUnderWayInMoveModeWithinItsBoundsAtItsHeight) {
+TEST_F(InspectionView, PansWithTheDragAcrossItsLineOfSightWithinItsBounds) {
   const glm::vec3 start = view_position();
   drag({10, 0}, 20);
   EXPECT_EQ(view_position(), start) << "no drag under way: the pointer pans nothing";
 
+  // 2 × 0.6 × 40 / 100 = 0.48 per unit of axis, 10 pixels: as far whether slow or fast.
   level->begaindrag = true;
-  drag({10, 0}, 20);
-  const glm::vec3 right = view_position();
-  EXPECT_GT(right.x, start.x + 0.02f);
-  EXPECT_FLOAT_EQ(right.y, start.y);
+  drag({1, 0}, 1);
+  EXPECT_NEAR(view_position().x - start.x, 0.048f, 1e-4f) << "a 1-pixel drag";
+  camera->transform().set_position(start);
+  drag({1, 0}, 4);
+  const float slow = view_position().x - start.x;
+  camera->transform().set_position(start);
+  drag({4, 0}, 1);
+  EXPECT_NEAR(view_position().x - start.x, slow, 1e-4f) << "the same drag, ten times as fast";
+  EXPECT_FLOAT_EQ(view_position().y, start.y);
+
+  // Up the screen: up the view, which is tilted 30 degrees down, so up and forward together.
+  camera->transform().set_position(start);
+  drag({0, 1}, 2);
+  const glm::vec3 up = view_position() - start;
+  EXPECT_NEAR(up.z, 0.096f * 0.5f, 1e-4f);
+  EXPECT_NEAR(up.y, 0.096f * 0.866f, 1e-3f);
+  EXPECT_NEAR(up.x, 0, 1e-6f);
+
   drag({40, 0}, 600);  // far more than the bounds allow
-  EXPECT_LE(view_position().x, camera->MaxX);
-  EXPECT_GT(view_position().x, camera->MaxX - 0.01f);
-  drag({0, 40}, 600);  // up the screen: along the view, forward, to the far bound
-  EXPECT_LE(view_position().z, camera->MaxY);
-  EXPECT_GT(view_position().z, camera->MaxY - 0.01f);
-  EXPECT_FLOAT_EQ(view_position().y, start.y) << "the height never changes";
+  EXPECT_FLOAT_EQ(view_position().x, camera->MaxX);
+  drag({0, 40}, 600);
+  EXPECT_FLOAT_EQ(view_position().z, camera->MaxY);
+  EXPECT_NEAR(view_position().y, start.y + (camera->MaxY - start.z) * std::sqrt(3.0f), 1e-4f)
+      << "the height follows the view's plane";
 
   level->IsRotate = true;
   const glm::vec3 before = view_position();
@@ -211,15 +225,16 @@ TEST_F(InspectionView, ADragInRotateModeTurnsTheDeviceAboutTheWorldAxes) {
   EXPECT_TRUE(same_turn(device->transform().rotation(), glm::quat(1, 0, 0, 0))) << "move mode";
 
   level->IsRotate = true;
-  drag({100, 0}, 1);  // 10 units of "Mouse X": about the world's forward axis
-  const float roll = 10 * 80 * 0.017453292f;
+  drag({100, 0}, 1);  // 10 units of "Mouse X": about the world's up axis, the front to the right
+  const float angle = 10 * 80 * 0.017453292f;
   EXPECT_TRUE(same_turn(device->transform().rotation(),
-                        glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1))));
+                        glm::angleAxis(glm::radians(-angle), glm::vec3(0, 1, 0))));
 
   device->transform().set_rotation(glm::quat(1, 0, 0, 0));
-  drag({0, 100}, 1);  // up the screen: about the world's right axis, the other way
+  drag({0, 100}, 1);  // up the screen: about the world's right axis, the front tipped up
   EXPECT_TRUE(same_turn(device->transform().rotation(),
-                        glm::angleAxis(glm::radians(-roll), glm::vec3(1, 0, 0))));
+                        glm::angleAxis(glm::radians(angle), glm::vec3(1, 0, 0))));
+  EXPECT_GT((device->transform().rotation() * glm::vec3(0, 0, -1)).y, 0);
 
   // A full-width drag turns it about half a turn.
   device->transform().set_rotation(glm::quat(1, 0, 0, 0));

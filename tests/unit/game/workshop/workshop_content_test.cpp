@@ -338,7 +338,8 @@ TEST_F(WorkshopScene, CleanTheWorkshopThenTakeAnOrderToTheRepairTable) {
 }
 
 // At the repair table the crosshair is the middle of the inspection camera, which pans across
-// (x) and along (z) within the bounds its device sets, at a fixed height and tilt. Every piece of
+// (x) and along (z) within the bounds its device sets, in the plane across its line of sight
+// (its height follows z), at a fixed tilt. Every piece of
 // every part must be reachable that way while its part is the current one, at the turn that
 // presents it, with the parts before it out (their colliders off: they never block the aim),
 // and wherever the pan goes some of the device stays in view.
@@ -355,6 +356,10 @@ TEST_F(WorkshopScene, EveryPieceCanBeBroughtUnderTheCrosshairAndTheDeviceStaysIn
     SceneObject& device =
         engine.world().copy(tmpl->object(), c.spawnpos->position(), tmpl->transform().rotation());
     const glm::vec3 start = view.position();  // where the device's framing put the camera
+    const glm::vec3 up = look * glm::vec3(0, 1, 0);
+    auto eye_at = [&](float x, float z) {
+      return glm::vec3(x, start.y + (z - start.z) * up.y / up.z, z);
+    };
     Electronics& e = *device.component<Electronics>();
     for (int k = 0; k < static_cast<int>(e.parts.size()); ++k) {
       SceneObject& part = *e.parts[static_cast<std::size_t>(k)].part;
@@ -369,9 +374,9 @@ TEST_F(WorkshopScene, EveryPieceCanBeBroughtUnderTheCrosshairAndTheDeviceStaysIn
       for (SceneObject* piece : pieces) {
         bool reached = false;
         for (float x = camera.MinX; x <= camera.MaxX && !reached; x += 0.004f)
-          for (float z = camera.MinY; z <= camera.MaxY && !reached; z += 0.004f) {
+          for (float z = camera.MinY; z <= camera.MaxY && !reached; z += 0.0015f) {
             RayHit hit;
-            const Ray ray{{x, start.y, z}, look * glm::vec3(0, 0, 1)};
+            const Ray ray{eye_at(x, z), look * glm::vec3(0, 0, 1)};
             reached =
                 Physics::cast_ray(ray, 100, hit, Physics::kAllLayers) && hit.object.get() == piece;
           }
@@ -384,7 +389,7 @@ TEST_F(WorkshopScene, EveryPieceCanBeBroughtUnderTheCrosshairAndTheDeviceStaysIn
       for (float z : {camera.MinY, camera.MaxY}) {
         bool seen = false;
         auto on_screen = [&](const Transform& piece) {
-          const glm::vec3 d = glm::inverse(look) * (piece.position() - glm::vec3(x, start.y, z));
+          const glm::vec3 d = glm::inverse(look) * (piece.position() - eye_at(x, z));
           return d.z > 0 && std::abs(d.y / d.z) < tan_half &&
                  std::abs(d.x / d.z) < tan_half * 16 / 9;
         };

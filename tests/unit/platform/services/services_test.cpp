@@ -234,6 +234,7 @@ TEST_F(ServicesTest, AFaultingQueuedActionDoesNotStopTheOthers) {
 struct OpenerCase {
   const char* address;
   bool spawned;
+  const char* opened = nullptr;  // what the opener is given, when not the address itself
 };
 
 TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
@@ -249,7 +250,11 @@ TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
       {"http://example.com/; rm -rf ~", true},
       {"https://example.com/$(touch /tmp/owned)`id`", true},
       {"HTTPS://EXAMPLE.COM", true},
-      {"market://details?id=com.example.game", true},
+      // A desktop has no store app: a store address opens the store's web page.
+      {"market://details?id=com.example.game", true,
+       "https://play.google.com/store/apps/details?id=com.example.game"},
+      {"MARKET://details?id=com.example.game", true,
+       "https://play.google.com/store/apps/details?id=com.example.game"},
       {"fb://page/123", true},  // the page scheme of the settings
       {"FB://page/123", true},
       {"fbx://page/123", false},
@@ -266,7 +271,7 @@ TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
     spawned.clear();
     Application::open_address(c.address);
     if (c.spawned)
-      EXPECT_THAT(spawned, ElementsAre(ElementsAre("xdg-open", c.address)));
+      EXPECT_THAT(spawned, ElementsAre(ElementsAre("xdg-open", c.opened ? c.opened : c.address)));
     else
       EXPECT_TRUE(spawned.empty());
   }
