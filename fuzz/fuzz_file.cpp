@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include "platform/core/bvh.h"
 #include "platform/core/log.h"
+#include "platform/render/mesh.h"
 
 namespace vx::fuzz {
 namespace {
@@ -47,6 +49,16 @@ void quiet_log() {
     return true;
   }();
   (void)done;
+}
+
+void exercise_mesh(const Mesh& mesh) {
+  (void)mesh.bounds();
+  const auto& triangles = mesh.collision();
+  if (!triangles) return;
+  const Aabb box = triangles->local_bounds();
+  for (const glm::vec3 from : {glm::vec3(0, 0, -10), glm::vec3(3, 5, 7), box.center() - 1.0f})
+    (void)triangles->cast_ray({from, glm::normalize(box.center() - from + 0.001f)}, glm::mat4(1),
+                              100);
 }
 
 }  // namespace vx::fuzz

@@ -17,3 +17,15 @@ std::string input_file(const std::uint8_t* data, std::size_t size, std::string_v
 void quiet_log();
 
 }  // namespace vx::fuzz
+
+namespace vx {
+class Mesh;
+}
+
+namespace vx::fuzz {
+
+// What the game does with a model it loaded: its bounds, and rays at the triangles a mesh
+// collider casts against.
+void exercise_mesh(const Mesh& mesh);
+
+}  // namespace vx::fuzz

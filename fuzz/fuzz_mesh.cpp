@@ -2,7 +2,6 @@
 // casts rays against.
 #include "fuzz_file.h"
 #include "fuzz_target.h"
-#include "platform/core/bvh.h"
 #include "platform/render/mesh.h"
 
 VX_FUZZ_TARGET(mesh) {
@@ -10,12 +9,6 @@ VX_FUZZ_TARGET(mesh) {
   std::string why;
   auto mesh = vx::load_mesh_json(vx::fuzz::input_file(data, size, "Fuzz.json"), "Fuzz", &why);
   if (!mesh) return 0;
-  (void)mesh->bounds();
-  const auto& triangles = mesh->collision();
-  if (!triangles) return 0;
-  const vx::Aabb box = triangles->local_bounds();
-  for (const glm::vec3 from : {glm::vec3(0, 0, -10), glm::vec3(3, 5, 7), box.center() - 1.0f})
-    (void)triangles->cast_ray({from, glm::normalize(box.center() - from + 0.001f)}, glm::mat4(1),
-                              100);
+  vx::fuzz::exercise_mesh(*mesh);
   return 0;
 }

@@ -83,21 +83,33 @@ vx::desktop::QualityChoice quality_choice(const std::string& name) {
 
 // The script's run shown in a window: the same frames, drawn, and its shots are the window's
 // picture. The script's hands stay its only input.
-int run_script_in_window(const Options& o) {
+// A silent window for a run the runner drives, its frames run by the runner's hooks; null (and
+// one line naming the cause, with `hint`) when no window can be had.
+std::unique_ptr<vx::desktop::Desktop> open_scripted_window(const Options& o,
+                                                           vx::driver::RunnerHooks& hooks,
+                                                           const char* hint) {
   std::string why;
   vx::desktop::Desktop::Options window;
   window.sound = false;
   window.quality = quality_choice(o.quality);
   auto desktop = vx::desktop::Desktop::open(window, &why);
   if (!desktop) {
-    std::fprintf(stderr, "voltaryx: %s; drop --window to run the script headless\n", why.c_str());
-    return 1;
+    std::fprintf(stderr, "voltaryx: %s; %s\n", why.c_str(), hint);
+    return nullptr;
   }
-  vx::driver::RunnerHooks hooks = vx::app::make_runner_hooks();
   vx::desktop::Desktop& d = *desktop;
-  d.set_draws_frames(!o.shots_only);
+  hooks = vx::app::make_runner_hooks();
   hooks.booted = [&d](vx::Engine& engine) { d.show(engine); };
   hooks.run_frame = [&d](vx::Engine& engine, double seconds) { d.scripted_frame(engine, seconds); };
+  return desktop;
+}
+
+int run_script_in_window(const Options& o) {
+  vx::driver::RunnerHooks hooks;
+  auto desktop = open_scripted_window(o, hooks, "drop --window to run the script headless");
+  if (!desktop) return 1;
+  vx::desktop::Desktop& d = *desktop;
+  d.set_draws_frames(!o.shots_only);
   if (!o.frame_times.empty()) {
     d.record_frame_times();
     hooks.shot_taken = [&d](const std::string& name) { d.mark_frame(name); };
@@ -112,21 +124,13 @@ int run_script_in_window(const Options& o) {
 // The player's session in the window, played on their own data folder, run as the script that
 // its input makes and written to o.record as it goes (docs/scenarios.md, "Recording a session").
 int run_recorded_session(const Options& o) {
-  std::string why;
-  vx::desktop::Desktop::Options window;
-  window.sound = false;
-  window.quality = quality_choice(o.quality);
-  auto desktop = vx::desktop::Desktop::open(window, &why);
-  if (!desktop) {
-    std::fprintf(stderr, "voltaryx: %s; --record plays in a window\n", why.c_str());
-    return 1;
-  }
+  vx::driver::RunnerHooks hooks;
+  auto desktop = open_scripted_window(o, hooks, "--record plays in a window");
+  if (!desktop) return 1;
   vx::desktop::Desktop& d = *desktop;
   d.set_takes_input(true);
-  vx::driver::RunnerHooks hooks = vx::app::make_runner_hooks();
-  hooks.booted = [&d](vx::Engine& engine) { d.show(engine); };
-  hooks.run_frame = [&d](vx::Engine& engine, double seconds) { d.scripted_frame(engine, seconds); };
   vx::driver::set_runner_hooks(hooks);
+  std::string why;
   vx::driver::SessionRecorder recorder(
       o.record, {[&d] { return d.take_input(); }, [&d] { return d.closed(); }}, o.seed);
   if (!recorder.open(why)) {
