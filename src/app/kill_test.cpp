@@ -17,6 +17,7 @@
 
 #include "app/session.h"
 #include "game/state/global_values.h"
+#include "game/state/stored_keys.h"
 #include "platform/content/content_error.h"
 #include "platform/core/bit_cast.h"
 #include "platform/core/uniform.h"
@@ -36,30 +37,22 @@ constexpr const char* kStore = "prefs.sqlite";
 // a NUL inside.
 const std::vector<std::string>& all_keys() {
   static const std::vector<std::string> keys = [] {
-    std::vector<std::string> k = {"cleaned",
-                                  "ItemHint",
-                                  "coins",
-                                  "LevelCount",
-                                  "0",
-                                  "1",
-                                  "2",
-                                  "3",
-                                  "4",
-                                  "5",
-                                  "isfirsttime",
-                                  "slider1",
-                                  "slider2",
-                                  "LatestAds1",
-                                  "AdsIndex0",
-                                  "AdsIndex1",
-                                  "AdsIndex2",
-                                  "Money",
-                                  "level",
-                                  "gameRated",
-                                  "",
-                                  "two words",
-                                  "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",
-                                  std::string("nul\0inside", 10)};
+    namespace stored = game::keys;
+    std::vector<std::string> k;
+    for (const game::StoredKey& key :
+         {stored::kCleaned, stored::kHints, stored::kCoins, stored::kLevelCount})
+      k.emplace_back(key.name);
+    for (int i = 0; i < stored::kOrderKeys; ++i) k.push_back(stored::order_done(i));
+    for (const game::StoredKey& key : {stored::kFirstTime, stored::kMusicSlider,
+                                       stored::kInterfaceSlider, stored::kPromotionReset})
+      k.emplace_back(key.name);
+    for (std::size_t i = 0; i < 3; ++i) k.push_back(stored::tile_at(i));
+    for (const game::StoredKey& key : {stored::kMoney, stored::kLevel, stored::kGameRated})
+      k.emplace_back(key.name);
+    for (const std::string& odd :
+         {std::string(), std::string("two words"), std::string("\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"),
+          std::string("nul\0inside", 10)})
+      k.push_back(odd);
     for (int i = 0; i < 24; ++i) k.push_back("kt" + std::to_string(i));
     return k;
   }();

@@ -21,6 +21,7 @@ SIDE_PANEL = 420    # the condition panel along the left
 BROKEN_PANEL = 400  # the broken parts along the right
 TOOLS_TOP = FOOT + 120  # the top of the lowest row of controls (the tools)
 WORK_TOP = FOOT + 100   # the top of the work control in the middle
+REPAIR_PRICE = 5        # coins a broken part costs: the game's kRepairPrice
 READOUT_TOP, READOUT_HEIGHT = 100, 56  # the name of the part under the crosshair, under the hints
 
 
@@ -197,10 +198,10 @@ def repair_top_right():
 def coin_prompt():
     # Full screen, so that no other row's repair can be asked for before this one is paid.
     return popup("PromptPannel", (640, 320), [
-        label("Text", "REPAIR THIS PART FOR 5 COINS?", "t", (0, -36), (600, 110), 34),
+        label("Text", f"REPAIR THIS PART FOR {REPAIR_PRICE} COINS?", "t", (0, -36), (600, 110), 34),
         button("PayButton", "b", (0, 32), (280, 100),
                [scene_op("CoinsDecreaseinRepare"), binding("@CoinFlights", "CoinFlight", "Play")],
-               caption="PAY 5", color=PRIMARY),
+               caption=f"PAY {REPAIR_PRICE}", color=PRIMARY),
     ], key="PromptPannel")
 
 

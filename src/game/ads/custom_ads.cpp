@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/state/stored_keys.h"
 #include "platform/content/settings.h"
 #include "platform/content/sprite_resources.h"
 #include "platform/core/fault.h"
@@ -37,7 +38,7 @@ void CustomAds::reset_statics() {
 
 namespace {
 
-std::string order_key(std::size_t position) { return "AdsIndex" + std::to_string(position); }
+std::string order_key(std::size_t position) { return game::keys::tile_at(position); }
 
 int parse_index(const std::string& name) {
   int value = 0;
@@ -56,8 +57,8 @@ void CustomAds::on_create() {
 }
 
 void CustomAds::on_start() {
-  if (Prefs::get_int("LatestAds1", 0) == 0) {
-    Prefs::set_int("LatestAds1", 1);
+  if (Prefs::get_int(game::keys::kPromotionReset.name, 0) == 0) {
+    Prefs::set_int(game::keys::kPromotionReset.name, 1);
     ResetSequenceOfAds();
   }
   currentAdIndex = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/state/balance_text.h"
+#include "game/state/stored_keys.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/settings.h"
 #include "platform/core/fault.h"
@@ -17,6 +18,9 @@
 #include "platform/services/prefs.h"
 
 using namespace vx;
+namespace keys = vx::game::keys;
+using vx::game::kCoinFloor;
+using vx::game::kCoinGift;
 
 VX_DEFINE_CLASS(MainMenuManager)
 void MainMenuManager::describe(ClassBuilder<MainMenuManager>& b) {
@@ -55,8 +59,6 @@ void MainMenuManager::describe(ClassBuilder<MainMenuManager>& b) {
 namespace {
 
 constexpr float kVolumeFloor = -80;
-constexpr int kCoinFloor = 10;
-constexpr int kCoinGift = 100;
 constexpr const char* kFacebookApp = "com.facebook.katana";
 
 }  // namespace
@@ -66,19 +68,19 @@ void MainMenuManager::on_create() {
   CustomAdsPanel->set_active(true);
   // Quietly: the mixers are set just below, and a slider's own bindings (the interface slider
   // clicks) are for the player's moves.
-  if (Prefs::has("slider1")) {
-    slider1 = Prefs::get_float("slider1");
+  if (Prefs::has(keys::kMusicSlider.name)) {
+    slider1 = Prefs::get_float(keys::kMusicSlider.name);
     BG_Slider->set_value_quietly(slider1);
   }
-  if (Prefs::has("slider2")) {
-    slider2 = Prefs::get_float("slider2");
+  if (Prefs::has(keys::kInterfaceSlider.name)) {
+    slider2 = Prefs::get_float(keys::kInterfaceSlider.name);
     UI_Slider->set_value_quietly(slider2);
   }
   Set_BG_Mixer();
   Set_UI_Mixer();
-  if (!Prefs::has("coins") || Prefs::get_int("coins") <= kCoinFloor)
-    Prefs::set_int("coins", kCoinGift);
-  CoinsTxt->text = game::balance_text(Prefs::get_int("coins"));
+  if (!Prefs::has(keys::kCoins.name) || Prefs::get_int(keys::kCoins.name) <= kCoinFloor)
+    Prefs::set_int(keys::kCoins.name, kCoinGift);
+  CoinsTxt->text = game::balance_text(Prefs::get_int(keys::kCoins.name));
   tween::fill(*fill1, 1, 5).set_ease(Ease::Linear).set_loops(-1, LoopMode::Restart).set_delay(1);
   play_btn_anim();
 }
@@ -137,11 +139,11 @@ float MainMenuManager::apply_volume(const Slider& slider, const MixerAsset& mixe
 }
 
 void MainMenuManager::Set_BG_Mixer() {
-  bgValue = apply_volume(*BG_Slider, *BG_Mixer, "BG_VOL", "slider1");
+  bgValue = apply_volume(*BG_Slider, *BG_Mixer, "BG_VOL", keys::kMusicSlider.name);
 }
 
 void MainMenuManager::Set_UI_Mixer() {
-  UiValue = apply_volume(*UI_Slider, *UI_Mixer, "UI_VOL", "slider2");
+  UiValue = apply_volume(*UI_Slider, *UI_Mixer, "UI_VOL", keys::kInterfaceSlider.name);
   log::info("UI_Slider.value");
 }
 

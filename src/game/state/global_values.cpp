@@ -1,8 +1,10 @@
 #include "game/state/global_values.h"
 
+#include "game/state/stored_keys.h"
 #include "platform/services/prefs.h"
 
 using vx::Prefs;
+namespace keys = vx::game::keys;
 
 bool GlobalValues::levelReset = false;
 int GlobalValues::levelResetTimes = 0;
@@ -14,13 +16,17 @@ std::string GlobalValues::rewardedInterstitialID;
 std::string GlobalValues::videoID;
 std::string GlobalValues::appOpenAd;
 
-int GlobalValues::currentMoney() { return Prefs::get_int("Money", 0); }
-void GlobalValues::currentMoney(int value) { Prefs::set_int("Money", value); }
-int GlobalValues::currentLevel() { return Prefs::get_int("level", 1); }
-void GlobalValues::currentLevel(int value) { Prefs::set_int("level", value); }
-int GlobalValues::gameRated() { return Prefs::get_int("gameRated"); }
+int GlobalValues::currentMoney() {
+  return Prefs::get_int(keys::kMoney.name, keys::kMoney.when_absent);
+}
+void GlobalValues::currentMoney(int value) { Prefs::set_int(keys::kMoney.name, value); }
+int GlobalValues::currentLevel() {
+  return Prefs::get_int(keys::kLevel.name, keys::kLevel.when_absent);
+}
+void GlobalValues::currentLevel(int value) { Prefs::set_int(keys::kLevel.name, value); }
+int GlobalValues::gameRated() { return Prefs::get_int(keys::kGameRated.name); }
 void GlobalValues::gameRated(int value) {
-  Prefs::set_int("gameRated", value);
+  Prefs::set_int(keys::kGameRated.name, value);
   Prefs::save();
 }
 

@@ -6,6 +6,7 @@
 #include "game/state/balance_text.h"
 #include "game/state/content_bounds.h"
 #include "game/state/saturating_int.h"
+#include "game/state/stored_keys.h"
 #include "game/workshop/button_client_script.h"
 #include "game/workshop/level_ui_controller.h"
 #include "platform/animation/animator.h"
@@ -17,6 +18,10 @@
 #include "platform/services/prefs.h"
 
 using namespace vx;
+namespace keys = vx::game::keys;
+using vx::game::kHintsForAnAd;
+using vx::game::kOffersAgainAt;
+using vx::game::kRepairPrice;
 
 Ref<LevelSceneController> LevelSceneController::instance;
 int LevelSceneController::DamgeCount = 0;
@@ -163,7 +168,7 @@ void LevelSceneController::on_create() {
   instance = this;
   LeveluiController = component<LevelUIController>();
   start_routine(LeveluiController->Fadescreenfun(2));
-  if (Prefs::has("cleaned")) {
+  if (Prefs::has(keys::kCleaned.name)) {
     Tablet->set_active(true);
     TabletInstruction->set_active(true);
     InstructionBar->text = "FIND TABLET AND SEE IF THERE IS ANY PENDING ORDER TO COMPLETE...";
@@ -171,13 +176,13 @@ void LevelSceneController::on_create() {
     GarbageCollection->set_active(true);
     GarbageInstruction->set_active(true);
   }
-  TotalHints = Prefs::get_int("ItemHint", 5);
+  TotalHints = Prefs::get_int(keys::kHints.name, keys::kHints.when_absent);
   show_hint_count();
 }
 
 void LevelSceneController::on_start() {
   Load_Data();
-  CoinsTXTinInspection->text = game::balance_text(Prefs::get_int("coins"));
+  CoinsTXTinInspection->text = game::balance_text(Prefs::get_int(keys::kCoins.name));
   start_routine(ShowAd());
 }
 
@@ -265,7 +270,7 @@ void LevelSceneController::On_Click_InteractClean() {
   --TotalGarbages;
   object().world().destroy(*target);
   if (TotalGarbages <= 0) {
-    Prefs::set_int("cleaned", 1);
+    Prefs::set_int(keys::kCleaned.name, 1);
     SceneLoader::current().load(SceneLoader::current().active_scene_name());
   }
 }
@@ -298,10 +303,10 @@ void LevelSceneController::ForceSetPositionAndRotation() {
 // ---- orders ----
 
 void LevelSceneController::Load_Data() {
-  if (Prefs::get_int("LevelCount") >= 5)
-    for (int i = 0; i <= 5; ++i) Prefs::remove(std::to_string(i));
+  if (Prefs::get_int(keys::kLevelCount.name) >= kOffersAgainAt)
+    for (int i = 0; i < keys::kOrderKeys; ++i) Prefs::remove(keys::order_done(i));
   for (int i = 0; i <= 5; ++i)
-    if (Prefs::has(std::to_string(i))) vx::at(Client, i).Isdone = true;
+    if (Prefs::has(keys::order_done(i))) vx::at(Client, i).Isdone = true;
 }
 
 void LevelSceneController::Populatingclients() {
@@ -362,7 +367,7 @@ void LevelSceneController::spawn() {
     SceneObject& row = world.copy(*ConditionButton, &ConditionParent->transform());
     Condition_Buttons.push_back(&row);
   }
-  if (!Prefs::has("isfirsttime")) HintIF_FirstTime->set_active(true);
+  if (!Prefs::has(keys::kFirstTime.name)) HintIF_FirstTime->set_active(true);
 }
 
 // ---- judgement and payment ----
@@ -410,11 +415,11 @@ void LevelSceneController::FinalGameDecession() {
   LeveluiController->Clientimage->sprite = order.ClientImage;
   LeveluiController->ClientTaskTxt->text = order.longDiscription;
   LeveluiController->RewardTxt->text = " + " + std::to_string(order.JobReward) + "  $ ";
-  Prefs::add_int("coins", order.JobReward);
+  Prefs::add_int(keys::kCoins.name, order.JobReward);
   // 0 for the first win, one more for each later one.
-  Prefs::add_int("LevelCount", 1, -1);
-  Prefs::set_int(std::to_string(currentlevel), currentlevel);
-  Prefs::set_int("isfirsttime", 0);
+  Prefs::add_int(keys::kLevelCount.name, 1, -1);
+  Prefs::set_int(keys::order_done(currentlevel), currentlevel);
+  Prefs::set_int(keys::kFirstTime.name, 0);
 }
 
 // ---- tools and work steps ----
@@ -519,7 +524,7 @@ void LevelSceneController::CoinsDecreaseinRepare() {
   const float step = ui.TotalCounter != 0 ? 1.0f / static_cast<float>(ui.TotalCounter)
                                           : std::numeric_limits<float>::infinity();
   bar.set_fill_amount(bar.shown_fill() + step);
-  CoinsTXTinInspection->text = game::balance_text(Prefs::add_int("coins", -5));
+  CoinsTXTinInspection->text = game::balance_text(Prefs::add_int(keys::kCoins.name, -kRepairPrice));
   PromptPannel->set_active(false);
   unlock_assembly_when_paid();
 }
@@ -557,7 +562,7 @@ void LevelSceneController::Visible_item() {
   device.HighLight();
   device.isHighLightActive = true;
   // The stored count moves by the step, so a second copy's hints are not written over.
-  TotalHints = Prefs::add_int("ItemHint", -1, 5);
+  TotalHints = Prefs::add_int(keys::kHints.name, -1, keys::kHints.when_absent);
   show_hint_count();
 }
 
@@ -581,7 +586,7 @@ void LevelSceneController::byWatchVideo() {
 
 void LevelSceneController::Reward(bool isDone) {
   if (!isDone) return;
-  TotalHints = Prefs::add_int("ItemHint", 2, 5);
+  TotalHints = Prefs::add_int(keys::kHints.name, kHintsForAnAd, keys::kHints.when_absent);
   HintCountTxt->text = std::to_string(TotalHints);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/state/balance_text.h"
+#include "game/state/stored_keys.h"
 #include "game/workshop/level_scene_controller.h"
 #include "platform/core/fault.h"
 #include "platform/services/prefs.h"
@@ -26,7 +27,7 @@ void WinCoins::on_frame() {
   pending_ = false;
   const LevelSceneController& level = *LevelSceneController::instance;
   const int reward = vx::at(level.Client, level.currentlevel).JobReward;
-  const int balance = Prefs::get_int("coins");
+  const int balance = Prefs::get_int(game::keys::kCoins.name);
   counter->text = game::balance_text(balance - reward);
   Ref<Label> shown = counter;
   const int n = coins;
