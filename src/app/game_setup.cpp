@@ -13,7 +13,7 @@ ContentErrors install_game(Engine& engine, bool headless) {
   game::register_components();
   ContentErrors errors = install_engine_services(engine, headless);
   // The pause button's key on a keyboard, in the window and in scripts alike.
-  bind_key_to_control(engine, "Escape", "On_click_pauseBtn");
+  bind_key_to_control(engine, "Escape", "pause");
   ContentErrors content = validate_content(content_root());
   // Both read the settings: a problem there is listed once.
   std::erase_if(errors, [&](const ContentError& e) {

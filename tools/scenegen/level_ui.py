@@ -44,9 +44,10 @@ def closable(o):
 
 
 def round_button(name, anchor, pos, ops, icon, caption=None, key=None, active=True, side=180,
-                 extra=(), caption_key=None):
+                 extra=(), caption_key=None, role=None):
     return button(name, anchor, pos, (side, side), ops, sprite="Tool_Normal", icon=icon,
-                  caption=caption, key=key, active=active, extra=extra, caption_key=caption_key)
+                  caption=caption, key=key, active=active, extra=extra, caption_key=caption_key,
+                  role=role)
 
 
 # ---- walking ----
@@ -62,7 +63,7 @@ def walking_ui():
         full("LookArea", [comp("DragArea")], key="LookArea"),
         el("Joystick", "bl", (40, FOOT), (240, 240), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
            [knob], key="Joystick"),
-        round_button("WalkPauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause",
+        round_button("WalkPauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause", role="pause",
                      side=100),
         round_button("CleanButton", "br", (-40, FOOT + 196), [scene_op("On_Click_InteractClean")],
                      "Icon_Broom", "CLEAN", key="IntractClean_btn", active=False),
@@ -235,7 +236,8 @@ def inspection_ui(tiles):
             label("HintTXT", "", size=(484, 72), font=28, key="HintTXT")], color=PILL, blocks=False),
         readout(), progress,
         condition_panel(), arrow,
-        round_button("PauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause", side=100),
+        round_button("PauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause", side=100,
+                     role="pause"),
         # It shows the mode the view is in: the move picture while a drag pans (the controller
         # shows RotateSprite on its way back to moving), the turn picture while a drag turns.
         button("MoveRotateSwitch", "bl", (128, FOOT), (100, 100), [scene_op("IsRotate_Ismove")],

@@ -73,7 +73,7 @@ def tint(color, k):
 
 def button(name, anchor, pos, size, bindings=(), sprite="Button", color=None, caption=None,
            icon=None, font=32, active=True, key=None, extra=(), children=(), interactable=True,
-           caption_key=None):
+           caption_key=None, role=None):
     """A control; its own image is its target graphic (filled in by the path pass). A coloured
     control's picture is white and takes its colour from the button's tint, so that the
     disabled tint darkens it and keeps the white caption readable. A round control (sprite
@@ -97,7 +97,7 @@ def button(name, anchor, pos, size, bindings=(), sprite="Button", color=None, ca
               [image(sprite, WHITE),
                comp("Button", interactable=interactable, target_image="@self",
                     normal_color=colour, disabled_color=tint(colour, 0.55),
-                    on_click=list(bindings))] + list(extra),
+                    on_click=list(bindings), **({"role": role} if role else {}))] + list(extra),
               kids + list(children), active=active, key=key)
 
 

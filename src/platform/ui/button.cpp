@@ -20,6 +20,7 @@ void Button::describe(ClassBuilder<Button>& b) {
       .field(VX_MEMBER(normal_color))
       .field(VX_MEMBER(disabled_color))
       .field(VX_MEMBER(on_click))
+      .field(VX_MEMBER(role))
       .op(VX_MEMBER(press))
       .op("click", &Button::click_op);
 }

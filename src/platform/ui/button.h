@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/image.h"
@@ -21,6 +22,9 @@ class Button : public Component {
   Color normal_color = Color::white();
   Color disabled_color{0.78f, 0.78f, 0.78f, 0.5f};
   std::vector<Binding> on_click;
+  // What the control stands for ("pause"), given by content: keys and backends find a control by
+  // its role, never by the operation it happens to call.
+  std::string role;
 
   // Code listeners run after the authored bindings; they are not copied with templates.
   void add_listener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }

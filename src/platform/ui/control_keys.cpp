@@ -6,19 +6,18 @@
 
 namespace vx {
 
-Button* button_bound_to(const World& world, std::string_view operation) {
+Button* button_with_role(const World& world, std::string_view role) {
   for (Button* b : Button::enabled_buttons(world))
-    for (const Binding& binding : b->on_click)
-      if (binding.operation == operation) return b;
+    if (b->role == role) return b;
   return nullptr;
 }
 
-void bind_key_to_control(Engine& engine, std::string key, std::string operation) {
+void bind_key_to_control(Engine& engine, std::string key, std::string role) {
   InputState* input = engine.module<InputState>();
   if (!input) return;
   World& world = engine.world();
-  input->key_actions().bind(std::move(key), [&world, op = std::move(operation)] {
-    if (Button* b = button_bound_to(world, op)) b->click();
+  input->key_actions().bind(std::move(key), [&world, role = std::move(role)] {
+    if (Button* b = button_with_role(world, role)) b->click();
   });
 }
 

@@ -451,18 +451,20 @@ TEST_F(UiTest, TheHeldButtonIsTheOneAReleaseWouldClick) {
   }
 }
 
-// A key bound to a control clicks the enabled button bound to it, in the frame it goes down, as
+// A key bound to a control clicks the enabled button of that role, in the frame it goes down, as
 // a tap would: not through a button that cannot be clicked, not for another key.
 TEST_F(UiTest, AKeyClicksTheButtonBoundToItsControl) {
   if (!engine.module<InputState>()) install_input(engine);
   SceneObject& root = canvas();
   auto& other = image(root, "other", {400, 100}, {100, 100}).object().add_component<Button>();
   other.on_click = {bind("Say")};
-  EXPECT_EQ(button_bound_to(engine.world(), "Hit"), nullptr);
+  other.role = "back";
+  EXPECT_EQ(button_with_role(engine.world(), "pause"), nullptr);
   auto& pause = image(root, "pause", {100, 100}, {100, 100}).object().add_component<Button>();
   pause.on_click = {bind("Show"), bind("Hit")};
-  EXPECT_EQ(button_bound_to(engine.world(), "Hit"), &pause);
-  bind_key_to_control(engine, "Escape", "Hit");
+  pause.role = "pause";
+  EXPECT_EQ(button_with_role(engine.world(), "pause"), &pause);
+  bind_key_to_control(engine, "Escape", "pause");
   auto press = [&](const char* key) {
     engine.module<InputState>()->push(InputEvent::key_down(key));
     engine.frame(1.0 / 60);
@@ -476,7 +478,7 @@ TEST_F(UiTest, AKeyClicksTheButtonBoundToItsControl) {
   press("Escape");
   pause.interactable = true;
   pause.object().set_active(false);
-  EXPECT_EQ(button_bound_to(engine.world(), "Hit"), nullptr);
+  EXPECT_EQ(button_with_role(engine.world(), "pause"), nullptr);
   press("Escape");
   EXPECT_EQ(target->calls, (Calls{"Show null", "Hit"}));
 }
