@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/game_registry.h"
-#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
 #include "platform/content/scene_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/services/prefs.h"

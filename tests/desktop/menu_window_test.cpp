@@ -4,7 +4,7 @@
 #include <string>
 
 #include "desktop/gl_renderer.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/content/scene_loader.h"
 #include "platform/render/sprite.h"
 #include "platform/services/application.h"

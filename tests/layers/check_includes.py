@@ -3,7 +3,8 @@
 
 The engine's folders are ordered; a file may include its own folder and the folders before it.
 The game may include the engine, its own folder, the game state and the one table of ad calls;
-only the game's registry sees every game folder. The backends and the scenario runner see the
+only the game's registry sees every game folder. The workshop's own folders are ordered too,
+with its two hubs open to all of them. The backends and the scenario runner see the
 engine only. Exit 1 lists every include that breaks a rule.
 """
 import pathlib
@@ -13,6 +14,11 @@ import sys
 ENGINE_ORDER = ["core", "scene", "content", "input", "audio", "animation", "services", "render",
                 "physics", "ui"]
 AD_CALLS = "game/ads/ad_calls.h"
+# The workshop's folders, in order: each includes its own and those before it. The two hubs, the
+# level controller and the level interface (each with its static instance), serve every folder.
+WORKSHOP_ORDER = ["walking", "device", "inspection", "level", "level_ui", "feedback"]
+WORKSHOP_HUBS = ("game/workshop/level/level_scene_controller.h",
+                 "game/workshop/level_ui/level_ui_controller.h")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -45,6 +51,8 @@ def problem(source, target):
         if ttop != "game":
             return "the game includes only the engine and itself"
         sub, tsub = source.split("/")[1], target.split("/")[1]
+        if sub == tsub == "workshop" and "." not in source.split("/")[2]:
+            return workshop_problem(source, target)
         if "." in sub or sub == tsub or tsub == "state":
             return None  # the game's registry, the folder itself, the shared state
         if target == AD_CALLS:
@@ -52,6 +60,18 @@ def problem(source, target):
         return "game folder %s includes game folder %s" % (sub, tsub)
     if top in ("desktop", "driver"):
         return None if ttop in ("platform", top) else top + " sees only the engine"
+    return None
+
+
+def workshop_problem(source, target):
+    """Why a file of one workshop folder may not include `target` of the workshop, or None."""
+    if target in WORKSHOP_HUBS:
+        return None
+    here, there = source.split("/")[2], target.split("/")[2]
+    if here not in WORKSHOP_ORDER or there not in WORKSHOP_ORDER:
+        return "not in a known workshop folder"
+    if WORKSHOP_ORDER.index(there) > WORKSHOP_ORDER.index(here):
+        return "workshop folder %s includes the later folder %s" % (here, there)
     return None
 
 

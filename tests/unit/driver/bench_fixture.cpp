@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "driver/trace.h"
-#include "game/workshop/first_person_controller.h"
+#include "game/workshop/walking/first_person_controller.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"

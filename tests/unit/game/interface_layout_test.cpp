@@ -15,10 +15,11 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/part_holder/bench_guide.h"
 #include "game/part_holder/damage_part.h"
-#include "game/workshop/assambly_part.h"
-#include "game/workshop/electronics.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/device/assambly_part.h"
+#include "game/workshop/device/electronics.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
+#include "layout_audit.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/screen.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
-#include "layout_audit.h"
 
 namespace vx::test {
 namespace {

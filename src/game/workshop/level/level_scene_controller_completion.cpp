@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/ads/ad_calls.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
-#include "game/workshop/object_transform.h"
+#include "game/workshop/inspection/object_transform.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/animation/timeline.h"
 #include "platform/content/scene_loader.h"
 #include "platform/render/virtual_camera.h"

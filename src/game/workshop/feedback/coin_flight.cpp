@@ -1,4 +1,4 @@
-#include "game/workshop/coin_flight.h"
+#include "game/workshop/feedback/coin_flight.h"
 
 #include <algorithm>
 

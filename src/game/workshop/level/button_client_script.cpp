@@ -1,9 +1,8 @@
-#include "game/workshop/button_client_script.h"
+#include "game/workshop/level/button_client_script.h"
 
-#include "game/state/content_bounds.h"
-#include "game/workshop/clients.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level/clients.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fault.h"
 #include "platform/core/ref_type.h"
@@ -33,16 +32,4 @@ void ButtonClientScript::OnClicK___Repair() {
   Text->color = Color{0, 1, 0, 1};
   level.On_Click_Repair_Button();
   level.CoinsDecreasePnl();
-}
-
-void Clients::describe(RecordBuilder<Clients>& b) {
-  b.field(VX_MEMBER(Isdone))
-      .field(VX_MEMBER(isActive))
-      .field(VX_MEMBER(ClientName))
-      .field(VX_MEMBER(ShortDiscription))
-      .field(VX_MEMBER(longDiscription))
-      .field(VX_MEMBER(ClientImage))
-      .field(VX_MEMBER(JobReward))
-      .within(0, vx::game::kMaxJobReward)
-      .field(VX_MEMBER(TasksToDo));
 }

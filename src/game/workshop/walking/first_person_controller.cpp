@@ -1,4 +1,4 @@
-#include "game/workshop/first_person_controller.h"
+#include "game/workshop/walking/first_person_controller.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "game/workshop/parts.h"
+#include "game/workshop/device/parts.h"
 
 #include "game/state/content_bounds.h"
-#include "game/workshop/tools.h"
+#include "game/workshop/device/tools.h"
 #include "platform/core/ref_type.h"
 
 void Parts::describe(vx::RecordBuilder<Parts>& b) {

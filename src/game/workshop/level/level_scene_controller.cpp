@@ -1,4 +1,4 @@
-#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
 
 #include <limits>
 
@@ -7,8 +7,8 @@
 #include "game/state/content_bounds.h"
 #include "game/state/saturating_int.h"
 #include "game/state/stored_keys.h"
-#include "game/workshop/button_client_script.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level/button_client_script.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/fault.h"

@@ -1,4 +1,4 @@
-#include "game/workshop/device_framing.h"
+#include "game/workshop/inspection/device_framing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "game/workshop/assambly_part.h"
+#include "game/workshop/device/assambly_part.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
-#include "game/workshop/button_client_script.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level/button_client_script.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/core/fault.h"
 #include "platform/scene/engine.h"

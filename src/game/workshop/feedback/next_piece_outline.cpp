@@ -1,11 +1,11 @@
-#include "game/workshop/next_piece_outline.h"
+#include "game/workshop/feedback/next_piece_outline.h"
 
 #include <algorithm>
 
-#include "game/workshop/assambly_part.h"
-#include "game/workshop/electronics.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/device/assambly_part.h"
+#include "game/workshop/device/electronics.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/transform.h"

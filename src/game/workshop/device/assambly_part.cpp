@@ -1,7 +1,7 @@
-#include "game/workshop/assambly_part.h"
+#include "game/workshop/device/assambly_part.h"
 
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/transform.h"

@@ -1,10 +1,10 @@
-#include "game/workshop/pan_bounds.h"
+#include "game/workshop/inspection/pan_bounds.h"
 
 #include <cmath>
 
-#include "game/workshop/device_framing.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/sand_box_camera_volume_controller.h"
+#include "game/workshop/inspection/device_framing.h"
+#include "game/workshop/inspection/sand_box_camera_volume_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
 #include "platform/render/screen.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/transform.h"

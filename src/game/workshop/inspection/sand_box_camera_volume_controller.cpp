@@ -1,9 +1,9 @@
-#include "game/workshop/sand_box_camera_volume_controller.h"
+#include "game/workshop/inspection/sand_box_camera_volume_controller.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/engine.h"

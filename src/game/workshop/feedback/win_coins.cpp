@@ -1,10 +1,10 @@
-#include "game/workshop/win_coins.h"
+#include "game/workshop/feedback/win_coins.h"
 
 #include <string>
 
 #include "game/state/balance_text.h"
 #include "game/state/stored_keys.h"
-#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
 #include "platform/core/fault.h"
 #include "platform/services/prefs.h"
 

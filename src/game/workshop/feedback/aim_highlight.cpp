@@ -1,8 +1,8 @@
-#include "game/workshop/aim_highlight.h"
+#include "game/workshop/feedback/aim_highlight.h"
 
-#include "game/workshop/electronics.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/device/electronics.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"

@@ -2,8 +2,8 @@
 // sum of the repair bar comes to.
 #include <gtest/gtest.h>
 
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/core/fault.h"
 #include "platform/scene/engine.h"
 #include "platform/services/prefs.h"

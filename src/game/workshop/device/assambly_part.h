@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/workshop/tools.h"
+#include "game/workshop/device/tools.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"

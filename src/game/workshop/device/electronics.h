@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "game/workshop/assambly_part.h"
-#include "game/workshop/parts.h"
+#include "game/workshop/device/assambly_part.h"
+#include "game/workshop/device/parts.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 

@@ -1,8 +1,8 @@
-#include "game/workshop/electronics.h"
+#include "game/workshop/device/electronics.h"
 
 #include "game/state/content_bounds.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"

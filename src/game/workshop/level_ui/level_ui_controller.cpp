@@ -1,7 +1,7 @@
-#include "game/workshop/level_ui_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 
 #include "game/state/content_bounds.h"
-#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 #include "platform/scene/tween.h"

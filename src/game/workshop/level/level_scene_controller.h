@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "game/workshop/clients.h"
-#include "game/workshop/electronics.h"
-#include "game/workshop/tools.h"
+#include "game/workshop/device/electronics.h"
+#include "game/workshop/device/tools.h"
+#include "game/workshop/level/clients.h"
 #include "platform/animation/tween_component.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite.h"

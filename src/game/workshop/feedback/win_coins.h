@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/workshop/coin_flight.h"
+#include "game/workshop/feedback/coin_flight.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/ui/label.h"

@@ -1,10 +1,10 @@
-#include "game/workshop/object_transform.h"
+#include "game/workshop/inspection/object_transform.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/workshop/electronics.h"
-#include "game/workshop/first_person_controller.h"
-#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/device/electronics.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/walking/first_person_controller.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"

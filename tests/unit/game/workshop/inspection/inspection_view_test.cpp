@@ -6,11 +6,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "game/workshop/device_framing.h"
-#include "game/workshop/level_scene_controller.h"
-#include "game/workshop/level_ui_controller.h"
-#include "game/workshop/object_transform.h"
-#include "game/workshop/sand_box_camera_volume_controller.h"
+#include "game/workshop/inspection/device_framing.h"
+#include "game/workshop/inspection/object_transform.h"
+#include "game/workshop/inspection/sand_box_camera_volume_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/core/fault.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"

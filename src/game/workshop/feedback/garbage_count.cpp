@@ -1,9 +1,9 @@
-#include "game/workshop/garbage_count.h"
+#include "game/workshop/feedback/garbage_count.h"
 
 #include <algorithm>
 #include <string>
 
-#include "game/workshop/level_scene_controller.h"
+#include "game/workshop/level/level_scene_controller.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/transform.h"
