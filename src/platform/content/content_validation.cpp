@@ -13,8 +13,9 @@ namespace vx {
 ContentErrors validate_content(const std::filesystem::path& root, AssetLibrary& assets) {
   ContentErrors errors;
   const Settings settings = read_settings(root / "settings.json", errors);
-  // Decoding pictures is most of what is left of the check: spread it over a few cores.
-  assets.preload("Sprite", std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  // Reading pictures and models is most of what is left of the check: spread it over a few
+  // cores.
+  assets.preload({"Sprite", "Mesh"}, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   World scratch;
   ContentLoader loader(scratch, assets, root);
   {
