@@ -42,7 +42,7 @@ SceneObject* ContentLoader::load_template(std::string_view name, ContentErrors& 
   }
   Template& t = templates_[std::string(name)];
   std::string read_error;
-  auto doc = read_json_file(root() / label, limits_, read_error);
+  auto doc = read_document(label, read_error);
   if (!doc) {
     errors.push_back({label, "", "", read_error});
     t.failed = true;
