@@ -147,6 +147,13 @@ void AssetLibrary::set_preloader(std::string_view kind, Reader read) {
   if (auto k = kinds_.find(kind); k != kinds_.end()) k->second.preloader = std::move(read);
 }
 
+std::vector<std::shared_ptr<Asset>> AssetLibrary::cached(std::string_view kind) const {
+  std::vector<std::shared_ptr<Asset>> out;
+  for (const auto& [key, asset] : cache_)
+    if (key.first == kind) out.push_back(asset);
+  return out;
+}
+
 std::size_t AssetLibrary::preload(std::string_view kind, unsigned threads) {
   return preload({kind}, threads);
 }
