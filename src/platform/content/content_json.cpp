@@ -32,10 +32,20 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
   bool start_object(std::size_t) override { return open(true); }
   bool key(string_t& k) override {
     Frame& f = frames_.back();
-    if (!f.keys.insert(k).second)
+    bool fresh;
+    if (build_) {
+      // The object itself tells a key given twice; its slot waits for the value.
+      auto [at, inserted] = f.node->get_ref<json::object_t&>().emplace(k, nullptr);
+      fresh = inserted;
+      f.slot = &at->second;
+      f.key_name = &at->first;
+    } else {
+      fresh = f.keys.insert(k).second;
+      f.key = k;
+    }
+    if (!fresh)
       return fail("duplicate key \"" + k + "\" in " +
                   (frames_.size() == 1 ? "the top object" : "the object at " + path()));
-    f.key = k;
     return true;
   }
   bool end_object() override { return close(); }
@@ -58,8 +68,10 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     bool object;
     json* node;
     std::size_t count = 0;
-    std::string key;
-    std::unordered_set<std::string> keys;
+    json* slot = nullptr;                   // building: where the open key's value goes
+    const std::string* key_name = nullptr;  // building: the open key, inside the object
+    std::string key;                        // checking only: the open key
+    std::unordered_set<std::string> keys;   // checking only: the keys seen
   };
   static std::string strip(const std::string& what) {
     // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." reads better
@@ -88,7 +100,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     for (std::size_t i = 0; i + 1 < frames_.size(); ++i) {
       const Frame& f = frames_[i];
       if (f.object)
-        p += (p.empty() ? "" : ".") + f.key;
+        p += (p.empty() ? "" : ".") + (f.key_name ? *f.key_name : f.key);
       else
         p += "[" + std::to_string(f.count - 1) + "]";
     }
@@ -109,7 +121,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
       return &document;
     }
     Frame& f = frames_.back();
-    if (f.object) return &((*f.node)[f.key] = std::move(v));
+    if (f.object) return &(*f.slot = std::move(v));
     f.node->push_back(std::move(v));
     return &f.node->back();
   }
@@ -123,7 +135,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     if (frames_.size() >= limits_.max_depth)
       return fail("nested deeper than " + std::to_string(limits_.max_depth) + " levels");
     json* node = build_ ? place(object ? json::object() : json::array()) : nullptr;
-    frames_.push_back({object, node, 0, {}, {}});
+    frames_.push_back({object, node, 0, nullptr, nullptr, {}, {}});
     return true;
   }
   bool close() {
