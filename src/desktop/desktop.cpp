@@ -16,6 +16,7 @@
 
 #include "desktop/audio_device.h"
 #include "desktop/gl_renderer.h"
+#include "platform/content/asset_library.h"
 #include "platform/core/log.h"
 #include "platform/core/stop_request.h"
 #include "platform/input/input.h"
@@ -309,6 +310,15 @@ void Desktop::render() {
 }
 
 void Desktop::draw_picture(const FrameLists& frame) {
+  if (!pictures_decoded_) {
+    // The first frames show most of the content's pictures: decode them side by side once,
+    // rather than one by one as each is first drawn.
+    pictures_decoded_ = true;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const auto& asset : AssetLibrary::current().cached(Sprite::asset_kind()))
+      sprites.push_back(std::dynamic_pointer_cast<Sprite>(asset));
+    decode_all(sprites, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  }
   drew_ = true;
   renderer_->begin_frame(glm::ivec2(drawable_));
   if (engine_) {

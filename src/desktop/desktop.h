@@ -143,6 +143,7 @@ class Desktop {
   FrameLog frame_log_;
   bool recording_ = false;
   bool draws_frames_ = true;
+  bool pictures_decoded_ = false;
   bool only_changes_ = false;  // skip drawing frames whose picture is the one shown
   bool spoiled_ = true;        // what is on screen may be gone: draw the next frame whatever
   bool drew_ = false;          // this frame drew a picture, to be put on screen

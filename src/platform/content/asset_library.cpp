@@ -152,32 +152,53 @@ void AssetLibrary::set_preloader(std::string_view kind, Reader read) {
   if (auto k = kinds_.find(kind); k != kinds_.end()) k->second.preloader = std::move(read);
 }
 
+std::vector<std::shared_ptr<Asset>> AssetLibrary::cached(std::string_view kind) const {
+  std::vector<std::shared_ptr<Asset>> out;
+  for (const auto& [key, asset] : cache_)
+    if (key.first == kind) out.push_back(asset);
+  return out;
+}
+
 std::size_t AssetLibrary::preload(std::string_view kind, unsigned threads) {
-  auto k = kinds_.find(kind);
-  if (k == kinds_.end() || !k->second.preloader || k->second.formats.empty()) return 0;
-  const std::filesystem::path folder = root() / k->second.folder;
-  const std::string& extension = k->second.formats.front().extension;
-  const std::vector<std::string> names = names_in(folder, extension);
-  std::vector<std::shared_ptr<Asset>> read(names.size());
+  return preload({kind}, threads);
+}
+
+std::size_t AssetLibrary::preload(std::initializer_list<std::string_view> kinds, unsigned threads) {
+  struct Job {
+    std::string kind, name, file;
+    const Reader* reader;
+    std::shared_ptr<Asset> asset;
+  };
+  std::vector<Job> jobs;
+  for (std::string_view kind : kinds) {
+    auto k = kinds_.find(kind);
+    if (k == kinds_.end() || !k->second.preloader || k->second.formats.empty()) continue;
+    const std::filesystem::path folder = root() / k->second.folder;
+    const std::string& extension = k->second.formats.front().extension;
+    for (std::string& name : names_in(folder, extension)) {
+      std::string file = (folder / (name + extension)).string();
+      jobs.push_back(
+          {std::string(kind), std::move(name), std::move(file), &k->second.preloader, {}});
+    }
+  }
   std::atomic<std::size_t> next{0};
-  const Reader& reader = k->second.preloader;
   auto work = [&] {
-    for (std::size_t i; (i = next++) < names.size();) {
+    for (std::size_t i; (i = next++) < jobs.size();) {
       // One that fails is read again by get() where content names it, which reports why.
       std::string why;
-      read[i] = reader((folder / (names[i] + extension)).string(), names[i], &why);
+      jobs[i].asset = (*jobs[i].reader)(jobs[i].file, jobs[i].name, &why);
     }
   };
-  const unsigned count = std::max(1u, std::min<unsigned>(threads, names.size()));
+  const unsigned count = std::max(1u, std::min<unsigned>(threads, jobs.size()));
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < count; ++t) pool.emplace_back(work);
   work();
   for (std::thread& t : pool) t.join();
   std::size_t loaded = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!read[i]) continue;
-    read[i]->name = names[i];
-    cache_.insert_or_assign(Key{std::string(kind), names[i]}, std::move(read[i]));
+  for (Job& job : jobs) {
+    if (!job.asset) continue;
+    job.asset->name = job.name;
+    cache_.insert_or_assign(Key{job.kind, job.name}, std::move(job.asset));
     ++loaded;
   }
   return loaded;

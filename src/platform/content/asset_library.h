@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,10 @@ class AssetLibrary {
   // later gets find them read; only kinds given a preloader. A file that cannot be read is left
   // for get() to report where content names it. Returns how many were read.
   std::size_t preload(std::string_view kind, unsigned threads);
+  // What the cache holds of a kind, in name order.
+  std::vector<std::shared_ptr<Asset>> cached(std::string_view kind) const;
+  // Every kind given, in one pool of threads.
+  std::size_t preload(std::initializer_list<std::string_view> kinds, unsigned threads);
 
  private:
   struct Format {

@@ -34,8 +34,8 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     // Names seen so far, so that an error can say which scene object and field it is in.
     if (!frames_.empty() && frames_.back().object) {
       Frame& f = frames_.back();
-      if (f.key == "name") f.name = text;
-      if (f.key == "type") f.type = text;
+      if (key_of(f) == "name") f.name = text;
+      if (key_of(f) == "type") f.type = text;
     }
     return add(json(std::move(text)));
   }
@@ -43,12 +43,22 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
   bool start_object(std::size_t) override { return open(true); }
   bool key(string_t& k) override {
     Frame& f = frames_.back();
-    if (!f.keys.insert(k).second) {
+    bool fresh;
+    if (build_) {
+      // The object itself tells a key given twice; its slot waits for the value.
+      auto [at, inserted] = f.node->get_ref<json::object_t&>().emplace(k, nullptr);
+      fresh = inserted;
+      f.slot = &at->second;
+      f.key_name = &at->first;
+    } else {
+      fresh = f.keys.insert(k).second;
+      f.key = k;
+    }
+    if (!fresh) {
       if (scene_place(k)) return fail("duplicate key \"" + k + "\"");
       return fail("duplicate key \"" + k + "\" in " +
                   (frames_.size() == 1 ? "the top object" : "the object at " + path()));
     }
-    f.key = k;
     return true;
   }
   bool end_object() override { return close(); }
@@ -60,7 +70,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     if (e.id == 406) {
       failure = "not JSON: number out of range at " +
                 line_and_column(position - std::min(position, token.size())) + ": " + token;
-      scene_place(frames_.empty() || !frames_.back().object ? "" : frames_.back().key);
+      scene_place(frames_.empty() || !frames_.back().object ? "" : key_of(frames_.back()));
     } else {
       failure = strip(e.what());
     }
@@ -72,13 +82,16 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     bool object;
     json* node;  // null when only checking
     std::size_t count = 0;
-    std::string key;
-    std::unordered_set<std::string> keys;
-    std::string name, type;  // of a scene object, of a component
+    json* slot = nullptr;                   // building: where the open key's value goes
+    const std::string* key_name = nullptr;  // building: the open key, inside the object
+    std::string key;                        // checking only: the open key
+    std::unordered_set<std::string> keys;   // checking only: the keys seen
+    std::string name, type;                 // of a scene object, of a component
   };
+  static const std::string& key_of(const Frame& f) { return f.key_name ? *f.key_name : f.key; }
   // The key, of the object frames_[i], whose value the open frame i + 1 is.
   bool value_of(std::size_t i, const char* key) const {
-    return frames_[i].object && frames_[i].key == key;
+    return frames_[i].object && key_of(frames_[i]) == key;
   }
   // In a scene or template file, notes in `place` the scene object ("/Shelf/Radio") and field
   // ("MeshRenderer.mesh", "transform.position") of the innermost open value, `key` being the
@@ -91,7 +104,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
       if (!f.object || frames_[i - 1].object) continue;
       if (!value_of(i - 2, "objects") && !value_of(i - 2, "children")) continue;
       const std::string index =
-          frames_[i - 2].key + "[" + std::to_string(frames_[i - 1].count - 1) + "]";
+          key_of(frames_[i - 2]) + "[" + std::to_string(frames_[i - 1].count - 1) + "]";
       object += "/" + (f.name.empty() ? index : f.name);
       deepest = i;
     }
@@ -100,7 +113,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     const Frame* component = nullptr;
     for (std::size_t j = deepest; j < frames_.size(); ++j) {
       if (!frames_[j].object) continue;
-      keys.push_back(j + 1 == frames_.size() ? key : frames_[j].key);
+      keys.push_back(j + 1 == frames_.size() ? key : key_of(frames_[j]));
       if (j > deepest + 1 && value_of(j - 2, "components")) component = &frames_[j];
     }
     std::string field;
@@ -142,7 +155,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     for (std::size_t i = 0; i + 1 < frames_.size(); ++i) {
       const Frame& f = frames_[i];
       if (f.object)
-        p += (p.empty() ? "" : ".") + f.key;
+        p += (p.empty() ? "" : ".") + key_of(f);
       else
         p += "[" + std::to_string(f.count - 1) + "]";
     }
@@ -163,7 +176,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
       return &document;
     }
     Frame& f = frames_.back();
-    if (f.object) return &((*f.node)[f.key] = std::move(v));
+    if (f.object) return &(*f.slot = std::move(v));
     f.node->push_back(std::move(v));
     return &f.node->back();
   }
@@ -177,7 +190,7 @@ class LimitedBuilder : public nlohmann::json_sax<json> {
     if (frames_.size() >= limits_.max_depth)
       return fail("nested deeper than " + std::to_string(limits_.max_depth) + " levels");
     json* node = build_ ? put(object ? json::object() : json::array()) : nullptr;
-    frames_.push_back({object, node, 0, {}, {}, {}, {}});
+    frames_.push_back({object, node, 0, nullptr, nullptr, {}, {}, {}, {}});
     return true;
   }
   bool close() {

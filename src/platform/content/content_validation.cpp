@@ -13,10 +13,12 @@ namespace vx {
 ContentErrors validate_content(const std::filesystem::path& root, AssetLibrary& assets) {
   ContentErrors errors;
   const Settings settings = read_settings(root / "settings.json", errors);
-  // Decoding pictures is most of what is left of the check: spread it over a few cores.
-  assets.preload("Sprite", std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   World scratch;
   ContentLoader loader(scratch, assets, root);
+  // The scene and template files are parsed while the pictures and models are read, all on
+  // their own threads: most of the check's work runs side by side.
+  loader.prefetch(settings.scenes);
+  assets.preload({"Sprite", "Mesh"}, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   {
     // Held open until the objects are dropped, so no game code runs for a mere check.
     World::LoadBatch batch(scratch);

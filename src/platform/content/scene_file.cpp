@@ -14,9 +14,50 @@ ContentErrors ContentLoader::load(std::string_view name, SceneId scene) {
   if (!safe_content_name(name)) return {{label, "", "", "bad scene name"}};
   std::string why;
   JsonPlace place;
-  auto doc = read_json_file(root() / label, limits_, why, &place);
+  auto doc = read_document(label, why, &place);
   if (!doc) return {{label, place.object, place.field, why}};
   return load_document(label, *doc, scene, name);
+}
+
+void ContentLoader::prefetch(const std::vector<std::string>& scenes) {
+  std::vector<std::string> labels;
+  for (const std::string& name : scenes)
+    if (safe_content_name(name)) labels.push_back("scenes/" + name + ".json");
+  std::vector<std::string> templates;
+  for (const std::string& name : template_names())
+    templates.push_back("templates/" + name + ".json");
+  const std::filesystem::path base = root();
+  const JsonLimits limits = limits_;
+  auto parse = [base, limits](const std::string& label) {
+    Parsed p;
+    p.doc = read_json_file(base / label, limits, p.why, &p.place);
+    return p;
+  };
+  // A scene on a thread each (the workshop's is most of the text), the templates on one more.
+  for (const std::string& label : labels)
+    prefetched_.insert_or_assign(label, std::async(std::launch::async, parse, label));
+  auto all_templates = std::async(std::launch::async, [parse, templates] {
+                         std::map<std::string, Parsed> out;
+                         for (const std::string& label : templates)
+                           out.emplace(label, parse(label));
+                         return out;
+                       }).share();
+  for (const std::string& label : templates)
+    prefetched_.insert_or_assign(label, std::async(std::launch::deferred, [all_templates, label] {
+                                   return all_templates.get().at(label);
+                                 }));
+}
+
+std::optional<nlohmann::json> ContentLoader::read_document(const std::string& label,
+                                                           std::string& why, JsonPlace* place) {
+  if (auto it = prefetched_.find(label); it != prefetched_.end()) {
+    Parsed p = it->second.get();  // moved out: the workshop's document is large
+    prefetched_.erase(it);
+    why = p.why;
+    if (place) *place = p.place;
+    return std::move(p.doc);
+  }
+  return read_json_file(root() / label, limits_, why, place);
 }
 
 ContentErrors ContentLoader::load_scene_text(std::string_view file_label, std::string_view text,

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,10 @@ class ContentLoader {
   ContentErrors load_scene_text(std::string_view file_label, std::string_view text, SceneId scene,
                                 std::string_view expected_name = {});
 
+  // Starts reading and parsing the files of these scenes and of every template on threads of
+  // their own, so that the loads after it find the documents ready (each is taken once).
+  void prefetch(const std::vector<std::string>& scenes);
+
   // The template's root object (in the template scene: never woken, only copied), read on first
   // use; null when it has no file or its file is not a template. Errors of that first read are
   // appended to *errors.
@@ -63,6 +69,9 @@ class ContentLoader {
     bool loading = false;
     bool failed = false;
   };
+  // The file's document: the prefetched one if there is one, else read now.
+  std::optional<nlohmann::json> read_document(const std::string& label, std::string& why,
+                                              JsonPlace* place = nullptr);
   ContentErrors load_document(std::string_view file_label, const nlohmann::json& doc, SceneId scene,
                               std::string_view expected_name);
   SceneObject* load_template(std::string_view name, ContentErrors& errors, std::string& why);
@@ -74,6 +83,12 @@ class ContentLoader {
   std::filesystem::path root_;
   ContentLimits limits_;
   std::map<std::string, Template, std::less<>> templates_;
+  struct Parsed {
+    std::optional<nlohmann::json> doc;
+    std::string why;
+    JsonPlace place;  // where in a scene object the failure stands
+  };
+  std::map<std::string, std::future<Parsed>, std::less<>> prefetched_;
   Ref<SceneObject> holder_;
 };
 

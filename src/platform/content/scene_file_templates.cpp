@@ -49,7 +49,7 @@ SceneObject* ContentLoader::load_template(std::string_view name, ContentErrors& 
   Template& t = templates_[std::string(name)];
   std::string read_error;
   JsonPlace place;
-  auto doc = read_json_file(root() / label, limits_, read_error, &place);
+  auto doc = read_document(label, read_error, &place);
   if (!doc) {
     errors.push_back({label, place.object, place.field, read_error});
     t.failed = true;

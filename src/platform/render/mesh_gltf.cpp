@@ -337,16 +337,15 @@ class ModelReader {
 std::shared_ptr<Mesh> refuse(const std::string& name, const std::string& label, const Refusal& r,
                              std::string* error) {
   const std::string text = "mesh " + name + ": " + label + ": " + r.where + ": " + r.why;
-  log::error(text);
   if (error) *error = text;
   return nullptr;
 }
 
 }  // namespace
 
-std::shared_ptr<Mesh> read_mesh_glb(const unsigned char* bytes, std::size_t size,
-                                    const std::string& label, const std::string& name,
-                                    std::string* error, const GltfLimits& limits) {
+std::shared_ptr<Mesh> read_mesh_glb_quietly(const unsigned char* bytes, std::size_t size,
+                                            const std::string& label, const std::string& name,
+                                            std::string* error, const GltfLimits& limits) {
   if (size > limits.max_bytes)
     return refuse(name, label,
                   {"file", "larger than " + std::to_string(limits.max_bytes) + " bytes"}, error);
@@ -366,8 +365,8 @@ std::shared_ptr<Mesh> read_mesh_glb(const unsigned char* bytes, std::size_t size
   return mesh;
 }
 
-std::shared_ptr<Mesh> load_mesh_glb(const std::string& path, const std::string& name,
-                                    std::string* error, const GltfLimits& limits) {
+std::shared_ptr<Mesh> read_mesh_glb_file(const std::string& path, const std::string& name,
+                                         std::string* error, const GltfLimits& limits) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) return refuse(name, path, {"file", "no such file"}, error);
@@ -378,7 +377,31 @@ std::shared_ptr<Mesh> load_mesh_glb(const std::string& path, const std::string& 
   std::ifstream in(path, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
     return refuse(name, path, {"file", "cannot read the file"}, error);
-  return read_mesh_glb(bytes.data(), bytes.size(), path, name, error, limits);
+  return read_mesh_glb_quietly(bytes.data(), bytes.size(), path, name, error, limits);
+}
+
+namespace {
+
+std::shared_ptr<Mesh> logged(std::shared_ptr<Mesh> mesh, const std::string& why,
+                             std::string* error) {
+  if (!mesh) log::error(why);
+  if (!mesh && error) *error = why;
+  return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> read_mesh_glb(const unsigned char* bytes, std::size_t size,
+                                    const std::string& label, const std::string& name,
+                                    std::string* error, const GltfLimits& limits) {
+  std::string why;
+  return logged(read_mesh_glb_quietly(bytes, size, label, name, &why, limits), why, error);
+}
+
+std::shared_ptr<Mesh> load_mesh_glb(const std::string& path, const std::string& name,
+                                    std::string* error, const GltfLimits& limits) {
+  std::string why;
+  return logged(read_mesh_glb_file(path, name, &why, limits), why, error);
 }
 
 }  // namespace vx

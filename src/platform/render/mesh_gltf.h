@@ -27,9 +27,17 @@ struct GltfLimits {
 // stored in *error.
 std::shared_ptr<Mesh> load_mesh_glb(const std::string& path, const std::string& name,
                                     std::string* error = nullptr, const GltfLimits& limits = {});
+// The same without the error line: safe on any thread (models are read on several at once).
+std::shared_ptr<Mesh> read_mesh_glb_file(const std::string& path, const std::string& name,
+                                         std::string* error = nullptr,
+                                         const GltfLimits& limits = {});
 // The same from bytes in memory (`label` names them in errors).
 std::shared_ptr<Mesh> read_mesh_glb(const unsigned char* bytes, std::size_t size,
                                     const std::string& label, const std::string& name,
                                     std::string* error = nullptr, const GltfLimits& limits = {});
+std::shared_ptr<Mesh> read_mesh_glb_quietly(const unsigned char* bytes, std::size_t size,
+                                            const std::string& label, const std::string& name,
+                                            std::string* error = nullptr,
+                                            const GltfLimits& limits = {});
 
 }  // namespace vx

@@ -46,6 +46,11 @@ void register_render_assets(AssetLibrary& library) {
                                                 std::string* why) -> std::shared_ptr<Asset> {
                        return load_mesh_glb(file, name, why);
                      }));
+  library.set_preloader("Mesh",
+                        [](const std::string& file, const std::string& name,
+                           std::string* why) -> std::shared_ptr<Asset> {
+                          return read_mesh_glb_file(file, name, why);
+                        });
   library.add_loader("Mesh", "meshes", ".json",
                      AssetLibrary::reporting([](const std::string& file, const std::string& name,
                                                 std::string* why) -> std::shared_ptr<Asset> {

@@ -13,7 +13,8 @@ class Engine;
 void register_render_classes();
 
 // The readers of "Sprite" (sprites/NAME.png), "Material" (materials/NAME.json) and "Mesh"
-// (meshes/NAME.json, and the built-in primitives by name), and of the pictures loaded by path.
+// (meshes/NAME.glb or NAME.json, and the built-in primitives by name), and of the pictures
+// loaded by path.
 void register_render_assets(AssetLibrary& library);
 
 // The camera rig: after on_late_frame the main camera follows its virtual cameras.

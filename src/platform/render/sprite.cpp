@@ -1,9 +1,13 @@
 #include "platform/render/sprite.h"
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <zlib.h>
 
@@ -144,6 +148,19 @@ void Sprite::decode() const {
   }
   stbi_image_free(data);
   std::string().swap(encoded_);
+}
+
+void decode_all(const std::vector<std::shared_ptr<Sprite>>& sprites, unsigned threads) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < sprites.size();)
+      if (sprites[i]) (void)std::as_const(*sprites[i]).pixels();
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < std::min<std::size_t>(threads, sprites.size()); ++t)
+    pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
 }
 
 std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::string& name,

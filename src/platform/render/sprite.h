@@ -50,6 +50,9 @@ std::shared_ptr<Sprite> load_sprite_png(const std::string& path, const std::stri
 // The same without the error line: safe on any thread (pictures are read on several at once).
 std::shared_ptr<Sprite> read_sprite_png(const std::string& path, const std::string& name,
                                         std::string* error = nullptr, const PngLimits& limits = {});
+// Decodes every picture not yet decoded, each on one of up to `threads` threads: where all of
+// them will be shown soon (a window's first frames), before any is.
+void decode_all(const std::vector<std::shared_ptr<Sprite>>& sprites, unsigned threads);
 // Writes RGBA rows from the top as a PNG; false when the file cannot be written or the buffer
 // is not width × height × 4 bytes.
 bool write_png(const std::string& path, int width, int height,
