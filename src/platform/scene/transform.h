@@ -61,7 +61,12 @@ class Transform : public Component {
   glm::quat rotation() const;
   glm::vec3 euler() const { return euler_from_quat(rotation()); }
   glm::vec3 world_scale() const;
-  void set_position(const glm::vec3& p);
+  void set_position(const glm::vec3& p) {
+    if (core_->parent)
+      set_position_under_parent(p);
+    else
+      set_local_position(p);
+  }
   void set_rotation(const glm::quat& q);
   void set_euler(const glm::vec3& degrees) { set_rotation(quat_from_euler(degrees)); }
   void set_pose(const glm::vec3& p, const glm::quat& q);
@@ -138,6 +143,7 @@ class Transform : public Component {
   enum class Change { Position, Any };
   void mark_dirty(Change change);
   static const glm::mat4& refresh_world(TransformCore& core);
+  void set_position_under_parent(const glm::vec3& p);
   void set_parent_link(Transform* parent) { core_->parent = parent; }
   void children_changed() { core_->has_children = !children_.empty(); }
 
