@@ -8,7 +8,9 @@
 // and read the median, min and max rows.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +131,54 @@ void BM_PeerSceneTweens(benchmark::State& state) {
   run_frames(state, scene.engine);
 }
 BENCHMARK(BM_PeerSceneTweens)->Arg(300)->Arg(1000)->Apply(with_range);
+
+// The move case's work with nothing of the engine around it, the floor the frames are measured
+// against: one 64-byte record per object, moved every frame; at every physics step (50 a second
+// of 60 frames) its world translation taken and compared with the room its box has.
+struct alignas(64) TightRecord {
+  glm::vec3 position{0.0f};
+  bool dirty = false;
+  glm::vec3 world{0.0f};
+  glm::vec3 low{-1.0f};
+  glm::vec3 high{1.0f};
+  int frames = 0;
+};
+static_assert(sizeof(TightRecord) == 64);
+
+void BM_PeerTightLoop(benchmark::State& state) {
+  std::vector<TightRecord> records(static_cast<std::size_t>(state.range(0)));
+  std::vector<std::uint32_t> moved;
+  moved.reserve(records.size());
+  double game_time = 0, next_step = 0.02;
+  std::size_t outside = 0;
+  for (auto _ : state) {
+    for (std::uint32_t i = 0; i < records.size(); ++i) {
+      TightRecord& r = records[i];
+      ++r.frames;
+      r.position.x += 1e-4f;
+      if (!r.dirty) {
+        r.dirty = true;
+        moved.push_back(i);
+      }
+    }
+    game_time += 1.0 / 60;
+    if (game_time + 1e-9 >= next_step) {
+      next_step += 0.02;
+      for (std::uint32_t i : moved) {
+        TightRecord& r = records[i];
+        r.world = r.position;
+        r.dirty = false;
+        if (!glm::all(glm::lessThanEqual(r.low, r.world)) ||
+            !glm::all(glm::lessThanEqual(r.world, r.high)))
+          ++outside;
+      }
+      moved.clear();
+    }
+  }
+  benchmark::DoNotOptimize(outside);
+  benchmark::DoNotOptimize(records.data());
+}
+BENCHMARK(BM_PeerTightLoop)->Arg(300)->Arg(1000)->Arg(10000)->Apply(with_range);
 
 // ---- the workshop ----
 

@@ -241,6 +241,10 @@ const Aabb& Physics::bounds_of(std::uint32_t slot) const {
   return s.bounds;
 }
 
+namespace {
+constexpr std::size_t kLongList = 4096;
+}  // namespace
+
 void Physics::sync() const {
   if (moves_.moved.empty() && pending_.empty() && !tree_.needs_refit()) return;
   // New and reshaped colliders first, so that a move seen next finds their shape up to date.
@@ -250,9 +254,17 @@ void Physics::sync() const {
     if (s.collider) refit(slot, s.collider->transform().local_to_world(), true);
   }
   pending_.clear();
-  for (std::uint32_t entry : moves_.moved) {
+  const std::vector<std::uint32_t>& moved = moves_.moved;
+  for (std::size_t k = 0; k < moved.size(); ++k) {
+    // A list this long has left the nearer caches: the transforms a few entries on are asked
+    // for now, so that they have arrived when reached.
+    if (constexpr std::size_t kAhead = 8; moved.size() > kLongList && k + kAhead < moved.size()) {
+      const TransformCore* ahead = followed_[moved[k + kAhead]].core;
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+    }
     // An entry let go of since it was listed may be free or reused: a refit is harmless then.
-    const Followed& f = followed_[entry];
+    const Followed& f = followed_[moved[k]];
     if (!f.transform) continue;
     const Transform::MoveMark mark = Transform::take_move_mark(*f.core);
     const glm::vec3 to(mark.local_to_world[3]);

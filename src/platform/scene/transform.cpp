@@ -147,9 +147,8 @@ glm::vec3 Transform::world_scale() const {
   return parent ? parent->world_scale() * core_->local_scale : core_->local_scale;
 }
 
-void Transform::set_position(const glm::vec3& p) {
-  const Transform* parent = core_->parent;
-  set_local_position(parent ? glm::vec3(parent->world_to_local() * glm::vec4(p, 1)) : p);
+void Transform::set_position_under_parent(const glm::vec3& p) {
+  set_local_position(glm::vec3(core_->parent->world_to_local() * glm::vec4(p, 1)));
 }
 
 void Transform::set_rotation(const glm::quat& q) {

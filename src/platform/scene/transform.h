@@ -39,10 +39,19 @@ class Transform : public Component {
   glm::vec3 local_scale() const { return core_->local_scale; }
   glm::vec3 local_euler() const { return euler_from_quat(core_->local_rotation); }
   void set_local_position(const glm::vec3& p) {
-    core_->local_position = p;
+    TransformCore& c = *core_;
+    c.local_position = p;
     // Moved again before anyone looked: every watcher and descendant already knows.
-    if (core_->dirty) return;
-    mark_dirty(Change::Position);
+    if (c.dirty) return;
+    if (c.has_children || !c.move_list || c.move_marked) {
+      mark_dirty(Change::Position);
+      return;
+    }
+    // What mark_dirty does for a followed transform without children, spelt out: the common move.
+    c.dirty = true;
+    c.position_only = true;
+    c.move_marked = true;
+    c.move_list->moved.push_back(c.move_id);
   }
   void set_local_rotation(const glm::quat& q);
   void set_local_scale(const glm::vec3& s);
@@ -52,7 +61,12 @@ class Transform : public Component {
   glm::quat rotation() const;
   glm::vec3 euler() const { return euler_from_quat(rotation()); }
   glm::vec3 world_scale() const;
-  void set_position(const glm::vec3& p);
+  void set_position(const glm::vec3& p) {
+    if (core_->parent)
+      set_position_under_parent(p);
+    else
+      set_local_position(p);
+  }
   void set_rotation(const glm::quat& q);
   void set_euler(const glm::vec3& degrees) { set_rotation(quat_from_euler(degrees)); }
   void set_pose(const glm::vec3& p, const glm::quat& q);
@@ -65,7 +79,16 @@ class Transform : public Component {
   // The same, reached through the core alone: a pass over many transforms touches only their
   // cores.
   static const glm::mat4& world_of(TransformCore& core) {
-    return core.dirty ? refresh_world(core) : core.world;
+    if (!core.dirty) return core.world;
+    if (core.position_only && !core.parent) {
+      // A root that only moved: its translation is its position (refresh_world's first case).
+      core.world[3] = glm::vec4(core.local_position, 1.0f);
+      core.dirty = false;
+      core.position_only = false;
+      core.inverse_stale = true;
+      return core.world;
+    }
+    return refresh_world(core);
   }
   // Cached like the world matrix: moving a child under a still parent inverts nothing.
   const glm::mat4& world_to_local() const;
@@ -120,6 +143,7 @@ class Transform : public Component {
   enum class Change { Position, Any };
   void mark_dirty(Change change);
   static const glm::mat4& refresh_world(TransformCore& core);
+  void set_position_under_parent(const glm::vec3& p);
   void set_parent_link(Transform* parent) { core_->parent = parent; }
   void children_changed() { core_->has_children = !children_.empty(); }
 
