@@ -22,60 +22,69 @@ namespace {
 // own middle, as large as kLeastOutline across.
 constexpr float kLeastOutline = 0.025f;
 
-struct Enlargement {
-  float scale = 1;
-  glm::vec3 shift{0.0f};  // in the piece's own space, before its scale
-};
+}  // namespace
 
-Enlargement enlargement(const Mesh& mesh) {
-  if (mesh.positions.empty()) return {};
+const NextPieceOutline::Enlargement& NextPieceOutline::enlargement(const Mesh& mesh) {
+  auto [it, fresh] = enlargements_.try_emplace(&mesh);
+  if (!fresh || mesh.positions.empty()) return it->second;
   glm::vec3 low = mesh.positions.front(), high = low;
   for (const glm::vec3& p : mesh.positions) {
     low = glm::min(low, p);
     high = glm::max(high, p);
   }
   const float size = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
-  if (!(size > 0) || size >= kLeastOutline) return {};
+  if (!(size > 0) || size >= kLeastOutline) return it->second;
   const float scale = kLeastOutline / size;
   const glm::vec3 middle = (low + high) * 0.5f;
-  return {scale, middle * (1 - scale)};
+  it->second = {scale, middle * (1 - scale)};
+  return it->second;
 }
-
-}  // namespace
-
-namespace {
 
 // Waiting to be pressed: out of the device while it is put back together (unless the aim or a
 // hint already lights it, when it is large enough to see), or, while it is taken apart, a piece
 // too small to find without its enlarged outline.
-bool waits_to_be_pressed(const SceneObject& o, bool assembling) {
-  const auto* piece = o.component<AssamblyPart>();
-  const auto* collider = o.component<MeshCollider>();
-  const auto* look = o.component<MeshRenderer>();
+bool NextPieceOutline::waits_to_be_pressed(const Candidate& c, bool assembling) {
+  const AssamblyPart* piece = c.piece.get();
+  const MeshCollider* collider = c.collider.get();
+  const MeshRenderer* look = c.look.get();
   if (!piece || !collider || !collider->enabled() || !look || !look->mesh) return false;
   const bool small = enlargement(*look->mesh).scale > 1;
   if (!assembling) return piece->IsmeshEnabled && small;
   return !piece->IsmeshEnabled && (small || look->material != piece->TransparentMaterial);
 }
 
-}  // namespace
-
-std::vector<SceneObject*> NextPieceOutline::pieces_to_outline() const {
-  std::vector<SceneObject*> out;
+void NextPieceOutline::find_pieces_to_outline() {
+  std::vector<SceneObject*>& out = pieces_;
+  out.clear();
   const LevelSceneController* level = LevelSceneController::instance.get();
   const LevelUIController* ui = LevelUIController::instance.get();
   if (!level || !ui || level->isGamecompleted || !level->currentPrefab ||
       !ui->UI_inspection_Panel || !ui->UI_inspection_Panel->active_in_tree())
-    return out;
+    return;
   const bool assembling = level->isAssembling;
-  for (const Parts& r : level->currentPrefab->parts) {
+  if (device_.get() != level->currentPrefab.get()) gather_candidates(level->currentPrefab);
+  for (const Candidate& c : candidates_)
+    if (SceneObject* o = c.object.get(); o && waits_to_be_pressed(c, assembling)) out.push_back(o);
+}
+
+void NextPieceOutline::gather_candidates(const vx::Ref<Electronics>& device) {
+  device_ = device;
+  candidates_.clear();
+  if (!device) return;
+  auto add = [this](SceneObject& o) {
+    auto* piece = o.component<AssamblyPart>();
+    auto* collider = o.component<MeshCollider>();
+    auto* look = o.component<MeshRenderer>();
+    if (piece && collider && look)
+      candidates_.push_back({vx::Ref<SceneObject>(&o), vx::Ref<AssamblyPart>(piece),
+                             vx::Ref<MeshCollider>(collider), vx::Ref<MeshRenderer>(look)});
+  };
+  for (const Parts& r : device->parts) {
     SceneObject* part = r.part.get();
     if (!part) continue;
-    if (waits_to_be_pressed(*part, assembling)) out.push_back(part);
-    for (Transform* child : part->transform().children())
-      if (waits_to_be_pressed(child->object(), assembling)) out.push_back(&child->object());
+    add(*part);
+    for (Transform* child : part->transform().children()) add(child->object());
   }
-  return out;
 }
 
 SceneObject& NextPieceOutline::outline(std::size_t i) {
@@ -94,7 +103,8 @@ void NextPieceOutline::hide_from(std::size_t i) {
 }
 
 void NextPieceOutline::on_late_frame() {
-  const std::vector<SceneObject*> pieces = pieces_to_outline();
+  find_pieces_to_outline();
+  const std::vector<SceneObject*>& pieces = pieces_;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Transform& from = pieces[i]->transform();
     SceneObject& o = outline(i);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/core/ref.h"
 #include "platform/render/material.h"
@@ -15,6 +18,14 @@
 // outlined so while the device is taken apart too. The outlines are
 // objects of their own, named apart and without colliders: the pieces keep the looks the device
 // gives them, and nothing aims at or counts an outline.
+class AssamblyPart;
+class Electronics;
+namespace vx {
+class Mesh;
+class MeshCollider;
+class MeshRenderer;
+}  // namespace vx
+
 class NextPieceOutline : public vx::Component {
   VX_CLASS(NextPieceOutline, vx::Component)
 
@@ -25,9 +36,32 @@ class NextPieceOutline : public vx::Component {
   void on_disable() override;
 
  private:
-  std::vector<vx::SceneObject*> pieces_to_outline() const;
+  struct Enlargement {
+    float scale = 1;
+    glm::vec3 shift{0.0f};  // in the piece's own space, before its scale
+  };
+  // Worked out once a mesh: content meshes do not change while the game runs, and a walk over
+  // every vertex of every piece each frame made the repair table's frame three times dearer.
+  const Enlargement& enlargement(const vx::Mesh& mesh);
+  // A piece of the device, with what the outline reads of it each frame.
+  struct Candidate {
+    vx::Ref<vx::SceneObject> object;
+    vx::Ref<AssamblyPart> piece;
+    vx::Ref<vx::MeshCollider> collider;
+    vx::Ref<vx::MeshRenderer> look;
+  };
+  // The device's pieces, gathered once a device: looking each piece's components up every
+  // frame cost more than all the rest of the repair table's frame.
+  void gather_candidates(const vx::Ref<Electronics>& device);
+  bool waits_to_be_pressed(const Candidate& c, bool assembling);
+  // Into pieces_, kept from frame to frame so that a steady frame allocates nothing.
+  void find_pieces_to_outline();
   vx::SceneObject& outline(std::size_t i);
   void hide_from(std::size_t i);
 
   std::vector<vx::Ref<vx::SceneObject>> outlines_;
+  std::vector<vx::SceneObject*> pieces_;
+  vx::Ref<Electronics> device_;  // the device candidates_ were gathered from
+  std::vector<Candidate> candidates_;
+  std::unordered_map<const vx::Mesh*, Enlargement> enlargements_;
 };
