@@ -103,7 +103,7 @@ pointer up object "NewCell1"
 pointer down object "OldCell1"
 pointer up object "OldCell1"
 until static Damage_part.INDEX == 6 within 1.1
-pointer down object "NewCell0" 0 60
+pointer down object "NewCell0" 0 40
 pointer move object "NewCell0"
 expect static Damage_part.tray_index == 0
 expect static Damage_part.INDEX == 5
