@@ -135,9 +135,10 @@ frames 1
 expect object "Success".active == true
 expect BenchGuide.line.text == "ALL DONE!"
 expect object "Marker".active == false
-# The old cells stay where the tray set them down, on the recycling mat.
-expect object "OldCell0".position == (1.06, 0.215, 1.5)
-expect object "OldCell1".position == (1.54, 0.215, 1.5)
+# The old cells leave in the tray as it slides away, each on its slot.
+expect object "OldCell0".position == object "Slot0".position
+expect object "OldCell1".position == object "Slot1".position
+expect object "OldCell0".position == (1.06, 0.215, -0.2)
 expect trace "sound \"Success\""
 press BenchTrip.Leave#1
 frames 1

@@ -202,7 +202,9 @@ def tray():
     slots = obj("Slots", children=[obj("Slot%d" % i, position=(x, 0.03 + OLD_CELL["radius"], 0))
                                    for i, x in enumerate(SLOTS)])
     slots["_id"] = "Slots"
-    t = obj("RecyclingTray", [comp("MeshRenderer", mesh="Bench_Tray", material="Bench_Tray")], [slots],
+    # The old cells set down on it ride along when it slides in or out.
+    t = obj("RecyclingTray", [comp("MeshRenderer", mesh="Bench_Tray", material="Bench_Tray"),
+                              comp("TrayCarry", holder="@BatteryPack", half_size=[0.5, 0.55])], [slots],
             TRAY_REST)
     t["_id"] = "RecyclingTray"
     shown = obj("TrayShown", position=TRAY_SHOWN)
@@ -305,7 +307,9 @@ def manager():
              fitting_steps=FITTING, carry_to_bin="DROP IT INTO THE GREEN RECYCLING BIN",
              carry_home="MOVE IT ONTO ITS BAY UNTIL IT CLICKS IN",
              not_ready="NOT YET: PUT IT BACK AND FOLLOW THE STEPS", finished="ALL DONE!",
-             success="@Success", marker="@Marker", marker_height=MARKER_HEIGHT),
+             success="@Success", marker="@Marker", marker_height=MARKER_HEIGHT,
+             wrong_part="NOT THAT ONE: TAP THE PART IN THE YELLOW RING", wrong_seconds=1.5),
+        comp("FittedLook", holder="@BatteryPack"),
         comp("BenchTrip"),
         comp("parts_Controller", damage_part=["@OldCell0", "@OldCell1"]),
         comp("Animation"),

@@ -389,8 +389,8 @@ TEST_F(InterfaceLayout, BatteryBench) {
   BenchGuide& guide = *engine.world().find_components<BenchGuide>().front();
   std::vector<std::string> lines = guide.removal_steps;
   lines.insert(lines.end(), guide.fitting_steps.begin(), guide.fitting_steps.end());
-  lines.insert(lines.end(),
-               {guide.carry_to_bin, guide.carry_home, guide.not_ready, guide.finished});
+  lines.insert(lines.end(), {guide.carry_to_bin, guide.carry_home, guide.not_ready, guide.finished,
+                             guide.wrong_part});
   guide.set_enabled(false);  // it writes the line of the step the bench is at
   guide.line->text = longest(lines);
   audit("the battery bench");
