@@ -243,9 +243,15 @@ TEST_F(InterfaceLayout, MainMenuSettingsAndLoading) {
   menu.CustomAdsPanel->set_active(true);
   menu.CoinsTxt->text = "999999";
   audit("menu");
+  named("TileNotice").set_active(true);
+  audit("menu, a link not opened");
+  named("TileNotice").set_active(false);
   menu.On_SettingPannel();
   engine.run_frames(60);
   audit("settings");
+  named("SettingsNotice").set_active(true);
+  audit("settings, a link not opened");
+  named("SettingsNotice").set_active(false);
   menu.On_SettingPannel();
   engine.run_frames(60);
   menu.Loading_Screen->set_active(true);
