@@ -31,6 +31,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/guarded_call.h"
+#include "platform/services/application.h"
 #include "platform/services/data_folder_lock.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
@@ -135,7 +136,9 @@ std::string level_name(log::Level level) {
 class Run final : public TraceLog {
  public:
   Run(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages)
-      : options_(options), hooks_(hooks), messages_(messages) {}
+      : options_(options), hooks_(hooks), messages_(messages) {
+    Application::set_opener_fails(false);  // each run's outside world starts as it is
+  }
 
   int execute();
   void add(std::string_view kind, std::string_view details) override;
@@ -1122,7 +1125,13 @@ void Run::cmd_service(const Command& c) {
   if (n == "drag" || n == "pinch" || n == "scroll" || n == "pointer") {
     cmd_input(c);
   } else if (n == "app") {
-    const char* usage = "app background|foreground";
+    const char* usage = "app background|foreground, app opener starts|fails";
+    arity(c, 1, 2, usage);
+    if (choice(0, {"background", "foreground", "opener"}, usage) == 2) {
+      arity(c, 2, 2, usage);
+      Application::set_opener_fails(choice(1, {"starts", "fails"}, usage) == 1);
+      return;
+    }
     arity(c, 1, 1, usage);
     bool background = choice(0, {"background", "foreground"}, usage) == 0;
     check_hook(hook(hooks_.app_state, "app")(engine(), background), n);

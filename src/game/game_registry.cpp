@@ -14,13 +14,16 @@
 #include "game/misc/game_manager.h"
 #include "game/misc/look_prompt.h"
 #include "game/misc/parts_controller.h"
+#include "game/misc/read_fade.h"
 #include "game/misc/text_plate.h"
 #include "game/part_holder/bench_guide.h"
 #include "game/part_holder/bench_trip.h"
 #include "game/part_holder/damage_part.h"
+#include "game/part_holder/fitted_look.h"
 #include "game/part_holder/replace_damage_part.h"
 #include "game/part_holder/screw_script.h"
 #include "game/part_holder/tool_rotator.h"
+#include "game/part_holder/tray_carry.h"
 #include "game/sharing/share.h"
 #include "game/sharing/sharing.h"
 #include "game/state/global_values.h"
@@ -73,11 +76,12 @@ void register_components() {
   // The part holder and its tray, with the battery bench built around one.
   add_all({&Damage_part::class_desc(), &Replace_Damage_Part::class_desc(),
            &screw_Script::class_desc(), &ToolRotator::class_desc(), &BenchTrip::class_desc(),
-           &BenchGuide::class_desc()});
+           &BenchGuide::class_desc(), &FittedLook::class_desc(), &TrayCarry::class_desc()});
   // Small scene behaviours.
   add_all({&CloseButton::class_desc(), &fan_rotate::class_desc(), &parts_Controller::class_desc(),
            &Animation::class_desc(), &GameManager::class_desc(), &cameraFollow::class_desc(),
-           &LookPrompt::class_desc(), &ConfettiBurst::class_desc(), &TextPlate::class_desc()});
+           &LookPrompt::class_desc(), &ConfettiBurst::class_desc(), &TextPlate::class_desc(),
+           &ReadFade::class_desc()});
 }
 
 void reset_statics() {

@@ -103,7 +103,7 @@ pointer up object "NewCell1"
 pointer down object "OldCell1"
 pointer up object "OldCell1"
 until static Damage_part.INDEX == 6 within 1.1
-pointer down object "NewCell0" 0 60
+pointer down object "NewCell0" 0 40
 pointer move object "NewCell0"
 expect static Damage_part.tray_index == 0
 expect static Damage_part.INDEX == 5
@@ -135,9 +135,10 @@ frames 1
 expect object "Success".active == true
 expect BenchGuide.line.text == "ALL DONE!"
 expect object "Marker".active == false
-# The old cells stay where the tray set them down, on the recycling mat.
-expect object "OldCell0".position == (1.06, 0.215, 1.5)
-expect object "OldCell1".position == (1.54, 0.215, 1.5)
+# The old cells leave in the tray as it slides away, each on its slot.
+expect object "OldCell0".position == object "Slot0".position
+expect object "OldCell1".position == object "Slot1".position
+expect object "OldCell0".position == (1.06, 0.215, -0.2)
 expect trace "sound \"Success\""
 press BenchTrip.Leave#1
 frames 1

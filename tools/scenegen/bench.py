@@ -17,7 +17,10 @@ from ui import ACCENT, DIM, PRIMARY, button, el, full, label, panel
 
 DEPTH = 2.0                       # the camera's height above the new cells, and its world z
 CELL_Y = 0.23                     # height of the cells' centres
-CAMERA = (0.0, CELL_Y + DEPTH, DEPTH)
+CAMERA = (0.15, CELL_Y + DEPTH, DEPTH)  # over the middle of the pack, tray and bin
+# Wide enough that the pack, the tray and the bin, with the marker over any part, stay clear of
+# the instruction line and the home control even on a 4:3 screen.
+FIELD_OF_VIEW = 74
 PACK = (-0.55, 0.0, 2.1)          # the part holder, left of the middle of the view
 BAYS = [-0.6, -0.2, 0.2, 0.6]     # x of the four cells in the pack
 OLD_BAYS = [0, 2]                 # the swollen ones
@@ -199,7 +202,9 @@ def tray():
     slots = obj("Slots", children=[obj("Slot%d" % i, position=(x, 0.03 + OLD_CELL["radius"], 0))
                                    for i, x in enumerate(SLOTS)])
     slots["_id"] = "Slots"
-    t = obj("RecyclingTray", [comp("MeshRenderer", mesh="Bench_Tray", material="Bench_Tray")], [slots],
+    # The old cells set down on it ride along when it slides in or out.
+    t = obj("RecyclingTray", [comp("MeshRenderer", mesh="Bench_Tray", material="Bench_Tray"),
+                              comp("TrayCarry", holder="@BatteryPack", half_size=[0.5, 0.55])], [slots],
             TRAY_REST)
     t["_id"] = "RecyclingTray"
     shown = obj("TrayShown", position=TRAY_SHOWN)
@@ -302,7 +307,9 @@ def manager():
              fitting_steps=FITTING, carry_to_bin="DROP IT INTO THE GREEN RECYCLING BIN",
              carry_home="MOVE IT ONTO ITS BAY UNTIL IT CLICKS IN",
              not_ready="NOT YET: PUT IT BACK AND FOLLOW THE STEPS", finished="ALL DONE!",
-             success="@Success", marker="@Marker", marker_height=MARKER_HEIGHT),
+             success="@Success", marker="@Marker", marker_height=MARKER_HEIGHT,
+             wrong_part="NOT THAT ONE: TAP THE PART IN THE YELLOW RING", wrong_seconds=1.5),
+        comp("FittedLook", holder="@BatteryPack"),
         comp("BenchTrip"),
         comp("parts_Controller", damage_part=["@OldCell0", "@OldCell1"]),
         comp("Animation"),
@@ -314,7 +321,7 @@ def manager():
 
 
 def bench_scene():
-    camera = obj("BenchCamera", [comp("Camera", field_of_view=60, near_plane=0.1, far_plane=20,
+    camera = obj("BenchCamera", [comp("Camera", field_of_view=FIELD_OF_VIEW, near_plane=0.1, far_plane=20,
                                       is_main=True)], position=CAMERA, rotation=(90, 0, 0), tag="deviceCam")
     roots = [camera, bench_top(), cradle(), battery_pack()] + tools() + tray() + [
         recycle_bin(), fume_fan(), marker(), interface(), manager()]

@@ -53,12 +53,17 @@ def round_button(name, anchor, pos, ops, icon, caption=None, key=None, active=Tr
 # ---- walking ----
 
 # The bars over the walking view take no press: a drag that starts on them still looks around.
+# Once read they fade out of the way, and come back when what they say changes.
+
+def read_fade():
+    return comp("ReadFade", read_seconds=4, fade_seconds=0.6, faded_alpha=0)
+
 
 def walking_ui():
     knob = el("Knob", "c", (0, 0), (100, 100), [image("Joystick_Knob", blocks=False)], key="JoystickKnob")
     garbage = panel("GarbageInstruction", "t", (0, -104), (900, 76), [
         label("Text", "CLEAN UP THE WORKSHOP: AIM AT EACH PIECE OF GARBAGE AND PRESS CLEAN",
-              size=(880, 72), font=28)], color=PILL, active=False, key="GarbageInstruction", blocks=False)
+              size=(880, 72), font=28)], color=PILL, active=False, key="GarbageInstruction", blocks=False, extra=[read_fade()])
     return full("WalkUI", key="WalkUI", children=[
         full("LookArea", [comp("DragArea")], key="LookArea"),
         el("Joystick", "bl", (40, FOOT), (240, 240), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
@@ -71,7 +76,7 @@ def walking_ui():
         garbage_counter(),
         closable(panel("TabletInstruction", "t", (0, -104), (900, 76), [
             label("Text", "THE TABLET IS ON THE SIDE TABLE: AIM AT IT AND PRESS INTERACT",
-                  size=(880, 72), font=28)], color=PILL, active=False, key="TabletInstruction", blocks=False)),
+                  size=(880, 72), font=28)], color=PILL, active=False, key="TabletInstruction", blocks=False, extra=[read_fade()])),
     ])
 
 
@@ -79,13 +84,14 @@ def garbage_counter():
     """How much of the garbage is gone, under the instruction; GarbageCount keeps it."""
     return panel("GarbageCount", "t", (0, -192), (300, 56), [
         label("Text", "", size=(284, 52), font=28, color=ACCENT, key="GarbageCountText")],
-        color=PILL, active=False, key="GarbageCount", blocks=False)
+        color=PILL, active=False, key="GarbageCount", blocks=False, extra=[read_fade()])
 
 
 def instruction_bar():
     return panel("InstructionBarPanel", "t", (0, -EDGE), (900, 76), [
         label("InstructionBar", "WALK WITH THE STICK OR W A S D, DRAG TO LOOK AROUND", size=(880, 72),
-              font=28, key="InstructionBar")], color=PILL, key="InstructionBarPanel", blocks=False)
+              font=28, key="InstructionBar")], color=PILL, key="InstructionBarPanel", blocks=False,
+        extra=[read_fade()])
 
 
 # ---- the repair view ----

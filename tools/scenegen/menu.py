@@ -69,11 +69,19 @@ def play_button():
                              label("Caption", "PLAY", "c", (40, 0), (220, 110), 56)])
 
 
+def unopened_notice(name):
+    """Over a line of its own, for two seconds: a link the phone (or desktop) could not open."""
+    return el(name, "full", components=[image(None, PILL)], children=[
+        el("Text", "full", components=[text("THIS LINK CANNOT BE OPENED HERE", 28, "Center", ACCENT)])],
+        key=name, active=False)
+
+
 def promo_panel():
     tiles = [control("Ad_Holder%d" % (i + 1), "b", (-180 + 180 * i, 14), (140, 140), [],
                      sprite=None, key="Ad_Holder%d" % (i + 1)) for i in range(3)]
     p = panel("CustomAdsPanel", "b", (0, BANNER_HEIGHT + 20), (600, 210), [
-        label("Title", "MORE GAMES FROM US", "t", (0, -6), (580, 44), 28, color=ACCENT),
+        el("Title", "t", (0, -6), (580, 44), components=[text("MORE GAMES FROM US", 28, "Center", ACCENT)],
+           children=[unopened_notice("TileNotice")]),
     ] + tiles, color=PANEL, active=False, key="CustomAdsPanel",
         extra=[comp("CustomAds", Ad_Holder1="@Ad_Holder1", Ad_Holder2="@Ad_Holder2",
                     Ad_Holder3="@Ad_Holder3")])
@@ -127,6 +135,7 @@ def settings_panel():
                    [menu_op("Set_UI_Mixer"), click()], -230),
         el("LinkNotice", "b", (0, 196), (520, 48), [text("NOT AVAILABLE YET", 30, "Center", ACCENT)],
            key="LinkNotice", active=False),
+        el("SettingsNoticeLine", "b", (0, 196), (520, 48), children=[unopened_notice("SettingsNotice")]),
     ] + link_buttons, color=PANEL, key="Setting_pannel")
     card["transform"] = {"scale": [1, 0, 1]}  # closed until the settings control opens it
     return [background, card]
@@ -161,7 +170,7 @@ def menu_manager():
         Loading_txt=of("@Loading_txt", "Label"), BG_Mixer="Mixer", UI_Mixer="Mixer", MinVAl=-80,
         MaxVAL=0, BG_Slider=of("@MusicSlider", "Slider"), UI_Slider=of("@SoundSlider", "Slider"),
         CoinsTxt=of("@CoinsTxt", "Label"), fill=of("@fill", "Image"), fill1=of("@fill1", "Image"),
-        LinkNotice="@LinkNotice")],
+        LinkNotice="@LinkNotice", UnopenedNotices=["@TileNotice", "@SettingsNotice"])],
         [sounds()])
     m["_id"] = "MenuManager"
     return m

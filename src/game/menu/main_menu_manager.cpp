@@ -25,6 +25,7 @@ using vx::game::kCoinGift;
 VX_DEFINE_CLASS(MainMenuManager)
 void MainMenuManager::describe(ClassBuilder<MainMenuManager>& b) {
   b.field(VX_MEMBER(LinkNotice), vx::kSerialized | vx::kOptional)
+      .field(VX_MEMBER(UnopenedNotices), vx::kSerialized | vx::kOptional)
       .field(VX_MEMBER(Setting_pannel))
       .field(VX_MEMBER(Setting_pannel_bg))
       .field(VX_MEMBER(CustomAdsPanel))
@@ -62,6 +63,15 @@ constexpr float kVolumeFloor = -80;
 constexpr const char* kFacebookApp = "com.facebook.katana";
 
 }  // namespace
+
+void MainMenuManager::on_enable() {
+  Ref<MainMenuManager> self(this);
+  Application::set_unopened_handler([self](std::string_view) {
+    if (MainMenuManager* menu = self.get()) menu->say_unopened();
+  });
+}
+
+void MainMenuManager::on_disable() { Application::set_unopened_handler({}); }
 
 void MainMenuManager::on_create() {
   Analytics::current().initialize();
@@ -176,16 +186,23 @@ void MainMenuManager::TermsConditions() {
 
 void MainMenuManager::say_no_address() {
   // These links have no address yet: a press that opened nothing says so rather than nothing.
-  if (!LinkNotice) return;
-  LinkNotice->set_active(true);
-  ++notices_;
-  start_routine(hide_link_notice());
+  flash({LinkNotice}, notices_);
 }
 
-Routine MainMenuManager::hide_link_notice() {
-  const int shown = notices_;
+void MainMenuManager::say_unopened() { flash(UnopenedNotices, unopened_); }
+
+void MainMenuManager::flash(const std::vector<Ref<SceneObject>>& notices, int& shown) {
+  for (const Ref<SceneObject>& notice : notices)
+    if (SceneObject* o = notice.get()) o->set_active(true);
+  start_routine(hide_notices(notices, shown, ++shown));
+}
+
+Routine MainMenuManager::hide_notices(std::vector<Ref<SceneObject>> notices, const int& shown,
+                                      int at) {
   co_await seconds(2);
-  if (shown == notices_ && LinkNotice) LinkNotice->set_active(false);
+  if (shown != at) co_return;
+  for (const Ref<SceneObject>& notice : notices)
+    if (SceneObject* o = notice.get()) o->set_active(false);
 }
 
 void MainMenuManager::likeGame() {

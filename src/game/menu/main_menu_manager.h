@@ -31,6 +31,9 @@ class MainMenuManager : public vx::Component {
   vx::Ref<vx::Label> CoinsTxt;
   // A line in the settings that says a link has nowhere to go yet, for a moment.
   vx::Ref<vx::SceneObject> LinkNotice;
+  // A link that could not be opened (a tile's store page, a settings link) says so for a
+  // moment: over the tiles, and in the settings.
+  std::vector<vx::Ref<vx::SceneObject>> UnopenedNotices;
 
  private:
   float slider1 = 0;
@@ -43,6 +46,8 @@ class MainMenuManager : public vx::Component {
   float UiValue = 0;
 
   void on_create() override;
+  void on_enable() override;
+  void on_disable() override;
 
   void play_btn_anim();
   void On_SettingPannel();
@@ -58,8 +63,12 @@ class MainMenuManager : public vx::Component {
  private:
   vx::Routine change_sortOrder();
   void say_no_address();
-  vx::Routine hide_link_notice();
+  void say_unopened();
+  // Shows a notice for two seconds; a second showing keeps it up for its own time.
+  void flash(const std::vector<vx::Ref<vx::SceneObject>>& notices, int& shown);
+  vx::Routine hide_notices(std::vector<vx::Ref<vx::SceneObject>> notices, const int& shown, int at);
   int notices_ = 0;
+  int unopened_ = 0;
   vx::Routine LoadScene();
   // Applies a slider to its mixer parameter and stores its value; returns the level before the
   // -80 dB floor (1 gives 0 dB, 0 gives -100).

@@ -11,7 +11,8 @@
 
 // The bench's instruction line: what to do with the part the holder has selected (one line per
 // part and direction), where to take a part being dragged, and the message once every part has
-// gone back. A marker rings the part to touch next, since only that one answers.
+// gone back. A marker rings the part to touch next, since only that one answers; a press on
+// another part of the pack is answered on the line for a moment, rather than by nothing.
 class Replace_Damage_Part;
 
 class BenchGuide : public vx::Component {
@@ -29,6 +30,8 @@ class BenchGuide : public vx::Component {
   vx::Ref<vx::SceneObject> success;
   vx::Ref<vx::Transform> marker;
   float marker_height = 0.2f;
+  std::string wrong_part;
+  float wrong_seconds = 1.5f;
 
   void on_frame() override;
 
@@ -38,5 +41,9 @@ class BenchGuide : public vx::Component {
   const std::string& instruction() const;
   const Replace_Damage_Part* dragged() const;
   void place_marker();
+  void answer_wrong_press();
+  bool wrong_shown() const;
   glm::vec3 above(const vx::Transform& part) const;
+
+  float wrong_until_ = -1;
 };

@@ -23,11 +23,18 @@ struct State {
   bool headless = true;
   Application::Spawner spawner;
   std::string page_scheme;
+  Application::UnopenedHandler unopened;
+  bool opener_fails = false;
 };
 
 State& state() {
   static State instance;
   return instance;
+}
+
+bool unopened(std::string_view address) {
+  if (const Application::UnopenedHandler& tell = state().unopened) tell(address);
+  return false;
 }
 
 std::string lower_scheme(std::string_view address) {
@@ -94,24 +101,35 @@ std::vector<std::string> Application::opener_command(std::string_view address) {
   return {"xdg-open", std::string(address)};
 }
 
-void Application::open_address(std::string_view address) {
+bool Application::open_address(std::string_view address) {
   if (address.empty()) {
     Trace::emit("url", "empty");
-    return;
+    return false;
   }
   if (!allowed_address(address)) {
     log::warning("open address refused (only http, https, market and the page scheme): " +
                  Trace::quote(address));
     Trace::emit("url", "refuse " + Trace::quote(address));
-    return;
+    return unopened(address);
   }
   Trace::emit("url", "open " + Trace::quote(address));
   State& s = state();
-  if (s.headless) return;
-  std::vector<std::string> argv = opener_command(address);
-  bool started = s.spawner ? s.spawner(argv) : spawn_detached(argv);
-  if (!started) log::error("cannot start the address opener for " + Trace::quote(address));
+  bool started = !s.opener_fails;
+  if (!s.headless && started) {
+    std::vector<std::string> argv = opener_command(address);
+    started = s.spawner ? s.spawner(argv) : spawn_detached(argv);
+  }
+  if (started) return true;
+  log::error("cannot start the address opener for " + Trace::quote(address));
+  Trace::emit("url", "unopened " + Trace::quote(address));
+  return unopened(address);
 }
+
+void Application::set_unopened_handler(UnopenedHandler handler) {
+  state().unopened = std::move(handler);
+}
+
+void Application::set_opener_fails(bool fails) { state().opener_fails = fails; }
 
 void Application::vibrate() {
   Trace::emit("vibrate", "handset");

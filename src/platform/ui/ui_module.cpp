@@ -44,6 +44,24 @@ SceneObject* find_top_element(const World& world, glm::vec2 position) {
   return top;
 }
 
+DragArea* find_drag_below(const World& world, glm::vec2 position) {
+  DragArea* below = nullptr;
+  const glm::vec2 screen = Screen::size();
+  for_each_ui_element(world, [&](UiRect& rt, const UiFrame& frame) {
+    if (!frame.rect.contains(position) || !blocks(rt.object())) return;
+    if (DragArea* d = rt.object().component<DragArea>(); d && d->is_live()) {
+      below = d;
+      return;
+    }
+    // A screen-wide layer (a pop-up's backdrop, the tablet) keeps what is behind it out of reach,
+    // also while it is still growing to its full size.
+    const glm::vec3 own = glm::abs(rt.transform().local_scale());
+    const glm::vec2 size = frame.rect.size() / glm::max(glm::vec2(own.x, own.y), glm::vec2(1e-4f));
+    if (size.x >= screen.x - 1 && size.y >= screen.y - 1) below = nullptr;
+  });
+  return below;
+}
+
 SceneObject* find_top_element(glm::vec2 position) {
   return find_top_element(Engine::current().world(), position);
 }
@@ -62,6 +80,9 @@ bool UiModule::pointer_down(int pointer_id, glm::vec2 position) {
   Press press;
   press.button = nearest<Button>(top);
   press.drag = nearest<DragArea>(top);
+  // A panel that takes no drags of its own lets a drag that starts on it turn or pan the view
+  // beneath, as if it were not there; a tap still presses it.
+  if (!press.drag) press.drag = find_drag_below(world_, position);
   press.slider = nearest<Slider>(top);
   // A slider takes the drags made on it, as the nearer handler, from a drag area around it.
   if (Slider* s = press.slider.get())

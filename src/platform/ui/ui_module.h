@@ -78,6 +78,9 @@ UiModule& install_ui(Engine& engine,
 // The top-most blocking element under a screen point, or null.
 SceneObject* find_top_element(const World& world, glm::vec2 position);
 SceneObject* find_top_element(glm::vec2 position);  // in the running engine's world
+// The drag area a press at `position` falls through to when the element on top takes no drags:
+// the topmost one under it, unless a screen-wide element is drawn over it.
+DragArea* find_drag_below(const World& world, glm::vec2 position);
 
 // A press and release at a screen point through the same path as the pointer (the installed
 // module's, or a passing one). True when it clicked a button.

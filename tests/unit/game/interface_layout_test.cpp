@@ -20,8 +20,10 @@
 #include "game/workshop/level/level_scene_controller.h"
 #include "game/workshop/level_ui/level_ui_controller.h"
 #include "layout_audit.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/services/ads.h"
 #include "platform/ui/button.h"
@@ -68,6 +70,78 @@ class InterfaceLayout : public ContentScene {
     engine.run_frames(1);
   }
 
+  // Where a box of the scene shows on the screen (screen pixels): the rectangle around its
+  // corners, clipped to the screen; empty when any corner is behind the camera or none shows.
+  // `clipped` says whether some of it was off the screen.
+  static ScreenRect on_screen(const Aabb& box, bool* clipped = nullptr) {
+    const Camera* camera = Camera::main_camera();
+    if (!camera || box.is_empty()) return {};
+    ScreenRect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (int k = 0; k < 8; ++k) {
+      const glm::vec3 corner{(k & 1) ? box.max.x : box.min.x, (k & 2) ? box.max.y : box.min.y,
+                             (k & 4) ? box.max.z : box.min.z};
+      const glm::vec3 p = camera->to_screen(corner);
+      if (p.z <= 0) return {};
+      r.min = glm::min(r.min, glm::vec2(p));
+      r.max = glm::max(r.max, glm::vec2(p));
+    }
+    const glm::vec2 screen = Screen::size();
+    if (clipped)
+      *clipped = glm::any(glm::lessThan(r.min, glm::vec2(-1))) ||
+                 glm::any(glm::greaterThan(r.max, screen + 1.0f));
+    r.min = glm::max(r.min, glm::vec2(0));
+    r.max = glm::min(r.max, screen);
+    return r.max.x > r.min.x && r.max.y > r.min.y ? r : ScreenRect{};
+  }
+
+  // Checks at every shape that no part of the interface that paints hides more than `allowed`
+  // of a thing in the scene as seen now (none at all: nor may the screen's edge cut it off).
+  // Controls the player's hands need may be let off (the walking view's stick and buttons: the
+  // player turns the view instead); the crosshair, which is only an outline, always is.
+  void expect_clear(const std::string& screen,
+                    const std::vector<std::pair<std::string, Aabb>>& things, bool controls_too,
+                    float allowed = 0.25f) {
+    for (glm::vec2 shape : kShapes) {
+      Screen::set_size(static_cast<int>(shape.x), static_cast<int>(shape.y));
+      Input::set_screen_size(shape);  // the cameras' aspect
+      engine.run_frames(2);
+      const std::vector<AuditBox> boxes = audit_boxes(engine.world());
+      const std::string at = screen + " at " + std::to_string(static_cast<int>(shape.x)) + "x" +
+                             std::to_string(static_cast<int>(shape.y)) + ": ";
+      for (const auto& [name, box] : things) {
+        bool clipped = false;
+        const ScreenRect seen = on_screen(box, &clipped);
+        const glm::vec2 size = seen.size();
+        if (allowed == 0 && (clipped || size.x <= 0 || size.y <= 0))
+          problems.push_back(at + name + " leaves the screen");
+        if (size.x <= 0 || size.y <= 0) continue;
+        for (const AuditBox& b : boxes) {
+          if (!b.paints || b.color.a < 0.05f || b.decoration || b.modal) continue;
+          if ((b.control && !controls_too) || b.name.find("/Aim") != std::string::npos) continue;
+          const glm::vec2 lo = glm::max(seen.min, b.rect.min), hi = glm::min(seen.max, b.rect.max);
+          const glm::vec2 over = glm::max(hi - lo, glm::vec2(0));
+          const float hidden = over.x * over.y / (size.x * size.y);
+          if (allowed == 0 ? over.x > 1 && over.y > 1 : hidden >= allowed)
+            problems.push_back(at + b.name + " hides " + name);
+        }
+      }
+    }
+    Screen::set_size(1280, 720);
+    Input::set_screen_size({1280, 720});
+    engine.run_frames(2);
+  }
+
+  // The bounds of everything that can be hit under an object.
+  static Aabb bounds_under(SceneObject& o) {
+    Aabb all;
+    for (Collider* c : o.transform().object().components_in_subtree<Collider>())
+      if (const Aabb b = c->bounds(); !b.is_empty()) {
+        all.expand(b.min);
+        all.expand(b.max);
+      }
+    return all;
+  }
+
   // For looking at the layouts: VX_LAYOUT_PICTURES=folder writes each screen audited there.
   static std::string file_name(std::string screen, glm::vec2 shape) {
     for (char& c : screen)
@@ -96,8 +170,9 @@ class InterfaceLayout : public ContentScene {
     return o ? *o : engine.world().create_object("missing");
   }
 
-  // Stands the player 1.4 m from the collider, looking at its middle.
-  void look_at(const Collider& target) {
+  // Stands the player 1.4 m from the collider, looking at its middle (or `lower` degrees under
+  // it, which shows it higher in the view).
+  void look_at(const Collider& target, float lower = 0) {
     const Aabb box = target.bounds();
     const glm::vec3 at = (box.min + box.max) * 0.5f;
     glm::vec3 away = glm::vec3(-at.x, 0, -at.z);
@@ -106,7 +181,7 @@ class InterfaceLayout : public ContentScene {
     Transform& body = level().playerCapsule->transform();
     body.set_position(feet);
     const glm::vec3 d = at - (feet + glm::vec3(0, 1.6f, 0));
-    body.set_euler({glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z))),
+    body.set_euler({glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z))) + lower,
                     glm::degrees(std::atan2(d.x, d.z)), 0});
     engine.run_frames(5);
   }
@@ -168,9 +243,15 @@ TEST_F(InterfaceLayout, MainMenuSettingsAndLoading) {
   menu.CustomAdsPanel->set_active(true);
   menu.CoinsTxt->text = "999999";
   audit("menu");
+  named("TileNotice").set_active(true);
+  audit("menu, a link not opened");
+  named("TileNotice").set_active(false);
   menu.On_SettingPannel();
   engine.run_frames(60);
   audit("settings");
+  named("SettingsNotice").set_active(true);
+  audit("settings, a link not opened");
+  named("SettingsNotice").set_active(false);
   menu.On_SettingPannel();
   engine.run_frames(60);
   menu.Loading_Screen->set_active(true);
@@ -184,6 +265,15 @@ TEST_F(InterfaceLayout, WalkingViews) {
   look_at(*level().GarbageCollection->transform().require_child(0).object().component<Collider>());
   ASSERT_TRUE(ui().IntractClean_btn->active_in_tree());
   audit("walking, first visit");
+  // Each piece of garbage seen in the upper part of the view, where the instructions stand
+  // until they have been read.
+  engine.run_frames(360);
+  Transform& garbage = level().GarbageCollection->transform();
+  for (std::size_t i = 0; i < garbage.child_count(); ++i) {
+    SceneObject& piece = garbage.require_child(i).object();
+    look_at(*piece.component<Collider>(), 16);
+    expect_clear("walking, first visit", {{piece.name(), bounds_under(piece)}}, false);
+  }
   Prefs::set_int("cleaned", 1);
   load(1);
   look_at(*level().Tablet->component<Collider>());
@@ -244,6 +334,8 @@ TEST_F(InterfaceLayout, RepairViewThroughAWholeJob) {
     level().HintTXT->text = longest({"First Replace Broken Parts & Assamble",
                                      "Replace Broken Parts & Assemble", "INTERACT WITH " + name});
     audit(order + "the repair view");
+    expect_clear(order + "the repair view",
+                 {{device.object().name(), bounds_under(device.object())}}, true);
     ui().ShowWarning(longest({"You Need To Select Screw Tool ", "You Need To Select Solder Tool ",
                               "You Need To Disassemble All Parts In order to Replace or Repair"}));
     audit(order + "a warning");
@@ -303,12 +395,23 @@ TEST_F(InterfaceLayout, BatteryBench) {
   BenchGuide& guide = *engine.world().find_components<BenchGuide>().front();
   std::vector<std::string> lines = guide.removal_steps;
   lines.insert(lines.end(), guide.fitting_steps.begin(), guide.fitting_steps.end());
-  lines.insert(lines.end(),
-               {guide.carry_to_bin, guide.carry_home, guide.not_ready, guide.finished});
+  lines.insert(lines.end(), {guide.carry_to_bin, guide.carry_home, guide.not_ready, guide.finished,
+                             guide.wrong_part});
   guide.set_enabled(false);  // it writes the line of the step the bench is at
   guide.line->text = longest(lines);
   audit("the battery bench");
   guide.set_enabled(true);
+  // The ring over the part to touch next, at every step there is one.
+  Transform& ring = *guide.marker;
+  for (int i = 0; i < static_cast<int>(guide.holder->items_List.size()); ++i) {
+    Damage_part::INDEX = i;
+    engine.run_frames(1);
+    Aabb box;
+    box.expand(ring.position() - glm::vec3(0.17f, 0.02f, 0.17f));
+    box.expand(ring.position() + glm::vec3(0.17f, 0.02f, 0.17f));
+    expect_clear("the battery bench", {{"the marker over part " + std::to_string(i), box}}, true,
+                 0);
+  }
   Damage_part::IsAssembling = true;  // the last cell fitted
   Damage_part::INDEX = -1;
   engine.run_frames(1);

@@ -266,10 +266,16 @@ TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
       {"https://example.com/\nsecond line", false},
       {"", false},
   };
+  std::vector<std::string> unopened;
+  Application::set_unopened_handler(
+      [&](std::string_view address) { unopened.emplace_back(address); });
   for (const OpenerCase& c : cases) {
     SCOPED_TRACE(c.address);
     spawned.clear();
-    Application::open_address(c.address);
+    unopened.clear();
+    EXPECT_EQ(Application::open_address(c.address), c.spawned);
+    // Refused addresses are told to the game; an empty one has nowhere to go and is not.
+    EXPECT_EQ(unopened.size(), c.spawned || c.address[0] == '\0' ? 0u : 1u);
     if (c.spawned)
       EXPECT_THAT(spawned, ElementsAre(ElementsAre("xdg-open", c.opened ? c.opened : c.address)));
     else
@@ -278,7 +284,21 @@ TEST_F(ServicesTest, OpenerStartsXdgOpenWithTheAddressAsOneArgument) {
   Application::set_page_scheme("");
   Application::open_address("fb://page/123");
   EXPECT_TRUE(spawned.empty()) << "without a page scheme in the settings, none is open";
+
+  // An opener that cannot be started: not opened, and the game is told.
+  unopened.clear();
+  Application::set_spawner([](const std::vector<std::string>&) { return false; });
+  EXPECT_FALSE(Application::open_address("https://example.com"));
+  EXPECT_THAT(unopened, ElementsAre("https://example.com"));
+  // Headless, a script's outside world can say the same.
   Application::set_headless(true);
+  Application::set_opener_fails(true);
+  EXPECT_FALSE(Application::open_address("https://example.com"));
+  Application::set_opener_fails(false);
+  EXPECT_TRUE(Application::open_address("https://example.com"));
+  EXPECT_EQ(unopened.size(), 2u);
+  Application::set_unopened_handler({});
+  Application::set_spawner({});
 }
 
 TEST_F(ServicesTest, SpawnExecsTheArgumentVectorWithoutAShell) {

@@ -579,6 +579,47 @@ TEST_F(UiTest, DragAreaBeginsPastThresholdAndCancelsTheClickInside) {
   EXPECT_EQ(seen.size(), 4u) << "the area saw nothing of it";
 }
 
+// A panel drawn over the view that takes no drags of its own (a list of buttons beside the view's
+// drag area, not inside it) lets a drag that starts on it move the view; a tap still presses it.
+// A screen-wide layer, grown fully or still growing, keeps the view behind out of reach.
+TEST_F(UiTest, ADragStartedOnAPanelWithoutDragsReachesTheAreaBeneath) {
+  SceneObject& root = canvas();
+  auto& area = element(root, "look", {640, 360}, {1280, 720}).add_component<DragArea>();
+  area.on_drag_start = {bind("Hit")};
+  Image& row = image(root, "row", {200, 500}, {300, 50});
+  Binding say = bind("Say");
+  say.argument = BindingArgument::String;
+  say.string_argument = "row";
+  row.object().add_component<Button>().on_click = {say};
+
+  ui.pointer_down(0, {200, 500});
+  ui.pointer_move(0, {260, 500}, {60, 0});
+  ui.pointer_up(0, {260, 500});
+  EXPECT_EQ(target->calls, Calls{"Hit"}) << "the drag moved the view, and clicked nothing";
+  ui.pointer_down(0, {200, 500});
+  ui.pointer_up(0, {200, 500});
+  EXPECT_EQ(target->calls, (Calls{"Hit", "Say row"})) << "a tap on the row still presses it";
+
+  struct Case {
+    glm::vec3 scale;
+    const char* what;
+  };
+  for (const Case& c :
+       {Case{{1, 1, 1}, "a pop-up's backdrop"}, Case{{1, 0.3f, 1}, "one opening"}}) {
+    SCOPED_TRACE(c.what);
+    Image& backdrop = image(root, "backdrop", {640, 360}, {1280, 720});
+    backdrop.transform().set_local_scale(c.scale);
+    image(backdrop.object(), "card", {640, 360}, {400, 300});
+    target->calls.clear();
+    ui.pointer_down(0, {640, 360});
+    ui.pointer_move(0, {700, 360}, {60, 0});
+    ui.pointer_up(0, {700, 360});
+    EXPECT_TRUE(target->calls.empty()) << "the view behind turned";
+    engine.world().destroy(backdrop.object());
+    engine.world().flush_destroys();
+  }
+}
+
 TEST_F(UiTest, AnimatorPulsesScaleWhileItsBoolIsTrue) {
   SceneObject& o = element(canvas(), "badge", {0, 0}, {10, 10});
   o.transform().set_local_scale({2, 2, 2});
