@@ -9,12 +9,22 @@
 #include "platform/scene/world.h"
 
 namespace vx {
+namespace {
+
+// A WebAssembly build without threads can start none: it decodes on its one.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr unsigned kMaxDecoders = 1;
+#else
+constexpr unsigned kMaxDecoders = 4;
+#endif
+
+}  // namespace
 
 ContentErrors validate_content(const std::filesystem::path& root, AssetLibrary& assets) {
   ContentErrors errors;
   const Settings settings = read_settings(root / "settings.json", errors);
   // Decoding pictures is most of what is left of the check: spread it over a few cores.
-  assets.preload("Sprite", std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  assets.preload("Sprite", std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecoders));
   World scratch;
   ContentLoader loader(scratch, assets, root);
   {

@@ -381,6 +381,10 @@ TEST_F(AssetLimitsTest, OggSoundsAreReadByTheirHeadersAndLastPage) {
   ASSERT_GT(click.size(), 200u);
   std::string damaged = click;
   damaged.replace(35, 6, "vorbiz");  // the identification header's signature
+  std::string nine_channels = click;
+  nine_channels[39] = 9;  // the identification header's channel count
+  std::string future = click;
+  future[4] = 1;  // the first page's stream structure version
   struct Case {
     const char* name;
     std::string bytes;
@@ -392,6 +396,8 @@ TEST_F(AssetLimitsTest, OggSoundsAreReadByTheirHeadersAndLastPage) {
       {"cut inside its first page", click.substr(0, 40), "sound s: "},
       {"its first header damaged", damaged, "not Vorbis audio"},
       {"only the signature", "OggS", "sound s: "},
+      {"nine channels", nine_channels, "9 channels at 22050 Hz is not a sound the device plays"},
+      {"a later Ogg version", future, "an Ogg version this reader does not know"},
   };
   test::LogCapture quiet;
   for (const Case& c : cases) {
