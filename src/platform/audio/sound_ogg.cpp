@@ -4,12 +4,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "platform/core/log.h"
 
-// The engine only reads headers and lengths: no files of the library's own, no pushed data, no
-// sample conversion.
+// The library reads only the bytes the engine hands it: no files of its own, no pushed data.
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -25,7 +25,6 @@
 #endif
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_NO_PUSHDATA_API
-#define STB_VORBIS_NO_INTEGER_CONVERSION
 #include <stb_vorbis.h>
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
@@ -36,6 +35,7 @@ namespace {
 
 constexpr std::uint64_t kMaxOggBytes = 64u << 20;
 constexpr double kMaxSeconds = 3600;
+constexpr std::size_t kMaxDecodedBytes = 256u << 20;
 
 std::shared_ptr<SoundClip> fail(const std::string& name, const std::string& why,
                                 std::string* error) {
@@ -114,18 +114,67 @@ std::shared_ptr<SoundClip> read_sound_clip_ogg(const unsigned char* bytes, std::
   return clip;
 }
 
-std::shared_ptr<SoundClip> load_sound_clip_ogg(const std::string& path, const std::string& name,
-                                               std::string* error) {
+namespace {
+
+// The file's bytes, or empty with the reason stored.
+std::optional<std::vector<unsigned char>> read_ogg_file(const std::string& path,
+                                                        const std::string& name,
+                                                        std::string* error) {
   std::error_code ec;
   const std::uint64_t size = std::filesystem::file_size(path, ec);
-  if (ec) return fail(name, "cannot open " + path, error);
+  if (ec) return fail(name, "cannot open " + path, error), std::nullopt;
   if (size > kMaxOggBytes)
-    return fail(name, path + " is larger than " + std::to_string(kMaxOggBytes) + " bytes", error);
+    return fail(name, path + " is larger than " + std::to_string(kMaxOggBytes) + " bytes", error),
+           std::nullopt;
   std::vector<unsigned char> bytes(size);
   std::ifstream in(path, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-    return fail(name, "cannot read " + path, error);
-  return read_sound_clip_ogg(bytes.data(), bytes.size(), path, name, error);
+    return fail(name, "cannot read " + path, error), std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::shared_ptr<SoundClip> load_sound_clip_ogg(const std::string& path, const std::string& name,
+                                               std::string* error) {
+  const auto bytes = read_ogg_file(path, name, error);
+  if (!bytes) return nullptr;
+  return read_sound_clip_ogg(bytes->data(), bytes->size(), path, name, error);
+}
+
+std::optional<SoundSamples> decode_sound_ogg(const std::string& path, const std::string& name,
+                                             std::string* error) {
+  const auto bytes = read_ogg_file(path, name, error);
+  if (!bytes) return std::nullopt;
+  const auto clip = read_sound_clip_ogg(bytes->data(), bytes->size(), path, name, error);
+  if (!clip) return std::nullopt;
+  int code = 0;
+  const Decoder file{
+      stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &code, nullptr)};
+  if (!file.handle) return fail(name, path + ": " + vorbis_reason(code), error), std::nullopt;
+  SoundSamples out;
+  out.channels = clip->channels;
+  out.frequency = clip->frequency;
+  // The last page's count is a claim: the decoding itself stops at the limit.
+  constexpr std::size_t kBlock = 4096;
+  const std::size_t limit = kMaxDecodedBytes / sizeof(std::int16_t);
+  for (;;) {
+    const std::size_t at = out.samples.size();
+    if (at + kBlock * static_cast<std::size_t>(out.channels) > limit)
+      return fail(name,
+                  path + " decodes to more than " + std::to_string(kMaxDecodedBytes) + " bytes",
+                  error),
+             std::nullopt;
+    out.samples.resize(at + kBlock * static_cast<std::size_t>(out.channels));
+    const int frames =
+        stb_vorbis_get_samples_short_interleaved(file.handle, out.channels, out.samples.data() + at,
+                                                 static_cast<int>(kBlock) * out.channels);
+    out.samples.resize(at +
+                       static_cast<std::size_t>(frames) * static_cast<std::size_t>(out.channels));
+    if (frames <= 0) break;
+  }
+  if (out.samples.empty()) return fail(name, path + ": no samples decode", error), std::nullopt;
+  return out;
 }
 
 }  // namespace vx

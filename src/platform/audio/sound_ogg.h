@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio.h"
 
@@ -17,5 +20,16 @@ std::shared_ptr<SoundClip> load_sound_clip_ogg(const std::string& path, const st
 std::shared_ptr<SoundClip> read_sound_clip_ogg(const unsigned char* bytes, std::size_t size,
                                                const std::string& path, const std::string& name,
                                                std::string* error = nullptr);
+
+// A sound's samples as a device plays them: 16-bit, the channels interleaved.
+struct SoundSamples {
+  int channels = 0;
+  int frequency = 0;
+  std::vector<std::int16_t> samples;
+};
+// Decodes the whole of an Ogg Vorbis file after the checks of load_sound_clip_ogg, to at most
+// 256 MiB of samples; empty when it cannot, the reason logged and stored in *error.
+std::optional<SoundSamples> decode_sound_ogg(const std::string& path, const std::string& name,
+                                             std::string* error = nullptr);
 
 }  // namespace vx

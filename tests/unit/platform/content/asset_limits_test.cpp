@@ -408,6 +408,16 @@ TEST_F(AssetLimitsTest, OggSoundsAreReadByTheirHeadersAndLastPage) {
     const auto clip = load_sound_clip_ogg(path.string(), "s", &error);
     EXPECT_EQ(clip != nullptr, std::string(c.why).empty()) << error;
     EXPECT_THAT(error, HasSubstr(c.why));
+    // Decoding for a device refuses the same files for the same reasons.
+    std::string decode_error;
+    const auto decoded = decode_sound_ogg(path.string(), "s", &decode_error);
+    EXPECT_EQ(decoded.has_value(), clip != nullptr) << decode_error;
+    EXPECT_EQ(decode_error, error);
+    if (decoded) {
+      EXPECT_EQ(decoded->channels, 1);
+      EXPECT_EQ(decoded->frequency, 22050);
+      EXPECT_EQ(decoded->samples.size(), 1543u);
+    }
     if (clip) {
       EXPECT_EQ(clip->channels, 1);
       EXPECT_EQ(clip->frequency, 22050);
