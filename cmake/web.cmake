@@ -1,7 +1,7 @@
 # The libraries of the WebAssembly builds. emscripten finds nothing of the host's, so the
 # header-only libraries come from the same Debian packages as the native build's, through a
 # folder of links in the build tree (the host's /usr/include itself would put its C library in
-# place of emscripten's), and SQLite is compiled from the amalgamation that tools/web-sqlite's
+# place of emscripten's; tinygltf's one header is linked by itself), and SQLite is compiled from the amalgamation that tools/web-sqlite's
 # npm package ships.
 set(VX_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${VX_HOST_HEADERS})
@@ -11,6 +11,10 @@ foreach(dir glm nlohmann spdlog fmt CLI stb fast_float)
   endif()
   file(CREATE_LINK /usr/include/${dir} ${VX_HOST_HEADERS}/${dir} SYMBOLIC)
 endforeach()
+if(NOT EXISTS /usr/include/tiny_gltf.h)
+  message(FATAL_ERROR "/usr/include/tiny_gltf.h is missing: run scripts/setup")
+endif()
+file(CREATE_LINK /usr/include/tiny_gltf.h ${VX_HOST_HEADERS}/tiny_gltf.h SYMBOLIC)
 set(VX_STB_INCLUDE ${VX_HOST_HEADERS}/stb)
 
 function(vx_header_library name)
@@ -23,6 +27,8 @@ vx_header_library(nlohmann_json::nlohmann_json)
 vx_header_library(CLI11::CLI11)
 vx_header_library(fmt::fmt INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY)
 vx_header_library(spdlog::spdlog INTERFACE_LINK_LIBRARIES fmt::fmt)
+# No threads on the web: the engine starts none there (content_validation.cpp).
+add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 set(VX_SQLITE_SOURCE ${CMAKE_SOURCE_DIR}/tools/web-sqlite/node_modules/better-sqlite3/deps/sqlite3)
 if(NOT EXISTS ${VX_SQLITE_SOURCE}/sqlite3.c)
@@ -37,6 +43,52 @@ target_compile_definitions(vx_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOA
 # -Os: SQLite's own advice for size, and half the compile time of -O3; the store is no hot path.
 target_compile_options(vx_sqlite PRIVATE -w -Os)
 add_library(PkgConfig::SQLITE3 ALIAS vx_sqlite)
+
+# zlib (the PNG reader's chunk checksums) from the distribution's source package, unpacked once
+# into a cache outside the clone, named after its version; VX_WEB_CACHE moves the cache.
+if(DEFINED ENV{VX_WEB_CACHE})
+  set(VX_WEB_CACHE_DEFAULT "$ENV{VX_WEB_CACHE}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(VX_WEB_CACHE_DEFAULT "$ENV{XDG_CACHE_HOME}/voltaryx-web")
+else()
+  set(VX_WEB_CACHE_DEFAULT "$ENV{HOME}/.cache/voltaryx-web")
+endif()
+set(VX_WEB_CACHE "${VX_WEB_CACHE_DEFAULT}" CACHE PATH "Where the web builds keep library sources")
+function(vx_source_package package out)
+  execute_process(COMMAND apt-cache showsrc ${package} OUTPUT_VARIABLE text ERROR_QUIET)
+  string(REGEX MATCH "Version: ([^\n]+)" found "${text}")
+  if(NOT found)
+    message(FATAL_ERROR "no source package ${package}: is deb-src enabled? run scripts/setup")
+  endif()
+  string(REGEX REPLACE "[^A-Za-z0-9.+-]" "_" version "${CMAKE_MATCH_1}")
+  set(folder ${VX_WEB_CACHE}/src/${package}-${version})
+  if(NOT EXISTS ${folder}/.unpacked)
+    set(work ${folder}.work)
+    file(REMOVE_RECURSE ${work} ${folder})
+    file(MAKE_DIRECTORY ${work})
+    message(STATUS "Unpacking the source package ${package} ${CMAKE_MATCH_1} into ${folder}")
+    execute_process(COMMAND apt-get source -qq ${package} WORKING_DIRECTORY ${work}
+      RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE why)
+    file(GLOB unpacked LIST_DIRECTORIES true ${work}/${package}-*)
+    list(FILTER unpacked EXCLUDE REGEX "\\.(dsc|tar\\..*|diff\\..*)$")
+    if(failed OR NOT unpacked)
+      message(FATAL_ERROR "apt-get source ${package} failed: ${why}")
+    endif()
+    list(GET unpacked 0 tree)
+    file(RENAME ${tree} ${folder})
+    file(REMOVE_RECURSE ${work})
+    file(TOUCH ${folder}/.unpacked)
+  endif()
+  set(${out} ${folder} PARENT_SCOPE)
+endfunction()
+vx_source_package(zlib VX_ZLIB_SOURCE)
+set(VX_ZLIB_FILES adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil)
+list(TRANSFORM VX_ZLIB_FILES PREPEND ${VX_ZLIB_SOURCE}/)
+list(TRANSFORM VX_ZLIB_FILES APPEND .c)
+add_library(vx_zlib STATIC ${VX_ZLIB_FILES})
+target_include_directories(vx_zlib SYSTEM INTERFACE ${VX_ZLIB_SOURCE})
+target_compile_options(vx_zlib PRIVATE -w -O2)
+add_library(ZLIB::ZLIB ALIAS vx_zlib)
 
 # Exceptions as WebAssembly's own by default (smaller and faster than the JavaScript-emulated ones,
 # which "js" picks for engines without them); the deprecation of the experimental coroutine header

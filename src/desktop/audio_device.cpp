@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 
+#include "desktop/sound_chunk.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 
@@ -73,8 +74,9 @@ AudioDevice::~AudioDevice() {
 Mix_Chunk* AudioDevice::chunk(const std::string& path) {
   auto it = chunks_.find(path);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-  if (!c) log::error("cannot decode the sound " + path + ": " + Mix_GetError());
+  std::string why;
+  Mix_Chunk* c = load_sound_chunk(path, &why);
+  if (!c) log::error("cannot decode the sound " + path + ": " + why);
   chunks_[path] = c;
   return c;
 }

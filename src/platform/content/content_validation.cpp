@@ -9,6 +9,16 @@
 #include "platform/scene/world.h"
 
 namespace vx {
+namespace {
+
+// A WebAssembly build without threads can start none: it decodes on its one.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr unsigned kMaxDecoders = 1;
+#else
+constexpr unsigned kMaxDecoders = 4;
+#endif
+
+}  // namespace
 
 ContentErrors validate_content(const std::filesystem::path& root, AssetLibrary& assets) {
   ContentErrors errors;
@@ -16,9 +26,10 @@ ContentErrors validate_content(const std::filesystem::path& root, AssetLibrary& 
   World scratch;
   ContentLoader loader(scratch, assets, root);
   // The scene and template files are parsed while the pictures and models are read, all on
-  // their own threads: most of the check's work runs side by side.
-  loader.prefetch(settings.scenes);
-  assets.preload({"Sprite", "Mesh"}, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  // their own threads: most of the check's work runs side by side (where threads can start).
+  if (kMaxDecoders > 1) loader.prefetch(settings.scenes);
+  assets.preload({"Sprite", "Mesh"},
+                 std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecoders));
   {
     // Held open until the objects are dropped, so no game code runs for a mere check.
     World::LoadBatch batch(scratch);

@@ -381,6 +381,10 @@ TEST_F(AssetLimitsTest, OggSoundsAreReadByTheirHeadersAndLastPage) {
   ASSERT_GT(click.size(), 200u);
   std::string damaged = click;
   damaged.replace(35, 6, "vorbiz");  // the identification header's signature
+  std::string nine_channels = click;
+  nine_channels[39] = 9;  // the identification header's channel count
+  std::string future = click;
+  future[4] = 1;  // the first page's stream structure version
   struct Case {
     const char* name;
     std::string bytes;
@@ -392,6 +396,8 @@ TEST_F(AssetLimitsTest, OggSoundsAreReadByTheirHeadersAndLastPage) {
       {"cut inside its first page", click.substr(0, 40), "sound s: "},
       {"its first header damaged", damaged, "not Vorbis audio"},
       {"only the signature", "OggS", "sound s: "},
+      {"nine channels", nine_channels, "9 channels at 22050 Hz is not a sound the device plays"},
+      {"a later Ogg version", future, "an Ogg version this reader does not know"},
   };
   test::LogCapture quiet;
   for (const Case& c : cases) {
@@ -402,6 +408,16 @@ TEST_F(AssetLimitsTest, OggSoundsAreReadByTheirHeadersAndLastPage) {
     const auto clip = load_sound_clip_ogg(path.string(), "s", &error);
     EXPECT_EQ(clip != nullptr, std::string(c.why).empty()) << error;
     EXPECT_THAT(error, HasSubstr(c.why));
+    // Decoding for a device refuses the same files for the same reasons.
+    std::string decode_error;
+    const auto decoded = decode_sound_ogg(path.string(), "s", &decode_error);
+    EXPECT_EQ(decoded.has_value(), clip != nullptr) << decode_error;
+    EXPECT_EQ(decode_error, error);
+    if (decoded) {
+      EXPECT_EQ(decoded->channels, 1);
+      EXPECT_EQ(decoded->frequency, 22050);
+      EXPECT_EQ(decoded->samples.size(), 1543u);
+    }
     if (clip) {
       EXPECT_EQ(clip->channels, 1);
       EXPECT_EQ(clip->frequency, 22050);
