@@ -18,7 +18,7 @@ void PanBounds::describe(ClassBuilder<PanBounds>& b) {
       .field(VX_MEMBER(MinY))
       .field(VX_MEMBER(MaxY))
       .field(VX_MEMBER(Grip))
-      .within(0.1f, 10);
+      .within(0, 10);
 }
 
 float PanBounds::grip_speed(const Transform& view,
