@@ -247,7 +247,8 @@ def fume_fan():
 
 def bench_top():
     return obj("Workbench", children=[
-        primitive("Top", "Cube", "Bench_Top", (0, -0.05, 2.0), scale=(6, 0.1, 4)),
+        # Wider than the widest view of the bench (20:9): no edge of it shows.
+        primitive("Top", "Cube", "Bench_Top", (0, -0.05, 2.0), scale=(10, 0.1, 4.6)),
         primitive("EsdMat", "Cube", "Bench_Mat", (PACK[0], 0.003, PACK[2]), scale=(2.6, 0.006, 2.0)),
         primitive("RecycleMat", "Cube", "Bench_RecycleMat", (TRAY_SHOWN[0], 0.003, TRAY_SHOWN[2]),
                   scale=(1.15, 0.006, 1.25)),
