@@ -90,6 +90,29 @@ target_include_directories(vx_zlib SYSTEM INTERFACE ${VX_ZLIB_SOURCE})
 target_compile_options(vx_zlib PRIVATE -w -O2)
 add_library(ZLIB::ZLIB ALIAS vx_zlib)
 
+# libogg and libvorbis (the engine's reader of Ogg Vorbis sounds, libvorbisfile, as natively) from
+# their source packages too. libogg's configure writes its integer types; they are written here.
+vx_source_package(libogg VX_OGG_SOURCE)
+set(VX_OGG_TYPES ${CMAKE_BINARY_DIR}/ogg-types)
+file(WRITE ${VX_OGG_TYPES}/ogg/config_types.h "#ifndef __CONFIG_TYPES_H__\n#define __CONFIG_TYPES_H__\n\
+#include <stdint.h>\ntypedef int16_t ogg_int16_t;\ntypedef uint16_t ogg_uint16_t;\n\
+typedef int32_t ogg_int32_t;\ntypedef uint32_t ogg_uint32_t;\ntypedef int64_t ogg_int64_t;\n\
+typedef uint64_t ogg_uint64_t;\n#endif\n")
+add_library(vx_ogg STATIC ${VX_OGG_SOURCE}/src/bitwise.c ${VX_OGG_SOURCE}/src/framing.c)
+target_include_directories(vx_ogg SYSTEM PUBLIC ${VX_OGG_SOURCE}/include ${VX_OGG_TYPES})
+target_compile_options(vx_ogg PRIVATE -w -O2)
+vx_source_package(libvorbis VX_VORBIS_SOURCE)
+set(VX_VORBIS_FILES analysis bitrate block codebook envelope floor0 floor1 info lookup lpc lsp
+  mapping0 mdct psy registry res0 sharedbook smallft synthesis window vorbisfile)
+list(TRANSFORM VX_VORBIS_FILES PREPEND ${VX_VORBIS_SOURCE}/lib/)
+list(TRANSFORM VX_VORBIS_FILES APPEND .c)
+add_library(vx_vorbis STATIC ${VX_VORBIS_FILES})
+target_include_directories(vx_vorbis SYSTEM PUBLIC ${VX_VORBIS_SOURCE}/include
+  PRIVATE ${VX_VORBIS_SOURCE}/lib)
+target_link_libraries(vx_vorbis PUBLIC vx_ogg)
+target_compile_options(vx_vorbis PRIVATE -w -O2)
+add_library(PkgConfig::VORBIS ALIAS vx_vorbis)
+
 # Exceptions as WebAssembly's own by default (smaller and faster than the JavaScript-emulated ones,
 # which "js" picks for engines without them); the deprecation of the experimental coroutine header
 # is the library's, not ours (core/coroutine.h).

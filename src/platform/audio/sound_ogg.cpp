@@ -1,34 +1,17 @@
 #include "platform/audio/sound_ogg.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <vector>
 
-#include "platform/core/log.h"
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
-// The library reads only the bytes the engine hands it: no files of its own, no pushed data.
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-value"
-#pragma GCC diagnostic ignored "-Wmisleading-indentation"
-#endif
-#if defined(__GNUC__) && !defined(__clang__)
-// In its seeking, which the engine never calls.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#define STB_VORBIS_NO_STDIO
-#define STB_VORBIS_NO_PUSHDATA_API
-#include <stb_vorbis.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "platform/core/log.h"
 
 namespace vx {
 namespace {
@@ -36,6 +19,11 @@ namespace {
 constexpr std::uint64_t kMaxOggBytes = 64u << 20;
 constexpr double kMaxSeconds = 3600;
 constexpr std::size_t kMaxDecodedBytes = 256u << 20;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+constexpr int kBigEndian = 1;
+#else
+constexpr int kBigEndian = 0;
+#endif
 
 std::shared_ptr<SoundClip> fail(const std::string& name, const std::string& why,
                                 std::string* error) {
@@ -45,35 +33,47 @@ std::shared_ptr<SoundClip> fail(const std::string& name, const std::string& why,
   return nullptr;
 }
 
+// The file's bytes as the library's stream.
+struct Memory {
+  const unsigned char* data;
+  std::size_t size, at = 0;
+};
+
+std::size_t memory_read(void* out, std::size_t size, std::size_t count, void* source) {
+  auto* m = static_cast<Memory*>(source);
+  if (size == 0) return 0;
+  const std::size_t n = std::min(count, (m->size - m->at) / size);
+  std::memcpy(out, m->data + m->at, n * size);
+  m->at += n * size;
+  return n;
+}
+
+int memory_seek(void* source, ogg_int64_t offset, int whence) {
+  auto* m = static_cast<Memory*>(source);
+  const ogg_int64_t base = whence == SEEK_SET   ? 0
+                           : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->at)
+                                                : static_cast<ogg_int64_t>(m->size);
+  if (offset < -base || offset > static_cast<ogg_int64_t>(m->size) - base) return -1;
+  m->at = static_cast<std::size_t>(base + offset);
+  return 0;
+}
+
+long memory_tell(void* source) { return static_cast<long>(static_cast<Memory*>(source)->at); }
+
 const char* vorbis_reason(int code) {
   switch (code) {
-    case VORBIS_invalid_first_page:
-    case VORBIS_bad_packet_type:
-    case VORBIS_ogg_skeleton_not_supported:
+    case OV_ENOTVORBIS:
       return "not Vorbis audio";
-    case VORBIS_invalid_setup:
-    case VORBIS_feature_not_supported:
+    case OV_EBADHEADER:
       return "a damaged Vorbis header";
-    case VORBIS_invalid_stream_structure_version:
-      return "an Ogg version this reader does not know";
-    case VORBIS_too_many_channels:
-      return "more channels than the device plays";
-    case VORBIS_unexpected_eof:
-      return "the stream ends inside its headers";
-    case VORBIS_outofmem:
-      return "not enough memory for its headers";
+    case OV_EVERSION:
+      return "a Vorbis version this reader does not know";
+    case OV_EREAD:
+      return "the stream cannot be read";
     default:
       return "a damaged stream";
   }
 }
-
-// The library's handle, closed on every way out.
-struct Decoder {
-  stb_vorbis* handle;
-  ~Decoder() {
-    if (handle) stb_vorbis_close(handle);
-  }
-};
 
 }  // namespace
 
@@ -84,17 +84,16 @@ std::shared_ptr<SoundClip> read_sound_clip_ogg(const unsigned char* bytes, std::
     return fail(name, path + " is larger than " + std::to_string(kMaxOggBytes) + " bytes", error);
   if (size < 4 || std::memcmp(bytes, "OggS", 4) != 0)
     return fail(name, path + " is not an Ogg file", error);
-  int code = 0;
-  const Decoder file{stb_vorbis_open_memory(bytes, static_cast<int>(size), &code, nullptr)};
-  if (!file.handle) return fail(name, path + ": " + vorbis_reason(code), error);
-  const stb_vorbis_info info = stb_vorbis_get_info(file.handle);
-  const unsigned int total = stb_vorbis_stream_length_in_samples(file.handle);
-  // Zero is also the library's answer when it finds no last page.
-  if (total == 0 && stb_vorbis_get_error(file.handle) == VORBIS_cant_find_last_page)
-    return fail(name, path + ": no last page gives its length", error);
-  const std::int64_t samples = total;
-  const int channels = info.channels;
-  const long rate = static_cast<long>(info.sample_rate);
+  Memory memory{bytes, size};
+  OggVorbis_File file;
+  const ov_callbacks callbacks{&memory_read, &memory_seek, nullptr, &memory_tell};
+  if (const int code = ov_open_callbacks(&memory, &file, nullptr, 0, callbacks); code < 0)
+    return fail(name, path + ": " + vorbis_reason(code), error);
+  const vorbis_info* info = ov_info(&file, -1);
+  const ogg_int64_t samples = ov_pcm_total(&file, -1);
+  const int channels = info ? info->channels : 0;
+  const long rate = info ? info->rate : 0;
+  ov_clear(&file);
   if (channels < 1 || channels > 8 || rate < 1 || rate > 384000)
     return fail(name,
                 path + ": " + std::to_string(channels) + " channels at " + std::to_string(rate) +
@@ -133,6 +132,22 @@ std::optional<std::vector<unsigned char>> read_ogg_file(const std::string& path,
   return bytes;
 }
 
+// The library's handle on bytes in memory, closed on every way out.
+struct Decoder {
+  Memory memory;
+  OggVorbis_File file{};
+  int code = -1;
+  Decoder(const unsigned char* bytes, std::size_t size) : memory{bytes, size} {
+    const ov_callbacks callbacks{&memory_read, &memory_seek, nullptr, &memory_tell};
+    code = ov_open_callbacks(&memory, &file, nullptr, 0, callbacks);
+  }
+  ~Decoder() {
+    if (code >= 0) ov_clear(&file);
+  }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+};
+
 }  // namespace
 
 std::shared_ptr<SoundClip> load_sound_clip_ogg(const std::string& path, const std::string& name,
@@ -148,30 +163,30 @@ std::optional<SoundSamples> decode_sound_ogg(const std::string& path, const std:
   if (!bytes) return std::nullopt;
   const auto clip = read_sound_clip_ogg(bytes->data(), bytes->size(), path, name, error);
   if (!clip) return std::nullopt;
-  int code = 0;
-  const Decoder file{
-      stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &code, nullptr)};
-  if (!file.handle) return fail(name, path + ": " + vorbis_reason(code), error), std::nullopt;
+  Decoder decoder(bytes->data(), bytes->size());
+  if (decoder.code < 0)
+    return fail(name, path + ": " + vorbis_reason(decoder.code), error), std::nullopt;
   SoundSamples out;
   out.channels = clip->channels;
   out.frequency = clip->frequency;
   // The last page's count is a claim: the decoding itself stops at the limit.
   constexpr std::size_t kBlock = 4096;
   const std::size_t limit = kMaxDecodedBytes / sizeof(std::int16_t);
-  for (;;) {
+  for (int section = 0;;) {
     const std::size_t at = out.samples.size();
-    if (at + kBlock * static_cast<std::size_t>(out.channels) > limit)
+    if (at + kBlock > limit)
       return fail(name,
                   path + " decodes to more than " + std::to_string(kMaxDecodedBytes) + " bytes",
                   error),
              std::nullopt;
-    out.samples.resize(at + kBlock * static_cast<std::size_t>(out.channels));
-    const int frames =
-        stb_vorbis_get_samples_short_interleaved(file.handle, out.channels, out.samples.data() + at,
-                                                 static_cast<int>(kBlock) * out.channels);
-    out.samples.resize(at +
-                       static_cast<std::size_t>(frames) * static_cast<std::size_t>(out.channels));
-    if (frames <= 0) break;
+    out.samples.resize(at + kBlock);
+    // 16-bit signed samples in this machine's byte order, the channels interleaved.
+    const long got =
+        ov_read(&decoder.file, reinterpret_cast<char*>(out.samples.data() + at),
+                static_cast<int>(kBlock * sizeof(std::int16_t)), kBigEndian, 2, 1, &section);
+    out.samples.resize(at + (got > 0 ? static_cast<std::size_t>(got) / sizeof(std::int16_t) : 0));
+    if (got == 0) break;
+    if (got < 0) return fail(name, path + ": a damaged stream", error), std::nullopt;
   }
   if (out.samples.empty()) return fail(name, path + ": no samples decode", error), std::nullopt;
   return out;

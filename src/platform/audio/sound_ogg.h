@@ -12,7 +12,7 @@
 namespace vx {
 
 // Reads an Ogg Vorbis sound's headers and its length (from the last page's sample position)
-// through stb_vorbis; the desktop audio device decodes `path` when it plays. Null when it is
+// through libvorbisfile; the desktop audio device decodes `path` when it plays. Null when it is
 // not one, or claims more than a sound may be; the reason is logged and stored in *error.
 std::shared_ptr<SoundClip> load_sound_clip_ogg(const std::string& path, const std::string& name,
                                                std::string* error = nullptr);
