@@ -19,6 +19,7 @@
 #include "app/session.h"
 #include "game/state/global_values.h"
 #include "platform/content/content_error.h"
+#include "platform/core/portable.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
 
@@ -76,8 +77,8 @@ struct Stored {
     if (kind == Kind::Float && std::isnan(as_float()) && std::isnan(o.as_float())) return true;
     return kind == Kind::Absent || bits == o.bits;
   }
-  float as_float() const { return std::bit_cast<float>(bits); }
-  int as_int() const { return std::bit_cast<int>(bits); }
+  float as_float() const { return vx::bit_cast<float>(bits); }
+  int as_int() const { return vx::bit_cast<int>(bits); }
   std::string text() const {
     switch (kind) {
       case Kind::Int:
@@ -167,7 +168,7 @@ std::optional<Change> parse_change(std::istringstream& in) {
 
 std::uint32_t draw_int(std::mt19937_64& rng) {
   static const int edges[] = {0, 1, -1, 5, 100, INT_MAX, INT_MIN, INT_MAX - 1};
-  if (rng() % 5 == 0) return std::bit_cast<std::uint32_t>(edges[rng() % std::size(edges)]);
+  if (rng() % 5 == 0) return vx::bit_cast<std::uint32_t>(edges[rng() % std::size(edges)]);
   return static_cast<std::uint32_t>(rng());
 }
 
@@ -177,7 +178,7 @@ std::uint32_t draw_float(std::mt19937_64& rng) {
                                         0x80000000u, 0x00000001u, 0x7f7fffffu};
   if (rng() % 5 == 0) return edges[rng() % std::size(edges)];
   if (rng() % 2 == 0) return static_cast<std::uint32_t>(rng());
-  return std::bit_cast<std::uint32_t>(std::uniform_real_distribution<float>(0, 1)(rng));
+  return vx::bit_cast<std::uint32_t>(std::uniform_real_distribution<float>(0, 1)(rng));
 }
 
 Change draw_change(std::mt19937_64& rng) {
@@ -200,7 +201,7 @@ Change draw_change(std::mt19937_64& rng) {
 
 // Ints of the three keys GlobalValues views go through it, as the game would write them.
 void make(const Change& c) {
-  const int value = std::bit_cast<int>(c.bits);
+  const int value = vx::bit_cast<int>(c.bits);
   switch (c.op) {
     case Change::Op::Save:
       Prefs::save();
@@ -209,7 +210,7 @@ void make(const Change& c) {
       Prefs::remove(c.key);
       return;
     case Change::Op::WriteFloat:
-      Prefs::set_float(c.key, std::bit_cast<float>(c.bits));
+      Prefs::set_float(c.key, vx::bit_cast<float>(c.bits));
       return;
     case Change::Op::WriteInt:
       if (c.key == "Money")
@@ -241,8 +242,8 @@ bool note(int fd, const std::string& line) {
 Stored read_stored(const PrefsStore& store, const std::string& key) {
   if (!store.has_key(key)) return {};
   const int a = store.get_int(key, 0);
-  if (a == store.get_int(key, 1)) return {Stored::Kind::Int, std::bit_cast<std::uint32_t>(a)};
-  return {Stored::Kind::Float, std::bit_cast<std::uint32_t>(store.get_float(key, 0))};
+  if (a == store.get_int(key, 1)) return {Stored::Kind::Int, vx::bit_cast<std::uint32_t>(a)};
+  return {Stored::Kind::Float, vx::bit_cast<std::uint32_t>(store.get_float(key, 0))};
 }
 
 Model read_model(const fs::path& file) {

@@ -5,6 +5,7 @@
 #include "app/kill_test.h"
 #include "app/runner_wiring.h"
 #include "app/session.h"
+#include "app/web_controls.h"
 #include "driver/monkey.h"
 #include "driver/runner.h"
 #include "platform/content/content_error.h"
@@ -120,8 +121,11 @@ int run_desktop(const Options& o) {
   vx::app::Session session({o.data_dir, o.seed, false});
   if (content_broken(session)) return 2;
   desktop->attach(session.engine());
+  vx::app::expose_controls(&session.engine());
   if (!session.boot()) return 2;
-  return desktop->run({o.frames, o.screenshot, o.frame_times});
+  const int code = desktop->run({o.frames, o.screenshot, o.frame_times});
+  vx::app::expose_controls(nullptr);
+  return code;
 }
 #endif
 

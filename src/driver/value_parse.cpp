@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "driver/script_error.h"
+#include "platform/core/portable.h"
 #include "platform/scene/scene_object.h"
 
 namespace vx::driver {
@@ -210,11 +211,8 @@ bool compare(const Observed& a, CompareOp op, const Observed& e) {
 }
 
 std::string format_number(double v) {
-  char buf[64];
-  float f = static_cast<float>(v);
-  auto [end, ec] = static_cast<double>(f) == v ? std::to_chars(buf, buf + sizeof buf, f)
-                                               : std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+  const float f = static_cast<float>(v);
+  return static_cast<double>(f) == v ? shortest_text(f) : shortest_text(v);
 }
 
 std::string describe(const Observed& v) {

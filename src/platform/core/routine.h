@@ -1,9 +1,23 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+// The web build's C++ library has coroutines only in their experimental home.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace vx::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace vx::coro
+#else
+#include <experimental/coroutine>
+namespace vx::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace vx::coro
+#endif
 
 namespace vx {
 
@@ -27,14 +41,14 @@ class Routine {
     std::exception_ptr error;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

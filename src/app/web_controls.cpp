@@ -1,0 +1,73 @@
+#include "app/web_controls.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/player_taps.h"
+#include "platform/content/scene_loader.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace vx::app {
+
+namespace {
+
+Engine*& exposed() {
+  static Engine* engine = nullptr;
+  return engine;
+}
+
+[[maybe_unused]] std::string controls_json() {
+  nlohmann::json out = {{"scene", ""},
+                        {"buttons", nlohmann::json::array()},
+                        {"sliders", nlohmann::json::array()},
+                        {"texts", nlohmann::json::array()}};
+  Engine* engine = exposed();
+  if (!engine) return out.dump();
+  out["scene"] = SceneLoader::current().active_scene_name();
+  for (Button* b : Button::enabled_buttons(engine->world())) {
+    const driver::ScreenSpot spot = driver::button_spot(engine->world(), *b);
+    if (!spot.point) continue;
+    std::string operation;
+    if (!b->on_click.empty()) operation = b->on_click.front().operation;
+    out["buttons"].push_back({{"name", b->object().name()},
+                              {"operation", operation},
+                              {"x", spot.point->x},
+                              {"y", spot.point->y}});
+  }
+  for (Slider* s : engine->world().find_components<Slider>()) {
+    if (!s->is_live()) continue;
+    const driver::ScreenSpot spot = driver::element_spot(engine->world(), s->object());
+    if (!spot.point) continue;
+    out["sliders"].push_back({{"name", s->object().name()},
+                              {"value", s->value},
+                              {"x", spot.point->x},
+                              {"y", spot.point->y}});
+  }
+  for (Label* l : engine->world().find_components<Label>())
+    if (l->is_live() && !l->text.empty())
+      out["texts"].push_back({{"name", l->object().name()}, {"text", l->text}});
+  return out.dump();
+}
+
+}  // namespace
+
+void expose_controls(Engine* engine) { exposed() = engine; }
+
+}  // namespace vx::app
+
+#ifdef __EMSCRIPTEN__
+// Screen pixels of the drawing surface, origin bottom-left, as the engine's input has them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vx_web_controls() {
+  static std::string text;
+  text = vx::app::controls_json();
+  return text.c_str();
+}
+#endif

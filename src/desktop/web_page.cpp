@@ -1,0 +1,46 @@
+#include "desktop/web_page.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/services/application.h"
+#include "platform/services/prefs_store.h"
+
+namespace vx::desktop {
+
+#ifdef __EMSCRIPTEN__
+
+// web/page_library.js
+extern "C" {
+void vx_page_open();
+void vx_page_save_soon();
+void vx_page_open_tab(const char* address);
+}
+
+bool WebPage::in_browser() { return true; }
+
+void WebPage::keep_progress(PrefsStore& store) {
+  vx_page_open();
+  store.set_listener([](const PrefChange&) { save_soon(); });
+}
+
+void WebPage::save_soon() { vx_page_save_soon(); }
+
+void WebPage::open_addresses_in_tabs() {
+  Application::set_spawner([](const std::vector<std::string>& argv) {
+    if (argv.size() < 2) return false;
+    vx_page_open_tab(argv.back().c_str());
+    return true;
+  });
+}
+
+#else
+
+bool WebPage::in_browser() { return false; }
+void WebPage::keep_progress(PrefsStore&) {}
+void WebPage::save_soon() {}
+void WebPage::open_addresses_in_tabs() {}
+
+#endif
+
+}  // namespace vx::desktop

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace vx {
+class PrefsStore;
+}
+
+namespace vx::desktop {
+
+// The page around the game in a browser (all of it does nothing in a native build): progress
+// written back to the page's IndexedDB after each change the store keeps, addresses opened in a
+// new tab.
+class WebPage {
+ public:
+  static bool in_browser();
+  // After every change the store holds, the saved folder is written back to IndexedDB (one
+  // write at a time, one more after it when changes came meanwhile).
+  static void keep_progress(PrefsStore& store);
+  static void save_soon();
+  // Application::open_address's allowed addresses open in a new tab of the browser.
+  static void open_addresses_in_tabs();
+};
+
+}  // namespace vx::desktop
