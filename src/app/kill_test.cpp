@@ -1,6 +1,5 @@
 #include "app/kill_test.h"
 
-#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -19,7 +18,8 @@
 #include "app/session.h"
 #include "game/state/global_values.h"
 #include "platform/content/content_error.h"
-#include "platform/core/portable.h"
+#include "platform/core/bit_cast.h"
+#include "platform/core/uniform.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
 
@@ -178,7 +178,7 @@ std::uint32_t draw_float(std::mt19937_64& rng) {
                                         0x80000000u, 0x00000001u, 0x7f7fffffu};
   if (rng() % 5 == 0) return edges[rng() % std::size(edges)];
   if (rng() % 2 == 0) return static_cast<std::uint32_t>(rng());
-  return vx::bit_cast<std::uint32_t>(std::uniform_real_distribution<float>(0, 1)(rng));
+  return vx::bit_cast<std::uint32_t>(vx::uniform_real(rng, 0.0f, 1.0f));
 }
 
 Change draw_change(std::mt19937_64& rng) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 
 #include <CLI/CLI.hpp>
 
@@ -118,14 +119,23 @@ int run_desktop(const Options& o) {
                  why.c_str());
     return 1;
   }
-  vx::app::Session session({o.data_dir, o.seed, false});
-  if (content_broken(session)) return 2;
-  desktop->attach(session.engine());
-  vx::app::expose_controls(&session.engine());
-  if (!session.boot()) return 2;
+  auto session =
+      std::make_unique<vx::app::Session>(vx::app::SessionOptions{o.data_dir, o.seed, false});
+  if (content_broken(*session)) return 2;
+  desktop->attach(session->engine());
+  vx::app::expose_controls(&session->engine());
+  if (!session->boot()) return 2;
   const int code = desktop->run({o.frames, o.screenshot, o.frame_times});
+#ifdef __EMSCRIPTEN__
+  // In a browser run() hands the frames to the page and returns at once: the game lives on for
+  // as long as the page does.
+  static_cast<void>(session.release());
+  static_cast<void>(desktop.release());
+  return code;
+#else
   vx::app::expose_controls(nullptr);
   return code;
+#endif
 }
 #endif
 

@@ -1,5 +1,6 @@
 #include "app/web_controls.h"
 
+#include <exception>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -67,7 +68,12 @@ void expose_controls(Engine* engine) { exposed() = engine; }
 // Screen pixels of the drawing surface, origin bottom-left, as the engine's input has them.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vx_web_controls() {
   static std::string text;
-  text = vx::app::controls_json();
+  // Nothing may be thrown into the page's JavaScript.
+  try {
+    text = vx::app::controls_json();
+  } catch (const std::exception& e) {
+    text = nlohmann::json({{"error", e.what()}}).dump();
+  }
   return text.c_str();
 }
 #endif

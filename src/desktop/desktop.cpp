@@ -401,8 +401,8 @@ std::string Desktop::drawn_so_far() const {
 }
 
 #ifdef __EMSCRIPTEN__
-// The page calls one frame per animation frame; nothing here waits, and the call never returns
-// (main's stack stays as it is, with the session on it).
+// The page calls one frame per animation frame; nothing here waits. This returns at once, and
+// the desktop and the game must outlive main() (the page keeps running after it).
 int Desktop::run(const RunOptions&) {
   set_draws_only_changes(true);
   emscripten_set_main_loop_arg(
@@ -412,7 +412,7 @@ int Desktop::run(const RunOptions&) {
         d->step();
         d->finish_frame(start);
       },
-      this, 0, 1);
+      this, 0, 0);
   return 0;
 }
 #else

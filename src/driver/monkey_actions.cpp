@@ -270,7 +270,10 @@ Action MonkeyHand::steer(const Survey& s, const World& world) {
 
 Action MonkeyHand::pinch(const Survey&, const World&) {
   const glm::vec2 centre = Screen::size() * 0.5f;
-  const glm::vec2 at = glm::round(centre + glm::vec2(real(-300, 300), real(-150, 150)));
+  // One draw per statement: the order of a call's arguments differs between compilers.
+  const double dx = real(-300, 300);
+  const double dy = real(-150, 150);
+  const glm::vec2 at = glm::round(centre + glm::vec2(dx, dy));
   const std::string from = number(static_cast<float>(real(40, 600)));
   const std::string to = number(static_cast<float>(real(40, 600)));
   return {
@@ -280,7 +283,8 @@ Action MonkeyHand::pinch(const Survey&, const World&) {
 }
 
 Action MonkeyHand::wheel(const Survey&, const World&) {
-  const int notches = (1 + below(3)) * (chance(0.5) ? 1 : -1);
+  const int size = 1 + below(3);
+  const int notches = chance(0.5) ? size : -size;
   return {ActionKind::Wheel, {"scroll " + std::to_string(notches)}, false};
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "driver/monkey_survey.h"
+#include "platform/core/uniform.h"
 
 namespace vx::driver {
 
@@ -67,10 +67,8 @@ class MonkeyHand {
   void tapped(const std::string& control, bool changed, bool loaded);
 
  private:
-  int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
-  double real(double lo, double hi) {
-    return lo + (hi - lo) * static_cast<double>(random_() >> 11) * 0x1.0p-53;
-  }
+  int below(int n) { return static_cast<int>(uniform_int(random_, 0, n - 1)); }
+  double real(double lo, double hi) { return uniform_real(random_, lo, hi); }
   bool chance(double p) { return real(0, 1) < p; }
   glm::vec2 screen_point();
   // A point of the rectangle, in whole pixels, that `fits` accepts; its middle when none drawn
@@ -104,7 +102,7 @@ class MonkeyHand {
   Action answer(const Survey&, const World&);
   Action drag_from(ActionKind kind, glm::vec2 from, float longest, std::string note);
 
-  std::mt19937_64 random_;
+  RandomEngine random_;
   struct TapCount {
     int dull = 0;   // taps that changed nothing seen
     int loads = 0;  // taps after which a scene was loaded

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "driver/script_error.h"
-#include "platform/core/portable.h"
+#include "platform/core/number_text.h"
 
 namespace vx::driver {
 namespace {
@@ -85,7 +85,8 @@ class Lexer {
       while (!part.empty() && blank(part.front())) part.remove_prefix(1);
       while (!part.empty() && blank(part.back())) part.remove_suffix(1);
       double v = 0;
-      if (part.empty() || !parse_number(part, v) || !in_range(v))
+      auto [end, ec] = vx::float_from_chars(part.data(), part.data() + part.size(), v);
+      if (part.empty() || ec != std::errc() || end != part.data() + part.size() || !in_range(v))
         throw ScriptError("bad vector " + t.text + ": components are numbers");
       t.numbers.push_back(v);
       if (comma == std::string_view::npos) break;
@@ -118,8 +119,8 @@ class Lexer {
       const char* b = t.text.data();
       if (*b == '+') ++b;
       const char* e = t.text.data() + t.text.size();
-      if (!parse_number(std::string_view(b, static_cast<std::size_t>(e - b)), t.number) ||
-          !in_range(t.number))
+      auto [end, ec] = vx::float_from_chars(b, e, t.number);
+      if (ec != std::errc() || end != e || !in_range(t.number))
         throw ScriptError("bad number " + t.text);
       t.integer = t.text.find_first_of(".eE") == std::string::npos;
     }

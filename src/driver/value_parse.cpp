@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "driver/script_error.h"
-#include "platform/core/portable.h"
+#include "platform/core/number_text.h"
 #include "platform/scene/scene_object.h"
 
 namespace vx::driver {
@@ -211,8 +211,11 @@ bool compare(const Observed& a, CompareOp op, const Observed& e) {
 }
 
 std::string format_number(double v) {
-  const float f = static_cast<float>(v);
-  return static_cast<double>(f) == v ? shortest_text(f) : shortest_text(v);
+  char buf[64];
+  float f = static_cast<float>(v);
+  auto [end, ec] = static_cast<double>(f) == v ? vx::float_to_chars(buf, buf + sizeof buf, f)
+                                               : vx::float_to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
 }
 
 std::string describe(const Observed& v) {

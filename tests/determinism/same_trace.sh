@@ -29,6 +29,6 @@ for game in "$@"; do
   echo "$build: the same trace, $(wc -l <"$out") lines"
 done
 if [ "$compared" -eq 0 ]; then
-  echo "no other build to compare with (build the dev or release preset first)"
+  echo "no other build to compare with (build the presets it compares with first)"
   exit 77
 fi

@@ -4,20 +4,7 @@
 #include <exception>
 #include <utility>
 
-// The web build's C++ library has coroutines only in their experimental home.
-#if __has_include(<coroutine>)
-#include <coroutine>
-namespace vx::coro {
-using std::coroutine_handle;
-using std::suspend_always;
-}  // namespace vx::coro
-#else
-#include <experimental/coroutine>
-namespace vx::coro {
-using std::experimental::coroutine_handle;
-using std::experimental::suspend_always;
-}  // namespace vx::coro
-#endif
+#include "platform/core/coroutine.h"
 
 namespace vx {
 

@@ -15,15 +15,10 @@ int RandomSource::between(int min, int max) {
                     std::to_string(min) + ", " + std::to_string(max) + ")");
   }
   if (max <= min) return min;
-  std::uniform_int_distribution<long long> d(min, static_cast<long long>(max) - 1);
-  return static_cast<int>(d(engine_));
+  return static_cast<int>(uniform_int(engine_, min, static_cast<std::int64_t>(max) - 1));
 }
 
-float RandomSource::between(float min, float max) {
-  if (!(max > min)) return min;
-  std::uniform_real_distribution<float> d(min, max);
-  return d(engine_);
-}
+float RandomSource::between(float min, float max) { return uniform_real(engine_, min, max); }
 
 int Random::between(int min, int max) { return Engine::current().random().between(min, max); }
 float Random::between(float min, float max) { return Engine::current().random().between(min, max); }

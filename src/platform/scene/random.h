@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <random>
 #include <string>
+
+#include "platform/core/uniform.h"
 
 namespace vx {
 
@@ -27,7 +28,7 @@ class RandomSource {
   }
 
  private:
-  std::mt19937_64 engine_;
+  RandomEngine engine_;
   std::deque<int> forced_;
   std::function<void(const std::string&)> forced_error_;
 };

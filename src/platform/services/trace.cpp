@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/core/portable.h"
+#include "platform/core/number_text.h"
 #include "platform/scene/engine.h"
 
 namespace vx {
@@ -89,7 +89,11 @@ void Trace::remove_listener(int id) {
 
 void Trace::set_main_thread() { state().main_thread.store(std::this_thread::get_id()); }
 
-std::string Trace::number(float value) { return shortest_text(value); }
+std::string Trace::number(float value) {
+  char buffer[32];
+  auto [end, ec] = float_to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
 
 std::string Trace::quote(std::string_view text) {
   std::string out = "\"";
