@@ -9,6 +9,10 @@ mergeInto(LibraryManager.library, {
     if (Module.vxSaveSoon) Module.vxSaveSoon();
   },
 
+  vx_page_first_frame: function () {
+    if (Module.vxFirstFrame === undefined) Module.vxFirstFrame = performance.now();
+  },
+
   // noopener: the new tab cannot reach back into the game's page.
   vx_page_open_tab: function (address) {
     window.open(UTF8ToString(address), '_blank', 'noopener');

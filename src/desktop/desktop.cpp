@@ -232,7 +232,10 @@ void Desktop::finish_frame(double start) {
     frame_log_.add((seconds_now() - start) * 1000.0);
   }
   SDL_GL_SwapWindow(window_);
-  if (!frame_log_.has_first_frame()) frame_log_.set_first_frame(seconds_since_process_start());
+  if (!frame_log_.has_first_frame()) {
+    frame_log_.set_first_frame(seconds_since_process_start());
+    WebPage::first_frame_shown();
+  }
 }
 
 bool Desktop::write_frame_times(const std::string& path) const {

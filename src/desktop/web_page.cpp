@@ -15,6 +15,7 @@ extern "C" {
 void vx_page_open();
 void vx_page_save_soon();
 void vx_page_open_tab(const char* address);
+void vx_page_first_frame();
 }
 
 bool WebPage::in_browser() { return true; }
@@ -34,9 +35,12 @@ void WebPage::open_addresses_in_tabs() {
   });
 }
 
+void WebPage::first_frame_shown() { vx_page_first_frame(); }
+
 #else
 
 bool WebPage::in_browser() { return false; }
+void WebPage::first_frame_shown() {}
 void WebPage::keep_progress(PrefsStore&) {}
 void WebPage::save_soon() {}
 void WebPage::open_addresses_in_tabs() {}

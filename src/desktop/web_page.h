@@ -18,6 +18,8 @@ class WebPage {
   static void save_soon();
   // Application::open_address's allowed addresses open in a new tab of the browser.
   static void open_addresses_in_tabs();
+  // The page notes the time (Module.vxFirstFrame, ms since navigation began) for its figures.
+  static void first_frame_shown();
 };
 
 }  // namespace vx::desktop
