@@ -123,7 +123,7 @@ int run_desktop(const Options& o) {
       std::make_unique<vx::app::Session>(vx::app::SessionOptions{o.data_dir, o.seed, false});
   if (content_broken(*session)) return 2;
   desktop->attach(session->engine());
-  vx::app::expose_controls(&session->engine());
+  vx::app::expose_controls(&session->engine(), desktop.get());
   if (!session->boot()) return 2;
   const int code = desktop->run({o.frames, o.screenshot, o.frame_times});
 #ifdef __EMSCRIPTEN__

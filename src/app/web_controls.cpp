@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "driver/player_taps.h"
@@ -12,6 +13,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 
+#ifdef VX_DESKTOP
+#include "desktop/desktop.h"
+#endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -20,17 +24,43 @@ namespace vx::app {
 
 namespace {
 
-Engine*& exposed() {
-  static Engine* engine = nullptr;
-  return engine;
+struct Exposed {
+  Engine* engine = nullptr;
+  desktop::Desktop* desktop = nullptr;
+};
+
+Exposed& exposed() {
+  static Exposed e;
+  return e;
+}
+
+[[maybe_unused]] nlohmann::json spot(const std::string& name, glm::vec2 p) {
+  return {{"name", name}, {"x", p.x}, {"y", p.y}};
+}
+
+// The backend's panel in front, which takes every tap while it is up.
+nlohmann::json panel_json() {
+  nlohmann::json panel = nullptr;
+#ifdef VX_DESKTOP
+  desktop::Desktop* d = exposed().desktop;
+  if (!d || !d->panels().modal()) return panel;
+  const desktop::Panels::Layout l = d->panels().layout(d->screen_size());
+  if (d->panels().share_sheet_up())
+    panel = {{"kind", "share"},
+             {"buttons", {spot("Share", l.share.center()), spot("Cancel", l.cancel.center())}}};
+  else
+    panel = {{"kind", "ad"}, {"buttons", {spot("Close", l.close.center())}}};
+#endif
+  return panel;
 }
 
 [[maybe_unused]] std::string controls_json() {
   nlohmann::json out = {{"scene", ""},
                         {"buttons", nlohmann::json::array()},
                         {"sliders", nlohmann::json::array()},
-                        {"texts", nlohmann::json::array()}};
-  Engine* engine = exposed();
+                        {"texts", nlohmann::json::array()},
+                        {"panel", panel_json()}};
+  Engine* engine = exposed().engine;
   if (!engine) return out.dump();
   out["scene"] = SceneLoader::current().active_scene_name();
   for (Button* b : Button::enabled_buttons(engine->world())) {
@@ -60,7 +90,7 @@ Engine*& exposed() {
 
 }  // namespace
 
-void expose_controls(Engine* engine) { exposed() = engine; }
+void expose_controls(Engine* engine, desktop::Desktop* desktop) { exposed() = {engine, desktop}; }
 
 }  // namespace vx::app
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace vx {
 class PrefsStore;
-}
+struct ShareRequest;
+}  // namespace vx
 
 namespace vx::desktop {
 
@@ -18,6 +21,9 @@ class WebPage {
   static void save_soon();
   // Application::open_address's allowed addresses open in a new tab of the browser.
   static void open_addresses_in_tabs();
+  // The request's picture and text to the browser's share sheet where it has one ("web-share"),
+  // else the picture downloaded ("download"); what was used is the answer.
+  static std::string share(const ShareRequest& request);
   // The page notes the time (Module.vxFirstFrame, ms since navigation began) for its figures.
   static void first_frame_shown();
 };

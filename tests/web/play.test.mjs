@@ -120,3 +120,32 @@ test('a setting changed by touch survives a reload and a new browser on the same
     await browser.close();
   }
 });
+
+test('sharing from the menu hands the picture to the browser: a download where it has no share sheet', async () => {
+  const browser = await launch(newProfile());
+  try {
+    const page = await open(browser, server.url);
+    const cdp = await page.createCDPSession();
+    const downloads = newProfile();
+    await cdp.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    const names = [];
+    cdp.on('Browser.downloadWillBegin', (e) => names.push(e.suggestedFilename));
+    await untilScene(page, 'MainMenu', 60);
+    await tap(page, await untilButton(page, 'ON_Click_share'));
+    const sheet = await until('the share sheet', async () => {
+      const c = await controls(page);
+      return c && c.panel && c.panel.kind === 'share' ? c.panel : null;
+    }, 10);
+    assertNotFlat(await shot(page, 'share-sheet'), 'the share sheet');
+    const hasSheet = await page.evaluate(() => typeof navigator.share === 'function');
+    await tap(page, sheet.buttons.find((b) => b.name === 'Share'));
+    await until('the sheet gone', async () => !(await controls(page)).panel, 5);
+    if (!hasSheet) {
+      await until('the picture downloaded', () => names.length > 0, 5);
+      assert.match(names[0], /\.png$/);
+    }
+  } finally {
+    await browser.close();
+  }
+});
