@@ -53,6 +53,14 @@ test('from the menu into the workshop by touch, with sound from the first tap', 
     await new Promise((r) => setTimeout(r, 2500));
     assertNotFlat(await shot(page, 'workshop'), 'the workshop');
     assert.ok(level.texts.some((t) => t.text === 'CLEANED 0/7'), 'nothing is cleaned yet');
+
+    // Turned to landscape: the picture follows the new size.
+    await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true,
+      deviceScaleFactor: 1 });
+    await until('the canvas at the landscape size', () => page.evaluate(() =>
+      Module.canvas.width === 844 && Module.canvas.height === 390), 10);
+    await new Promise((r) => setTimeout(r, 500));
+    assertNotFlat(await shot(page, 'workshop-landscape'), 'the workshop in landscape');
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.close();
