@@ -8,6 +8,7 @@
 
 #include "driver/player_taps.h"
 #include "platform/content/scene_loader.h"
+#include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -59,6 +60,7 @@ nlohmann::json panel_json() {
                         {"buttons", nlohmann::json::array()},
                         {"sliders", nlohmann::json::array()},
                         {"texts", nlohmann::json::array()},
+                        {"things", nlohmann::json::array()},
                         {"panel", panel_json()}};
   Engine* engine = exposed().engine;
   if (!engine) return out.dump();
@@ -82,6 +84,17 @@ nlohmann::json panel_json() {
                               {"x", spot.point->x},
                               {"y", spot.point->y}});
   }
+  // What the player aims at in the world (garbage, the tablet, what can be handled), where the
+  // view shows it.
+  if (Camera* camera = Camera::main_camera())
+    for (const char* tag : {"Garbage", "Tablet", "Interactable"})
+      for (SceneObject* o : engine->world().find_all_by_tag(tag)) {
+        if (!o->active_in_tree()) continue;
+        const glm::vec3 p = camera->to_screen(o->transform().position());
+        if (p.z <= 0) continue;
+        out["things"].push_back(
+            {{"name", o->name()}, {"tag", tag}, {"x", p.x}, {"y", p.y}, {"distance", p.z}});
+      }
   for (Label* l : engine->world().find_components<Label>())
     if (l->is_live() && !l->text.empty())
       out["texts"].push_back({{"name", l->object().name()}, {"text", l->text}});

@@ -91,7 +91,8 @@ export function controls(page) {
     // Screen pixels (origin bottom-left) to the page's CSS pixels.
     const canvas = Module.canvas;
     const sx = canvas.clientWidth / canvas.width, sy = canvas.clientHeight / canvas.height;
-    for (const b of [...c.buttons, ...c.sliders, ...(c.panel ? c.panel.buttons : [])]) {
+    for (const b of [...c.buttons, ...c.sliders, ...c.things,
+      ...(c.panel ? c.panel.buttons : [])]) {
       b.x = b.x * sx;
       b.y = (canvas.height - b.y) * sy;
     }
