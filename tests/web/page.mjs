@@ -125,6 +125,58 @@ export function untilButton(page, operation, seconds = 30) {
   }, seconds);
 }
 
+// A finger held on the stick, pushed up (forward) for the time given.
+export async function walkForward(page, stick, ms) {
+  const cdp = await page.createCDPSession();
+  const at = (y) => [{ x: stick.x, y, id: 2, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(stick.y) });
+  for (let k = 1; k <= 6; ++k) {
+    await cdp.send('Input.dispatchTouchEvent',
+      { type: 'touchMove', touchPoints: at(stick.y - 10 * k) });
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  await new Promise((r) => setTimeout(r, ms));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// Turns the view and walks, as a player's eyes and thumbs would, until the button bound to
+// `operation` shows: the thing named is brought near the middle of the view with look drags,
+// then walked to with the stick.
+export async function aimAndWalk(page, thing, operation, { stick, steps = 80 } = {}) {
+  const middle = await page.evaluate(() => ({ x: Module.canvas.clientWidth / 2,
+    y: Module.canvas.clientHeight / 2 }));
+  const look = { x: middle.x * 1.3, y: middle.y };
+  let gain = null;  // how far the thing moves on screen for a pixel of drag
+  for (let i = 0; i < steps; ++i) {
+    const c = await controls(page);
+    const button = c.buttons.find((b) => b.operation === operation);
+    if (button) return button;
+    const t = c.things.find((x) => x.name === thing);
+    if (!t) {
+      await drag(page, look, { x: look.x + 40, y: look.y }, 3);
+      continue;
+    }
+    const dx = t.x - middle.x, dy = t.y - middle.y;
+    if (Math.abs(dx) < 20 && Math.abs(dy) < 20) {
+      await walkForward(page, stick, 250);
+      continue;
+    }
+    if (gain === null) {
+      await drag(page, look, { x: look.x + 30, y: look.y }, 3);
+      const moved = (await controls(page)).things.find((x) => x.name === thing);
+      gain = moved ? (moved.x - t.x) / 30 : -1;
+      if (Math.abs(gain) < 0.1) gain = -1;
+      continue;
+    }
+    // At least the look area's threshold, at most a quarter of the screen.
+    const clamp = (v) => (v === 0 ? 0 : Math.sign(v) * Math.max(14, Math.min(60, Math.abs(v))));
+    const to = { x: look.x + clamp(-dx / gain), y: look.y + clamp(-dy / gain) };
+    await drag(page, look, to, 3);
+  }
+  return null;
+}
+
 export async function tap(page, { x, y }) {
   await page.touchscreen.tap(x, y);
 }

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  controls, drag, launch, newProfile, open, serve, shot, soundState, tap, until, untilButton,
+  aimAndWalk, controls, drag, launch, newProfile, open, serve, shot, soundState, tap, until, untilButton,
   untilScene,
 } from './page.mjs';
 
@@ -53,6 +53,18 @@ test('from the menu into the workshop by touch, with sound from the first tap', 
     await new Promise((r) => setTimeout(r, 2500));
     assertNotFlat(await shot(page, 'workshop'), 'the workshop');
     assert.ok(level.texts.some((t) => t.text === 'CLEANED 0/7'), 'nothing is cleaned yet');
+
+    // The garbage nearest the middle of the view, aimed at and walked to by touch, then CLEAN.
+    const near = (c) => c.things.filter((t) => t.tag === 'Garbage')
+      .sort((a, b) => Math.hypot(a.x - 195, a.y - 422) - Math.hypot(b.x - 195, b.y - 422))[0];
+    const piece = near(await controls(page));
+    const clean = await aimAndWalk(page, piece.name, 'On_Click_InteractClean',
+      { stick: { x: 48, y: 784 } });
+    assert.ok(clean, `the CLEAN button shows with ${piece.name} in sight`);
+    assertNotFlat(await shot(page, 'garbage-in-sight'), 'the garbage in sight');
+    await tap(page, clean);
+    await until('one piece cleaned', async () =>
+      (await controls(page)).texts.some((t) => t.text === 'CLEANED 1/7'), 5);
 
     // Turned to landscape: the picture follows the new size.
     await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true,
