@@ -1,7 +1,8 @@
 # The libraries of the WebAssembly builds. emscripten finds nothing of the host's, so the
 # header-only libraries come from the same Debian packages as the native build's, through a
-# folder of links in the build tree (the compiler refuses host include paths), and SQLite is
-# compiled from the amalgamation that tools/web-sqlite's npm package ships.
+# folder of links in the build tree (the host's /usr/include itself would put its C library in
+# place of emscripten's), and SQLite is compiled from the amalgamation that tools/web-sqlite's
+# npm package ships.
 set(VX_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${VX_HOST_HEADERS})
 foreach(dir glm nlohmann spdlog fmt CLI stb fast_float)
@@ -37,10 +38,17 @@ target_compile_definitions(vx_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOA
 target_compile_options(vx_sqlite PRIVATE -w -Os)
 add_library(PkgConfig::SQLITE3 ALIAS vx_sqlite)
 
-# Exceptions as WebAssembly's own (smaller and faster than emulated ones); the deprecation of the
-# experimental coroutine header is the library's, not ours (core/coroutine.h).
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+# Exceptions as WebAssembly's own by default (smaller and faster than the JavaScript-emulated ones,
+# which "js" picks for engines without them); the deprecation of the experimental coroutine header
+# is the library's, not ours (core/coroutine.h).
+set(VX_WEB_EXCEPTIONS wasm CACHE STRING "WebAssembly exceptions: wasm or js")
+if(VX_WEB_EXCEPTIONS STREQUAL "js")
+  set(VX_WEB_EXCEPTION_FLAG -fexceptions)
+else()
+  set(VX_WEB_EXCEPTION_FLAG -fwasm-exceptions)
+endif()
+add_compile_options(${VX_WEB_EXCEPTION_FLAG})
+add_link_options(${VX_WEB_EXCEPTION_FLAG})
 list(APPEND VX_WARNINGS -Wno-deprecated-experimental-coroutine)
 
 # VX_WEB_TARGET says where the program runs: "node" is the headless game under node, reading

@@ -90,13 +90,13 @@ std::to_chars_result write_text(char* first, char* last, T value) {
 }
 
 // The parser saturates to zero or infinity; the standard contract reports that as out of range
-// and leaves the value alone.
+// and leaves the value alone. An infinity read from digits overflowed ("inf" itself did not); a
+// zero read from a nonzero digit underflowed.
 bool saturated(const char* first, const char* end, double parsed) {
-  if (std::isinf(parsed))
-    return first != end && (*first == '-' ? first + 1 : first) != end &&
-           std::strchr("0123456789.", *(*first == '-' ? first + 1 : first));
+  const char* body = first != end && *first == '-' ? first + 1 : first;
+  if (std::isinf(parsed)) return body != end && ((*body >= '0' && *body <= '9') || *body == '.');
   if (parsed != 0) return false;
-  for (const char* c = first; c != end && *c != 'e' && *c != 'E'; ++c)
+  for (const char* c = body; c != end && *c != 'e' && *c != 'E'; ++c)
     if (*c >= '1' && *c <= '9') return true;
   return false;
 }
