@@ -27,8 +27,15 @@ export async function serve() {
   throw new Error('the page server did not start');
 }
 
+const profiles = [];
 export function newProfile() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'voltaryx-profile-'));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'voltaryx-profile-'));
+  profiles.push(dir);
+  return dir;
+}
+// The profile folders made so far, removed (after the browsers on them have closed).
+export function removeProfiles() {
+  for (const dir of profiles.splice(0)) fs.rmSync(dir, { recursive: true, force: true });
 }
 
 // A browser on the profile folder (the same folder again is the same phone, its storage kept).

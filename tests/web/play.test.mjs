@@ -4,15 +4,18 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  aimAndWalk, controls, drag, launch, newProfile, open, serve, shot, soundState, tap, until, untilButton,
-  untilScene,
+  aimAndWalk, controls, drag, launch, newProfile, open, removeProfiles, serve, shot, soundState,
+  tap, until, untilButton, untilScene,
 } from './page.mjs';
 
 let server;
 const profile = newProfile();
 
 before(async () => { server = await serve(); });
-after(() => server && server.stop());
+after(() => {
+  if (server) server.stop();
+  removeProfiles();
+});
 
 function assertNotFlat(s, what) {
   assert.ok(s.colours >= 24 && s.commonest < 0.95,
