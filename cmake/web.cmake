@@ -130,6 +130,7 @@ list(APPEND VX_WARNINGS -Wno-deprecated-experimental-coroutine)
 # content/ and scripts from the disk as the native build does (NODERAWFS), for the determinism
 # test; the browser build sets its own options.
 set(VX_WEB_TARGET node CACHE STRING "Where the WebAssembly build runs: node or browser")
+set_property(CACHE VX_WEB_TARGET PROPERTY STRINGS node browser)
 if(VX_WEB_TARGET STREQUAL "node")
   # Compiled at once on start: node 20 has a fetch() that the loader would try on a file path.
   set(VX_WEB_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
@@ -143,4 +144,40 @@ function(vx_node_launcher name)
     CONTENT "#!/bin/sh\nexec node \"$(dirname \"$0\")/${name}.js\" \"$@\"\n"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
       WORLD_EXECUTE)
+endfunction()
+
+# The browser: the real game in a page, drawn with WebGL 2 by the desktop backend. SDL2, SDL2_ttf
+# (with freetype) and SDL2_mixer come from the prefix scripts/web-deps builds from the
+# distribution's source packages (VX_WEB_DEPS; emscripten's downloaded "ports" are out of reach).
+if(VX_WEB_TARGET STREQUAL "browser")
+  set(VX_WEB_DEPS "" CACHE PATH "The prefix scripts/web-deps built")
+  if(NOT VX_WEB_DEPS OR NOT EXISTS "${VX_WEB_DEPS}/lib/libSDL2.a")
+    message(FATAL_ERROR "the browser build needs -DVX_WEB_DEPS=$(scripts/web-deps); scripts/web passes it")
+  endif()
+  add_library(PkgConfig::DESKTOP_LIBS INTERFACE IMPORTED GLOBAL)
+  target_include_directories(PkgConfig::DESKTOP_LIBS SYSTEM INTERFACE "${VX_WEB_DEPS}/include")
+  target_link_libraries(PkgConfig::DESKTOP_LIBS INTERFACE
+    "${VX_WEB_DEPS}/lib/libSDL2_ttf.a" "${VX_WEB_DEPS}/lib/libfreetype.a"
+    "${VX_WEB_DEPS}/lib/libSDL2_mixer.a" "${VX_WEB_DEPS}/lib/libSDL2.a")
+
+  # The page (web/index.html) loads voltaryx.js, which fetches the wasm and one data file that is
+  # preloaded before main() with the content and the interface font, at the paths the game reads
+  # them from. web/page_library.js is the JavaScript the C++ calls.
+  set(VX_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+  set(VX_WEB_LINK_OPTIONS -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0
+    "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall,addRunDependency,removeRunDependency]"
+    -lidbfs.js "--js-library=${CMAKE_SOURCE_DIR}/web/page_library.js"
+    "--preload-file=${CMAKE_SOURCE_DIR}/content@${CMAKE_SOURCE_DIR}/content"
+    "--preload-file=${VX_WEB_FONT}@${VX_WEB_FONT}" "--exclude-file=*.md")
+endif()
+
+function(vx_web_page target)
+  # A change of content needs a new data file.
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js"
+    LINK_DEPENDS "${content};${CMAKE_SOURCE_DIR}/web/page_library.js")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"
+      "${CMAKE_BINARY_DIR}/index.html")
 endfunction()

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +10,7 @@
 #include "app/option_checks.h"
 #include "app/runner_wiring.h"
 #include "app/session.h"
+#include "app/web_controls.h"
 #include "driver/monkey.h"
 #include "driver/runner.h"
 #include "driver/session_recorder.h"
@@ -179,15 +181,27 @@ int run_desktop(const Options& o) {
                  why.c_str());
     return 1;
   }
-  vx::app::Session session({o.data_dir, o.seed, false});
-  if (session.in_use()) {
+  auto session =
+      std::make_unique<vx::app::Session>(vx::app::SessionOptions{o.data_dir, o.seed, false});
+  if (session->in_use()) {
     desktop->show_notice(vx::DataFolderLock::kInUseNotice);
     return kInUse;
   }
-  if (content_broken(session)) return 2;
-  desktop->attach(session.engine());
-  if (!session.boot()) return 2;
-  return desktop->run({o.frames, o.screenshot, o.frame_times});
+  if (content_broken(*session)) return 2;
+  desktop->attach(session->engine());
+  vx::app::expose_controls(&session->engine(), desktop.get());
+  if (!session->boot()) return 2;
+  const int code = desktop->run({o.frames, o.screenshot, o.frame_times});
+#ifdef __EMSCRIPTEN__
+  // In a browser run() hands the frames to the page and returns at once: the game lives on for
+  // as long as the page does.
+  static_cast<void>(session.release());
+  static_cast<void>(desktop.release());
+  return code;
+#else
+  vx::app::expose_controls(nullptr);
+  return code;
+#endif
 }
 #endif
 

@@ -4,7 +4,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include "desktop/sound_chunk.h"
 #include "platform/audio/audio.h"
@@ -15,6 +17,7 @@ namespace vx::desktop {
 namespace {
 constexpr int kChannels = 32;
 
+#ifndef __EMSCRIPTEN__
 // ALSA's library writes a page of errors to the terminal while SDL looks for a sound card that
 // is not there; the one line the game logs says it better. The library is only looked up (SDL
 // loads it the same way), so the build needs no ALSA of its own.
@@ -39,9 +42,13 @@ class AlsaErrorsSilenced {
   void* library_;
   SetHandler set_ = nullptr;
 };
+#else
+// A browser has no ALSA to quieten.
+struct AlsaErrorsSilenced {};
+#endif
 
 bool open_sound_device() {
-  AlsaErrorsSilenced quiet;
+  [[maybe_unused]] AlsaErrorsSilenced quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   return Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) == 0;
 }

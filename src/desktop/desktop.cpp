@@ -12,11 +12,14 @@
 #include <utility>
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
-
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include "desktop/audio_device.h"
+#include "desktop/gl.h"
 #include "desktop/gl_renderer.h"
 #include "platform/content/asset_library.h"
+#include "desktop/web_page.h"
 #include "platform/core/log.h"
 #include "platform/core/stop_request.h"
 #include "platform/input/input.h"
@@ -51,8 +54,12 @@ double seconds_now() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Seconds since this process started, from the kernel's record of its start.
+// Seconds since this process started, from the kernel's record of its start (in a browser: since
+// the page's navigation began).
 double seconds_since_process_start() {
+#ifdef __EMSCRIPTEN__
+  return emscripten_get_now() / 1000.0;
+#else
   std::ifstream in("/proc/self/stat");
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto paren = all.rfind(')');
@@ -67,6 +74,7 @@ double seconds_since_process_start() {
   clock_gettime(CLOCK_BOOTTIME, &now);
   const double boot = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
   return boot - static_cast<double>(start_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+#endif
 }
 
 long peak_rss_kb() {
@@ -123,7 +131,7 @@ bool draws_nowhere(const char* driver) {
 std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
   constexpr const char* kNoDisplay =
       "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+  if (!WebPage::in_browser() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
       !std::getenv("SDL_VIDEODRIVER")) {
     if (why) *why = kNoDisplay;
     return nullptr;
@@ -147,6 +155,8 @@ std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // WebGL resolves a multisampled picture into the page's framebuffer only when it has alpha.
+  if (WebPage::in_browser()) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   std::unique_ptr<Desktop> d(new Desktop());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -156,7 +166,7 @@ std::unique_ptr<Desktop> Desktop::open(const Options& o, std::string* why) {
     if (why) *why = std::string("cannot open a window (") + SDL_GetError() + ")";
     return nullptr;
   }
-  bool gles = o.gles;
+  bool gles = o.gles || WebPage::in_browser();
   if (!create_context(d->window_, gles, &d->context_)) {
     gles = !gles;
     if (!create_context(d->window_, gles, &d->context_)) {
@@ -195,6 +205,10 @@ void Desktop::attach(Engine& engine) {
   module_ = &engine.add_module(std::make_unique<RenderModule>(this));
   set_service_presenter(engine, &panels_);
   update_sizes();
+  if (WebPage::in_browser()) {
+    WebPage::open_addresses_in_tabs();
+    if (PrefsStore* prefs = Prefs::bound()) WebPage::keep_progress(*prefs);
+  }
 }
 
 void Desktop::show(Engine& engine) {
@@ -224,7 +238,10 @@ void Desktop::finish_frame(double start) {
     frame_log_.add((seconds_now() - start) * 1000.0);
   }
   SDL_GL_SwapWindow(window_);
-  if (!frame_log_.has_first_frame()) frame_log_.set_first_frame(seconds_since_process_start());
+  if (!frame_log_.has_first_frame()) {
+    frame_log_.set_first_frame(seconds_since_process_start());
+    WebPage::first_frame_shown();
+  }
 }
 
 bool Desktop::write_frame_times(const std::string& path) const {
@@ -372,6 +389,26 @@ bool Desktop::step() {
   return !quit_ && !stop_requested();
 }
 
+std::string Desktop::drawn_so_far() const {
+  return "frames drawn: " + std::to_string(drawn_) + " of " + std::to_string(frames_);
+}
+
+#ifdef __EMSCRIPTEN__
+// The page calls one frame per animation frame; nothing here waits. This returns at once, and
+// the desktop and the game must outlive main() (the page keeps running after it).
+int Desktop::run(const RunOptions&) {
+  set_draws_only_changes(true);
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto* d = static_cast<Desktop*>(self);
+        const double start = seconds_now();
+        d->step();
+        d->finish_frame(start);
+      },
+      this, 0, 0);
+  return 0;
+}
+#else
 namespace {
 
 // shot.png, 3 -> shot-3.png
@@ -384,10 +421,6 @@ std::string numbered(const std::string& path, int n) {
 }
 
 }  // namespace
-
-std::string Desktop::drawn_so_far() const {
-  return "frames drawn: " + std::to_string(drawn_) + " of " + std::to_string(frames_);
-}
 
 void Desktop::show_notice(const std::string& text) {
   update_sizes();
@@ -430,5 +463,6 @@ int Desktop::run(const RunOptions& o) {
   log::info(drawn_so_far());
   return 0;
 }
+#endif
 
 }  // namespace vx::desktop

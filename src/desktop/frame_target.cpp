@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
+#include "desktop/gl.h"
 
 namespace vx::desktop {
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include <epoxy/gl.h>
-
+#include "desktop/gl.h"
 #include "platform/core/log.h"
 
 namespace vx::desktop {

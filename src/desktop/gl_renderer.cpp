@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "desktop/frame_target.h"
+#include "desktop/gl.h"
 #include "desktop/gl_program.h"
 #include "desktop/sprite_textures.h"
 #include "desktop/world_renderer.h"

@@ -6,6 +6,7 @@
 
 #include "desktop/frame_signature.h"
 #include "desktop/gl_renderer.h"
+#include "desktop/web_page.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_layout.h"
 
@@ -244,7 +245,10 @@ void Panels::finish(std::optional<ShareResult> share_result) {
   queue_.pop_front();
   if (m.is_share) {
     const ShareResult r = share_result.value_or(ShareResult::NotShared);
-    if (m.on_result) m.on_result(r, r == ShareResult::Shared ? "desktop" : "");
+    std::string target = r == ShareResult::Shared ? "desktop" : "";
+    // In a browser the picture goes on to the browser's own share sheet, or is downloaded.
+    if (r == ShareResult::Shared && WebPage::in_browser()) target = WebPage::share(m.request);
+    if (m.on_result) m.on_result(r, target);
   } else if (m.on_closed) {
     m.on_closed(m.shown_for >= kAdSeconds);
   }

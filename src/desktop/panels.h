@@ -53,6 +53,8 @@ class Panels final : public ServicePresenter {
   bool pointer_down(glm::vec2 p, glm::vec2 screen);
   bool pointer_up(glm::vec2 p, glm::vec2 screen);
   bool modal() const { return !queue_.empty(); }
+  // The panel in front is the share sheet (else an ad, when modal()).
+  bool share_sheet_up() const { return modal() && queue_.front().is_share; }
 
   // Where the controls are, for the player and for tests.
   struct Layout {

@@ -1,7 +1,6 @@
 #include "desktop/sprite_textures.h"
 
-#include <epoxy/gl.h>
-
+#include "desktop/gl.h"
 #include "platform/render/sprite.h"
 
 namespace vx::desktop {

@@ -5,8 +5,8 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-#include <epoxy/gl.h>
 
+#include "desktop/gl.h"
 #include "platform/core/log.h"
 
 namespace vx::desktop {

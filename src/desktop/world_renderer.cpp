@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/gl.h"
 #include "desktop/gl_program.h"
 #include "desktop/render_math.h"
 #include "desktop/shadow_math.h"
@@ -87,8 +87,8 @@ WorldRenderer::WorldRenderer(bool gles, const PictureQuality& quality) : gles_(g
   ok_ = depth_program_ && program({WorldShaderKey::Key::Spot, true, kMaxFillLights}) &&
         program({WorldShaderKey::Key::Directional, true, kMaxFillLights});
   const float anisotropy = quality.anisotropy;
-  if (anisotropy > 1 && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                         epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
+  if (anisotropy > 1 && (has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                         has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
     float most = 1;
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
     anisotropy_ = std::min(most, anisotropy);
