@@ -44,8 +44,8 @@ target_compile_definitions(vx_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOA
 target_compile_options(vx_sqlite PRIVATE -w -Os)
 add_library(PkgConfig::SQLITE3 ALIAS vx_sqlite)
 
-# zlib (the PNG reader's chunk checksums) from the distribution's source package, unpacked once
-# into a cache outside the clone, named after its version; VX_WEB_CACHE moves the cache.
+# Libraries from the distribution's source packages, unpacked once into a cache outside the
+# clone, named after their version; VX_WEB_CACHE moves the cache.
 if(DEFINED ENV{VX_WEB_CACHE})
   set(VX_WEB_CACHE_DEFAULT "$ENV{VX_WEB_CACHE}")
 elseif(DEFINED ENV{XDG_CACHE_HOME})
@@ -81,14 +81,6 @@ function(vx_source_package package out)
   endif()
   set(${out} ${folder} PARENT_SCOPE)
 endfunction()
-vx_source_package(zlib VX_ZLIB_SOURCE)
-set(VX_ZLIB_FILES adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil)
-list(TRANSFORM VX_ZLIB_FILES PREPEND ${VX_ZLIB_SOURCE}/)
-list(TRANSFORM VX_ZLIB_FILES APPEND .c)
-add_library(vx_zlib STATIC ${VX_ZLIB_FILES})
-target_include_directories(vx_zlib SYSTEM INTERFACE ${VX_ZLIB_SOURCE})
-target_compile_options(vx_zlib PRIVATE -w -O2)
-add_library(ZLIB::ZLIB ALIAS vx_zlib)
 
 # libogg and libvorbis (the engine's reader of Ogg Vorbis sounds, libvorbisfile, as natively) from
 # their source packages too. libogg's configure writes its integer types; they are written here.

@@ -18,8 +18,8 @@
 #include "desktop/audio_device.h"
 #include "desktop/gl.h"
 #include "desktop/gl_renderer.h"
-#include "platform/content/asset_library.h"
 #include "desktop/web_page.h"
+#include "platform/content/asset_library.h"
 #include "platform/core/log.h"
 #include "platform/core/stop_request.h"
 #include "platform/input/input.h"
@@ -393,6 +393,19 @@ std::string Desktop::drawn_so_far() const {
   return "frames drawn: " + std::to_string(drawn_) + " of " + std::to_string(frames_);
 }
 
+void Desktop::show_notice(const std::string& text) {
+  update_sizes();
+  panels_.show_notice(text);
+  while (!panels_.notice().empty()) {
+    const double start = seconds_now();
+    if (!step()) break;
+    draw_picture(gather());
+    renderer_->end_frame();
+    finish_frame(start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+}
+
 #ifdef __EMSCRIPTEN__
 // The page calls one frame per animation frame; nothing here waits. This returns at once, and
 // the desktop and the game must outlive main() (the page keeps running after it).
@@ -421,19 +434,6 @@ std::string numbered(const std::string& path, int n) {
 }
 
 }  // namespace
-
-void Desktop::show_notice(const std::string& text) {
-  update_sizes();
-  panels_.show_notice(text);
-  while (!panels_.notice().empty()) {
-    const double start = seconds_now();
-    if (!step()) break;
-    draw_picture(gather());
-    renderer_->end_frame();
-    finish_frame(start);
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-  }
-}
 
 int Desktop::run(const RunOptions& o) {
   recording_ = !o.frame_times.empty();

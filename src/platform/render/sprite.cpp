@@ -1,5 +1,6 @@
 #include "platform/render/sprite.h"
 
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -8,8 +9,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include <zlib.h>
 
 #include "platform/core/log.h"
 
@@ -35,6 +34,24 @@
 namespace vx {
 
 namespace {
+
+// The PNG chunk checksum (CRC-32, the polynomial PNG and zip share), worked out here rather than
+// by linking zlib for one function: the web builds then need no zlib of their own either.
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}();
+
+std::uint32_t png_crc(const unsigned char* bytes, std::uint64_t size) {
+  std::uint32_t c = 0xffffffffu;
+  for (std::uint64_t i = 0; i < size; ++i) c = kCrcTable[(c ^ bytes[i]) & 0xff] ^ (c >> 8);
+  return c ^ 0xffffffffu;
+}
 
 // Deflate expands at most about 1032 to 1; anything claiming more pixels than that is a lie.
 constexpr std::uint64_t kMaxInflation = 1032;
@@ -67,7 +84,7 @@ std::optional<std::string> png_problem(std::string_view bytes, const PngLimits& 
     const std::uint64_t length = be32(chunk);
     // The checksum covers the chunk's type and data: a file damaged anywhere is refused here,
     // at start-up, though its pixels are decoded only when something shows them.
-    const auto crc = crc32(crc32(0, nullptr, 0), chunk + 4, static_cast<uInt>(length + 4));
+    const std::uint32_t crc = png_crc(chunk + 4, length + 4);
     if (crc != be32(chunk + 8 + length))
       return "the \"" + std::string(reinterpret_cast<const char*>(chunk + 4), 4) +
              "\" chunk at byte " + std::to_string(at) + " fails its checksum";
