@@ -99,10 +99,17 @@ tablet() {
   click 640 360                  # PLAY
   wait_frames press 150
   drag 640 360 486 140           # turn right toward the tablet, looking down a little
-  xdotool keydown w              # a few steps toward it
-  wait_frames "key w down" 31
-  xdotool keyup w sleep 0.5
-  click 1150 554                 # the interaction control
+  # Short steps toward it, each followed by a tap where the interaction control shows once the
+  # tablet is in reach: it is in reach over a stretch of about nine frames of walking, and how far
+  # one hold of the key walks depends on how fast the window draws.
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool keydown w
+    wait_frames "key w down" 4
+    xdotool keyup w
+    wait_frames "key w up" 12
+    click 1150 554               # the interaction control
+    grep -q "^press LevelSceneController.On_ClickInteract" "$out/$name.vs" && break
+  done
   sleep 1.5
 }
 session tablet "$out/data" "$out/cleaned" tablet \
