@@ -21,7 +21,14 @@ void ReadFade::gather(Transform& t) {
   for (Transform* child : t.children()) gather(*child);
 }
 
-void ReadFade::on_create() { gather(transform()); }
+void ReadFade::on_create() {
+  gather(transform());
+  for (const Shade& s : shades_)
+    if (auto* l = dynamic_cast<Label*>(s.graphic.get())) {
+      label_ = Ref<Label>(l);
+      break;
+    }
+}
 
 void ReadFade::on_enable() {
   shown_for_ = 0;
@@ -30,9 +37,8 @@ void ReadFade::on_enable() {
 }
 
 const std::string* ReadFade::first_text() const {
-  for (const Shade& s : shades_)
-    if (const auto* l = dynamic_cast<const Label*>(s.graphic.get())) return &l->text;
-  return nullptr;
+  const Label* l = label_.get();
+  return l ? &l->text : nullptr;
 }
 
 void ReadFade::on_late_frame() {

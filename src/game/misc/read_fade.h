@@ -5,6 +5,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_graphic.h"
 
 // A bar of instructions over the scene that steps out of the way once it has been read: it
@@ -30,10 +31,12 @@ class ReadFade : public vx::Component {
     float alpha = 1;
   };
   void gather(vx::Transform& t);
-  const std::string* first_text() const;
+  const std::string* first_text() const;  // of the first label gathered, or null
   void apply(float alpha);
 
   std::vector<Shade> shades_;
+  // Found once, when the graphics are gathered: the frame reads its text without a search.
+  vx::Ref<vx::Label> label_;
   std::string text_;
   float shown_for_ = 0;
   float alpha_ = 1;

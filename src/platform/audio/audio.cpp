@@ -30,14 +30,6 @@ double real_now() {
   return e ? e->clock().real_time() : 0.0;
 }
 
-std::shared_ptr<SoundClip> fail(const std::string& name, const std::string& why,
-                                std::string* error) {
-  const std::string text = "sound " + name + ": " + why;
-  log::error(text);
-  if (error) *error = text;
-  return nullptr;
-}
-
 std::uint32_t le32(const unsigned char* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
          std::uint32_t(p[3]) << 24;
@@ -46,19 +38,28 @@ std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p
 
 }  // namespace
 
+std::shared_ptr<SoundClip> refuse_sound(const std::string& name, const std::string& why,
+                                        std::string* error) {
+  const std::string text = "sound " + name + ": " + why;
+  log::error(text);
+  if (error) *error = text;
+  return nullptr;
+}
+
 std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const std::string& name,
                                                std::string* error) {
   std::error_code ec;
   const std::uint64_t file_size = std::filesystem::file_size(path, ec);
   std::ifstream in(path, std::ios::binary);
-  if (ec || !in) return fail(name, "cannot open " + path, error);
+  if (ec || !in) return refuse_sound(name, "cannot open " + path, error);
   if (file_size > kMaxWavBytes)
-    return fail(name, path + " is larger than " + std::to_string(kMaxWavBytes) + " bytes", error);
+    return refuse_sound(name, path + " is larger than " + std::to_string(kMaxWavBytes) + " bytes",
+                        error);
   std::array<unsigned char, 12> riff{};
   if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
       std::string_view(reinterpret_cast<char*>(riff.data()), 4) != "RIFF" ||
       std::string_view(reinterpret_cast<char*>(riff.data()) + 8, 4) != "WAVE")
-    return fail(name, path + " is not a WAV file", error);
+    return refuse_sound(name, path + " is not a WAV file", error);
 
   std::uint32_t rate = 0, byte_rate = 0, data_size = 0;
   std::uint16_t format = 0, channels = 0, block = 0, bits = 0;
@@ -71,14 +72,15 @@ std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const st
     const std::uint32_t size = le32(chunk.data() + 4);
     // The device reads what a chunk claims: it must be in the file.
     if (size > file_size - at)
-      return fail(name,
-                  path + ": the \"" + std::string(id) + "\" chunk claims " + std::to_string(size) +
-                      " bytes, the file holds " + std::to_string(file_size - at) + " more",
-                  error);
+      return refuse_sound(name,
+                          path + ": the \"" + std::string(id) + "\" chunk claims " +
+                              std::to_string(size) + " bytes, the file holds " +
+                              std::to_string(file_size - at) + " more",
+                          error);
     if (id == "fmt ") {
       std::array<unsigned char, 16> fmt{};
       if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
-        return fail(name, path + ": truncated format chunk", error);
+        return refuse_sound(name, path + ": truncated format chunk", error);
       format = le16(fmt.data());
       channels = le16(fmt.data() + 2);
       rate = le32(fmt.data() + 4);
@@ -94,17 +96,19 @@ std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const st
     at += size + (size & 1);
     in.seekg(static_cast<std::streamoff>(at));
   }
-  if (!have_fmt || !have_data) return fail(name, path + ": no format or no data chunk", error);
+  if (!have_fmt || !have_data)
+    return refuse_sound(name, path + ": no format or no data chunk", error);
   if (rate == 0 || block == 0 || channels == 0)
-    return fail(name, path + ": zero rate, channels or sample size", error);
+    return refuse_sound(name, path + ": zero rate, channels or sample size", error);
   if ((format != 1 && format != 3 && format != 0xFFFE) || channels > 8 || rate > 384000 ||
       (bits != 8 && bits != 16 && bits != 24 && bits != 32) || block != channels * bits / 8 ||
       byte_rate != rate * block)
-    return fail(name,
-                path + ": not plain PCM or float samples (format " + std::to_string(format) + ", " +
-                    std::to_string(channels) + " channels, " + std::to_string(rate) + " Hz, " +
-                    std::to_string(bits) + " bits, " + std::to_string(block) + "-byte frames)",
-                error);
+    return refuse_sound(name,
+                        path + ": not plain PCM or float samples (format " +
+                            std::to_string(format) + ", " + std::to_string(channels) +
+                            " channels, " + std::to_string(rate) + " Hz, " + std::to_string(bits) +
+                            " bits, " + std::to_string(block) + "-byte frames)",
+                        error);
 
   auto clip = std::make_shared<SoundClip>();
   clip->name = name;

@@ -29,6 +29,11 @@ class SoundClip : public Asset {
   std::string path;
 };
 
+// A sound file refused: "sound NAME: WHY" logged and stored in *error; null, for the reader to
+// return. Every sound reader refuses through it, so the refusals read alike.
+std::shared_ptr<SoundClip> refuse_sound(const std::string& name, const std::string& why,
+                                        std::string* error);
+
 // Reads the header of a PCM (or float) WAV file. Null when it is not one; the reason is logged
 // and stored in *error.
 std::shared_ptr<SoundClip> load_sound_clip_wav(const std::string& path, const std::string& name,

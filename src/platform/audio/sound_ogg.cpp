@@ -25,14 +25,6 @@ constexpr int kBigEndian = 1;
 constexpr int kBigEndian = 0;
 #endif
 
-std::shared_ptr<SoundClip> fail(const std::string& name, const std::string& why,
-                                std::string* error) {
-  const std::string text = "sound " + name + ": " + why;
-  log::error(text);
-  if (error) *error = text;
-  return nullptr;
-}
-
 // The file's bytes as the library's stream.
 struct Memory {
   const unsigned char* data;
@@ -81,29 +73,30 @@ std::shared_ptr<SoundClip> read_sound_clip_ogg(const unsigned char* bytes, std::
                                                const std::string& path, const std::string& name,
                                                std::string* error) {
   if (size > kMaxOggBytes)
-    return fail(name, path + " is larger than " + std::to_string(kMaxOggBytes) + " bytes", error);
+    return refuse_sound(name, path + " is larger than " + std::to_string(kMaxOggBytes) + " bytes",
+                        error);
   if (size < 4 || std::memcmp(bytes, "OggS", 4) != 0)
-    return fail(name, path + " is not an Ogg file", error);
+    return refuse_sound(name, path + " is not an Ogg file", error);
   Memory memory{bytes, size};
   OggVorbis_File file;
   const ov_callbacks callbacks{&memory_read, &memory_seek, nullptr, &memory_tell};
   if (const int code = ov_open_callbacks(&memory, &file, nullptr, 0, callbacks); code < 0)
-    return fail(name, path + ": " + vorbis_reason(code), error);
+    return refuse_sound(name, path + ": " + vorbis_reason(code), error);
   const vorbis_info* info = ov_info(&file, -1);
   const ogg_int64_t samples = ov_pcm_total(&file, -1);
   const int channels = info ? info->channels : 0;
   const long rate = info ? info->rate : 0;
   ov_clear(&file);
   if (channels < 1 || channels > 8 || rate < 1 || rate > 384000)
-    return fail(name,
-                path + ": " + std::to_string(channels) + " channels at " + std::to_string(rate) +
-                    " Hz is not a sound the device plays",
-                error);
+    return refuse_sound(name,
+                        path + ": " + std::to_string(channels) + " channels at " +
+                            std::to_string(rate) + " Hz is not a sound the device plays",
+                        error);
   if (samples <= 0 || static_cast<double>(samples) / static_cast<double>(rate) > kMaxSeconds)
-    return fail(name,
-                path + ": a length of " + std::to_string(samples) + " samples at " +
-                    std::to_string(rate) + " Hz",
-                error);
+    return refuse_sound(name,
+                        path + ": a length of " + std::to_string(samples) + " samples at " +
+                            std::to_string(rate) + " Hz",
+                        error);
   auto clip = std::make_shared<SoundClip>();
   clip->name = name;
   clip->path = path;
@@ -121,14 +114,15 @@ std::optional<std::vector<unsigned char>> read_ogg_file(const std::string& path,
                                                         std::string* error) {
   std::error_code ec;
   const std::uint64_t size = std::filesystem::file_size(path, ec);
-  if (ec) return fail(name, "cannot open " + path, error), std::nullopt;
+  if (ec) return refuse_sound(name, "cannot open " + path, error), std::nullopt;
   if (size > kMaxOggBytes)
-    return fail(name, path + " is larger than " + std::to_string(kMaxOggBytes) + " bytes", error),
+    return refuse_sound(name, path + " is larger than " + std::to_string(kMaxOggBytes) + " bytes",
+                        error),
            std::nullopt;
   std::vector<unsigned char> bytes(size);
   std::ifstream in(path, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-    return fail(name, "cannot read " + path, error), std::nullopt;
+    return refuse_sound(name, "cannot read " + path, error), std::nullopt;
   return bytes;
 }
 
@@ -165,7 +159,7 @@ std::optional<SoundSamples> decode_sound_ogg(const std::string& path, const std:
   if (!clip) return std::nullopt;
   Decoder decoder(bytes->data(), bytes->size());
   if (decoder.code < 0)
-    return fail(name, path + ": " + vorbis_reason(decoder.code), error), std::nullopt;
+    return refuse_sound(name, path + ": " + vorbis_reason(decoder.code), error), std::nullopt;
   SoundSamples out;
   out.channels = clip->channels;
   out.frequency = clip->frequency;
@@ -175,9 +169,10 @@ std::optional<SoundSamples> decode_sound_ogg(const std::string& path, const std:
   for (int section = 0;;) {
     const std::size_t at = out.samples.size();
     if (at + kBlock > limit)
-      return fail(name,
-                  path + " decodes to more than " + std::to_string(kMaxDecodedBytes) + " bytes",
-                  error),
+      return refuse_sound(
+                 name,
+                 path + " decodes to more than " + std::to_string(kMaxDecodedBytes) + " bytes",
+                 error),
              std::nullopt;
     out.samples.resize(at + kBlock);
     // 16-bit signed samples in this machine's byte order, the channels interleaved.
@@ -186,9 +181,10 @@ std::optional<SoundSamples> decode_sound_ogg(const std::string& path, const std:
                 static_cast<int>(kBlock * sizeof(std::int16_t)), kBigEndian, 2, 1, &section);
     out.samples.resize(at + (got > 0 ? static_cast<std::size_t>(got) / sizeof(std::int16_t) : 0));
     if (got == 0) break;
-    if (got < 0) return fail(name, path + ": a damaged stream", error), std::nullopt;
+    if (got < 0) return refuse_sound(name, path + ": a damaged stream", error), std::nullopt;
   }
-  if (out.samples.empty()) return fail(name, path + ": no samples decode", error), std::nullopt;
+  if (out.samples.empty())
+    return refuse_sound(name, path + ": no samples decode", error), std::nullopt;
   return out;
 }
 
