@@ -16,9 +16,11 @@
 
 #include "alloc_counter.h"
 #include "game/workshop/level_ui/level_ui_controller.h"
+#include "platform/physics/look_ray.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/tween.h"
 #include "workshop_fixture.h"
 
@@ -187,13 +189,45 @@ struct Workshop : WorkshopFixture {
   Workshop() : WorkshopFixture(true) {}
 };
 
+// The look ray is cast again only once the view or a collider moved: a still frame casts none.
+void count_look_casts(benchmark::State& state, const vx::LookRay& look_ray, std::size_t before) {
+  state.counters["look_casts/frame"] = benchmark::Counter(
+      static_cast<double>(look_ray.casts() - before), benchmark::Counter::kAvgIterations);
+}
+
 void BM_WorkshopWalkingFrame(benchmark::State& state) {
   Workshop workshop;
   workshop.at_tablet();
   workshop.engine.run_frames(kWarmUpFrames);
+  const vx::LookRay& look_ray = *workshop.engine.module<vx::LookRay>();
+  const std::size_t casts = look_ray.casts();
   run_frames(state, workshop.engine);
+  count_look_casts(state, look_ray, casts);
 }
 BENCHMARK(BM_WorkshopWalkingFrame)->Apply(with_range);
+
+// Walking mode at the tablet, the player turning a little every frame as a drag would turn him:
+// the look ray is cast once a frame.
+void BM_WorkshopTurningFrame(benchmark::State& state) {
+  Workshop workshop;
+  workshop.at_tablet();
+  workshop.engine.run_frames(kWarmUpFrames);
+  vx::Transform& body = workshop.level().playerCapsule->transform();
+  const glm::vec3 euler = body.euler();
+  const vx::LookRay& look_ray = *workshop.engine.module<vx::LookRay>();
+  const std::size_t casts = look_ray.casts();
+  const std::size_t before = vx::bench::allocations();
+  float turn = 0.5f;
+  for (auto _ : state) {
+    body.set_euler(euler + glm::vec3(0, turn, 0));
+    turn = -turn;
+    workshop.engine.frame(vx::Engine::kHeadlessFrame);
+  }
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(vx::bench::allocations() - before), benchmark::Counter::kAvgIterations);
+  count_look_casts(state, look_ray, casts);
+}
+BENCHMARK(BM_WorkshopTurningFrame)->Apply(with_range);
 
 void BM_WorkshopRepairTableFrame(benchmark::State& state) {
   Workshop workshop;
@@ -202,7 +236,10 @@ void BM_WorkshopRepairTableFrame(benchmark::State& state) {
     return;
   }
   workshop.engine.run_frames(kWarmUpFrames);
+  const vx::LookRay& look_ray = *workshop.engine.module<vx::LookRay>();
+  const std::size_t casts = look_ray.casts();
   run_frames(state, workshop.engine);
+  count_look_casts(state, look_ray, casts);
 }
 BENCHMARK(BM_WorkshopRepairTableFrame)->Apply(with_range);
 

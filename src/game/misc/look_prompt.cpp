@@ -1,7 +1,6 @@
 #include "game/misc/look_prompt.h"
 
-#include "platform/physics/physics.h"
-#include "platform/render/camera.h"
+#include "platform/physics/look_ray.h"
 #include "platform/scene/transform.h"
 
 using namespace vx;
@@ -13,7 +12,7 @@ void LookPrompt::describe(ClassBuilder<LookPrompt>& b) {
 
 void LookPrompt::on_frame() {
   RayHit hit;
-  const bool looking = Physics::cast_ray(Camera::main_forward_ray(), max_distance, hit) &&
+  const bool looking = LookRay::cast(max_distance, hit) &&
                        hit.object && hit.object->transform().is_inside(transform());
   if (prompt->active_flag() != looking) prompt->set_active(looking);
 }

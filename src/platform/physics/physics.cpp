@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/fault.h"
+#include "platform/physics/look_ray.h"
 #include "platform/physics/pointer_events.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/guarded_call.h"
@@ -104,6 +105,7 @@ void Physics::add(Collider& c) {
 void Physics::remove(Collider& c) {
   const std::size_t i = c.physics_index_;
   c.physics_ = nullptr;
+  ++changes_;
   if (i >= slots_.size() || slots_[i].collider != &c) return;
   const auto slot = static_cast<std::uint32_t>(i);
   unfollow(slot);
@@ -247,6 +249,7 @@ constexpr std::size_t kLongList = 4096;
 
 void Physics::sync() const {
   if (moves_.moved.empty() && pending_.empty() && !tree_.needs_refit()) return;
+  changes_ += moves_.moved.size() + pending_.size();  // version() stays as it was
   // New and reshaped colliders first, so that a move seen next finds their shape up to date.
   for (std::uint32_t slot : pending_) {
     Slot& s = slots_[slot];
@@ -438,7 +441,9 @@ void register_physics_classes() {
 }
 
 void install_physics(Engine& engine) {
-  engine.add_module(std::make_unique<Physics>()).adopt(engine.world());
+  Physics& physics = engine.add_module(std::make_unique<Physics>());
+  physics.adopt(engine.world());
+  engine.add_module(std::make_unique<LookRay>(physics));
   engine.add_module(std::make_unique<PointerEvents>());
 }
 

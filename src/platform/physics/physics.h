@@ -70,6 +70,10 @@ class Physics : public Module {
   void adopt(World& world);
   // How often the tree was built, for benchmarks and tests of when that happens.
   std::size_t tree_builds() const { return tree_builds_; }
+  // Changes whenever a ray may meet something else than before: a collider moved, came, went or
+  // changed shape. A cast kept with the version read after it is still right while this holds.
+  // Layers are not followed.
+  std::uint64_t version() const { return changes_ + moves_.moved.size() + pending_.size(); }
 
   void on_phase(Phase phase) override;
   Phases phases() const override { return phase_bit(Phase::FixedStep); }
@@ -141,7 +145,8 @@ class Physics : public Module {
   std::vector<RigidBody*> bodies_;
   mutable Bvh tree_;
   mutable std::size_t tree_builds_ = 0;
-  std::vector<ContactKey> contacts_;  // sorted
+  mutable std::uint64_t changes_ = 0;  // moves and reshapes taken in by a sync, and removals
+  std::vector<ContactKey> contacts_;   // sorted
   std::vector<ContactKey> contacts_now_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };

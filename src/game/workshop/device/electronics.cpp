@@ -7,7 +7,7 @@
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
+#include "platform/physics/look_ray.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/tween.h"
@@ -129,7 +129,7 @@ void Electronics::rotation_Reset() {
 // ---- the aim ray and the clicks ----
 
 bool Electronics::aim(RayHit& into) const {
-  return Physics::cast_ray(Camera::main_forward_ray(), 100, into, Physics::kAllLayers);
+  return LookRay::cast(kAimReach, into, Physics::kAllLayers);
 }
 
 bool Electronics::accept_click() {

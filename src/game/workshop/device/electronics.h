@@ -15,6 +15,9 @@ class Electronics : public vx::Component {
   VX_CLASS(Electronics, vx::Component)
 
  public:
+  // How far the aim ray reaches, on every layer.
+  static constexpr float kAimReach = 100;
+
   vx::RayHit hit;
   int index = 0;
   float x = 0;
@@ -67,7 +70,7 @@ class Electronics : public vx::Component {
   // Only the current part's colliders: its own, and those of its children that can be clicked.
   void switch_colliders(bool (*clickable)(const AssamblyPart& piece));
   bool is_part_index(int i) const { return i >= 0 && i < static_cast<int>(parts.size()); }
-  // The aim ray: from the main camera along its forward direction, 100 units, no layer mask.
+  // The aim ray: what the main camera looks at within kAimReach, on every layer.
   bool aim(vx::RayHit& into) const;
   // The click checks shared by both halves; false when the click is not accepted.
   bool accept_click();

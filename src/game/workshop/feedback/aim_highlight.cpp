@@ -3,8 +3,7 @@
 #include "game/workshop/device/electronics.h"
 #include "game/workshop/level/level_scene_controller.h"
 #include "game/workshop/level_ui/level_ui_controller.h"
-#include "platform/physics/physics.h"
-#include "platform/render/camera.h"
+#include "platform/physics/look_ray.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/transform.h"
 
@@ -31,11 +30,10 @@ SceneObject* AimHighlight::aimed() const {
   const LevelUIController* ui = LevelUIController::instance.get();
   if (!level || !ui) return nullptr;
   if (shown(ui->UI_inspection_Panel)) {
-    // The device's own aim, cast again: the same ray from the same camera, to the same length.
+    // The device's own aim: the same look, to the same length.
     if (!level->currentPrefab) return nullptr;
     RayHit hit;
-    if (!Physics::cast_ray(Camera::main_forward_ray(), 100, hit, Physics::kAllLayers))
-      return nullptr;
+    if (!LookRay::cast(Electronics::kAimReach, hit, Physics::kAllLayers)) return nullptr;
     SceneObject* piece = hit.object.get();
     return piece && piece->has_tag("parts") &&
                    piece->transform().is_inside(level->currentPrefab->transform())

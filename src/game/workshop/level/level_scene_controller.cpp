@@ -12,7 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/fault.h"
-#include "platform/render/camera.h"
+#include "platform/physics/look_ray.h"
 #include "platform/scene/engine.h"
 #include "platform/services/analytics.h"
 #include "platform/services/prefs.h"
@@ -193,7 +193,7 @@ void LevelSceneController::on_frame() {
 }
 
 void LevelSceneController::look_ray() {
-  if (!Physics::cast_ray(Camera::main_forward_ray(), MaxDistance, hit)) {
+  if (!LookRay::cast(MaxDistance, hit)) {
     LeveluiController->InterectionButton->set_active(false);
     LeveluiController->IntractClean_btn->set_active(false);
     return;
