@@ -40,8 +40,16 @@ void copy_look(const SceneObject& from, SceneObject& to) {
 
 }  // namespace
 
+const LevelSceneController& GarbageCount::level() {
+  const LevelSceneController* found = level_.get();
+  if (found && !found->is_destroying()) return *found;
+  LevelSceneController& beside = object().require_component<LevelSceneController>();
+  level_ = &beside;
+  return beside;
+}
+
 void GarbageCount::on_start() {
-  const LevelSceneController& level = object().require_component<LevelSceneController>();
+  const LevelSceneController& level = this->level();
   counting_ = level.GarbageCollection->active_flag();
   panel->set_active(counting_);
   total_ = left_ = level.TotalGarbages;
@@ -80,7 +88,7 @@ void GarbageCount::send_off() {
 }
 
 void GarbageCount::on_frame() {
-  const LevelSceneController& level = object().require_component<LevelSceneController>();
+  const LevelSceneController& level = this->level();
   if (counting_ && level.TotalGarbages < left_) {
     send_off();
     if (AudioSource* s = sound.get()) s->play();
@@ -110,7 +118,7 @@ void GarbageCount::on_frame() {
 
 void GarbageCount::on_late_frame() {
   if (!counting_) return;
-  const LevelSceneController& level = object().require_component<LevelSceneController>();
+  const LevelSceneController& level = this->level();
   SceneObject* seen = level.hit.object.get();
   if (!seen || !seen->has_tag("Garbage") || seen == aimed_.get()) return;
   aimed_ = seen;

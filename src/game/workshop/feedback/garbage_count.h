@@ -13,6 +13,8 @@
 // level controller and only reads it (its count, and what its look ray rests on): the piece
 // itself goes as the controller says, at once, so the copy is made, hidden, while the look ray
 // rests on the piece.
+class LevelSceneController;
+
 class GarbageCount : public vx::Component {
   VX_CLASS(GarbageCount, vx::Component)
 
@@ -33,11 +35,14 @@ class GarbageCount : public vx::Component {
     glm::vec3 scale{1.0f};
     float time = 0;
   };
+  // The controller beside it, found once rather than looked for among the components twice a frame.
+  const LevelSceneController& level();
   void show_count();
   void make_ready(const vx::SceneObject& piece);
   void drop_ready();
   void send_off();
 
+  vx::Ref<LevelSceneController> level_;
   bool counting_ = false;
   int total_ = 0;
   int left_ = 0;
