@@ -33,9 +33,17 @@ bool LookRay::cast_alone(const Ray& ray, float max_distance, RayHit& hit, unsign
   return physics_.cast(ray, max_distance, hit, mask);
 }
 
-void LookRay::refresh(const Ray& ray) {
-  if (known_ && same(ray, ray_) && physics_.version() == version_) return;
-  found_ = cast_alone(ray, kReach, nearest_, Physics::kAllLayers);
+void LookRay::refresh(const Ray& ray, float max_distance) {
+  const bool holds = known_ && same(ray, ray_) && physics_.version() == version_;
+  if (holds && max_distance <= reach_) {
+    asked_ = std::max(asked_, max_distance);
+    return;
+  }
+  // As far as the last hit's readers asked: a frame's short asks that come before its long one
+  // then share the one cast with it.
+  reach_ = std::max(max_distance, asked_);
+  asked_ = max_distance;
+  found_ = cast_alone(ray, reach_, nearest_, Physics::kAllLayers);
   // Read after the cast, which has taken in every move listed before it.
   version_ = physics_.version();
   ray_ = ray;
@@ -45,9 +53,9 @@ void LookRay::refresh(const Ray& ray) {
 bool LookRay::look(const Ray& ray, float max_distance, RayHit& hit, unsigned mask) {
   if (!(max_distance >= 0.0f && max_distance <= kReach))
     return cast_alone(ray, max_distance, hit, mask);
-  refresh(ray);
+  refresh(ray, max_distance);
   hit = {};
-  if (!found_) return false;  // nothing on any layer within the longer reach
+  if (!found_) return false;  // nothing on any layer within a reach as long or longer
   // A hit this close to the end of the reach may fall either side of it in a shorter cast, whose
   // tree boxes are tested against that end: that cast decides.
   const float edge = 1e-5f * std::max(1.0f, max_distance);

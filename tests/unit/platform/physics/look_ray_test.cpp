@@ -95,7 +95,7 @@ TEST_F(LookRayTest, AnswersFollowEveryChangeBetweenAsks) {
     if (i % 5 == 0) boxes.back()->object().set_layer(Physics::kNoRayLayer);
   }
   const unsigned masks[] = {Physics::kDefaultMask, Physics::kAllLayers, 1u};
-  for (int step = 0; step < 600; ++step) {
+  for (int step = 0; step < 2000; ++step) {
     BoxCollider& b = *boxes[static_cast<std::size_t>(pick(random))];
     switch (action(random)) {
       case 0:
@@ -126,31 +126,31 @@ TEST_F(LookRayTest, CastsOnceUntilTheCameraOrAColliderMoves) {
   Transform& holder = engine.world().create_object("holder").transform();
   box("held", {0, 0, 8}, &holder);
   RayHit hit;
-  auto ask_three = [&] {
+  // A frame's readers: a short ask before the long one and one between.
+  auto casts_of_a_frame = [&] {
+    const std::size_t before = look_ray->casts();
     LookRay::cast(3, hit);
     LookRay::cast(LookRay::kReach, hit, Physics::kAllLayers);
     LookRay::cast(50, hit);
+    return look_ray->casts() - before;
   };
-  ask_three();
-  EXPECT_EQ(look_ray->casts(), 1u);
+  EXPECT_EQ(casts_of_a_frame(), 2u) << "the first long ask reaches farther than the short one";
   engine.frame(Engine::kHeadlessFrame);
-  ask_three();
-  EXPECT_EQ(look_ray->casts(), 1u) << "a still scene keeps its answer across frames";
+  EXPECT_EQ(casts_of_a_frame(), 0u) << "a still scene keeps its answer across frames";
   eye->set_local_euler({0, 1, 0});
-  ask_three();
-  EXPECT_EQ(look_ray->casts(), 2u) << "the camera turned";
+  EXPECT_EQ(casts_of_a_frame(), 1u) << "the camera turned: cast once, as far as asked before";
   near.transform().set_local_position({0, 0, 6});
-  ask_three();
-  EXPECT_EQ(look_ray->casts(), 3u) << "a collider moved";
+  EXPECT_EQ(casts_of_a_frame(), 1u) << "a collider moved";
   holder.set_local_position({0, 0.1f, 0});
-  ask_three();
-  EXPECT_EQ(look_ray->casts(), 4u) << "a collider's parent moved";
+  EXPECT_EQ(casts_of_a_frame(), 1u) << "a collider's parent moved";
   near.set_enabled(false);
-  ask_three();
-  EXPECT_EQ(look_ray->casts(), 5u) << "a collider went";
+  EXPECT_EQ(casts_of_a_frame(), 1u) << "a collider went";
   box("new", {0, 0, 2});
-  ask_three();
-  EXPECT_EQ(look_ray->casts(), 6u) << "a collider came";
+  EXPECT_EQ(casts_of_a_frame(), 1u) << "a collider came";
+  eye->set_local_euler({0, 2, 0});
+  LookRay::cast(3, hit);
+  eye->set_local_euler({0, 3, 0});
+  EXPECT_EQ(casts_of_a_frame(), 2u) << "after a frame of short asks only, the next cast is short";
 }
 
 }  // namespace
