@@ -8,13 +8,13 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
 
+class LevelSceneController;
+
 // The first visit's garbage count ("CLEANED 3/7") and the send-off of each piece cleaned: a
 // copy of what was seen of it shrinks and rises where it lay, with a sweep. It sits beside the
 // level controller and only reads it (its count, and what its look ray rests on): the piece
 // itself goes as the controller says, at once, so the copy is made, hidden, while the look ray
 // rests on the piece.
-class LevelSceneController;
-
 class GarbageCount : public vx::Component {
   VX_CLASS(GarbageCount, vx::Component)
 
@@ -35,7 +35,7 @@ class GarbageCount : public vx::Component {
     glm::vec3 scale{1.0f};
     float time = 0;
   };
-  // The controller beside it, found once rather than looked for among the components twice a frame.
+  // The controller beside it, found once rather than among the components twice a frame.
   const LevelSceneController& level();
   void show_count();
   void make_ready(const vx::SceneObject& piece);
