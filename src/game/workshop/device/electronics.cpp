@@ -213,6 +213,8 @@ void Electronics::IncreasingIndex() {
   }
   show_current_part_hint();
   if (index == static_cast<int>(parts.size())) {
+    // Nothing is left to take apart: the control goes, and the broken parts come up.
+    level.InteractButton->set_active(false);
     ui.ToggleDisAssamblePanel->set_active(true);
     ui.TotalCounter = LevelSceneController::DamgeCount;
     ui.TotalCounterTxt->text = "/" + std::to_string(ui.TotalCounter);
