@@ -348,21 +348,27 @@ def first_repair_tip():
 # ---- the end of a job ----
 
 def end_panels():
+    # The confetti and the coins that fly to the balance are drawn over the card but under its
+    # texts, so that neither crosses a word; the coins land on the balance's coin.
+    win_flights = full("CoinFlights", [comp("CoinFlight", source=of("@RewardTxt", "UiRect"),
+                                            target=of("@WinCoinIcon", "UiRect"), coin="@FlyingCoin",
+                                            sound=of("@CoinSound", "AudioSource"))], key="WinCoinFlights")
     win = closable(popup("GameWin", (880, 560), [
-        label("Title", "REPAIR COMPLETE!", "tl", (40, -24), (560, 64), 48, "Left", color=ACCENT),
+        el("Clientimage", "tl", (40, -108), (180, 180), [image(None, blocks=False)], key="Clientimage"),
         panel("Balance", "tr", (-20, -20), (200, 64), [
             el("Icon", "l", (6, 0), (52, 52), [image("Icon_Coin", blocks=False)], key="WinCoinIcon"),
             label("Coins", "", "r", (-10, 0), (124, 56), 34, "Right", color=ACCENT, key="WinCoins")],
             color=PILL),
-        el("Clientimage", "tl", (40, -108), (180, 180), [image(None, blocks=False)], key="Clientimage"),
+        full("Confetti", [comp("ConfettiBurst", pieces=40, seconds=2.5)], key="WinConfetti"),
+        win_flights,
+        label("Title", "REPAIR COMPLETE!", "tl", (40, -24), (560, 64), 48, "Left", color=ACCENT),
         label("ClientTaskTxt", "", "tl", (244, -108), (600, 200), 28, "TopLeft", key="ClientTaskTxt"),
         label("RewardTxt", "", "b", (0, 150), (500, 64), 44, color=ACCENT, key="RewardTxt"),
         button("TestDevice", "b", (-170, 32), (300, 100), [ui_op("GameCompleteTestDevice"), close("GameWinUI")],
                caption="TEST DEVICE", color=PRIMARY),
         button("Home", "b", (170, 32), (300, 100), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
-        full("Confetti", [comp("ConfettiBurst", pieces=40, seconds=2.5)], key="WinConfetti"),
     ], key="GameWinUI", extra=[comp("WinCoins", counter=of("@WinCoins", "Label"), source=of("@RewardTxt", "UiRect"),
-                                    target=of("@WinCoinIcon", "UiRect"), flight=of("@CoinFlights", "CoinFlight")),
+                                    target=of("@WinCoinIcon", "UiRect"), flight=of("@WinCoinFlights", "CoinFlight")),
                                comp("AudioSource", clip="Success", mixer_group="UI", play_on_enable=True)]))
     lose = popup("GameOver", (800, 420), [
         label("Title", "REPAIR FAILED", "t", (0, -36), (700, 70), 48, color=ALERT),
