@@ -11,6 +11,7 @@
 #include "game/misc/close_button.h"
 #include "game/misc/confetti_burst.h"
 #include "game/misc/fan_rotate.h"
+#include "game/misc/folding_panel.h"
 #include "game/misc/game_manager.h"
 #include "game/misc/look_prompt.h"
 #include "game/misc/parts_controller.h"
@@ -81,7 +82,7 @@ void register_components() {
   add_all({&CloseButton::class_desc(), &fan_rotate::class_desc(), &parts_Controller::class_desc(),
            &Animation::class_desc(), &GameManager::class_desc(), &cameraFollow::class_desc(),
            &LookPrompt::class_desc(), &ConfettiBurst::class_desc(), &TextPlate::class_desc(),
-           &ReadFade::class_desc()});
+           &ReadFade::class_desc(), &FoldingPanel::class_desc()});
 }
 
 void reset_statics() {

@@ -21,11 +21,11 @@ press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 1
 wait 4.1
 expect LevelSceneController.Condition_Buttons[0].active_in_tree == true
-# The first row of the condition list, under the pointer at 200 480.
-tap at 200 480
+# The first row of the condition list, under the pointer at 200 570.
+tap at 200 570
 expect trace "ConditionRow"
 remember before = object "Camera2nd".position
-drag 0 -60 10 from 200 480
+drag 0 -60 10 from 200 570
 expect object "Camera2nd".position != $before
 # The screwdriver, bottom right: a drag from it pans, a tap picks it.
 remember before = object "Camera2nd".position

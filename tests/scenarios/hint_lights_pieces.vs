@@ -94,7 +94,8 @@ press LevelSceneController.OnClick_DisacssambleBtn
 expect LevelSceneController.currentPrefab.index == 5
 expect LevelSceneController.Condition_Buttons[4].child[1].Label.text == "BROKEN"
 wait 2.3
-expect LevelSceneController.InteractButton.active == true
+# Nothing is left to take apart: TAKE APART is gone, and a hint says there is nothing to light.
+expect LevelSceneController.InteractButton.active == false
 press LevelSceneController.Visible_item
 expect LevelSceneController.Toast.child[0].Label.text == "NOTHING TO HIGHLIGHT NOW"
 expect pref int "ItemHint" == 4

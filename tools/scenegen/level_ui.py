@@ -16,13 +16,20 @@ from ui import (ACCENT, ALERT, BANNER, DANGER, PANEL, PILL, PRIMARY, ROW, SECOND
 
 EDGE = 16           # from a screen edge
 FOOT = BANNER + 16  # the lowest a control sits
-ROW_HEIGHT = 54     # a row of the condition panel, with the layout's spacing
+ROW_HEIGHT = 50     # a row of the condition panel, with the layout's spacing
 SIDE_PANEL = 420    # the condition panel along the left
 BROKEN_PANEL = 400  # the broken parts along the right
 TOOLS_TOP = FOOT + 120  # the top of the lowest row of controls (the tools)
 WORK_TOP = FOOT + 100   # the top of the work control in the middle
 REPAIR_PRICE = 5        # coins a broken part costs: the game's kRepairPrice
 READOUT_TOP, READOUT_HEIGHT = 100, 56  # the name of the part under the crosshair, under the hints
+CONDITION_TOP = 124     # the condition rows, under the top row of controls
+CONDITION_TITLE = 280   # the condition panel's title bar, clear of the hint bar in the middle
+BROKEN_CONTROLS = 120   # the broken parts panel's row of controls, with room for the pulse
+BROKEN_BODY = 64        # its tiles, which fold away
+HINT_BAR = 460          # the instruction over the device, as wide as the readout under it
+WARNING_HEIGHT = 104    # three lines, between the condition rows and the view's controls
+SEE_THROUGH = [0.05, 0.06, 0.09, 0.8]  # the panels beside the device: it shows through a little
 
 
 def scene_op(op, arg=None):
@@ -103,20 +110,31 @@ def broken_tiles(count):
     tiles = [el("Tile", "tl", (i * 58, 0), (52, 52), [image(None, blocks=False)],
                 [label("Text", "", "tr", (0, 0), (22, 34), 28, color=ALERT)], active=False)
              for i in range(count)]
-    return el("Tray", "t", (0, -48), (348, 52), children=[
-        el("Tiles", "c", (0, 0), (348, 52), [image(None, ROW, blocks=False)], children=tiles)])
+    return el("Tiles", "t", (0, -6), (348, 52), [image(None, ROW, blocks=False)], children=tiles)
 
 
 def condition_panel():
-    # Under the readout, above the lowest row of controls: six rows. Only the title and the
-    # rows are solid, so that the device shows through where no part is listed yet.
+    # Under the top row of controls, above the lowest row: six rows. Its title sits in the top
+    # row with the arrow that folds the rows up into it. The rows are solid only once filled in,
+    # so that the device shows through where no part is listed yet.
     rows = ROW_HEIGHT * 6 + 4
-    return el("ConditionPannel", "tl", (EDGE, -164), (SIDE_PANEL, 48 + rows), children=[
-        panel("Header", "t", (0, 0), (SIDE_PANEL, 48), [
-            label("Title", "CONDITION", "c", (0, 0), (SIDE_PANEL - 20, 40), 30, color=ACCENT)], blocks=False),
-        el("Rows", "t", (0, -48), (SIDE_PANEL, rows), [comp("VerticalLayout", padding_top=2, spacing=2)],
+    return el("ConditionPannel", "tl", (EDGE, -CONDITION_TOP), (SIDE_PANEL, rows), children=[
+        el("Rows", "tl", (0, 0), (SIDE_PANEL, rows), [comp("VerticalLayout", padding_top=2, spacing=2)],
            key="ConditionParent"),
     ], key="ConditionPannel", pivot=(0, 1))
+
+
+def condition_title():
+    """The condition panel's title bar, right of the pause control: the arrow folds the rows."""
+    arrow = round_button("ConditionArrow", "l", (0, 0), [ui_op("On_click_Condition")], None, side=100,
+                         extra=[], caption=None)
+    arrow["children"] = [
+        el("UpArrow", "c", (0, 0), (60, 60), [image("Icon_ArrowUp", blocks=False)], key="UpArrow"),
+        el("DownArrow", "c", (0, 0), (60, 60), [image("Icon_ArrowDown", blocks=False)], active=False,
+           key="DownArrow")]
+    return panel("ConditionTitle", "tl", (128, -EDGE), (CONDITION_TITLE, 100), [
+        arrow, label("Title", "CONDITION", "r", (-4, 0), (CONDITION_TITLE - 106, 40), 28, color=ACCENT)],
+        color=SEE_THROUGH, blocks=False)
 
 
 def condition_row():
@@ -135,14 +153,15 @@ def condition_row():
         comp("ButtonClientScript", ConditionButton=".", ReplaceBtn=".", Text="./Verdict"),
         comp("Animator", pulse_parameter="scale", pulse_scale=1.03),
     ], [
-        obj("Name", [rect("l", (52, 0), (218, 50)), text("", 28, "Left")]),
-        obj("Verdict", [rect("r", (-8, 0), (132, 50)), text("", 28, "Right")]),
+        obj("Name", [rect("l", (52, 0), (218, ROW_HEIGHT - 4)), text("", 28, "Left")]),
+        obj("Verdict", [rect("r", (-8, 0), (132, ROW_HEIGHT - 4)), text("", 28, "Right")]),
         obj("Picture", [rect("l", (6, 0), (40, 40)), image(None, blocks=False)]),
     ], active=False)
 
 
 def broken_parts_panel(tiles):
-    """Shown once every part is out: the broken parts, the paid repairs, and the way on."""
+    """Shown once every part is out: the broken parts, the paid repairs, and the way on. The
+    arrow on its title folds the tiles and the repair bar away; the controls stay."""
     # Room for the pulse of the toggle (15 %) and for "Disassemble", which the game writes on it.
     # It grows from its corner.
     toggle = button("AssembleToggle", "bl", (8, 8), (204, 96),
@@ -155,18 +174,34 @@ def broken_parts_panel(tiles):
     # assemble toggle puts it away.
     give_back = closable(button("ReturnUnrepaired", "br", (-8, 8), (140, 96), [scene_op("GiveUp")],
                                 caption="GIVE UP", font=28, color=DANGER, key="ReturnUnrepaired"))
-    repair_bar = el("RepairBar", "bl", (16, 128), (BROKEN_PANEL - 140, 32), [image("Bar_Back")], key="RepairBar", children=[
+    # The repair bar and its count stay in the title bar, so that a folded panel still shows
+    # how many repairs are paid for; only the tiles fold away.
+    repair_bar = el("RepairBar", "bl", (12, 14), (188, 28), [image("Bar_Back")], key="RepairBar", children=[
         el("Fill", "full", components=[image("Bar_Fill", ACCENT, filled=True, fill=0, blocks=False)],
            key="RepairFillBar")])
-    count = el("RepairCount", "br", (-16, 122), (92, 44), children=[
+    count = el("RepairCount", "br", (-104, 6), (92, 44), children=[
         label("CompCounterTxt", "0", "l", (0, 0), (40, 44), 30, "Right", color=ACCENT, key="CompCounterTxt"),
         label("TotalCounterTxt", "/6", "r", (0, 0), (52, 44), 30, "Left", color=ACCENT, key="TotalCounterTxt"),
     ])
-    # The tiles' holder comes first: the level interface finds it as child 0 of child 0.
-    return panel("ToggleDisAssamblePanel", "br", (-EDGE, TOOLS_TOP + 12), (BROKEN_PANEL, 270), [
-        broken_tiles(tiles), label("Title", "BROKEN PARTS", "t", (0, -6), (BROKEN_PANEL - 28, 38), 28, color=ACCENT),
-        repair_bar, count, toggle, give_back],
-        active=False, key="ToggleDisAssamblePanel", pivot=(1, 0), blocks=False)
+    body = panel("Body", "b", (0, BROKEN_CONTROLS), (BROKEN_PANEL, BROKEN_BODY), [broken_tiles(tiles)],
+                 color=SEE_THROUGH, blocks=False, key="BrokenPartsBody")
+    arrow = round_button("BrokenPartsArrow", "r", (0, 0), [binding("@ToggleDisAssamblePanel", "FoldingPanel", "Toggle")],
+                         None, side=100)
+    arrow["children"] = [
+        el("Open", "c", (0, 0), (60, 60), [image("Icon_ArrowDown", blocks=False)], key="BrokenPartsOpen"),
+        el("Folded", "c", (0, 0), (60, 60), [image("Icon_ArrowUp", blocks=False)], active=False,
+           key="BrokenPartsFolded")]
+    title = panel("Header", "t", (0, 0), (BROKEN_PANEL, 100), [
+        label("Title", "BROKEN PARTS", "tl", (12, -6), (284, 40), 28, "Left", color=ACCENT),
+        count, repair_bar, arrow], color=SEE_THROUGH, blocks=False)
+    folded = BROKEN_CONTROLS + 100
+    # The tiles come first in the body, the body first in the panel: the level interface finds
+    # the tiles as child 0 of child 0.
+    return el("ToggleDisAssamblePanel", "br", (-EDGE, TOOLS_TOP + 12), (BROKEN_PANEL, folded + BROKEN_BODY),
+              [comp("FoldingPanel", body="@BrokenPartsBody", open_icon="@BrokenPartsOpen",
+                    folded_icon="@BrokenPartsFolded", folded_height=folded,
+                    remember_as="BrokenPartsFolded")],
+              [body, title, toggle, give_back], active=False, key="ToggleDisAssamblePanel", pivot=(1, 0))
 
 
 def device_room():
@@ -179,9 +214,10 @@ def device_room():
 
 def readout():
     """The part under the crosshair: its name and its condition."""
-    return panel("Readout", "t", (0, -READOUT_TOP), (460, READOUT_HEIGHT), [
-        label("NameofComponent", "", "l", (12, 0), (304, 52), 30, "Left", key="NameofComponent"),
-        label("ConditionOfComponent", "", "r", (-12, 0), (120, 52), 32, "Right", key="ConditionOfComponent"),
+    # Narrow enough to pass between the condition rows and the broken parts' column.
+    return panel("Readout", "t", (0, -READOUT_TOP), (400, READOUT_HEIGHT), [
+        label("NameofComponent", "", "l", (10, 0), (264, 52), 30, "Left", key="NameofComponent"),
+        label("ConditionOfComponent", "", "r", (-10, 0), (112, 52), 32, "Right", key="ConditionOfComponent"),
     ], color=PILL, blocks=False, extra=[comp("TextPlate")])
 
 
@@ -223,12 +259,6 @@ def give_up_prompt():
 
 
 def inspection_ui(tiles):
-    arrow = round_button("ConditionArrow", "tl", (128, -EDGE), [ui_op("On_click_Condition")], None, side=100,
-                         extra=[], caption=None)
-    arrow["children"] = [
-        el("UpArrow", "c", (0, 0), (60, 60), [image("Icon_ArrowUp", blocks=False)], key="UpArrow"),
-        el("DownArrow", "c", (0, 0), (60, 60), [image("Icon_ArrowDown", blocks=False)], active=False,
-           key="DownArrow")]
     # Nothing calls the progress bar's update: it keeps its scene state, so it stays out of sight.
     progress = el("ProgressBar", "t", (0, -160), (400, 32), [image("Bar_Back")], [
         el("Fill", "full", components=[image("Bar_Fill", filled=True, fill=0, blocks=False)], key="FillBar"),
@@ -238,10 +268,10 @@ def inspection_ui(tiles):
     return full("InspectionPanel", key="UI_inspection_Panel", active=False, children=[
         full("TouchDragUI", [comp("DragArea", **inspection.drag_bindings("@Camera2nd"))], active=False,
              key="TouchDragUI"),
-        panel("HintBar", "t", (0, -EDGE), (500, 76), [
-            label("HintTXT", "", size=(484, 72), font=28, key="HintTXT")], color=PILL, blocks=False),
+        panel("HintBar", "t", (0, -EDGE), (HINT_BAR, 76), [
+            label("HintTXT", "", size=(HINT_BAR - 16, 72), font=28, key="HintTXT")], color=PILL, blocks=False),
         readout(), progress,
-        condition_panel(), arrow,
+        condition_panel(), condition_title(),
         round_button("PauseButton", "tl", (EDGE, -EDGE), [scene_op("On_click_pauseBtn")], "Icon_Pause", side=100,
                      role="pause"),
         # It shows the mode the view is in: the move picture while a drag pans (the controller
@@ -256,13 +286,14 @@ def inspection_ui(tiles):
                      key="ToolSolder", side=120),
         work("DisassembleButton", "TAKE APART", "OnClick_DisacssambleBtn", "InteractButton"),
         work("AssembleButton", "PUT BACK", "OnClick_AssambleBtn", "InteractButtonAssemble"),
-    ] + repair_top_right() + [broken_parts_panel(tiles), coin_prompt(), give_up_prompt(),
-        # In the strip along the right that the device is framed clear of, under the hint control and
-        # above the broken parts: it never hides the piece the warning is about.
-        panel("Warning", "tr", (-EDGE, -(READOUT_TOP + READOUT_HEIGHT + 4)), (BROKEN_PANEL - 10, 110), [
-            label("In_Game_Instruction_Text", "", size=(BROKEN_PANEL - 26, 102), font=28,
+    ] + repair_top_right() + [broken_parts_panel(tiles),
+        # At the foot of the condition column, under its sixth row and over the view's own
+        # controls: it hides neither the device nor a panel's title. Under the pop-ups.
+        panel("Warning", "bl", (EDGE, FOOT + 108), (SIDE_PANEL, WARNING_HEIGHT), [
+            label("In_Game_Instruction_Text", "", size=(SIDE_PANEL - 12, WARNING_HEIGHT - 4), font=28,
                   key="In_Game_Instruction_Text")],
             color=[0.55, 0.09, 0.08, 1], active=False, key="WarningIMG"),
+        coin_prompt(), give_up_prompt(),
     ])
 
 
@@ -317,21 +348,27 @@ def first_repair_tip():
 # ---- the end of a job ----
 
 def end_panels():
+    # The confetti and the coins that fly to the balance are drawn over the card but under its
+    # texts, so that neither crosses a word; the coins land on the balance's coin.
+    win_flights = full("CoinFlights", [comp("CoinFlight", source=of("@RewardTxt", "UiRect"),
+                                            target=of("@WinCoinIcon", "UiRect"), coin="@FlyingCoin",
+                                            sound=of("@CoinSound", "AudioSource"))], key="WinCoinFlights")
     win = closable(popup("GameWin", (880, 560), [
-        label("Title", "REPAIR COMPLETE!", "tl", (40, -24), (560, 64), 48, "Left", color=ACCENT),
+        el("Clientimage", "tl", (40, -108), (180, 180), [image(None, blocks=False)], key="Clientimage"),
         panel("Balance", "tr", (-20, -20), (200, 64), [
             el("Icon", "l", (6, 0), (52, 52), [image("Icon_Coin", blocks=False)], key="WinCoinIcon"),
             label("Coins", "", "r", (-10, 0), (124, 56), 34, "Right", color=ACCENT, key="WinCoins")],
             color=PILL),
-        el("Clientimage", "tl", (40, -108), (180, 180), [image(None, blocks=False)], key="Clientimage"),
+        full("Confetti", [comp("ConfettiBurst", pieces=40, seconds=2.5)], key="WinConfetti"),
+        win_flights,
+        label("Title", "REPAIR COMPLETE!", "tl", (40, -24), (560, 64), 48, "Left", color=ACCENT),
         label("ClientTaskTxt", "", "tl", (244, -108), (600, 200), 28, "TopLeft", key="ClientTaskTxt"),
         label("RewardTxt", "", "b", (0, 150), (500, 64), 44, color=ACCENT, key="RewardTxt"),
         button("TestDevice", "b", (-170, 32), (300, 100), [ui_op("GameCompleteTestDevice"), close("GameWinUI")],
                caption="TEST DEVICE", color=PRIMARY),
         button("Home", "b", (170, 32), (300, 100), [scene_op("On_click_home_btn")], caption="HOME", color=SECONDARY),
-        full("Confetti", [comp("ConfettiBurst", pieces=40, seconds=2.5)], key="WinConfetti"),
     ], key="GameWinUI", extra=[comp("WinCoins", counter=of("@WinCoins", "Label"), source=of("@RewardTxt", "UiRect"),
-                                    target=of("@WinCoinIcon", "UiRect"), flight=of("@CoinFlights", "CoinFlight")),
+                                    target=of("@WinCoinIcon", "UiRect"), flight=of("@WinCoinFlights", "CoinFlight")),
                                comp("AudioSource", clip="Success", mixer_group="UI", play_on_enable=True)]))
     lose = popup("GameOver", (800, 420), [
         label("Title", "REPAIR FAILED", "t", (0, -36), (700, 70), 48, color=ALERT),

@@ -33,6 +33,10 @@ inline constexpr StoredKey kInterfaceSlider{"slider2", KeyKind::Float, 0,
                                             "the interface volume slider"};
 inline constexpr StoredKey kPromotionReset{"LatestAds1", KeyKind::Int, 0,
                                            "1 once the promoted tiles' order was first set"};
+inline constexpr StoredKey kConditionFolded{"ConditionFolded", KeyKind::Int, 0,
+                                            "1 while the repair view's condition list is folded"};
+inline constexpr StoredKey kBrokenPartsFolded{"BrokenPartsFolded", KeyKind::Int, 0,
+                                              "1 while the broken parts' tiles are folded"};
 inline constexpr StoredKey kMoney{"Money", KeyKind::Int, 0, "kept, read by nothing"};
 inline constexpr StoredKey kLevel{"level", KeyKind::Int, 1, "kept, read by nothing"};
 inline constexpr StoredKey kGameRated{"gameRated", KeyKind::Int, 0, "kept, read by nothing"};
@@ -45,9 +49,10 @@ inline constexpr int kOrderKeys = 6;
 inline constexpr StoredKey kTileAt{"AdsIndex", KeyKind::Int, 0,
                                    "the promoted tile at that position (absent: the position)"};
 
-inline constexpr std::array kSingle{kCleaned,   kHints,       kCoins,           kLevelCount,
-                                    kFirstTime, kMusicSlider, kInterfaceSlider, kPromotionReset,
-                                    kMoney,     kLevel,       kGameRated};
+inline constexpr std::array kSingle{
+    kCleaned,     kHints,           kCoins,          kLevelCount,      kFirstTime,
+    kMusicSlider, kInterfaceSlider, kPromotionReset, kConditionFolded, kBrokenPartsFolded,
+    kMoney,       kLevel,           kGameRated};
 
 inline std::string order_done(int order_index) { return std::to_string(order_index); }
 inline std::string tile_at(std::size_t position) {

@@ -13,6 +13,7 @@
 
 #include "game/content_scene.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/misc/folding_panel.h"
 #include "game/part_holder/bench_guide.h"
 #include "game/part_holder/damage_part.h"
 #include "game/workshop/device/assambly_part.h"
@@ -341,6 +342,12 @@ TEST_F(InterfaceLayout, RepairViewThroughAWholeJob) {
     audit(order + "a warning");
     take_apart(device);
     audit(order + "every part out");
+    ui().ShowWarning("You Need To Disassemble All Parts In order to Replace or Repair");
+    audit(order + "a warning with every part out");
+    ui().WarningIMG->set_active(false);
+    ui().ToggleDisAssamblePanel->require_component<FoldingPanel>().Toggle();
+    audit(order + "the broken parts folded");
+    ui().ToggleDisAssamblePanel->require_component<FoldingPanel>().Toggle();
     level().CoinsDecreasePnl();
     audit(order + "the coin prompt");
     while (LevelSceneController::DamgeCount > 0) level().CoinsDecreaseinRepare();

@@ -1,10 +1,12 @@
 #include "game/workshop/level_ui/level_ui_controller.h"
 
 #include "game/state/content_bounds.h"
+#include "game/state/stored_keys.h"
 #include "game/workshop/level/level_scene_controller.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 #include "platform/scene/tween.h"
+#include "platform/services/prefs.h"
 
 using namespace vx;
 
@@ -74,6 +76,14 @@ void LevelUIController::on_start() {
   log::info(std::string("IsAllMissionComplete") + (IsAllMissionComplete() ? "True" : "False"));
   PanelInToggleDisAssamble = &ToggleDisAssamblePanel->transform().require_child(0).require_child(0);
   AsableBtn->interactable = false;
+  // The list stays folded from one visit to the next if the player left it so.
+  if (Prefs::get_int(game::keys::kConditionFolded.name, 0) != 0) {
+    Cond_IsActive = false;
+    DownArrow->set_active(true);
+    UpArrow->set_active(false);
+    Transform& t = ConditionPannel->transform();
+    t.set_local_scale({t.local_scale().x, 0, t.local_scale().z});
+  }
 }
 
 void LevelUIController::PrintNameandCondition(std::string name, bool condition) {
@@ -93,6 +103,7 @@ void LevelUIController::UnPrintNameAndCondition() {
 }
 
 void LevelUIController::On_click_Condition() {
+  Prefs::set_int(game::keys::kConditionFolded.name, Cond_IsActive ? 1 : 0);
   if (Cond_IsActive) {
     Cond_IsActive = false;
     DownArrow->set_active(true);
