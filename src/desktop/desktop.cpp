@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include <SDL2/SDL.h>
@@ -326,16 +327,24 @@ void Desktop::render() {
   draw_picture(frame);
 }
 
-void Desktop::draw_picture(const FrameLists& frame) {
-  if (!pictures_decoded_) {
-    // The first frames show most of the content's pictures: decode them side by side once,
-    // rather than one by one as each is first drawn.
-    pictures_decoded_ = true;
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const auto& asset : AssetLibrary::current().cached(Sprite::asset_kind()))
-      sprites.push_back(std::dynamic_pointer_cast<Sprite>(asset));
-    decode_all(sprites, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+void Desktop::decode_pictures(const FrameLists& frame) {
+  if (decoded_ == Decoded::All) return;
+  // Rather than one by one as each is first drawn; the first frame shows few of them (the
+  // workshop: 14 of 115), so it waits only for those.
+  const bool first = decoded_ == Decoded::None;
+  decoded_ = first ? Decoded::FirstFrame : Decoded::All;
+  const std::unordered_set<const Sprite*> shown =
+      first ? shown_pictures(frame) : std::unordered_set<const Sprite*>{};
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (const auto& asset : AssetLibrary::current().cached(Sprite::asset_kind())) {
+    auto sprite = std::dynamic_pointer_cast<Sprite>(asset);
+    if (!first || shown.contains(sprite.get())) sprites.push_back(std::move(sprite));
   }
+  decode_all(sprites, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+void Desktop::draw_picture(const FrameLists& frame) {
+  decode_pictures(frame);
   drew_ = true;
   renderer_->begin_frame(glm::ivec2(drawable_));
   if (engine_) {

@@ -117,6 +117,7 @@ class Desktop {
   void finish_frame(double start);
   // The frame's lists as they stand (an empty frame without an engine).
   FrameLists gather();
+  void decode_pictures(const FrameLists& frame);
   void draw_picture(const FrameLists& frame);
   // False when the picture would be the one on screen (see frame_signature.h).
   bool picture_changed(const FrameLists& frame);
@@ -143,7 +144,10 @@ class Desktop {
   FrameLog frame_log_;
   bool recording_ = false;
   bool draws_frames_ = true;
-  bool pictures_decoded_ = false;
+  // The content's pictures are decoded side by side: those of the first frame before it is
+  // drawn, the rest before the next.
+  enum class Decoded { None, FirstFrame, All };
+  Decoded decoded_ = Decoded::None;
   bool only_changes_ = false;  // skip drawing frames whose picture is the one shown
   bool spoiled_ = true;        // what is on screen may be gone: draw the next frame whatever
   bool drew_ = false;          // this frame drew a picture, to be put on screen

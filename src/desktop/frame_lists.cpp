@@ -4,8 +4,10 @@
 
 #include "desktop/render_math.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/image.h"
 
 namespace vx::desktop {
 
@@ -17,6 +19,16 @@ const Aabb& FrameGatherer::local_bounds(const Mesh& mesh) {
     b.box = mesh.bounds();
   }
   return b.box;
+}
+
+std::unordered_set<const Sprite*> shown_pictures(const FrameLists& frame) {
+  std::unordered_set<const Sprite*> shown;
+  for (const MeshDraw& d : frame.in_view)
+    if (d.material && d.material->texture) shown.insert(d.material->texture.get());
+  for (const UiDrawItem& item : frame.interface)
+    if (item.kind == UiDrawKind::Image && item.image && item.image->sprite)
+      shown.insert(item.image->sprite.get());
+  return shown;
 }
 
 FrameLists FrameGatherer::gather(const World& world, const Image* pressed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,6 +14,7 @@
 namespace vx {
 class Camera;
 class Image;
+class Sprite;
 class World;
 }  // namespace vx
 
@@ -33,6 +35,9 @@ struct FrameLists {
   const Image* pressed = nullptr;  // the held button's graphic, drawn darker
   double seconds = 0;              // the clock the aim's glow breathes by
 };
+
+// The pictures the frame draws: its interface's images and the textures of what is in view.
+std::unordered_set<const Sprite*> shown_pictures(const FrameLists& frame);
 
 // Gathers the frame's lists, keeping each mesh's bounds from frame to frame.
 class FrameGatherer {

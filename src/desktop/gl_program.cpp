@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desktop/gl.h"
+#include "desktop/mipmaps.h"
 #include "platform/core/log.h"
 
 namespace vx::desktop {
@@ -68,9 +69,12 @@ unsigned upload_texture(int width, int height, const std::uint8_t* rgba, Texture
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, use.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width, height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint format = use.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+  glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  int level = 0;
+  for (const MipLevel& m : smaller_levels(width, height, rgba, use.srgb))
+    glTexImage2D(GL_TEXTURE_2D, ++level, format, m.width, m.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 m.rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   use.blend_sizes ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -1,13 +1,18 @@
 #include "desktop/sprite_textures.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "desktop/gl.h"
 #include "platform/render/sprite.h"
 
 namespace vx::desktop {
 
 SpriteTextures::SpriteTextures(TextureUse use) : use_(use) {
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = upload_texture(1, 1, white, {use.srgb, use.repeat, 1});
+  // Two by two, not one pixel: a software renderer compiles a shader of its own for a texture
+  // without smaller levels (30 ms in the first frame), while this one shares the sprites'.
+  const std::vector<std::uint8_t> white(2 * 2 * 4, 255);
+  white_ = upload_texture(2, 2, white.data(), {use.srgb, use.repeat, 1, use.blend_sizes});
 }
 
 SpriteTextures::~SpriteTextures() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
@@ -178,6 +180,28 @@ TEST(FrameSignature, WhatMovesWithTimeSignsAsItIsDrawn) {
   EXPECT_EQ(s.signature(), counting);
   s.panels.update(0.7);
   EXPECT_NE(s.signature(), counting);
+}
+
+// The pictures the first frame waits for: what is in view and the interface's images, not the
+// texture of a block behind the camera.
+TEST(FramePictures, TheFrameShowsItsInterfaceAndWhatIsInView) {
+  Scene s;
+  auto picture = [] { return std::make_shared<Sprite>(); };
+  auto block_texture = picture(), behind_texture = picture(), bar_picture = picture();
+  s.material->texture = block_texture;
+  s.bar->sprite = bar_picture;
+  SceneObject& behind = s.engine.world().create_object("Behind");
+  behind.transform().set_position({0, 1, -20});
+  auto& r = behind.add_component<MeshRenderer>();
+  r.mesh = builtin_mesh("Cube");
+  auto behind_material = std::make_shared<Material>();
+  behind_material->texture = behind_texture;
+  r.material = behind_material;
+  s.engine.run_frames(1);
+  const FrameLists frame = s.gatherer.gather(s.engine.world());
+  ASSERT_EQ(frame.draws.size(), 2u);
+  const std::unordered_set<const Sprite*> expected{block_texture.get(), bar_picture.get()};
+  EXPECT_EQ(shown_pictures(frame), expected);
 }
 
 }  // namespace
