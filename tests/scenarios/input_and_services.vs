@@ -80,9 +80,8 @@ expect LevelSceneController.HintCountTxt.text == "1"
 expect LevelSceneController.Toast.child[0].Label.text == "Iteract with Highligthed item"
 expect pref int "ItemHint" == 1
 
-# 90 seconds into the load the interstitial is due, but a repair is under way: it waits for a
-# break rather than swallow a press (ad_at_a_break shows it coming at the job's end).
+# 90 seconds into the load the interstitial is asked for, without waiting for it.
 expect no-trace "ads show_interstitial"
 wait 80
-expect no-trace "ads show_interstitial"
+expect trace "ads show_interstitial"
 expect scene == "Level"

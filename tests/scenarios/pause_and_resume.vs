@@ -1,7 +1,6 @@
-# Pause and resume, while walking and in the middle of a job: the pause panel opens over the
-# repair view while the game goes on under it (a piece taken out finishes its move), resume
-# closes it, and the interstitial, due while the player walks, still comes 90 seconds after the
-# workshop's first frame.
+# Pause and resume in the middle of a job: the pause panel opens over the repair view while
+# the game goes on under it (a piece taken out finishes its move), resume closes it, and the
+# interstitial still comes 90 seconds after the workshop's first frame.
 player
 pref set int "cleaned" 1
 pref set int "coins" 100
@@ -20,16 +19,6 @@ press LevelSceneController.On_click_resume
 wait 0.6
 expect LevelUIController.pause_pnl.local_scale == (1, 0, 1)
 expect LevelUIController.pause_pnl.Image.color == (0, 0, 0, 0)
-
-# The interstitial on time, the pause panel up: none some 80 seconds in, then 90 seconds after
-# the workshop's first frame (at 0.017 s), in the trace's real seconds: the pause held nothing back.
-press LevelSceneController.On_click_pauseBtn#0
-wait 75
-expect no-trace "ads show_interstitial"
-wait 13
-expect trace "90.017 ads show_interstitial"
-press LevelSceneController.On_click_resume
-wait 0.6
 
 walk tag "Tablet"
 press LevelSceneController.On_ClickInteract
@@ -56,3 +45,11 @@ expect LevelSceneController.currentPrefab.parts[0].part.AssamblyPart.IsmeshEnabl
 press LevelSceneController.On_click_resume
 wait 0.6
 expect LevelUIController.pause_pnl.local_scale == (1, 0, 1)
+expect no-trace "ads show_interstitial"
+
+# The interstitial on time: none yet some 80 seconds in, then 90 seconds after the workshop's
+# first frame (at 0.017 s), in the trace's real seconds: the pause held nothing back.
+wait 75
+expect no-trace "ads show_interstitial"
+wait 10
+expect trace "90.017 ads show_interstitial"

@@ -15,8 +15,7 @@ struct AdCalls {
   static void show_banner();
   // Ad.OnAppStateChanged, on the main thread, each time the app comes back to the foreground.
   static void show_app_open();
-  // LevelSceneController.ShowAd, 90 seconds into each load of the workshop or at the first break
-  // in the repair after that, and
+  // LevelSceneController.ShowAd, 90 seconds into each load of the workshop, and
   // LevelSceneController.On_click_home_btn, on the way back to the menu. No one waits for it.
   static void show_interstitial();
   // LevelSceneController.byWatchVideo, when a hint is asked for with none left: the video

@@ -598,17 +598,7 @@ void LevelSceneController::Reward(bool isDone) {
 
 Routine LevelSceneController::ShowAd() {
   co_await seconds(90);
-  // An ad that came up in the middle of a repair swallowed the press the player was making:
-  // past its time it waits for the next break, a job's end or the walk to the table.
-  while (in_the_middle_of_a_job()) co_await seconds(0.25f);
   AdCalls::show_interstitial();
-}
-
-bool LevelSceneController::in_the_middle_of_a_job() const {
-  const LevelUIController* ui = LeveluiController.get();
-  if (!currentPrefab || !ui) return false;
-  auto up = [](const Ref<SceneObject>& o) { return o && o->active_in_tree(); };
-  return !up(ui->CompletePopup_Pannel) && !up(ui->GameOverUI);
 }
 
 // ---- other controls ----

@@ -180,7 +180,6 @@ class LevelSceneController : public vx::Component {
   void spawn();
   bool AllPartsareGood();
   vx::Routine ShowAd();
-  bool in_the_middle_of_a_job() const;
   vx::Routine _btn_delay();
   void Reward(bool isDone);
   void Assamble();

@@ -168,6 +168,8 @@ TEST(SpriteTest, PngRoundTripAndScreenCapture) {
 
 TEST(SpriteTest, ScreenPixelsComeFromTheReaderAndAPartIsCut) {
   const std::string shot = temp_file("shot.png");
+  // A process of an earlier run may have had this number and left its picture behind.
+  std::filesystem::remove(shot);
   Screen::set_reader({});
   Screen::set_software_reader({});
   EXPECT_FALSE(Screen::capture(shot)) << "no reader: no picture, and no fake file";
