@@ -241,10 +241,6 @@ const Aabb& Physics::bounds_of(std::uint32_t slot) const {
   return s.bounds;
 }
 
-namespace {
-constexpr std::size_t kLongList = 4096;
-}  // namespace
-
 void Physics::sync() const {
   if (moves_.moved.empty() && pending_.empty() && !tree_.needs_refit()) return;
   // New and reshaped colliders first, so that a move seen next finds their shape up to date.
@@ -256,26 +252,24 @@ void Physics::sync() const {
   pending_.clear();
   const std::vector<std::uint32_t>& moved = moves_.moved;
   for (std::size_t k = 0; k < moved.size(); ++k) {
-    // A list this long has left the nearer caches: the transforms a few entries on are asked
-    // for now, so that they have arrived when reached.
-    if (constexpr std::size_t kAhead = 8; moved.size() > kLongList && k + kAhead < moved.size()) {
-      const TransformCore* ahead = followed_[moved[k + kAhead]].core;
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-    }
+    // The poses a few entries on are asked for now, so that they have arrived when reached.
+    if (constexpr std::size_t kAhead = 8; k + kAhead < moved.size())
+      __builtin_prefetch(followed_[moved[k + kAhead]].core);
     // An entry let go of since it was listed may be free or reused: a refit is harmless then.
     const Followed& f = followed_[moved[k]];
     if (!f.transform) continue;
     const Transform::MoveMark mark = Transform::take_move_mark(*f.core);
-    const glm::vec3 to(mark.local_to_world[3]);
+    const glm::vec3 to = mark.position;
     for (std::uint32_t slot = f.first; slot != kNone; slot = fits_[slot].next) {
       Fit& fit = fits_[slot];
-      if (!mark.linear && glm::all(glm::lessThanEqual(fit.low, to)) &&
-          glm::all(glm::lessThanEqual(to, fit.high))) {
+      // Six compares and no branch between them: nearly every move stays inside.
+      const bool inside = (fit.low.x <= to.x) & (fit.low.y <= to.y) & (fit.low.z <= to.z) &
+                          (to.x <= fit.high.x) & (to.y <= fit.high.y) & (to.z <= fit.high.z);
+      if (!mark.linear && inside) {
         fit.stale = true;  // still inside its box in the tree
         continue;
       }
-      refit(slot, mark.local_to_world, mark.linear);
+      refit(slot, Transform::world_of(*f.core), mark.linear);
     }
   }
   moves_.moved.clear();
