@@ -250,23 +250,47 @@ void Physics::sync() const {
     if (s.collider) refit(slot, s.collider->transform().local_to_world(), true);
   }
   pending_.clear();
-  const std::vector<std::uint32_t>& moved = moves_.moved;
-  for (std::size_t k = 0; k < moved.size(); ++k) {
-    // The poses a few entries on are asked for now, so that they have arrived when reached.
-    if (constexpr std::size_t kAhead = 8; k + kAhead < moved.size())
-      __builtin_prefetch(followed_[moved[k + kAhead]].core);
+  // Nothing below lists a move: the list keeps its length and place through the walk. A first
+  // pass, with no call in it, takes the marks of the transforms that only moved and stayed inside
+  // their rooms; the others are refitted after it in the order they were listed, as though in
+  // one pass (a refit touches only its own slot, and nothing the first pass reads).
+  const std::uint32_t* moved = moves_.moved.data();
+  const std::size_t count = moves_.moved.size();
+  if (to_refit_.size() < count) to_refit_.resize(count);
+  std::uint32_t* to_refit = to_refit_.data();
+  std::size_t refits = 0;
+  const Followed* followed = followed_.data();
+  Fit* fits = fits_.data();
+  for (std::size_t k = 0; k < count; ++k) {
     // An entry let go of since it was listed may be free or reused: a refit is harmless then.
-    const Followed& f = followed_[moved[k]];
-    if (!f.transform) continue;
+    const Followed& f = followed[moved[k]];
+    if (!f.core) continue;
+    glm::vec3 to;
+    bool inside = Transform::plain_move(*f.core, to);
+    for (std::uint32_t slot = f.first; inside && slot != kNone; slot = fits[slot].next) {
+      const Fit& fit = fits[slot];
+      // Six compares and no branch between them: nearly every move stays inside.
+      inside = (fit.low.x <= to.x) & (fit.low.y <= to.y) & (fit.low.z <= to.z) &
+               (to.x <= fit.high.x) & (to.y <= fit.high.y) & (to.z <= fit.high.z);
+    }
+    if (!inside) {
+      to_refit[refits++] = moved[k];
+      continue;
+    }
+    Transform::take_plain_move_mark(*f.core);
+    for (std::uint32_t slot = f.first; slot != kNone; slot = fits[slot].next)
+      fits[slot].stale = true;  // still inside its box in the tree
+  }
+  for (std::size_t k = 0; k < refits; ++k) {
+    const Followed& f = followed_[to_refit[k]];
+    if (!f.core) continue;
     const Transform::MoveMark mark = Transform::take_move_mark(*f.core);
     const glm::vec3 to = mark.position;
     for (std::uint32_t slot = f.first; slot != kNone; slot = fits_[slot].next) {
       Fit& fit = fits_[slot];
-      // Six compares and no branch between them: nearly every move stays inside.
-      const bool inside = (fit.low.x <= to.x) & (fit.low.y <= to.y) & (fit.low.z <= to.z) &
-                          (to.x <= fit.high.x) & (to.y <= fit.high.y) & (to.z <= fit.high.z);
-      if (!mark.linear && inside) {
-        fit.stale = true;  // still inside its box in the tree
+      if (!mark.linear && glm::all(glm::lessThanEqual(fit.low, to)) &&
+          glm::all(glm::lessThanEqual(to, fit.high))) {
+        fit.stale = true;
         continue;
       }
       refit(slot, Transform::world_of(*f.core), mark.linear);

@@ -151,6 +151,22 @@ class Transform : public Component {
     if (core.dirty && core.position_only && !core.parent) return {core.local_position, linear};
     return {glm::vec3(world_of(core)[3]), linear};
   }
+  // True, with its world position, when a followed transform only moved since its mark was taken
+  // and that position is at hand without working anything out (a root that only moved, or a
+  // world matrix up to date). Touches nothing: take the mark with take_move_mark or
+  // take_plain_move_mark.
+  static bool plain_move(const TransformCore& core, glm::vec3& position) {
+    if (core.linear_moved) return false;
+    if (!core.dirty) {
+      position = glm::vec3(core.world[3]);
+      return true;
+    }
+    if (!core.position_only || core.parent) return false;
+    position = core.local_position;
+    return true;
+  }
+  // take_move_mark after plain_move said true: only the mark is left to clear.
+  static void take_plain_move_mark(TransformCore& core) { core.move_marked = false; }
   TransformCore& core() const { return *core_; }
 
  private:
