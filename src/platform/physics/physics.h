@@ -138,7 +138,8 @@ class Physics : public Module {
   // count, or they would make every step rebuild.
   mutable std::size_t loose_since_build_ = 0;
   mutable std::vector<Aabb> scratch_;
-  mutable std::vector<std::uint32_t> to_refit_;  // followed entries, grown with moves_, never shrunk
+  // Followed entries a step refits after its first pass; grown with moves_, never shrunk.
+  mutable std::vector<std::uint32_t> to_refit_;
   std::vector<RigidBody*> bodies_;
   mutable Bvh tree_;
   mutable std::size_t tree_builds_ = 0;
