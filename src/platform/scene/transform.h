@@ -58,8 +58,9 @@ class Transform : public Component {
       return;
     }
     // What mark_dirty does for a followed transform without children, spelt out: the common move.
-    c.position_only = !c.dirty || c.position_only;
+    // (A dirty one here only moved: take_move_mark left it so.)
     c.dirty = true;
+    c.position_only = true;
     c.move_marked = true;
     c.move_list->add(c.move_id);
   }
