@@ -201,7 +201,6 @@ void Physics::refit(std::uint32_t slot, const glm::mat4& local_to_world, bool li
   if (!s.collider) return;
   if (linear) s.offset = linear_aabb(s.collider->local_bounds(), local_to_world);
   s.bounds = translated(s.offset, glm::vec3(local_to_world[3]));
-  fits_[slot].stale = false;
   if (!(s.loose || s.bounds.is_empty() || encloses(s.tree_box, s.bounds))) {
     s.tree_box = with_room(s.bounds);
     tree_.move(slot, s.tree_box);
@@ -233,11 +232,9 @@ void Physics::set_fit(std::uint32_t slot) const {
 
 const Aabb& Physics::bounds_of(std::uint32_t slot) const {
   Slot& s = slots_[slot];
-  Fit& fit = fits_[slot];
-  if (fit.stale && s.collider) {
+  // Every reader comes after a sync, which refits what turned: a move alone is its translation.
+  if (s.collider)
     s.bounds = translated(s.offset, glm::vec3(s.collider->transform().local_to_world()[3]));
-    fit.stale = false;
-  }
   return s.bounds;
 }
 
@@ -277,9 +274,7 @@ void Physics::sync() const {
       to_refit[refits++] = moved[k];
       continue;
     }
-    Transform::take_plain_move_mark(*f.core);
-    for (std::uint32_t slot = f.first; slot != kNone; slot = fits[slot].next)
-      fits[slot].stale = true;  // still inside its box in the tree
+    Transform::take_plain_move_mark(*f.core);  // still inside its box in the tree
   }
   for (std::size_t k = 0; k < refits; ++k) {
     const Followed& f = followed_[to_refit[k]];
@@ -287,12 +282,10 @@ void Physics::sync() const {
     const Transform::MoveMark mark = Transform::take_move_mark(*f.core);
     const glm::vec3 to = mark.position;
     for (std::uint32_t slot = f.first; slot != kNone; slot = fits_[slot].next) {
-      Fit& fit = fits_[slot];
+      const Fit& fit = fits_[slot];
       if (!mark.linear && glm::all(glm::lessThanEqual(fit.low, to)) &&
-          glm::all(glm::lessThanEqual(to, fit.high))) {
-        fit.stale = true;
+          glm::all(glm::lessThanEqual(to, fit.high)))
         continue;
-      }
       refit(slot, Transform::world_of(*f.core), mark.linear);
     }
   }
