@@ -203,7 +203,6 @@ void Physics::refit(std::uint32_t slot, const glm::mat4& local_to_world, bool li
   if (!s.collider) return;
   if (linear) s.offset = linear_aabb(s.collider->local_bounds(), local_to_world);
   s.bounds = translated(s.offset, glm::vec3(local_to_world[3]));
-  fits_[slot].stale = false;
   if (!(s.loose || s.bounds.is_empty() || encloses(s.tree_box, s.bounds))) {
     s.tree_box = with_room(s.bounds);
     tree_.move(slot, s.tree_box);
@@ -235,17 +234,11 @@ void Physics::set_fit(std::uint32_t slot) const {
 
 const Aabb& Physics::bounds_of(std::uint32_t slot) const {
   Slot& s = slots_[slot];
-  Fit& fit = fits_[slot];
-  if (fit.stale && s.collider) {
+  // Every reader comes after a sync, which refits what turned: a move alone is its translation.
+  if (s.collider)
     s.bounds = translated(s.offset, glm::vec3(s.collider->transform().local_to_world()[3]));
-    fit.stale = false;
-  }
   return s.bounds;
 }
-
-namespace {
-constexpr std::size_t kLongList = 4096;
-}  // namespace
 
 void Physics::sync() const {
   if (moves_.moved.empty() && pending_.empty() && !tree_.needs_refit()) return;
@@ -257,28 +250,46 @@ void Physics::sync() const {
     if (s.collider) refit(slot, s.collider->transform().local_to_world(), true);
   }
   pending_.clear();
-  const std::vector<std::uint32_t>& moved = moves_.moved;
-  for (std::size_t k = 0; k < moved.size(); ++k) {
-    // A list this long has left the nearer caches: the transforms a few entries on are asked
-    // for now, so that they have arrived when reached.
-    if (constexpr std::size_t kAhead = 8; moved.size() > kLongList && k + kAhead < moved.size()) {
-      const TransformCore* ahead = followed_[moved[k + kAhead]].core;
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-    }
+  // Nothing below lists a move: the list keeps its length and place through the walk. A first
+  // pass, with no call in it, takes the marks of the transforms that only moved and stayed inside
+  // their rooms; the others are refitted after it in the order they were listed, as though in
+  // one pass (a refit touches only its own slot, and nothing the first pass reads).
+  const std::uint32_t* moved = moves_.moved.data();
+  const std::size_t count = moves_.moved.size();
+  if (to_refit_.size() < count) to_refit_.resize(count);
+  std::uint32_t* to_refit = to_refit_.data();
+  std::size_t refits = 0;
+  const Followed* followed = followed_.data();
+  Fit* fits = fits_.data();
+  for (std::size_t k = 0; k < count; ++k) {
     // An entry let go of since it was listed may be free or reused: a refit is harmless then.
-    const Followed& f = followed_[moved[k]];
-    if (!f.transform) continue;
+    const Followed& f = followed[moved[k]];
+    if (!f.core) continue;
+    glm::vec3 to;
+    bool inside = Transform::plain_move(*f.core, to);
+    for (std::uint32_t slot = f.first; inside && slot != kNone; slot = fits[slot].next) {
+      const Fit& fit = fits[slot];
+      // Six compares and no branch between them: nearly every move stays inside.
+      inside = (fit.low.x <= to.x) & (fit.low.y <= to.y) & (fit.low.z <= to.z) &
+               (to.x <= fit.high.x) & (to.y <= fit.high.y) & (to.z <= fit.high.z);
+    }
+    if (!inside) {
+      to_refit[refits++] = moved[k];
+      continue;
+    }
+    Transform::take_plain_move_mark(*f.core);  // still inside its box in the tree
+  }
+  for (std::size_t k = 0; k < refits; ++k) {
+    const Followed& f = followed_[to_refit[k]];
+    if (!f.core) continue;
     const Transform::MoveMark mark = Transform::take_move_mark(*f.core);
-    const glm::vec3 to(mark.local_to_world[3]);
+    const glm::vec3 to = mark.position;
     for (std::uint32_t slot = f.first; slot != kNone; slot = fits_[slot].next) {
-      Fit& fit = fits_[slot];
+      const Fit& fit = fits_[slot];
       if (!mark.linear && glm::all(glm::lessThanEqual(fit.low, to)) &&
-          glm::all(glm::lessThanEqual(to, fit.high))) {
-        fit.stale = true;  // still inside its box in the tree
+          glm::all(glm::lessThanEqual(to, fit.high)))
         continue;
-      }
-      refit(slot, mark.local_to_world, mark.linear);
+      refit(slot, Transform::world_of(*f.core), mark.linear);
     }
   }
   moves_.moved.clear();

@@ -94,7 +94,7 @@ class Physics : public Module {
   // linear: the collider turned, was scaled or reshaped, rather than only moved.
   void refit(std::uint32_t slot, const glm::mat4& local_to_world, bool linear) const;
   void set_fit(std::uint32_t slot) const;
-  // The slot's world bounds, taken now if a move left them stale.
+  // The slot's world bounds where its transform is now (after a sync).
   const Aabb& bounds_of(std::uint32_t slot) const;
   void rebuild() const;
   void integrate_bodies(float dt);
@@ -106,7 +106,7 @@ class Physics : public Module {
   // The tree's item ids are slot indices; a removed collider leaves a free slot behind.
   struct Slot {
     Collider* collider = nullptr;
-    Aabb bounds;                     // world bounds at the last refit, unless its fit is stale
+    Aabb bounds;                     // world bounds when last taken (bounds_of)
     Aabb offset;                     // the same before the translation, which is all a move changes
     Aabb tree_box;                   // what the tree holds: exact at a build, roomy once left
     std::uint32_t followed = kNone;  // its transform's entry in followed_
@@ -121,7 +121,6 @@ class Physics : public Module {
     glm::vec3 low{0.0f};
     glm::vec3 high{-1.0f};       // low above high: every move is refitted
     std::uint32_t next = kNone;  // the next slot of a collider on the same transform
-    bool stale = false;          // moved since its bounds were taken
   };
   // A transform that carries colliders, with the first of their slots.
   struct Followed {
@@ -142,6 +141,8 @@ class Physics : public Module {
   // count, or they would make every step rebuild.
   mutable std::size_t loose_since_build_ = 0;
   mutable std::vector<Aabb> scratch_;
+  // Followed entries a step refits after its first pass; grown with moves_, never shrunk.
+  mutable std::vector<std::uint32_t> to_refit_;
   std::vector<RigidBody*> bodies_;
   mutable Bvh tree_;
   mutable std::size_t tree_builds_ = 0;

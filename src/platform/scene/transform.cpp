@@ -45,6 +45,8 @@ glm::vec3 euler_from_quat(const glm::quat& q) {
           wrap_degrees(glm::degrees(z))};
 }
 
+void MoveList::add_growing(std::uint32_t id) { moved.push_back(id); }
+
 VX_DEFINE_CLASS(Transform)
 void Transform::describe(ClassBuilder<Transform>&) {}
 
@@ -60,14 +62,22 @@ Transform::~Transform() {
 void Transform::mark_dirty(Change change) {
   TransformCore& c = *core_;
   const bool moved_only = change == Change::Position;
-  if (c.dirty && (moved_only || !c.position_only)) return;  // descendants know already
+  if (c.dirty && (moved_only || !c.position_only)) {
+    // The descendants know already; a watcher that took its mark while the world waited has not.
+    if (c.move_list && !c.move_marked) {
+      c.linear_moved = c.linear_moved || !moved_only;
+      c.move_marked = true;
+      c.move_list->add(c.move_id);
+    }
+    return;
+  }
   c.position_only = moved_only && (!c.dirty || c.position_only);
   c.dirty = true;
   if (c.move_list) {
     c.linear_moved = c.linear_moved || !moved_only;
     if (!c.move_marked) {
       c.move_marked = true;
-      c.move_list->moved.push_back(c.move_id);
+      c.move_list->add(c.move_id);
     }
   }
   // A new position leaves a child's world rotation and scale as they were, and so do the

@@ -22,6 +22,16 @@ glm::vec3 euler_from_quat(const glm::quat& q);
 // looked: each is listed once, by the id the watcher gave it, until the watcher takes its mark.
 struct MoveList {
   std::vector<std::uint32_t> moved;
+
+  // Growing the list is rare once it is as long as it gets, and kept out of line, so that the
+  // code of a move stays short and saves no registers.
+  void add(std::uint32_t id) {
+    if (moved.size() != moved.capacity())
+      moved.push_back(id);
+    else
+      add_growing(id);
+  }
+  [[gnu::noinline]] void add_growing(std::uint32_t id);
 };
 
 // Every scene object has exactly one, made with it and destroyed with it. Its pose lives in a
@@ -42,16 +52,17 @@ class Transform : public Component {
     TransformCore& c = *core_;
     c.local_position = p;
     // Moved again before anyone looked: every watcher and descendant already knows.
-    if (c.dirty) return;
+    if (c.dirty && (c.move_marked || !c.move_list)) return;
     if (c.has_children || !c.move_list || c.move_marked) {
       mark_dirty(Change::Position);
       return;
     }
     // What mark_dirty does for a followed transform without children, spelt out: the common move.
+    // (A dirty one here only moved: take_move_mark left it so.)
     c.dirty = true;
     c.position_only = true;
     c.move_marked = true;
-    c.move_list->moved.push_back(c.move_id);
+    c.move_list->add(c.move_id);
   }
   void set_local_rotation(const glm::quat& q);
   void set_local_scale(const glm::vec3& s);
@@ -123,7 +134,8 @@ class Transform : public Component {
     return core_->move_id;
   }
   struct MoveMark {
-    const glm::mat4& local_to_world;
+    // The world position now; the whole matrix is world_of(core).
+    glm::vec3 position;
     // False when only the position moved since the last mark was taken: rotation and scale in
     // the world are as they were.
     bool linear;
@@ -134,8 +146,28 @@ class Transform : public Component {
     const bool linear = core.linear_moved;
     core.move_marked = false;
     core.linear_moved = false;
-    return {world_of(core), linear};
+    // A root that only moved is where its position says, and its world matrix (the core's second
+    // cache line) waits for whoever reads it. It stays dirty and unmarked: the next change marks
+    // it again (set_local_position, mark_dirty).
+    if (core.dirty && core.position_only && !core.parent) return {core.local_position, linear};
+    return {glm::vec3(world_of(core)[3]), linear};
   }
+  // True, with its world position, when a followed transform only moved since its mark was taken
+  // and that position is at hand without working anything out (a root that only moved, or a
+  // world matrix up to date). Touches nothing: take the mark with take_move_mark or
+  // take_plain_move_mark.
+  static bool plain_move(const TransformCore& core, glm::vec3& position) {
+    if (core.linear_moved) return false;
+    if (!core.dirty) {
+      position = glm::vec3(core.world[3]);
+      return true;
+    }
+    if (!core.position_only || core.parent) return false;
+    position = core.local_position;
+    return true;
+  }
+  // take_move_mark after plain_move said true: only the mark is left to clear.
+  static void take_plain_move_mark(TransformCore& core) { core.move_marked = false; }
   TransformCore& core() const { return *core_; }
 
  private:

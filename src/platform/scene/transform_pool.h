@@ -21,8 +21,9 @@ struct alignas(64) TransformCore {
   // Dirty, but only the translation column of world is out of date.
   bool position_only : 1 = false;
   bool inverse_stale : 1 = true;
-  // A followed transform that is dirty is always marked (see Transform::mark_dirty), so a change
-  // that stops at a dirty descendant has nothing left to tell.
+  // A followed transform that is dirty is marked (see Transform::mark_dirty), so a change that
+  // stops at a dirty descendant has nothing left to tell; only a root that just moved may be
+  // dirty and unmarked (Transform::take_move_mark), and its next change marks it.
   bool move_marked : 1 = false;
   bool linear_moved : 1 = false;
   bool has_children : 1 = false;

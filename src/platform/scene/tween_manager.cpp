@@ -119,6 +119,21 @@ const TweenManager::Record* TweenManager::find(const Tween& h) const {
   return const_cast<TweenManager*>(this)->find(h);
 }
 
+// The frame of most tweens, spelt out: a started position tween inside its first run. It does what
+// advance does then; anything else is left to advance (false).
+inline bool TweenManager::advance_move(Record& r, double dt) {
+  if (r.kind != Kind::Move || !r.started) return false;
+  const double elapsed = r.elapsed + dt;
+  const double run = elapsed - r.delay;
+  const double d = r.duration;
+  // A run count is at least 1, so a run shorter than d is shorter than all of them.
+  if (elapsed + kTimeEpsilon < r.delay || !(d > 0) || !(run + kTimeEpsilon < d)) return false;
+  r.elapsed = elapsed;
+  const float e = ease(r.ease, static_cast<float>(std::clamp(run / d, 0.0, 1.0)));
+  r.transform->set_position(r.from + (r.to - r.from) * e);
+  return true;
+}
+
 void TweenManager::update() {
   const double now = clock_.time();
   const double dt = now - last_time_;
@@ -136,7 +151,7 @@ void TweenManager::update() {
       continue;
     }
     if (r.state != State::Running || !r.playing) continue;
-    advance(r, dt);
+    if (!advance_move(r, dt)) advance(r, dt);
   }
   --depth_;
   if (depth_ == 0 && has_dead_) recycle();
@@ -159,9 +174,13 @@ void TweenManager::advance(Record& r, double dt) {
     finish(r);
     return;
   }
-  // Most tweens are in their first run: no need to call floor to know it.
-  const double whole_runs = (run + kTimeEpsilon) / d;
-  const double runs = whole_runs < 1 ? 0.0 : std::floor(whole_runs);
+  // Most tweens are in their first run, which needs one division: (run + e) / d < 1 exactly when
+  // run + e < d, and run - 0 * d is run.
+  if (run + kTimeEpsilon < d) {
+    apply(r, ease(r.ease, static_cast<float>(std::clamp(run / d, 0.0, 1.0))));
+    return;
+  }
+  const double runs = std::floor((run + kTimeEpsilon) / d);
   const float p = static_cast<float>(std::clamp((run - runs * d) / d, 0.0, 1.0));
   const bool forward = r.loop_type == LoopMode::Restart || std::fmod(runs, 2.0) == 0;
   apply(r, ease(r.ease, forward ? p : 1 - p));
@@ -198,6 +217,10 @@ bool TweenManager::begin(Record& r) {
 }
 
 inline void TweenManager::apply(Record& r, float e) {
+  if (r.kind == Kind::Move) {
+    r.transform->set_position(r.from + (r.to - r.from) * e);
+    return;
+  }
   if (r.kind == Kind::Rotate && r.mode == RotateMode::Shortest)
     r.transform->set_rotation(glm::slerp(r.from_q, r.to_q, e));
   else

@@ -49,6 +49,7 @@ class TweenManager {
   Record& record(std::uint32_t index) const;
   Record& allocate(Kind kind, Ref<Object> target, float duration);
   Tween handle(const Record& r) const;
+  bool advance_move(Record& r, double dt);
   void advance(Record& r, double dt);
   bool begin(Record& r);
   void apply(Record& r, float eased);

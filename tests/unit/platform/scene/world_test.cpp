@@ -185,6 +185,35 @@ TEST(Transform, FollowedTransformsAreListedOnceAMoveAndAMoveAloneStaysExact) {
   list.moved.clear();
   parent.set_local_position({0, 0, 0});
   EXPECT_EQ(list.moved, std::vector<std::uint32_t>{1}) << "only the one still followed";
+
+  // A root whose mark is taken before anything read its world matrix: every later change lists
+  // it again, whichever way it comes, and the matrix is the one worked out from scratch.
+  Transform& root = w.create_object("root").transform();
+  Transform& root_child = w.create_object("root's child").transform();
+  root.follow(list, 3);
+  list.moved.clear();
+  auto moved_then_taken = [&](const glm::vec3& to) {
+    root.set_local_position(to);
+    EXPECT_EQ(root.take_move_mark().position, to);
+    list.moved.clear();
+  };
+  moved_then_taken({1, 2, 3});
+  moved_then_taken({4, 5, 6});
+  EXPECT_TRUE(list.moved.empty());
+  root.set_local_euler({0, 30, 0});
+  EXPECT_EQ(list.moved, std::vector<std::uint32_t>{3});
+  EXPECT_TRUE(root.take_move_mark().linear);
+  list.moved.clear();
+  moved_then_taken({7, 8, 9});
+  root_child.set_parent(&root, false);
+  EXPECT_EQ(list.moved, std::vector<std::uint32_t>{});
+  moved_then_taken({1, 1, 1});
+  root.set_local_position({2, 2, 2});
+  EXPECT_EQ(list.moved, std::vector<std::uint32_t>{3}) << "a root with children, through mark_dirty";
+  Transform& fresh_root = w.create_object("fresh root").transform();
+  fresh_root.set_local_euler({0, 30, 0});
+  fresh_root.set_local_position({2, 2, 2});
+  EXPECT_EQ(root.local_to_world(), fresh_root.local_to_world());
 }
 
 TEST(Transform, EulerAnglesRoundTripInZXYOrder) {
