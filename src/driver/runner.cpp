@@ -40,16 +40,6 @@
 namespace vx::driver {
 namespace {
 
-RunnerHooks& installed_hooks() {
-  static RunnerHooks hooks;
-  return hooks;
-}
-
-std::vector<std::function<void()>>& static_resets() {
-  static std::vector<std::function<void()>> list;
-  return list;
-}
-
 constexpr double kUntilLimit = 30.0;
 
 // Ends the run: exit code and the message, already located at its line.
@@ -432,7 +422,6 @@ void Run::boot(const Command& c) {
   if (!c.args.empty()) request.scene = c.args[0].text;
   request.data_dir = data_dir_;
   const auto& boot_hook = hook(hooks_.boot, "start");
-  reset_statics();
   engine_ = std::make_unique<Engine>(Engine::Options{options_.seed});
   engine_->random().on_forced_error([this](const std::string& e) {
     if (forced_error_.empty()) forced_error_ = e;
@@ -1160,18 +1149,6 @@ void Run::cmd_service(const Command& c) {
 }
 
 }  // namespace
-
-void on_restart(std::function<void()> reset) { static_resets().push_back(std::move(reset)); }
-
-void reset_statics() {
-  for (const auto& reset : static_resets()) reset();
-}
-
-void set_runner_hooks(RunnerHooks hooks) { installed_hooks() = std::move(hooks); }
-
-int run_script(const RunnerOptions& options) {
-  return run_script(options, installed_hooks(), std::cerr);
-}
 
 int run_script(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages) {
   register_core_properties();
