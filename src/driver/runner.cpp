@@ -147,6 +147,7 @@ class Run final : public TraceLog {
   }
   void pass() { ++passed_; }
   void check_hook(const HookResult& r, const std::string& what);
+  void give_answer(std::function<HookResult()> give, const std::string& what);
   // A failure of the hook is the expectation `wanted` failing; an error is the command's.
   void expect_hook(const HookResult& r, const std::string& wanted, const std::string& what) {
     if (r.code == HookResult::Code::Failed) fail(wanted, r.message);
@@ -217,6 +218,8 @@ class Run final : public TraceLog {
   std::unique_ptr<PlayerHands> hands_;
   double time_base_ = 0;
   std::deque<int> pending_random_;  // forced before the engine exists
+  // The stand-ins' answers the script gave, in order: each new engine is given them again.
+  std::vector<std::function<HookResult()>> answers_;
   std::deque<int> forced_random_;   // forced into the running engine, the undrawn at the back
   int random_line_ = 0;
   std::string forced_error_;
@@ -409,6 +412,12 @@ void Run::check_hook(const HookResult& r, const std::string& what) {
   if (r.code == HookResult::Code::Error) throw ScriptError(what + ": " + r.message);
 }
 
+// The answers are the script's, not a run's: they hold from where they are given, across restarts.
+void Run::give_answer(std::function<HookResult()> give, const std::string& what) {
+  answers_.push_back(give);
+  if (engine_) check_hook(give(), what);
+}
+
 void Run::check_forced_error() {
   if (forced_error_.empty()) return;
   std::string e = std::move(forced_error_);
@@ -428,6 +437,7 @@ void Run::boot(const Command& c) {
   });
   for (int v : pending_random_) force_random(v);
   pending_random_.clear();
+  for (const auto& give : answers_) check_hook(give(), c.name);
   check_hook(boot_hook(*engine_, request), c.name);
   check_forced_error();
   if (hooks_.booted) hooks_.booted(*engine_);
@@ -1133,7 +1143,9 @@ void Run::cmd_service(const Command& c) {
         choice(0, {"rewarded-video", "rewarded-interstitial", "reward"}, usage));
     bool yes = setting == AdSetting::Reward ? choice(1, {"earned", "not-earned"}, usage) == 0
                                             : choice(1, {"available", "unavailable"}, usage) == 0;
-    check_hook(hook(hooks_.ads_config, "ads")(setting, yes), n);
+    give_answer([config = hook(hooks_.ads_config, "ads"), setting, yes] {
+      return config(setting, yes);
+    }, n);
   } else if (n == "share") {
     const std::string usage = "share result " + enum_choices<ShareResult>();
     arity(c, 2, 2, usage.c_str());
@@ -1142,7 +1154,8 @@ void Run::cmd_service(const Command& c) {
     if (a.size() > 1 && a[1].kind == TokenKind::Word)
       result = enum_from_name<ShareResult>(a[1].text);
     if (!result) throw ScriptError("usage: " + usage);
-    check_hook(hook(hooks_.share_config, "share")(*result), n);
+    give_answer([config = hook(hooks_.share_config, "share"), r = *result] { return config(r); },
+                n);
   } else {
     throw ScriptError("unknown command " + n);
   }

@@ -11,6 +11,7 @@
 #include "platform/scene/run_static.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
+#include "platform/services/ads.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_area.h"
@@ -72,6 +73,7 @@ TEST(EngineRuns, ANewEngineStartsWithNothingOfTheLastWithoutAReset) {
     dragged.position = {10, 20};
     first.world().create_object("drag").add_component<DragArea>().deliver(DragPhase::Drag, dragged);
     EXPECT_EQ(DragArea::current_event(first).position, glm::vec2(10, 20));
+    AdService::set_answers({.rewarded_video_available = false, .reward_earned = false});
   }
   Engine second;
   EXPECT_EQ(Camera::main_camera(second), nullptr);
@@ -81,6 +83,8 @@ TEST(EngineRuns, ANewEngineStartsWithNothingOfTheLastWithoutAReset) {
   EXPECT_EQ(DragArea::current_event(second).position, glm::vec2(0, 0));
   EXPECT_EQ(FrameTally::frames, 0);
   EXPECT_EQ(FrameTally::last_seen.value(), "nobody");
+  EXPECT_TRUE(AdService::answers().rewarded_video_available);
+  EXPECT_TRUE(AdService::answers().reward_earned);
   // What a script reads as `static FrameTally.frames` is the running engine's.
   const FieldDesc* field = FrameTally::class_desc().find_static("frames");
   ASSERT_NE(field, nullptr);
