@@ -220,7 +220,7 @@ class Run final : public TraceLog {
   std::deque<int> pending_random_;  // forced before the engine exists
   // The stand-ins' answers the script gave, in order: each new engine is given them again.
   std::vector<std::function<HookResult()>> answers_;
-  std::deque<int> forced_random_;   // forced into the running engine, the undrawn at the back
+  std::deque<int> forced_random_;  // forced into the running engine, the undrawn at the back
   int random_line_ = 0;
   std::string forced_error_;
   std::size_t faults_allowed_from_ = SIZE_MAX;
@@ -1143,9 +1143,9 @@ void Run::cmd_service(const Command& c) {
         choice(0, {"rewarded-video", "rewarded-interstitial", "reward"}, usage));
     bool yes = setting == AdSetting::Reward ? choice(1, {"earned", "not-earned"}, usage) == 0
                                             : choice(1, {"available", "unavailable"}, usage) == 0;
-    give_answer([config = hook(hooks_.ads_config, "ads"), setting, yes] {
-      return config(setting, yes);
-    }, n);
+    give_answer(
+        [config = hook(hooks_.ads_config, "ads"), setting, yes] { return config(setting, yes); },
+        n);
   } else if (n == "share") {
     const std::string usage = "share result " + enum_choices<ShareResult>();
     arity(c, 2, 2, usage.c_str());

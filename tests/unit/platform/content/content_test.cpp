@@ -6,10 +6,10 @@
 #include "platform/content/asset_library.h"
 #include "platform/content/content_validation.h"
 #include "platform/content/scene_file.h"
-#include "platform/scene/engine.h"
 #include "platform/content/settings.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/ref_type.h"
+#include "platform/scene/engine.h"
 #include "probe.h"
 #include "temp_folder.h"
 
