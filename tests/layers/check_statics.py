@@ -44,15 +44,21 @@ ALLOWED = {
     # Still process-wide, to move into the run's state.
     ("platform/core/fault.cpp", "list"): "to move: the faults a run's guards caught",
     ("platform/audio/audio.cpp", "l"): "to move: the sound listeners",
-    ("platform/audio/audio.cpp", "mixer"): "to move: the mixer",
+    ("platform/audio/audio.cpp", "mixer"):
+        "to move: the mixer (the audio device's thread reads it; reset at each start)",
     ("platform/audio/audio.cpp", "listener"): "to move: the mixer's listener",
-    ("platform/content/sprite_resources.cpp", "instance"): "to move: pictures loaded by path",
-    ("platform/content/asset_library.cpp", "library"): "to move: the asset library",
-    ("platform/render/screen.cpp", "s"): "to move: the screen's size and readers",
+    ("platform/content/sprite_resources.cpp", "instance"):
+        "pictures read from content by path: immutable, shared by every run",
+    ("platform/content/asset_library.cpp", "library"):
+        "content read from disk: immutable assets, shared by every run",
+    ("platform/render/screen.cpp", "s"):
+        "the backend's display: its size and picture reader, given before any engine",
     ("platform/services/application.cpp", "instance"): "to move: the application's answers",
     ("platform/services/prefs.cpp", "current"): "to move: the preferences store bound",
-    ("platform/input/input.cpp", "fallback_screen_size"): "to move: the screen size without input",
-    ("platform/scene/tween_manager.cpp", "next_serial"): "to move: the tweens' serial numbers",
+    ("platform/input/input.cpp", "fallback_screen_size"):
+        "the backend's display size, given before a run's input exists",
+    ("platform/scene/tween_manager.cpp", "next_serial"):
+        "numbers the tween managers, so that an old engine's tween handle matches no other's",
     ("driver/trace.cpp", "current"): "to move: the trace of the script running",
 }
 
