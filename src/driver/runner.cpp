@@ -140,7 +140,17 @@ class Run final : public TraceLog {
   void close_store();
   void run_list(const std::vector<Command>& list);
   void run_feed(CommandFeed& feed);
-  RunState state() const { return {engine_.get(), now(), &trace_lines_, store_.get()}; }
+  RunState state() {
+    take_faults();
+    return {engine_.get(), now(), &trace_lines_, store_.get(), &faults_};
+  }
+  // Moves what the running engine's guards caught (or those outside any engine) to the script's
+  // list, which goes on across restarts.
+  void take_faults() {
+    const std::vector<FaultRecord>& caught = vx::faults();
+    faults_.insert(faults_.end(), caught.begin(), caught.end());
+    clear_faults();
+  }
   void run_command(const Command& c);
   void fail(const std::string& what, const std::string& got) {
     throw ExpectationFailed("expected " + what + ", got " + got);
@@ -217,7 +227,8 @@ class Run final : public TraceLog {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<PlayerHands> hands_;
   double time_base_ = 0;
-  std::deque<int> pending_random_;  // forced before the engine exists
+  std::deque<int> pending_random_;   // forced before the engine exists
+  std::vector<FaultRecord> faults_;  // the script's, of every engine it ran, in order
   // The stand-ins' answers the script gave, in order: each new engine is given them again.
   std::vector<std::function<HookResult()>> answers_;
   std::deque<int> forced_random_;  // forced into the running engine, the undrawn at the back
@@ -311,6 +322,7 @@ void Run::set_up() {
 void Run::tear_down() {
   hands_.reset();
   if (engine_) {
+    take_faults();
     engine_->discard();
     engine_.reset();
   }
@@ -349,7 +361,8 @@ void Run::close_store() {
 }
 
 void Run::finish_faults() {
-  const auto& all = faults();
+  take_faults();
+  const auto& all = faults_;
   std::size_t end = std::min(all.size(), faults_allowed_from_);
   if (end == 0) return;
   messages_ << options_.script.string() << ": " << end
@@ -431,6 +444,7 @@ void Run::boot(const Command& c) {
   if (!c.args.empty()) request.scene = c.args[0].text;
   request.data_dir = data_dir_;
   const auto& boot_hook = hook(hooks_.boot, "start");
+  take_faults();  // those caught before this engine
   engine_ = std::make_unique<Engine>(Engine::Options{options_.seed});
   engine_->random().on_forced_error([this](const std::string& e) {
     if (forced_error_.empty()) forced_error_ = e;
@@ -457,6 +471,7 @@ void Run::kill() {
   forced_random_.clear();
   time_base_ = now();
   hands_.reset();
+  take_faults();
   engine_->discard();
   engine_.reset();
   close_store();
@@ -567,7 +582,8 @@ void Run::run_command(const Command& c) {
     cmd_shot(c);
   } else if (n == "allow") {
     if (c.args.size() != 1 || c.args[0].text != "faults") throw ScriptError("usage: allow faults");
-    faults_allowed_from_ = std::min(faults_allowed_from_, faults().size());
+    take_faults();
+    faults_allowed_from_ = std::min(faults_allowed_from_, faults_.size());
   } else {
     cmd_service(c);
   }

@@ -36,13 +36,14 @@ ALLOWED = {
     ("platform/services/prefs_store.cpp", "m"):
         "guards the files this process has open, which two engines must not open twice",
     ("platform/services/prefs_store.cpp", "f"): "the files this process has open",
+    ("platform/scene/run_faults.cpp", "outside"):
+        "faults caught while no engine runs (a content check, before a script's start)",
     ("platform/input/input.cpp", "reported"): "warns once per process of an unknown key name",
     ("platform/core/log.cpp", "in_sink"): "per thread: a sink that logs is not called again",
     ("platform/core/stop_request.cpp", "g_signal"): "a stop signal reaches the process",
     ("driver/monkey.cpp", "g_script_fd"): "the crash handler's file: a signal handler has no engine",
     ("driver/monkey.cpp", "g_crash_note"): "the crash handler's note",
     # Still process-wide, to move into the run's state.
-    ("platform/core/fault.cpp", "list"): "to move: the faults a run's guards caught",
     ("platform/audio/audio.cpp", "l"): "to move: the sound listeners",
     ("platform/audio/audio.cpp", "mixer"):
         "to move: the mixer (the audio device's thread reads it; reset at each start)",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/fault.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/run_static.h"
@@ -30,7 +31,9 @@ class FrameTally : public Component {
   void on_frame() override {
     ++frames;
     last_seen = object().name();
+    if (frames == fault_at) fault("frame " + std::to_string(frames) + " of " + object().name());
   }
+  int fault_at = -1;
 };
 RunStatic<int> FrameTally::frames{0};
 RunStatic<std::string> FrameTally::last_seen{"nobody"};
@@ -74,6 +77,8 @@ TEST(EngineRuns, ANewEngineStartsWithNothingOfTheLastWithoutAReset) {
     first.world().create_object("drag").add_component<DragArea>().deliver(DragPhase::Drag, dragged);
     EXPECT_EQ(DragArea::current_event(first).position, glm::vec2(10, 20));
     AdService::set_answers({.rewarded_video_available = false, .reward_earned = false});
+    guarded("first run", [] { fault("a fault of the first run"); });
+    EXPECT_EQ(faults().size(), 1u);
   }
   Engine second;
   EXPECT_EQ(Camera::main_camera(second), nullptr);
@@ -85,6 +90,7 @@ TEST(EngineRuns, ANewEngineStartsWithNothingOfTheLastWithoutAReset) {
   EXPECT_EQ(FrameTally::last_seen.value(), "nobody");
   EXPECT_TRUE(AdService::answers().rewarded_video_available);
   EXPECT_TRUE(AdService::answers().reward_earned);
+  EXPECT_TRUE(faults().empty());
   // What a script reads as `static FrameTally.frames` is the running engine's.
   const FieldDesc* field = FrameTally::class_desc().find_static("frames");
   ASSERT_NE(field, nullptr);
@@ -96,6 +102,7 @@ TEST(EngineRuns, TwoEnginesSideBySideKeepTheirOwnObjects) {
   auto b = std::make_unique<Engine>();
   const Scene sa = build(*a, "a");
   const Scene sb = build(*b, "b");
+  a->world().find("a")->component<FrameTally>()->fault_at = 3;
   for (int i = 0; i < 5; ++i) {
     a->frame(Engine::kHeadlessFrame);
     b->frame(Engine::kHeadlessFrame);
@@ -111,6 +118,7 @@ TEST(EngineRuns, TwoEnginesSideBySideKeepTheirOwnObjects) {
   EXPECT_EQ(FrameTally::frames.in(*b), 10);
   EXPECT_EQ(FrameTally::last_seen.in(*a), "a");
   EXPECT_EQ(FrameTally::last_seen.in(*b), "b");
+  EXPECT_TRUE(faults().empty()) << "b's: the fault was a's";
 
   // The older one goes first; the other runs on as it was.
   a.reset();
