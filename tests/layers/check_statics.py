@@ -19,6 +19,7 @@ ALLOWED = {
     ("platform/scene/engine.cpp", "live_engines"):
         "which engines are alive, for the static helpers that have none at hand",
     ("platform/scene/engine.cpp", "framing"): "the engine whose frame is running, for the same",
+    ("platform/scene/engine.h", "current_"): "of those two, the one that acts, in one word",
     ("platform/scene/engine.cpp", "next"): "numbers the types of run state: the same in every engine",
     ("platform/scene/component_arena.cpp", "a"):
         "the blocks components are placed in: memory only, each component gives its place back",

@@ -12,17 +12,26 @@ namespace {
 std::vector<Engine*> live_engines;
 Engine* framing = nullptr;
 
+Engine* acting() {
+  if (framing) return framing;
+  return live_engines.empty() ? nullptr : live_engines.back();
+}
+}  // namespace
+
+// Makes an engine the acting one while it runs a frame or closes.
 class Framing {
  public:
-  explicit Framing(Engine* e) : outer_(framing) { framing = e; }
-  ~Framing() { framing = outer_; }
+  explicit Framing(Engine* e) : outer_(framing) { Engine::current_ = framing = e; }
+  ~Framing() {
+    framing = outer_;
+    Engine::current_ = acting();
+  }
   Framing(const Framing&) = delete;
   Framing& operator=(const Framing&) = delete;
 
  private:
   Engine* outer_;
 };
-}  // namespace
 
 std::size_t next_run_state_slot() {
   static std::atomic<std::size_t> next{0};  // numbers types for every engine: process-wide
@@ -31,6 +40,7 @@ std::size_t next_run_state_slot() {
 
 Engine::Engine(Options options) : random_(options.seed) {
   live_engines.push_back(this);
+  current_ = acting();
   world_ = std::make_unique<World>(*this);
 }
 
@@ -45,18 +55,10 @@ Engine::~Engine() {
     states_.clear();
   }
   std::erase(live_engines, this);
+  current_ = acting();
 }
 
-Engine& Engine::current() {
-  Engine* e = current_or_null();
-  if (!e) fault("no engine is running");
-  return *e;
-}
-
-Engine* Engine::current_or_null() {
-  if (framing) return framing;
-  return live_engines.empty() ? nullptr : live_engines.back();
-}
+void Engine::fault_no_engine() { fault("no engine is running"); }
 
 void Engine::phase(Phase p) {
   // By index: a module may add another while it acts.

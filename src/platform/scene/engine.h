@@ -40,8 +40,13 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& current();
-  static Engine* current_or_null();
+  // The engine whose frame is running, else the newest alive: for the static helpers of game
+  // code that have no engine at hand (asked for on every RunStatic access, so kept in one word).
+  static Engine& current() {
+    if (!current_) fault_no_engine();
+    return *current_;
+  }
+  static Engine* current_or_null() { return current_; }
 
   World& world() { return *world_; }
   Clock& clock() { return clock_; }
@@ -100,6 +105,9 @@ class Engine {
 
  private:
   void phase(Phase p);
+  [[noreturn]] static void fault_no_engine();
+  friend class Framing;
+  static inline Engine* current_ = nullptr;  // which engine acts: the one pointer left of that
   struct RunStateDelete {
     void (*drop)(void*) = nullptr;
     void operator()(void* p) const { drop(p); }
