@@ -126,9 +126,7 @@ std::string level_name(log::Level level) {
 class Run final : public TraceLog {
  public:
   Run(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages)
-      : options_(options), hooks_(hooks), messages_(messages) {
-    Application::set_opener_fails(false);  // each run's outside world starts as it is
-  }
+      : options_(options), hooks_(hooks), messages_(messages) {}
 
   int execute();
   void add(std::string_view kind, std::string_view details) override;
@@ -1144,7 +1142,13 @@ void Run::cmd_service(const Command& c) {
     arity(c, 1, 2, usage);
     if (choice(0, {"background", "foreground", "opener"}, usage) == 2) {
       arity(c, 2, 2, usage);
-      Application::set_opener_fails(choice(1, {"starts", "fails"}, usage) == 1);
+      const bool fails = choice(1, {"starts", "fails"}, usage) == 1;
+      give_answer(
+          [fails] {
+            Application::set_opener_fails(fails);
+            return HookResult::ok();
+          },
+          n);
       return;
     }
     arity(c, 1, 1, usage);

@@ -55,7 +55,8 @@ ALLOWED = {
         "content read from disk: immutable assets, shared by every run",
     ("platform/render/screen.cpp", "s"):
         "the backend's display: its size and picture reader, given before any engine",
-    ("platform/services/application.cpp", "instance"): "to move: the application's answers",
+    ("platform/services/application.cpp", "spawner"):
+        "the backend's way to start a program, given before any engine",
     ("platform/services/prefs.cpp", "current"): "to move: the preferences store bound",
     ("platform/input/input.cpp", "fallback_screen_size"):
         "the backend's display size, given before a run's input exists",
