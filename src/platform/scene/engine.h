@@ -85,12 +85,10 @@ class Engine {
   // The run's T in a slot numbered by next_run_state_slot(), made from args on first ask.
   template <class T, class... A>
   T& state_in(std::size_t slot, const A&... args) {
-    if (slot < states_.size() && states_[slot]) return *static_cast<T*>(states_[slot].get());
-    // Made before the slot is taken: making it may ask for other state.
-    RunStatePtr made(new T(args...), {[](void* p) { delete static_cast<T*>(p); }});
-    if (slot >= states_.size()) states_.resize(slot + 1);
-    states_[slot] = std::move(made);
-    return *static_cast<T*>(states_[slot].get());
+    if (slot < states_.size()) [[likely]]
+      if (void* made = states_[slot].get()) [[likely]]
+        return *static_cast<T*>(made);
+    return make_state<T>(slot, args...);
   }
 
   // One frame in engine order, real_dt seconds after the previous one.
@@ -105,6 +103,15 @@ class Engine {
 
  private:
   void phase(Phase p);
+  // Kept out of the callers: the first ask of a run only.
+  template <class T, class... A>
+  [[gnu::noinline]] T& make_state(std::size_t slot, const A&... args) {
+    // Made before the slot is taken: making it may ask for other state.
+    RunStatePtr made(new T(args...), {[](void* p) { delete static_cast<T*>(p); }});
+    if (slot >= states_.size()) states_.resize(slot + 1);
+    states_[slot] = std::move(made);
+    return *static_cast<T*>(states_[slot].get());
+  }
   [[noreturn]] static void fault_no_engine();
   friend class Framing;
   static inline Engine* current_ = nullptr;  // which engine acts: the one pointer left of that
