@@ -23,17 +23,13 @@ struct GameFixture {
   explicit GameFixture(std::string_view scene, bool cleaned = false) {
     vx::Prefs::bind(prefs.get());
     vx::game::register_components();
-    vx::game::reset_statics();
     vx::install_engine_services(engine, true);
     if (cleaned) vx::Prefs::set_int("cleaned", 1);
     vx::SceneLoader& scenes = vx::SceneLoader::current();
     scenes.load_now(scenes.build_index(scene));
     engine.run_frames(150);
   }
-  ~GameFixture() {
-    vx::Prefs::bind(nullptr);
-    vx::game::reset_statics();
-  }
+  ~GameFixture() { vx::Prefs::bind(nullptr); }
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;
 

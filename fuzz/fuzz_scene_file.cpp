@@ -14,6 +14,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/ref_type.h"
 #include "platform/scene/component.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/world.h"
 
 namespace vx::fuzz {
@@ -112,7 +113,8 @@ VX_FUZZ_TARGET(scene_file) {
     return true;
   }();
   (void)registered;
-  World world;
+  Engine engine;
+  World& world = engine.world();
   ContentLoader loader(world, fuzz::assets(), VX_FUZZ_CONTENT);
   const SceneId scene = world.create_scene("Fuzz", 0);
   const std::string_view text(reinterpret_cast<const char*>(data), size);

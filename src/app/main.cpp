@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -64,9 +65,9 @@ struct Options {
 };
 
 int run_script(const Options& o) {
-  vx::driver::set_runner_hooks(vx::app::make_runner_hooks());
   return vx::driver::run_script(
-      {o.script, o.data_dir, o.seed, o.trace, o.shots, o.screenshot, nullptr});
+      {o.script, o.data_dir, o.seed, o.trace, o.shots, o.screenshot, nullptr},
+      vx::app::make_runner_hooks(), std::cerr);
 }
 
 int run_monkey(const Options& o) {
@@ -116,9 +117,8 @@ int run_script_in_window(const Options& o) {
     d.record_frame_times();
     hooks.shot_taken = [&d](const std::string& name) { d.mark_frame(name); };
   }
-  vx::driver::set_runner_hooks(hooks);
   const int code = vx::driver::run_script(
-      {o.script, o.data_dir, o.seed, o.trace, o.shots, o.screenshot, nullptr});
+      {o.script, o.data_dir, o.seed, o.trace, o.shots, o.screenshot, nullptr}, hooks, std::cerr);
   if (!o.frame_times.empty() && !d.write_frame_times(o.frame_times) && code == 0) return 2;
   return code;
 }
@@ -131,7 +131,6 @@ int run_recorded_session(const Options& o) {
   if (!desktop) return 1;
   vx::desktop::Desktop& d = *desktop;
   d.set_takes_input(true);
-  vx::driver::set_runner_hooks(hooks);
   std::string why;
   vx::driver::SessionRecorder recorder(
       o.record, {[&d] { return d.take_input(); }, [&d] { return d.closed(); }}, o.seed);
@@ -141,8 +140,8 @@ int run_recorded_session(const Options& o) {
   }
   const std::filesystem::path data =
       o.data_dir.empty() ? vx::Files::data_folder() : std::filesystem::path(o.data_dir);
-  const int code =
-      vx::driver::run_script({{}, data, o.seed, o.trace, o.shots, o.screenshot, &recorder});
+  const int code = vx::driver::run_script(
+      {{}, data, o.seed, o.trace, o.shots, o.screenshot, &recorder}, hooks, std::cerr);
   std::fprintf(stderr, "voltaryx: the session is recorded in %s\n", o.record.c_str());
   return code;
 }

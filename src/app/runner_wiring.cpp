@@ -240,7 +240,6 @@ HookResult share_config(ShareResult result) {
 }  // namespace
 
 driver::RunnerHooks make_runner_hooks() {
-  driver::on_restart(&game::reset_statics);
   driver::RunnerHooks h;
   h.boot = boot;
   h.goto_target = goto_target;

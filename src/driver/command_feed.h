@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/fault.h"
+
 namespace vx {
 class Engine;
 class PrefsStore;
@@ -16,8 +18,9 @@ struct RunState {
   Engine* engine = nullptr;  // null before the first start
   // Seconds of the run's clock: the game's real time, going on across restarts (the trace's).
   double now = 0;
-  const std::vector<std::string>* trace = nullptr;  // the trace lines so far
-  const PrefsStore* store = nullptr;                // the run's preferences
+  const std::vector<std::string>* trace = nullptr;   // the trace lines so far
+  const PrefsStore* store = nullptr;                 // the run's preferences
+  const std::vector<FaultRecord>* faults = nullptr;  // caught so far, by every engine of the run
 };
 
 // The lines of a script decided while it runs rather than read from a file: each one is asked

@@ -243,7 +243,7 @@ std::optional<std::string> Monkey::soft_lock(const RunState& run, bool effect) {
 
 std::optional<std::string> Monkey::verdict(const RunState& run) {
   now_ = run.now;
-  const auto& all = faults();
+  const auto& all = *run.faults;
   if (all.size() > faults_seen_) {
     const FaultRecord& f = all[faults_seen_];
     faults_seen_ = all.size();

@@ -40,16 +40,6 @@
 namespace vx::driver {
 namespace {
 
-RunnerHooks& installed_hooks() {
-  static RunnerHooks hooks;
-  return hooks;
-}
-
-std::vector<std::function<void()>>& static_resets() {
-  static std::vector<std::function<void()>> list;
-  return list;
-}
-
 constexpr double kUntilLimit = 30.0;
 
 // Ends the run: exit code and the message, already located at its line.
@@ -136,9 +126,7 @@ std::string level_name(log::Level level) {
 class Run final : public TraceLog {
  public:
   Run(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages)
-      : options_(options), hooks_(hooks), messages_(messages) {
-    Application::set_opener_fails(false);  // each run's outside world starts as it is
-  }
+      : options_(options), hooks_(hooks), messages_(messages) {}
 
   int execute();
   void add(std::string_view kind, std::string_view details) override;
@@ -150,13 +138,24 @@ class Run final : public TraceLog {
   void close_store();
   void run_list(const std::vector<Command>& list);
   void run_feed(CommandFeed& feed);
-  RunState state() const { return {engine_.get(), now(), &trace_lines_, store_.get()}; }
+  RunState state() {
+    take_faults();
+    return {engine_.get(), now(), &trace_lines_, store_.get(), &faults_};
+  }
+  // Moves what the running engine's guards caught (or those outside any engine) to the script's
+  // list, which goes on across restarts.
+  void take_faults() {
+    const std::vector<FaultRecord>& caught = vx::faults();
+    faults_.insert(faults_.end(), caught.begin(), caught.end());
+    clear_faults();
+  }
   void run_command(const Command& c);
   void fail(const std::string& what, const std::string& got) {
     throw ExpectationFailed("expected " + what + ", got " + got);
   }
   void pass() { ++passed_; }
   void check_hook(const HookResult& r, const std::string& what);
+  void give_answer(std::function<HookResult()> give, const std::string& what);
   // A failure of the hook is the expectation `wanted` failing; an error is the command's.
   void expect_hook(const HookResult& r, const std::string& wanted, const std::string& what) {
     if (r.code == HookResult::Code::Failed) fail(wanted, r.message);
@@ -226,8 +225,11 @@ class Run final : public TraceLog {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<PlayerHands> hands_;
   double time_base_ = 0;
-  std::deque<int> pending_random_;  // forced before the engine exists
-  std::deque<int> forced_random_;   // forced into the running engine, the undrawn at the back
+  std::deque<int> pending_random_;   // forced before the engine exists
+  std::vector<FaultRecord> faults_;  // the script's, of every engine it ran, in order
+  // The stand-ins' answers the script gave, in order: each new engine is given them again.
+  std::vector<std::function<HookResult()>> answers_;
+  std::deque<int> forced_random_;  // forced into the running engine, the undrawn at the back
   int random_line_ = 0;
   std::string forced_error_;
   std::size_t faults_allowed_from_ = SIZE_MAX;
@@ -318,6 +320,7 @@ void Run::set_up() {
 void Run::tear_down() {
   hands_.reset();
   if (engine_) {
+    take_faults();
     engine_->discard();
     engine_.reset();
   }
@@ -356,7 +359,8 @@ void Run::close_store() {
 }
 
 void Run::finish_faults() {
-  const auto& all = faults();
+  take_faults();
+  const auto& all = faults_;
   std::size_t end = std::min(all.size(), faults_allowed_from_);
   if (end == 0) return;
   messages_ << options_.script.string() << ": " << end
@@ -419,6 +423,12 @@ void Run::check_hook(const HookResult& r, const std::string& what) {
   if (r.code == HookResult::Code::Error) throw ScriptError(what + ": " + r.message);
 }
 
+// The answers are the script's, not a run's: they hold from where they are given, across restarts.
+void Run::give_answer(std::function<HookResult()> give, const std::string& what) {
+  answers_.push_back(give);
+  if (engine_) check_hook(give(), what);
+}
+
 void Run::check_forced_error() {
   if (forced_error_.empty()) return;
   std::string e = std::move(forced_error_);
@@ -432,13 +442,14 @@ void Run::boot(const Command& c) {
   if (!c.args.empty()) request.scene = c.args[0].text;
   request.data_dir = data_dir_;
   const auto& boot_hook = hook(hooks_.boot, "start");
-  reset_statics();
+  take_faults();  // those caught before this engine
   engine_ = std::make_unique<Engine>(Engine::Options{options_.seed});
   engine_->random().on_forced_error([this](const std::string& e) {
     if (forced_error_.empty()) forced_error_ = e;
   });
   for (int v : pending_random_) force_random(v);
   pending_random_.clear();
+  for (const auto& give : answers_) check_hook(give(), c.name);
   check_hook(boot_hook(*engine_, request), c.name);
   check_forced_error();
   if (hooks_.booted) hooks_.booted(*engine_);
@@ -458,6 +469,7 @@ void Run::kill() {
   forced_random_.clear();
   time_base_ = now();
   hands_.reset();
+  take_faults();
   engine_->discard();
   engine_.reset();
   close_store();
@@ -568,7 +580,8 @@ void Run::run_command(const Command& c) {
     cmd_shot(c);
   } else if (n == "allow") {
     if (c.args.size() != 1 || c.args[0].text != "faults") throw ScriptError("usage: allow faults");
-    faults_allowed_from_ = std::min(faults_allowed_from_, faults().size());
+    take_faults();
+    faults_allowed_from_ = std::min(faults_allowed_from_, faults_.size());
   } else {
     cmd_service(c);
   }
@@ -1129,7 +1142,13 @@ void Run::cmd_service(const Command& c) {
     arity(c, 1, 2, usage);
     if (choice(0, {"background", "foreground", "opener"}, usage) == 2) {
       arity(c, 2, 2, usage);
-      Application::set_opener_fails(choice(1, {"starts", "fails"}, usage) == 1);
+      const bool fails = choice(1, {"starts", "fails"}, usage) == 1;
+      give_answer(
+          [fails] {
+            Application::set_opener_fails(fails);
+            return HookResult::ok();
+          },
+          n);
       return;
     }
     arity(c, 1, 1, usage);
@@ -1144,7 +1163,9 @@ void Run::cmd_service(const Command& c) {
         choice(0, {"rewarded-video", "rewarded-interstitial", "reward"}, usage));
     bool yes = setting == AdSetting::Reward ? choice(1, {"earned", "not-earned"}, usage) == 0
                                             : choice(1, {"available", "unavailable"}, usage) == 0;
-    check_hook(hook(hooks_.ads_config, "ads")(setting, yes), n);
+    give_answer(
+        [config = hook(hooks_.ads_config, "ads"), setting, yes] { return config(setting, yes); },
+        n);
   } else if (n == "share") {
     const std::string usage = "share result " + enum_choices<ShareResult>();
     arity(c, 2, 2, usage.c_str());
@@ -1153,25 +1174,14 @@ void Run::cmd_service(const Command& c) {
     if (a.size() > 1 && a[1].kind == TokenKind::Word)
       result = enum_from_name<ShareResult>(a[1].text);
     if (!result) throw ScriptError("usage: " + usage);
-    check_hook(hook(hooks_.share_config, "share")(*result), n);
+    give_answer([config = hook(hooks_.share_config, "share"), r = *result] { return config(r); },
+                n);
   } else {
     throw ScriptError("unknown command " + n);
   }
 }
 
 }  // namespace
-
-void on_restart(std::function<void()> reset) { static_resets().push_back(std::move(reset)); }
-
-void reset_statics() {
-  for (const auto& reset : static_resets()) reset();
-}
-
-void set_runner_hooks(RunnerHooks hooks) { installed_hooks() = std::move(hooks); }
-
-int run_script(const RunnerOptions& options) {
-  return run_script(options, installed_hooks(), std::cerr);
-}
 
 int run_script(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages) {
   register_core_properties();

@@ -28,11 +28,7 @@ inline constexpr const char* kPrefsFileName = "prefs.sqlite";
 // 1 when an expectation failed (or a fault guard was hit without `allow faults`), 2 when the
 // script or the content is wrong. Messages go to standard error, the last one
 // "N passed, N failed".
-int run_script(const RunnerOptions& options);
-// The hooks run_script(options) uses; set once by whoever wires the runner to the game.
-void set_runner_hooks(RunnerHooks hooks);
-
-// The same with explicit hooks and a stream for the messages.
+// The hooks wire the runner to the game; messages go to the stream.
 int run_script(const RunnerOptions& options, const RunnerHooks& hooks, std::ostream& messages);
 
 }  // namespace vx::driver

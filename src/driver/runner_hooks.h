@@ -104,9 +104,4 @@ struct RunnerHooks {
   std::function<std::shared_ptr<Asset>(std::string_view kind, std::string_view name)> find_content;
 };
 
-// Static fields of game classes start afresh at every start and restart, as in a new process:
-// each game area registers the function that resets its statics.
-void on_restart(std::function<void()> reset_statics);
-void reset_statics();
-
 }  // namespace vx::driver

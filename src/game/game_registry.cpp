@@ -85,18 +85,4 @@ void register_components() {
            &ReadFade::class_desc(), &FoldingPanel::class_desc()});
 }
 
-void reset_statics() {
-  GlobalValues::reset_statics();
-  LevelSceneController::reset_statics();
-  LevelUIController::reset_statics();
-  SandBoxCameraVolumeController::reset_statics();
-  Damage_part::reset_statics();
-  BenchTrip::reset_statics();
-  parts_Controller::reset_statics();
-  Animation::reset_statics();
-  CustomAds::reset_statics();
-  AdCalls::reset_statics();
-  Sharing::reset_statics();
-}
-
 }  // namespace vx::game

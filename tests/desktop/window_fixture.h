@@ -36,7 +36,6 @@ class WindowFixture : public testing::Test {
     desktop_ = Desktop::open({}, &why);
     if (!desktop_) GTEST_SKIP() << why;
     set_content_root(content);
-    game::reset_statics();  // each test is a run of its own, as a new process would be
     data_ = std::filesystem::temp_directory_path() / ("vx-" + tag + "-data");
     std::filesystem::remove_all(data_);
     session_ = std::make_unique<app::Session>(app::SessionOptions{data_, 0, false});

@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/run_static.h"
 
 using vx::AdService;
 
@@ -15,9 +16,9 @@ namespace {
 // that cannot show an ad may never report it closed, so an ad frees the screen after
 // kLongestAd seconds of real time whatever it says.
 constexpr float kLongestAd = 120;
-int g_shown = 0;  // counts the ads shown; the one on screen, while g_open
-bool g_open = false;
-float g_opened_at = 0;
+vx::RunStatic<int> g_shown{0};  // counts the ads shown; the one on screen, while g_open
+vx::RunStatic<bool> g_open{false};
+vx::RunStatic<float> g_opened_at{0};
 
 // Takes the screen for an ad, or says why not; what to call when that ad closes.
 bool take_screen(const char* what, int& ticket) {
@@ -37,8 +38,6 @@ void free_screen(int ticket) {
 }
 
 }  // namespace
-
-void AdCalls::reset_statics() { g_open = false; }
 
 bool AdCalls::fullscreen_ad_shown() { return g_open; }
 

@@ -29,7 +29,6 @@ struct AdCalls {
   // Whether a full-screen ad has the screen now: while one does, the others above are not shown
   // (a rewarded one completes unearned).
   static bool fullscreen_ad_shown();
-  static void reset_statics();
 
   // Ad, at creation: its subscription to app-state changes, whose handler only logs and queues.
   static vx::AppStateNotifier& app_state_notifier();

@@ -15,8 +15,8 @@
 
 using namespace vx;
 
-int CustomAds::currentAdIndex = 0;
-bool CustomAds::ads_intialised = false;
+vx::RunStatic<int> CustomAds::currentAdIndex{0};
+vx::RunStatic<bool> CustomAds::ads_intialised{false};
 
 VX_DEFINE_CLASS(CustomAds)
 void CustomAds::describe(ClassBuilder<CustomAds>& b) {
@@ -29,11 +29,6 @@ void CustomAds::describe(ClassBuilder<CustomAds>& b) {
       .static_field(VX_MEMBER(currentAdIndex))
       .static_field(VX_MEMBER(ads_intialised))
       .op(VX_MEMBER(switchAds));
-}
-
-void CustomAds::reset_statics() {
-  currentAdIndex = 0;
-  ads_intialised = false;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/run_static.h"
 #include "platform/scene/scene_object.h"
 
 // The menu's three cross-promotion tiles. The apps come in a stored rotation order: the three at
@@ -18,8 +19,8 @@ class CustomAds : public vx::Component {
   std::map<int, int> DisplayAdsIndex;
   std::vector<int> AdsSequence;
   int adOffset = 8;
-  static int currentAdIndex;
-  static bool ads_intialised;
+  static vx::RunStatic<int> currentAdIndex;
+  static vx::RunStatic<bool> ads_intialised;
   vx::Ref<vx::SceneObject> Ad_Holder1;
   vx::Ref<vx::SceneObject> Ad_Holder2;
   vx::Ref<vx::SceneObject> Ad_Holder3;
@@ -29,8 +30,6 @@ class CustomAds : public vx::Component {
 
   void switchAds(vx::Ref<vx::SceneObject> Holder);
   int RandomAdsIndex();
-
-  static void reset_statics();
 
  private:
   void AssignListnersToHolders();

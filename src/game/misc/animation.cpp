@@ -2,11 +2,9 @@
 
 using namespace vx;
 
-Ref<Animation> Animation::instance;
+vx::RunStatic<Ref<Animation>> Animation::instance;
 
 VX_DEFINE_CLASS(Animation)
 void Animation::describe(ClassBuilder<Animation>& b) { b.static_field(VX_MEMBER(instance)); }
 
 void Animation::on_start() { instance = this; }
-
-void Animation::reset_statics() { instance.reset(); }

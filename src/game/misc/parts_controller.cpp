@@ -2,7 +2,7 @@
 
 using namespace vx;
 
-Ref<parts_Controller> parts_Controller::instance;
+vx::RunStatic<Ref<parts_Controller>> parts_Controller::instance;
 
 VX_DEFINE_CLASS(parts_Controller)
 void parts_Controller::describe(ClassBuilder<parts_Controller>& b) {
@@ -10,5 +10,3 @@ void parts_Controller::describe(ClassBuilder<parts_Controller>& b) {
 }
 
 void parts_Controller::on_start() { instance = this; }
-
-void parts_Controller::reset_statics() { instance.reset(); }

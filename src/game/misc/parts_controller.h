@@ -4,6 +4,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
+#include "platform/scene/run_static.h"
 #include "platform/scene/scene_object.h"
 
 // Publishes the last one started; holds the scene's damaged parts for whoever wants them.
@@ -11,9 +12,8 @@ class parts_Controller : public vx::Component {
   VX_CLASS(parts_Controller, vx::Component)
 
  public:
-  static vx::Ref<parts_Controller> instance;
+  static vx::RunStatic<vx::Ref<parts_Controller>> instance;
   std::vector<vx::Ref<vx::SceneObject>> damage_part;
 
   void on_start() override;
-  static void reset_statics();
 };

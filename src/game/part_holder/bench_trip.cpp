@@ -4,7 +4,7 @@
 
 using namespace vx;
 
-std::string BenchTrip::came_from;
+vx::RunStatic<std::string> BenchTrip::came_from;
 
 VX_DEFINE_CLASS(BenchTrip)
 void BenchTrip::describe(ClassBuilder<BenchTrip>& b) {
@@ -14,8 +14,6 @@ void BenchTrip::describe(ClassBuilder<BenchTrip>& b) {
       .static_field(VX_MEMBER(came_from));
 }
 
-void BenchTrip::reset_statics() { came_from.clear(); }
-
 void BenchTrip::Enter() {
   SceneLoader& scenes = SceneLoader::current();
   came_from = scenes.active_scene_name();
@@ -24,8 +22,9 @@ void BenchTrip::Enter() {
 
 void BenchTrip::Leave() {
   SceneLoader& scenes = SceneLoader::current();
-  if (came_from.empty() || came_from == scenes.active_scene_name())
+  const std::string& from = came_from;
+  if (from.empty() || from == scenes.active_scene_name())
     scenes.load(0);
   else
-    scenes.load(came_from);
+    scenes.load(from);
 }

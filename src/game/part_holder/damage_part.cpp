@@ -14,9 +14,9 @@
 
 using namespace vx;
 
-int Damage_part::INDEX = 0;
-int Damage_part::tray_index = 0;
-bool Damage_part::IsAssembling = false;
+vx::RunStatic<int> Damage_part::INDEX{0};
+vx::RunStatic<int> Damage_part::tray_index{0};
+vx::RunStatic<bool> Damage_part::IsAssembling{false};
 
 VX_DEFINE_CLASS(Damage_part)
 void Damage_part::describe(ClassBuilder<Damage_part>& b) {
@@ -50,7 +50,7 @@ void Damage_part::describe(ClassBuilder<Damage_part>& b) {
       .static_field(VX_MEMBER(IsAssembling));
 }
 
-void Damage_part::reset_statics() {
+void Damage_part::reset_counts() {
   INDEX = 0;
   tray_index = 0;
   IsAssembling = false;
@@ -58,7 +58,7 @@ void Damage_part::reset_statics() {
 
 void Damage_part::on_create() {
   // A holder made later in the run starts its own sequence, not the end of the previous one's.
-  reset_statics();
+  reset_counts();
   Transform& holder = transform();
   for (std::size_t i = 0; i < holder.child_count(); ++i) {
     Transform& child = *holder.child(i);

@@ -7,6 +7,7 @@
 
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
+#include "platform/scene/run_static.h"
 #include "platform/scene/transform.h"
 
 class Replace_Damage_Part;
@@ -19,8 +20,8 @@ class Damage_part : public vx::Component {
 
  public:
   int Total_no_of_parts = 0;
-  static int INDEX;
-  static int tray_index;
+  static vx::RunStatic<int> INDEX;
+  static vx::RunStatic<int> tray_index;
   int total_tray_items = 0;
   vx::Ref<vx::Transform> tray;
   vx::Ref<vx::Transform> tray_active_pos;
@@ -32,7 +33,7 @@ class Damage_part : public vx::Component {
   std::vector<vx::Ref<vx::Transform>> damg_items;
   std::vector<glm::vec3> damg_items_PrvPos;
   std::vector<vx::Ref<vx::Transform>> items_List;
-  static bool IsAssembling;
+  static vx::RunStatic<bool> IsAssembling;
 
   void on_create() override;
   void on_frame() override;
@@ -54,7 +55,7 @@ class Damage_part : public vx::Component {
   // Whether part is the child the sequence has selected now.
   bool is_selected(const vx::Transform& part) const;
 
-  static void reset_statics();
+  static void reset_counts();
 
  private:
   glm::vec3 tray_initial_pos{0.0f};

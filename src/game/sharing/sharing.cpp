@@ -10,8 +10,8 @@
 
 using namespace vx;
 
-Ref<Sharing> Sharing::sharing;
-IsShared Sharing::AppShared;
+vx::RunStatic<Ref<Sharing>> Sharing::sharing;
+vx::RunStatic<IsShared> Sharing::AppShared;
 
 VX_DEFINE_CLASS(Sharing)
 void Sharing::describe(ClassBuilder<Sharing>& b) {
@@ -23,11 +23,6 @@ void Sharing::describe(ClassBuilder<Sharing>& b) {
       .op(VX_MEMBER(Screenshot))
       .op(VX_MEMBER(GetScreenshot))
       .op(VX_MEMBER(Clear_SavedScreenShots));
-}
-
-void Sharing::reset_statics() {
-  sharing.reset();
-  AppShared = nullptr;
 }
 
 bool waited_too_long(int waits, const std::string& path) {

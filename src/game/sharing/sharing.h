@@ -7,6 +7,7 @@
 #include "platform/core/const_asset_type.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "platform/scene/run_static.h"
 #include "platform/services/share.h"
 
 using IsShared = std::function<void()>;
@@ -22,8 +23,8 @@ class Sharing : public vx::Component {
   std::string url;
 
  public:
-  static vx::Ref<Sharing> sharing;
-  static IsShared AppShared;
+  static vx::RunStatic<vx::Ref<Sharing>> sharing;
+  static vx::RunStatic<IsShared> AppShared;
 
   void on_start() override;
 
@@ -33,8 +34,6 @@ class Sharing : public vx::Component {
   void Screenshot();
   vx::Routine GetScreenshot();
   void Clear_SavedScreenShots();
-
-  static void reset_statics();
 
  private:
   vx::Routine delayedShare(std::string screenShotPath);

@@ -6,15 +6,15 @@
 using vx::Prefs;
 namespace keys = vx::game::keys;
 
-bool GlobalValues::levelReset = false;
-int GlobalValues::levelResetTimes = 0;
-bool GlobalValues::adsActive = false;
+vx::RunStatic<bool> GlobalValues::levelReset{false};
+vx::RunStatic<int> GlobalValues::levelResetTimes{0};
+vx::RunStatic<bool> GlobalValues::adsActive{false};
 // Nothing reads the unit identifiers: the ad service takes its units from its own settings.
-std::string GlobalValues::bannerID;
-std::string GlobalValues::interstitialID;
-std::string GlobalValues::rewardedInterstitialID;
-std::string GlobalValues::videoID;
-std::string GlobalValues::appOpenAd;
+vx::RunStatic<std::string> GlobalValues::bannerID;
+vx::RunStatic<std::string> GlobalValues::interstitialID;
+vx::RunStatic<std::string> GlobalValues::rewardedInterstitialID;
+vx::RunStatic<std::string> GlobalValues::videoID;
+vx::RunStatic<std::string> GlobalValues::appOpenAd;
 
 int GlobalValues::currentMoney() {
   return Prefs::get_int(keys::kMoney.name, keys::kMoney.when_absent);
@@ -28,17 +28,6 @@ int GlobalValues::gameRated() { return Prefs::get_int(keys::kGameRated.name); }
 void GlobalValues::gameRated(int value) {
   Prefs::set_int(keys::kGameRated.name, value);
   Prefs::save();
-}
-
-void GlobalValues::reset_statics() {
-  levelReset = false;
-  levelResetTimes = 0;
-  adsActive = false;
-  bannerID.clear();
-  interstitialID.clear();
-  rewardedInterstitialID.clear();
-  videoID.clear();
-  appOpenAd.clear();
 }
 
 const vx::ClassInfo& GlobalValues::class_desc() {

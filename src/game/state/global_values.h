@@ -3,20 +3,21 @@
 #include <string>
 
 #include "platform/core/class_info.h"
+#include "platform/scene/run_static.h"
 
 // Values that outlive a scene load within one run, and three views of stored keys.
 class GlobalValues {
  public:
   GlobalValues() {}
 
-  static bool levelReset;
-  static int levelResetTimes;
-  static bool adsActive;
-  static std::string bannerID;
-  static std::string interstitialID;
-  static std::string rewardedInterstitialID;
-  static std::string videoID;
-  static std::string appOpenAd;
+  static vx::RunStatic<bool> levelReset;
+  static vx::RunStatic<int> levelResetTimes;
+  static vx::RunStatic<bool> adsActive;
+  static vx::RunStatic<std::string> bannerID;
+  static vx::RunStatic<std::string> interstitialID;
+  static vx::RunStatic<std::string> rewardedInterstitialID;
+  static vx::RunStatic<std::string> videoID;
+  static vx::RunStatic<std::string> appOpenAd;
 
   static int currentMoney();
   static void currentMoney(int value);
@@ -25,7 +26,5 @@ class GlobalValues {
   static int gameRated();
   static void gameRated(int value);
 
-  // Program start values; a restarted game (a new process) begins with these again.
-  static void reset_statics();
   static const vx::ClassInfo& class_desc();
 };

@@ -1,6 +1,7 @@
 #include "platform/content/settings.h"
 
 #include "platform/content/content_json.h"
+#include "platform/scene/engine.h"
 
 namespace vx {
 
@@ -8,10 +9,8 @@ using nlohmann::json;
 
 namespace {
 
-Settings& current_settings() {
-  static Settings s;
-  return s;
-}
+// The running engine's: read at each start.
+Settings& current_settings() { return Engine::current().state<Settings>(); }
 
 class SettingsReader {
  public:

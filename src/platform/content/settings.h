@@ -33,7 +33,7 @@ struct Settings {
   std::vector<PromotedApp> promoted_apps;
   std::vector<std::string> scenes = {"MainMenu", "Level"};  // the build list, index 0 first
 
-  // The settings loaded last (the defaults above until then).
+  // The settings the running engine loaded last (the defaults above until then).
   static const Settings& current();
   static void set_current(Settings settings);
 };

@@ -129,6 +129,16 @@ template <class F>
 FieldDesc static_field_desc(const char* name, F* ptr) {
   return {name, &type_of<F>(), [ptr](void*) -> void* { return ptr; }, kRuntime};
 }
+// A static whose value is kept per run (scene/run_static.h): access finds the run's value.
+template <class F>
+requires requires(F& f) {
+  typename F::held_type;
+  f.value();
+}
+FieldDesc static_field_desc(const char* name, F* ptr) {
+  return {name, &type_of<typename F::held_type>(), [ptr](void*) -> void* { return &ptr->value(); },
+          kRuntime};
+}
 
 // The description of a holder of static members only (no instances, no callbacks).
 ClassInfo make_static_holder(const char* name, std::vector<FieldDesc> statics);

@@ -33,19 +33,15 @@ void Camera::describe(ClassBuilder<Camera>& b) {
 }
 
 namespace {
-// Live cameras in the order they went live; there are a handful at most.
-std::vector<Camera*>& live_cameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+// A run's live cameras in the order they went live; there are a handful at most.
+struct LiveCameras {
+  std::vector<Camera*> list;
+};
 }  // namespace
 
-void Camera::on_enable() { live_cameras().push_back(this); }
+void Camera::on_enable() { engine().state<LiveCameras>().list.push_back(this); }
 
-void Camera::on_disable() { std::erase(live_cameras(), this); }
-
-// A world dropped without callbacks (a killed run) destroys cameras that were never disabled.
-Camera::~Camera() { std::erase(live_cameras(), this); }
+void Camera::on_disable() { std::erase(engine().state<LiveCameras>().list, this); }
 
 Ray Camera::main_forward_ray() {
   Camera* camera = main_camera();
@@ -56,9 +52,12 @@ Ray Camera::main_forward_ray() {
 
 Camera* Camera::main_camera() {
   Engine* e = Engine::current_or_null();
-  if (!e) return nullptr;
-  for (Camera* c : live_cameras())
-    if (c->is_main && &c->object().world() == &e->world()) return c;
+  return e ? main_camera(*e) : nullptr;
+}
+
+Camera* Camera::main_camera(Engine& engine) {
+  for (Camera* c : engine.state<LiveCameras>().list)
+    if (c->is_main) return c;
   return nullptr;
 }
 

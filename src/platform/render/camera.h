@@ -25,6 +25,7 @@ class Camera final : public Component {
   // The main camera of the running engine: of the live cameras marked is_main, the one that went
   // live first. Known without walking the scene (cameras are few and say when they go live).
   static Camera* main_camera();
+  static Camera* main_camera(Engine& engine);
   // The ray from the main camera's position along its forward direction (the centre of the
   // view); a fault when there is no main camera.
   static Ray main_forward_ray();
@@ -38,7 +39,6 @@ class Camera final : public Component {
   // From the near plane through the screen point.
   Ray screen_ray(glm::vec2 screen) const;
 
-  ~Camera() override;
   void on_enable() override;
   void on_disable() override;
 

@@ -34,26 +34,28 @@ void Component::set_enabled(bool enabled) {
   owner_->world().lifecycle().component_enabled_changed(*this);
 }
 
+Engine& Component::engine() const { return owner_->world().engine(); }
+
 RoutineId Component::start_routine(Routine routine) {
-  return Engine::current().routines().start(*this, std::move(routine));
+  return engine().routines().start(*this, std::move(routine));
 }
 
-void Component::stop_routine(RoutineId id) { Engine::current().routines().stop(id); }
+void Component::stop_routine(RoutineId id) { engine().routines().stop(id); }
 
 void Component::stop_all_routines() {
-  if (Engine* e = Engine::current_or_null()) e->routines().stop_all(*this);
+  if (owner_) engine().routines().stop_all(*this);
 }
 
 void Component::call_later(std::string_view op_name, float seconds) {
-  Engine::current().delayed_calls().schedule(*this, op_name, seconds);
+  engine().delayed_calls().schedule(*this, op_name, seconds);
 }
 
 void Component::cancel_call_later(std::string_view op_name) {
-  Engine::current().delayed_calls().cancel(*this, op_name);
+  engine().delayed_calls().cancel(*this, op_name);
 }
 
 bool Component::call_pending(std::string_view op_name) const {
-  return Engine::current().delayed_calls().pending(*this, op_name);
+  return engine().delayed_calls().pending(*this, op_name);
 }
 
 }  // namespace vx

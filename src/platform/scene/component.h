@@ -15,6 +15,7 @@ namespace vx {
 class SceneObject;
 class Transform;
 class Collider;
+class Engine;
 
 // A behaviour attached to a scene object. The engine calls the callbacks below as game engines
 // do (see docs/architecture.md for the exact order); a class overrides those it needs.
@@ -52,6 +53,7 @@ class Component : public Object {
   virtual void on_contact(Collider& /*other*/) {}
 
   SceneObject& object() const { return *owner_; }
+  Engine& engine() const;  // the engine of the world the object lives in
   Transform& transform() const { return *transform_; }
   const std::string& name() const;
 

@@ -1,32 +1,64 @@
 #include "platform/scene/engine.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "platform/core/fault.h"
 
 namespace vx {
 namespace {
-Engine* current_engine = nullptr;
+// Engines alive, oldest first, and the one whose frame is running: what current() answers
+// where a caller has no engine at hand (the static helpers of game code).
+std::vector<Engine*> live_engines;
+Engine* framing = nullptr;
+
+Engine* acting() {
+  if (framing) return framing;
+  return live_engines.empty() ? nullptr : live_engines.back();
+}
+}  // namespace
+
+// Makes an engine the acting one while it runs a frame or closes.
+class Framing {
+ public:
+  explicit Framing(Engine* e) : outer_(framing) { Engine::current_ = framing = e; }
+  ~Framing() {
+    framing = outer_;
+    Engine::current_ = acting();
+  }
+  Framing(const Framing&) = delete;
+  Framing& operator=(const Framing&) = delete;
+
+ private:
+  Engine* outer_;
+};
+
+std::size_t next_run_state_slot() {
+  static std::atomic<std::size_t> next{0};  // numbers types for every engine: process-wide
+  return next++;
 }
 
-Engine::Engine(Options options) : random_(options.seed), previous_(current_engine) {
-  current_engine = this;
-  world_ = std::make_unique<World>();
+Engine::Engine(Options options) : random_(options.seed) {
+  live_engines.push_back(this);
+  current_ = acting();
+  world_ = std::make_unique<World>(*this);
 }
 
 Engine::~Engine() {
-  world_.reset();  // on_disable / on_destroy still see every service
-  routines_.clear();
-  delayed_.clear();
-  for (auto& acting : acting_) acting.clear();
-  modules_.clear();
-  current_engine = previous_;
+  {
+    Framing closing(this);
+    world_.reset();  // on_disable / on_destroy still see every service
+    routines_.clear();
+    delayed_.clear();
+    for (auto& acting : acting_) acting.clear();
+    modules_.clear();
+    states_.clear();
+  }
+  std::erase(live_engines, this);
+  current_ = acting();
 }
 
-Engine& Engine::current() {
-  if (!current_engine) fault("no engine is running");
-  return *current_engine;
-}
-
-Engine* Engine::current_or_null() { return current_engine; }
+void Engine::fault_no_engine() { fault("no engine is running"); }
 
 void Engine::phase(Phase p) {
   // By index: a module may add another while it acts.
@@ -35,6 +67,7 @@ void Engine::phase(Phase p) {
 }
 
 void Engine::frame(double real_dt) {
+  Framing running(this);
   Lifecycle& life = world_->lifecycle();
   clock_.begin_frame(real_dt);
   phase(Phase::Input);
@@ -64,6 +97,7 @@ void Engine::discard() {
   delayed_.clear();
   tweens_.clear();
   world_->discard_all();
+  states_.clear();  // what the run kept goes with its objects
 }
 
 }  // namespace vx

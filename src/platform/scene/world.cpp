@@ -7,8 +7,6 @@
 
 namespace vx {
 
-World::World() = default;
-
 World::~World() {
   // Quitting: every woken component still hears on_disable and on_destroy.
   std::vector<SceneId> ids;

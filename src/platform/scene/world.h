@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/fault.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform_pool.h"
 
 namespace vx {
+
+class Engine;
 
 struct SceneInfo {
   SceneId id = kNoScene;
@@ -23,12 +26,18 @@ struct SceneInfo {
 // the end of the frame. The callbacks themselves are the lifecycle's.
 class World {
  public:
-  World();
+  World() = default;  // a scratch world: its objects never wake
+  explicit World(Engine& engine) : engine_(&engine) {}
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
   Lifecycle& lifecycle() { return lifecycle_; }
+  // The engine that runs this world, and owns the rest of its run's state.
+  Engine& engine() const {
+    if (!engine_) fault("a scratch world has no engine");
+    return *engine_;
+  }
 
   // Scenes.
   SceneId create_scene(std::string name, int build_index);
@@ -95,6 +104,7 @@ class World {
  private:
   friend class Transform;
   friend class SceneObject;
+  Engine* engine_ = nullptr;
   std::vector<Transform*>* roots_of(SceneId id);
   void attach_root(Transform& t, SceneId scene, int index = -1);
   void detach(Transform& t);

@@ -12,10 +12,11 @@
 namespace vx {
 namespace {
 
-AdAnswers& stored_answers() {
-  static AdAnswers answers;
-  return answers;
-}
+// The run's stand-in answers.
+struct StoredAdAnswers {
+  AdAnswers answers;
+};
+AdAnswers& stored_answers() { return Engine::current().state<StoredAdAnswers>().answers; }
 
 void trace(std::string_view details) { Trace::emit("ads", details); }
 

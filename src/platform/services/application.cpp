@@ -11,25 +11,28 @@
 #include <unistd.h>
 
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 #include "platform/services/trace.h"
 
 namespace vx {
 namespace {
 
+// The run's: set at each start from its settings, by its scene, or by a script.
 struct State {
   std::string product_name;
   std::string version;
   std::string package_id;
   bool headless = true;
-  Application::Spawner spawner;
   std::string page_scheme;
   Application::UnopenedHandler unopened;
   bool opener_fails = false;
 };
 
-State& state() {
-  static State instance;
-  return instance;
+State& state() { return Engine::current().state<State>(); }
+
+Application::Spawner& backend_spawner() {
+  static Application::Spawner spawner;  // the backend's, given before any engine
+  return spawner;
 }
 
 bool unopened(std::string_view address) {
@@ -76,7 +79,7 @@ const std::string& Application::version() { return state().version; }
 const std::string& Application::identifier() { return state().package_id; }
 
 void Application::set_headless(bool headless) { state().headless = headless; }
-void Application::set_spawner(Spawner spawner) { state().spawner = std::move(spawner); }
+void Application::set_spawner(Spawner spawner) { backend_spawner() = std::move(spawner); }
 void Application::set_page_scheme(std::string scheme) { state().page_scheme = std::move(scheme); }
 
 bool Application::allowed_address(std::string_view address) {
@@ -117,7 +120,8 @@ bool Application::open_address(std::string_view address) {
   bool started = !s.opener_fails;
   if (!s.headless && started) {
     std::vector<std::string> argv = opener_command(address);
-    started = s.spawner ? s.spawner(argv) : spawn_detached(argv);
+    const Spawner& spawner = backend_spawner();
+    started = spawner ? spawner(argv) : spawn_detached(argv);
   }
   if (started) return true;
   log::error("cannot start the address opener for " + Trace::quote(address));

@@ -7,22 +7,22 @@
 namespace vx {
 namespace {
 
-bool& fixed_calendar() {
-  static bool fixed = false;
-  return fixed;
-}
+// Whether the run reads the fixed calendar.
+struct FixedCalendar {
+  bool on = false;
+};
 
 constexpr std::time_t kFixedStart = 1767268800;  // 2026-01-01 12:00:00 UTC
 
 }  // namespace
 
-void use_fixed_calendar(bool fixed) { fixed_calendar() = fixed; }
+void use_fixed_calendar(Engine& engine, bool fixed) { engine.state<FixedCalendar>().on = fixed; }
 
 std::string local_time_text(const char* pattern) {
   std::tm when{};
-  if (fixed_calendar()) {
-    Engine* engine = Engine::current_or_null();
-    const auto seconds = engine ? static_cast<std::time_t>(engine->clock().real_time()) : 0;
+  Engine* engine = Engine::current_or_null();
+  if (engine && engine->state<FixedCalendar>().on) {
+    const auto seconds = static_cast<std::time_t>(engine->clock().real_time());
     const std::time_t at = kFixedStart + seconds;
     gmtime_r(&at, &when);
   } else {

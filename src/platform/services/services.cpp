@@ -16,7 +16,7 @@ namespace vx {
 void install_services(Engine& engine, bool headless) {
   Trace::set_main_thread();
   Application::set_headless(headless);
-  use_fixed_calendar(headless);
+  use_fixed_calendar(engine, headless);
   engine.add_module(std::make_unique<AdService>());
   Analytics& analytics = engine.add_module(std::make_unique<Analytics>());
   if (!headless && Files::has_data_folder())

@@ -17,10 +17,8 @@ struct Answer {
   std::string target;
 };
 
-Answer& stored_answer() {
-  static Answer answer;
-  return answer;
-}
+// The run's stand-in answer.
+Answer& stored_answer() { return Engine::current().state<Answer>(); }
 
 std::string describe(const ShareRequest& request) {
   std::string out = "show files";

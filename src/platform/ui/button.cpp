@@ -1,15 +1,15 @@
 #include "platform/ui/button.h"
 
 #include "platform/core/fault.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 
 namespace vx {
 namespace {
-// Handles, because a killed world drops its objects without on_disable.
-std::vector<Ref<Button>>& enabled_list() {
-  static std::vector<Ref<Button>> list;
-  return list;
-}
+// A run's enabled buttons, in the order they were enabled.
+struct EnabledButtons {
+  std::vector<Button*> list;
+};
 }  // namespace
 
 VX_DEFINE_CLASS(Button)
@@ -39,17 +39,14 @@ bool Button::click() {
   return true;
 }
 
-void Button::on_enable() { enabled_list().push_back(this); }
+void Button::on_enable() { engine().state<EnabledButtons>().list.push_back(this); }
 
-void Button::on_disable() {
-  std::erase_if(enabled_list(), [this](const Ref<Button>& r) { return !r || r.get() == this; });
-}
+void Button::on_disable() { std::erase(engine().state<EnabledButtons>().list, this); }
 
 std::vector<Button*> Button::enabled_buttons(const World& world) {
-  std::erase_if(enabled_list(), [](const Ref<Button>& r) { return !r; });
   std::vector<Button*> out;
-  for (const Ref<Button>& r : enabled_list())
-    if (Button* b = r.get(); &b->object().world() == &world && b->is_live()) out.push_back(b);
+  for (Button* b : world.engine().state<EnabledButtons>().list)
+    if (b->is_live()) out.push_back(b);
   return out;
 }
 

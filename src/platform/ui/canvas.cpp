@@ -4,18 +4,18 @@
 #include <utility>
 
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 
 namespace vx {
 namespace {
 
-// Enabled canvases, so that drawing and hit tests need not walk every object of the world.
-// Handles, because a killed world drops its objects without on_disable.
-std::vector<Ref<Canvas>>& enabled_canvases() {
-  static std::vector<Ref<Canvas>> list;
-  return list;
-}
+// A run's enabled canvases, so that drawing and hit tests need not walk every object of the
+// world.
+struct EnabledCanvases {
+  std::vector<Canvas*> list;
+};
 
 // Sibling indices from the scene down: compared as a whole, they give scene order.
 std::vector<int> scene_path(const Canvas& c) {
@@ -46,22 +46,15 @@ bool Canvas::is_root() const {
   return true;
 }
 
-void Canvas::on_enable() { enabled_canvases().push_back(this); }
+void Canvas::on_enable() { engine().state<EnabledCanvases>().list.push_back(this); }
 
-void Canvas::on_disable() {
-  auto& list = enabled_canvases();
-  std::erase_if(list, [this](const Ref<Canvas>& r) { return !r || r.get() == this; });
-}
+void Canvas::on_disable() { std::erase(engine().state<EnabledCanvases>().list, this); }
 
 std::vector<Canvas*> Canvas::root_canvases(const World& world) {
-  auto& list = enabled_canvases();
-  std::erase_if(list, [](const Ref<Canvas>& r) { return !r; });
   using Key = std::pair<int, std::vector<int>>;
   std::vector<std::pair<Key, Canvas*>> keyed;
-  for (const Ref<Canvas>& r : list) {
-    Canvas* c = r.get();
-    if (&c->object().world() == &world && c->is_live() && c->is_root())
-      keyed.push_back({{c->draw_order, scene_path(*c)}, c});
+  for (Canvas* c : world.engine().state<EnabledCanvases>().list) {
+    if (c->is_live() && c->is_root()) keyed.push_back({{c->draw_order, scene_path(*c)}, c});
   }
   std::sort(keyed.begin(), keyed.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

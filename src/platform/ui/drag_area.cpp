@@ -1,13 +1,14 @@
 #include "platform/ui/drag_area.h"
 
 #include "platform/core/fault.h"
+#include "platform/scene/engine.h"
 
 namespace vx {
 namespace {
-PointerEvent& current() {
-  static PointerEvent e;
-  return e;
-}
+// The run's drag event being delivered.
+struct DeliveredDrag {
+  PointerEvent event;
+};
 }  // namespace
 
 VX_DEFINE_CLASS(DragArea)
@@ -16,10 +17,12 @@ void DragArea::describe(ClassBuilder<DragArea>& b) {
   b.field(VX_MEMBER(on_drag_start)).field(VX_MEMBER(on_drag)).field(VX_MEMBER(on_drag_end));
 }
 
-const PointerEvent& DragArea::current_event() { return current(); }
+const PointerEvent& DragArea::current_event(Engine& engine) {
+  return engine.state<DeliveredDrag>().event;
+}
 
 void DragArea::deliver(DragPhase phase, const PointerEvent& event) {
-  current() = event;
+  engine().state<DeliveredDrag>().event = event;
   const char* what = phase == DragPhase::Begin  ? "begin drag "
                      : phase == DragPhase::Drag ? "drag "
                                                 : "end drag ";

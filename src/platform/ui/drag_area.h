@@ -21,8 +21,8 @@ class DragArea : public Component {
   std::vector<Binding> on_drag;
   std::vector<Binding> on_drag_end;
 
-  // The event being delivered (or the last one delivered).
-  static const PointerEvent& current_event();
+  // The event being delivered (or the last one delivered) in the engine's run.
+  static const PointerEvent& current_event(Engine& engine);
 
   void add_listener(DragPhase phase, std::function<void(const PointerEvent&)> listener) {
     listeners_.push_back({phase, std::move(listener)});

@@ -123,7 +123,6 @@ void register_bench_classes() {
     ClassRegistry::add(BenchTapCounter::class_desc());
     ClassRegistry::add(BenchTurntable::class_desc());
     ClassRegistry::add(FirstPersonController::class_desc());
-    driver::on_restart([] { BenchGadget::total = 0; });
     return true;
   }();
   (void)done;

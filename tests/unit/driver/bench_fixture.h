@@ -8,6 +8,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/ref_type.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/run_static.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/drag_area.h"
 
@@ -59,7 +60,7 @@ class BenchGadget : public Component {
   std::vector<int> values;
   std::vector<Slot> slots;
   int ticks = 0;
-  static inline int total = 0;
+  static inline RunStatic<int> total{0};
 
   void on_frame() override {
     if (on) ++ticks;

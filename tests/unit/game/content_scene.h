@@ -30,15 +30,11 @@ class ContentScene : public ::testing::Test {
   void SetUp() override {
     register_engine_classes();
     game::register_components();
-    game::reset_statics();
     register_engine_assets(assets);
     Prefs::bind(prefs.get());
     clear_faults();
   }
-  void TearDown() override {
-    Prefs::bind(nullptr);
-    game::reset_statics();
-  }
+  void TearDown() override { Prefs::bind(nullptr); }
 
   std::unique_ptr<PrefsStore> prefs = PrefsStore::open({});
   AssetLibrary assets{kGameContent};

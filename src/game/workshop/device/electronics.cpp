@@ -112,8 +112,7 @@ Routine Electronics::ChangeRotation(int delay) {
 }
 
 void Electronics::turn_later(int delay) {
-  std::erase_if(pending_turns_,
-                [](RoutineId id) { return !Engine::current().routines().running(id); });
+  std::erase_if(pending_turns_, [this](RoutineId id) { return !engine().routines().running(id); });
   pending_turns_.push_back(start_routine(ChangeRotation(delay)));
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr float kAxisPerPixel = 0.1f;  // the pointer axes' scale (vx::Input::axis)
 }  // namespace
 
-float SandBoxCameraVolumeController::_timeScale = 1;
-float SandBoxCameraVolumeController::last_running_scale_ = 1;
+vx::RunStatic<float> SandBoxCameraVolumeController::_timeScale{1};
+vx::RunStatic<float> SandBoxCameraVolumeController::last_running_scale_{1};
 
 VX_DEFINE_CLASS(SandBoxCameraVolumeController)
 void SandBoxCameraVolumeController::describe(ClassBuilder<SandBoxCameraVolumeController>& b) {
@@ -92,7 +92,7 @@ void SandBoxCameraVolumeController::BegainDrag() {
   // whole way from the press is panned in the frame the drag begins, so that a short drag moves
   // the view as far as it moved the pointer. That frame's own pointer movement is not read: it
   // may hold the jump of a pointer pressed somewhere else than where it was last seen.
-  const PointerEvent& e = DragArea::current_event();
+  const PointerEvent& e = DragArea::current_event(engine());
   begin_move_ = (e.position - e.press_position) * kAxisPerPixel;
   has_begin_move_ = true;
 }

@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/component.h"
+#include "platform/scene/run_static.h"
 
 // The inspection camera at the repair table: a drag pans it in move mode within the authored
 // bounds, a pinch or the wheel zooms its lens, and the touch area's drag start and end mark a drag
@@ -32,7 +33,7 @@ class SandBoxCameraVolumeController : public vx::Component {
   float prespectiveZoomMinBound = 10;
   float prespectiveZoomMaxBound = 30;
   vx::Ref<vx::RigidBody> rb;
-  static float _timeScale;
+  static vx::RunStatic<float> _timeScale;
 
   void on_create() override;
   void on_frame() override;
@@ -48,8 +49,6 @@ class SandBoxCameraVolumeController : public vx::Component {
   // touching the body (its state would be divided by nothing), and the next scale above 0 is
   // measured against the last one above 0, so 1 -> 0 -> 1 leaves the body as it was.
   static void set_timeScale(float value);
-
-  static void reset_statics() { _timeScale = last_running_scale_ = 1; }
 
  private:
   float rotationSpeed = 5;
@@ -78,5 +77,5 @@ class SandBoxCameraVolumeController : public vx::Component {
   void ZoomOrPan() {}
   void rescale_body(float ratio);
 
-  static float last_running_scale_;
+  static vx::RunStatic<float> last_running_scale_;
 };

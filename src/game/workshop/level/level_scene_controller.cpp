@@ -24,8 +24,8 @@ using vx::game::kHintsForAnAd;
 using vx::game::kOffersAgainAt;
 using vx::game::kRepairPrice;
 
-Ref<LevelSceneController> LevelSceneController::instance;
-int LevelSceneController::DamgeCount = 0;
+vx::RunStatic<Ref<LevelSceneController>> LevelSceneController::instance;
+vx::RunStatic<int> LevelSceneController::DamgeCount{0};
 
 VX_DEFINE_CLASS(LevelSceneController)
 void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
@@ -150,11 +150,6 @@ void LevelSceneController::describe(ClassBuilder<LevelSceneController>& b) {
       .parallel("Level_timeline", "Client")
       .static_field(VX_MEMBER(instance))
       .static_field(VX_MEMBER(DamgeCount));
-}
-
-void LevelSceneController::reset_statics() {
-  instance.reset();
-  DamgeCount = 0;
 }
 
 void LevelSceneController::show_hint_count() {

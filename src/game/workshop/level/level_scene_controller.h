@@ -13,6 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "platform/scene/run_static.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -72,7 +73,7 @@ class LevelSceneController : public vx::Component {
   std::vector<vx::Ref<vx::SceneObject>> LevelObjects;
   std::vector<vx::Ref<vx::SceneObject>> LevelObjects_for_anim;
   std::vector<vx::Ref<vx::SceneObject>> Level_timeline;
-  static vx::Ref<LevelSceneController> instance;
+  static vx::RunStatic<vx::Ref<LevelSceneController>> instance;
   vx::Ref<LevelUIController> LeveluiController;
   std::vector<vx::Ref<vx::SceneObject>> PlayerMovementSystem;
   std::vector<vx::Ref<vx::SceneObject>> InspectionSystem;
@@ -91,7 +92,7 @@ class LevelSceneController : public vx::Component {
   bool isGamecompleted = false;
   bool btn_delay = false;
   vx::Ref<vx::SceneObject> Touch;
-  static int DamgeCount;
+  static vx::RunStatic<int> DamgeCount;
   int active_level_item = 0;
   float exit_time = 0;
 
@@ -155,8 +156,6 @@ class LevelSceneController : public vx::Component {
   void RestartGAme();
   // The device test of this job has begun: its timeline is shown.
   bool test_shown() const { return test_shown_; }
-
-  static void reset_statics();
 
  private:
   bool Isinteracting = false;

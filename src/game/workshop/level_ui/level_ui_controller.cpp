@@ -10,7 +10,7 @@
 
 using namespace vx;
 
-Ref<LevelUIController> LevelUIController::instance;
+vx::RunStatic<Ref<LevelUIController>> LevelUIController::instance;
 
 VX_DEFINE_CLASS(LevelUIController)
 void LevelUIController::describe(ClassBuilder<LevelUIController>& b) {

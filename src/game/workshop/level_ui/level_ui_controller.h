@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/scene/component.h"
+#include "platform/scene/run_static.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -60,7 +61,7 @@ class LevelUIController : public vx::Component {
   vx::Ref<vx::Button> AsableBtn;
   vx::Ref<vx::SceneObject> WarningIMG;
 
-  static vx::Ref<LevelUIController> instance;
+  static vx::RunStatic<vx::Ref<LevelUIController>> instance;
 
   void on_start() override;
 
@@ -78,8 +79,6 @@ class LevelUIController : public vx::Component {
   void GameCompletePopupPannel();
   void GameCompleteTestDevice();
   void onSkip_timeline();
-
-  static void reset_statics() { instance.reset(); }
 
  private:
   vx::Routine CR_Text(std::string text);

@@ -41,12 +41,8 @@ class OneAdAtATime : public ::testing::Test {
   OneAdAtATime() {
     install_services(engine, true);
     AdService::current().set_presenter(&presenter);
-    AdCalls::reset_statics();
   }
-  ~OneAdAtATime() override {
-    AdService::current().set_presenter(nullptr);
-    AdCalls::reset_statics();
-  }
+  ~OneAdAtATime() override { AdService::current().set_presenter(nullptr); }
 
   Engine engine;
   HoldingPresenter presenter;

@@ -101,7 +101,6 @@ HolderBench::HolderBench(const std::string& layout, int slot_count) {
 HolderBench::~HolderBench() {
   log::remove_sink(sink_);
   log::set_stderr(true);
-  Damage_part::reset_statics();
 }
 
 void HolderBench::frames(int n) {

@@ -65,9 +65,12 @@ TEST_F(PartHolder, DamagedItemsLookDamagedUntilTheFirstStep) {
 // A holder made later in the run (a second visit) starts its own sequence, whatever the last
 // one left in the shared counters.
 TEST_F(PartHolder, ANewHolderStartsAtPartZeroInTheRemovalDirection) {
-  Damage_part::INDEX = -4;
-  Damage_part::tray_index = 2;
-  Damage_part::IsAssembling = true;
+  {
+    HolderBench earlier("SDR", 1);  // a run that leaves the counters elsewhere
+    Damage_part::INDEX = -4;
+    Damage_part::tray_index = 2;
+    Damage_part::IsAssembling = true;
+  }
   HolderBench b("SDR", 1);
   EXPECT_EQ(Damage_part::INDEX, 0);
   EXPECT_EQ(Damage_part::tray_index, 0);

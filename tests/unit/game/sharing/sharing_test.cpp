@@ -40,7 +40,6 @@ class SharingTest : public ::testing::Test {
     listener = Trace::add_listener([this](const TraceEvent& e) { lines.push_back(e.details); });
     sink = log::add_sink([this](log::Level, std::string_view text) { logged.emplace_back(text); });
     ShareSheet::set_answer(ShareResult::Shared);
-    Sharing::reset_statics();
     clear_faults();
     // A screen of two colours: a red panel on the left half over the background.
     SceneObject& canvas = engine.world().create_object("Canvas");
@@ -59,7 +58,6 @@ class SharingTest : public ::testing::Test {
     Trace::remove_listener(listener);
     log::remove_sink(sink);
     ShareSheet::set_answer(ShareResult::Shared);
-    Sharing::reset_statics();
     Files::use_default_folders();
   }
 

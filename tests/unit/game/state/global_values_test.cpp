@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/engine.h"
 #include "platform/services/prefs.h"
 #include "platform/services/prefs_store.h"
 #include "temp_folder.h"
@@ -46,14 +47,23 @@ TEST_F(GlobalValuesTest, GameRatedIsStoredAndSurvivesReopening) {
   EXPECT_EQ(GlobalValues::gameRated(), 1);
 }
 
-TEST_F(GlobalValuesTest, StaticsStartAtProgramStartValues) {
-  GlobalValues::adsActive = true;
-  GlobalValues::levelResetTimes = 4;
-  GlobalValues::reset_statics();
+TEST_F(GlobalValuesTest, StaticsStartAtProgramStartValuesInEveryRun) {
+  {
+    vx::Engine first;
+    GlobalValues::adsActive = true;
+    GlobalValues::levelResetTimes = 4;
+    GlobalValues::bannerID = "unit";
+    EXPECT_TRUE(GlobalValues::adsActive);
+  }
+  vx::Engine second;
   EXPECT_FALSE(GlobalValues::adsActive);
   EXPECT_FALSE(GlobalValues::levelReset);
   EXPECT_EQ(GlobalValues::levelResetTimes, 0);
-  EXPECT_NE(GlobalValues::class_desc().find_static("adsActive"), nullptr);
+  EXPECT_EQ(GlobalValues::bannerID.value(), "");
+  const vx::FieldDesc* field = GlobalValues::class_desc().find_static("levelResetTimes");
+  ASSERT_NE(field, nullptr);
+  *static_cast<int*>(field->get(nullptr)) = 2;  // what a script's `set static` does
+  EXPECT_EQ(GlobalValues::levelResetTimes, 2);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(WorkshopContent, NumbersTheGameAddsToOrIndexesWithAreBounded) {
       errors = loader.load_scene_text(
           "scenes/Level.json",
           std::string(R"({"objects": [{"name": "M", "components": [)") + component + "]}]}", scene);
-      engine.world().discard_all();
+      engine.discard();
     }
     EXPECT_THAT(to_text(errors),
                 ::testing::HasSubstr(std::string("scenes/Level.json: /M: ") + expected + "\n"));
@@ -133,7 +133,7 @@ TEST(WorkshopContent, OrderListsMatchTheOrderTable) {
         R"({"objects": [{"name": "M", "components": [{"type": "LevelSceneController", "fields": )" +
             fields + "}]}]}",
         scene);
-    engine.world().discard_all();
+    engine.discard();
     std::vector<std::string> lines;
     for (const ContentError& e : errors)
       if (e.reason.find("entries") != std::string::npos) lines.push_back(e.text());

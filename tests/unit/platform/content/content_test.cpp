@@ -9,6 +9,7 @@
 #include "platform/content/settings.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/ref_type.h"
+#include "platform/scene/engine.h"
 #include "probe.h"
 #include "temp_folder.h"
 
@@ -448,10 +449,9 @@ TEST_F(ContentTest, SettingsFileFillsTheSettings) {
             "settings.json: scenes[1]: expected a scene name\n"
             "settings.json: scenes[3]: \"Menu\" is already scenes[0]\n");
 
-  const Settings before = Settings::current();
+  Engine run;  // the settings loaded are the run's
   EXPECT_EQ(to_text(load_settings(kFixtures)), "");
   EXPECT_EQ(Settings::current().package_id, "com.example.voltaryx");
-  Settings::set_current(before);
 }
 
 TEST_F(ContentTest, SettingsRefuseAPageSchemeThatOpensTooMuchAndBadPackageIds) {

@@ -144,7 +144,7 @@ TEST_F(LayoutAudit, EachFaultIsFoundOnAScreenThatHasIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine.world().discard_all();
+    engine.discard();
     SetUp();
     c.spoil();
     const auto faults = audit();
@@ -204,7 +204,7 @@ TEST_F(LayoutAudit, ATextOverASeeThroughBackdropMayNotCrossATextBehindIt) {
   EXPECT_NE(faults[0].message.find("over the text \"ORDERS\""), std::string::npos)
       << faults[0].message;
   // On a solid card of its own it hides the title.
-  engine.world().discard_all();
+  engine.discard();
   SetUp();
   SceneObject& backdrop = element(*root, "Modal", {640, 360}, {1280, 720});
   backdrop.add_component<Image>().color = {0, 0, 0, 0.7f};

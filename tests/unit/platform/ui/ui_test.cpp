@@ -562,8 +562,8 @@ TEST_F(UiTest, DragAreaBeginsPastThresholdAndCancelsTheClickInside) {
   EXPECT_TRUE(seen.empty()) << "under the threshold";
   ui.pointer_move(0, {660, 360}, {15, 0});
   ui.pointer_move(0, {670, 360}, {10, 0});
-  EXPECT_EQ(DragArea::current_event().position, glm::vec2(670, 360));
-  EXPECT_EQ(DragArea::current_event().press_position, glm::vec2(640, 360));
+  EXPECT_EQ(DragArea::current_event(engine).position, glm::vec2(670, 360));
+  EXPECT_EQ(DragArea::current_event(engine).press_position, glm::vec2(640, 360));
   ui.pointer_up(0, {670, 360});
   EXPECT_EQ(seen, (std::vector<std::string>{"0:15", "1:15", "1:10", "2:0"}));
   EXPECT_EQ(target->calls, Calls{"Hit"}) << "the knob's click was cancelled by the drag";

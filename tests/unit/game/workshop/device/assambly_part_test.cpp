@@ -86,7 +86,6 @@ class MoveRoutines : public ::testing::Test {
   void TearDown() override {
     AudioSource::set_play_listener({});
     Trace::remove_listener(vibrations);
-    LevelSceneController::reset_statics();
     EXPECT_TRUE(faults().empty()) << faults().front().what;
   }
 

@@ -56,13 +56,9 @@ class InspectionView : public ::testing::Test {
 
     device = &w.create_object("device").add_component<ObjectTransform>();
     device->rotSpeed = 80;
-    SandBoxCameraVolumeController::reset_statics();
     clear_faults();
   }
-  ~InspectionView() override {
-    LevelSceneController::reset_statics();
-    SandBoxCameraVolumeController::reset_statics();
-  }
+  ~InspectionView() override {}
 
   // The mouse pressed at the middle and moved by `step` pixels each frame.
   void drag(glm::vec2 step, int frames) {

@@ -34,11 +34,7 @@ class RepairPayment : public ::testing::Test {
     level->CoinsTXTinInspection = &w.create_object("coins").add_component<Label>();
     clear_faults();
   }
-  ~RepairPayment() override {
-    LevelSceneController::reset_statics();
-    LevelUIController::reset_statics();
-    Prefs::bind(nullptr);
-  }
+  ~RepairPayment() override { Prefs::bind(nullptr); }
 
   // The end of disassembly with `broken` parts found, as the device leaves it.
   void found(int broken) {
