@@ -81,11 +81,12 @@ void Damage_part::on_frame() {
   // Written when the index moves rather than every frame: a line a frame buried the log (and the
   // terminal) in thousands of copies of one number. Put together on the stack, so that the
   // bench's frames allocate nothing.
-  if (INDEX == logged_index_) return;
-  logged_index_ = INDEX;
+  const int index = INDEX;
+  if (index == logged_index_) return;
+  logged_index_ = index;
   char line[40] = "index::::::::::";
   constexpr std::size_t kPrefix = 15;
-  const auto end = std::to_chars(line + kPrefix, line + sizeof line, INDEX).ptr;
+  const auto end = std::to_chars(line + kPrefix, line + sizeof line, index).ptr;
   log::info(std::string_view(line, static_cast<std::size_t>(end - line)));
 }
 
