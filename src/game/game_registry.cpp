@@ -42,6 +42,7 @@
 #include "game/workshop/level/button_client_script.h"
 #include "game/workshop/level/level_scene_controller.h"
 #include "game/workshop/level_ui/level_ui_controller.h"
+#include "game/workshop/level_ui/repair_tiles.h"
 #include "game/workshop/walking/first_person_controller.h"
 #include "platform/core/class_info.h"
 
@@ -61,10 +62,10 @@ void register_components() {
   // The workshop: level flow, its interface, the device, the walking player and the inspection
   // view's camera and device turn.
   add_all({&LevelSceneController::class_desc(), &LevelUIController::class_desc(),
-           &ButtonClientScript::class_desc(), &Electronics::class_desc(),
-           &AssamblyPart::class_desc(), &FirstPersonController::class_desc(),
-           &SandBoxCameraVolumeController::class_desc(), &ObjectTransform::class_desc(),
-           &PanBounds::class_desc(), &DeviceFraming::class_desc()});
+           &ButtonClientScript::class_desc(), &RepairTiles::class_desc(),
+           &Electronics::class_desc(), &AssamblyPart::class_desc(),
+           &FirstPersonController::class_desc(), &SandBoxCameraVolumeController::class_desc(),
+           &ObjectTransform::class_desc(), &PanBounds::class_desc(), &DeviceFraming::class_desc()});
   // The workshop's feedback: the garbage count, coins on the move, the outline of what is aimed at.
   add_all({&GarbageCount::class_desc(), &CoinFlight::class_desc(), &WinCoins::class_desc(),
            &AimHighlight::class_desc(), &NextPieceOutline::class_desc()});

@@ -26,7 +26,8 @@ READOUT_TOP, READOUT_HEIGHT = 100, 56  # the name of the part under the crosshai
 CONDITION_TOP = 124     # the condition rows, under the top row of controls
 CONDITION_TITLE = 280   # the condition panel's title bar, clear of the hint bar in the middle
 BROKEN_CONTROLS = 120   # the broken parts panel's row of controls, with room for the pulse
-BROKEN_BODY = 64        # its tiles, which fold away
+TILE, TILE_GAP = 96, 4  # a broken part's tile, a control of its own
+BROKEN_BODY = 6 + TILE + 46  # its tiles and the caption under them, which fold away
 HINT_BAR = 460          # the instruction over the device, as wide as the readout under it
 WARNING_HEIGHT = 104    # three lines, between the condition rows and the view's controls
 SEE_THROUGH = [0.05, 0.06, 0.09, 0.8]  # the panels beside the device: it shows through a little
@@ -104,13 +105,22 @@ def instruction_bar():
 # ---- the repair view ----
 
 def broken_tiles(count):
-    # Pictures only: a drag that starts on them still moves the view. Each tile's label is the
-    # mark the device colours; it stays empty, as no colour can be read over every part's
-    # picture, and the panel's title already says what the tiles are.
-    tiles = [el("Tile", "tl", (i * 58, 0), (52, 52), [image(None, blocks=False)],
-                [label("Text", "", "tr", (0, 0), (22, 34), 28, color=ALERT)], active=False)
+    # Each tile is a second way to its part's repair in the condition list, pressable while that
+    # row is; the caption under them says so while one is. Each tile's label is the mark the
+    # device colours; it stays empty, as no colour can be read over every part's picture, and the
+    # panel's title already says what the tiles are.
+    tiles = [button("Tile", "tl", (i * (TILE + TILE_GAP), 0), (TILE, TILE),
+                    [binding("@BrokenTiles", "RepairTiles", "Repair", i)], sprite=None, color=WHITE,
+                    active=False, interactable=False,
+                    children=[label("Text", "", "tr", (0, 0), (22, 34), 28, color=ALERT)])
              for i in range(count)]
-    return el("Tiles", "t", (0, -6), (348, 52), [image(None, ROW, blocks=False)], children=tiles)
+    caption = label("Caption", "TAP A PART TO REPAIR", "b", (0, 6), (BROKEN_PANEL - 12, 36), 28,
+                    color=ACCENT, key="RepairCaption")
+    caption["active"] = False
+    row = el("Tiles", "t", (0, -6), (count * (TILE + TILE_GAP) - TILE_GAP, TILE),
+             [image(None, SEE_THROUGH, blocks=False), comp("RepairTiles", caption="@RepairCaption")],
+             children=tiles, key="BrokenTiles")
+    return row, caption
 
 
 def condition_panel():
@@ -183,7 +193,8 @@ def broken_parts_panel(tiles):
         label("CompCounterTxt", "0", "l", (0, 0), (40, 44), 30, "Right", color=ACCENT, key="CompCounterTxt"),
         label("TotalCounterTxt", "/6", "r", (0, 0), (52, 44), 30, "Left", color=ACCENT, key="TotalCounterTxt"),
     ])
-    body = panel("Body", "b", (0, BROKEN_CONTROLS), (BROKEN_PANEL, BROKEN_BODY), [broken_tiles(tiles)],
+    row, caption = broken_tiles(tiles)
+    body = panel("Body", "b", (0, BROKEN_CONTROLS), (BROKEN_PANEL, BROKEN_BODY), [row, caption],
                  color=SEE_THROUGH, blocks=False, key="BrokenPartsBody")
     arrow = round_button("BrokenPartsArrow", "r", (0, 0), [binding("@ToggleDisAssamblePanel", "FoldingPanel", "Toggle")],
                          None, side=100)
@@ -455,10 +466,12 @@ def interface():
 
 
 def max_broken_parts():
+    """As many tiles as fit the panel's width, at least one for every broken part of any device."""
     from devices import DEVICES
     worst = max(sum(1 for p in d().parts if not p.good) for d in DEVICES)
-    most = max(len(d().parts) for d in DEVICES)
-    return max(worst, most)     # a tile for every part, should a device ever break them all
+    room = (BROKEN_PANEL - 2 * TILE_GAP + TILE_GAP) // (TILE + TILE_GAP)
+    assert worst <= room, "more broken parts than tiles fit the broken parts panel"
+    return room
 
 
 def bench_prompt():
