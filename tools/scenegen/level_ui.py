@@ -310,9 +310,12 @@ def inspection_ui(tiles):
 
 # ---- the tablet ----
 
+ORDER_ROW, ORDER_GAP = 96, 2  # six rows between the title and the banner's strip
+
+
 def order_button(i):
-    # Six rows of 96 between the title and the banner's strip.
-    return button("OrderButton", "tl", (24, -68 - i * 98), (620, 96), [scene_op("OnClicK_DisplayTask", i)],
+    # Stacked from the top by the list's layout, so that done orders leave no gap.
+    return button("OrderButton", "tl", (0, 0), (620, ORDER_ROW), [scene_op("OnClicK_DisplayTask", i)],
                   sprite=None, color=ROW, active=False, key="clientButton%d" % i,
                   children=[el("Picture", "l", (8, 0), (72, 72), [image(None, blocks=False)]),
                             label("Name", "", "tl", (96, -8), (512, 38), 30, "Left", color=ACCENT),
@@ -336,7 +339,9 @@ def tablet_ui():
         label("Title", "ORDERS", "tl", (24, -12), (400, 52), 40, "Left", color=ACCENT),
         button("CloseTablet", "tr", (-EDGE, -EDGE), (96, 96),
                [close("TabletLoginUI"), scene_op("On_ClickInteract")], sprite="Icon_Close", color=WHITE),
-    ] + [order_button(i) for i in range(len(ORDERS))] + [details]))
+        el("Orders", "tl", (24, -68), (620, len(ORDERS) * (ORDER_ROW + ORDER_GAP) - ORDER_GAP),
+           [comp("VerticalLayout", spacing=ORDER_GAP)], [order_button(i) for i in range(len(ORDERS))]),
+        details]))
 
 
 def notice(name, key, message, bindings, caption="OK"):
