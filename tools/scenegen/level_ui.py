@@ -315,7 +315,7 @@ ORDER_ROW, ORDER_GAP = 96, 2  # six rows between the title and the banner's stri
 
 def order_button(i):
     # Stacked from the top by the list's layout, so that done orders leave no gap.
-    return button("OrderButton", "tl", (0, 0), (620, ORDER_ROW), [scene_op("OnClicK_DisplayTask", i)],
+    return button("OrderButton", "tl", (0, -i * (ORDER_ROW + ORDER_GAP)), (620, ORDER_ROW), [scene_op("OnClicK_DisplayTask", i)],
                   sprite=None, color=ROW, active=False, key="clientButton%d" % i,
                   children=[el("Picture", "l", (8, 0), (72, 72), [image(None, blocks=False)]),
                             label("Name", "", "tl", (96, -8), (512, 38), 30, "Left", color=ACCENT),
