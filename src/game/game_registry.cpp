@@ -15,6 +15,7 @@
 #include "game/misc/game_manager.h"
 #include "game/misc/look_prompt.h"
 #include "game/misc/parts_controller.h"
+#include "game/misc/reach_prompt.h"
 #include "game/misc/read_fade.h"
 #include "game/misc/text_plate.h"
 #include "game/part_holder/bench_guide.h"
@@ -83,7 +84,7 @@ void register_components() {
   add_all({&CloseButton::class_desc(), &fan_rotate::class_desc(), &parts_Controller::class_desc(),
            &Animation::class_desc(), &GameManager::class_desc(), &cameraFollow::class_desc(),
            &LookPrompt::class_desc(), &ConfettiBurst::class_desc(), &TextPlate::class_desc(),
-           &ReadFade::class_desc(), &FoldingPanel::class_desc()});
+           &ReadFade::class_desc(), &FoldingPanel::class_desc(), &ReachPrompt::class_desc()});
 }
 
 void reset_statics() {

@@ -67,12 +67,20 @@ def read_fade():
     return comp("ReadFade", read_seconds=4, fade_seconds=0.6, faded_alpha=0)
 
 
+REACH = 3  # how far the player reaches from where they stand: the look at garbage and the tablet
+
+
 def walking_ui():
     knob = el("Knob", "c", (0, 0), (100, 100), [image("Joystick_Knob", blocks=False)], key="JoystickKnob")
     garbage = panel("GarbageInstruction", "t", (0, -104), (900, 76), [
         label("Text", "CLEAN UP THE WORKSHOP: AIM AT EACH PIECE OF GARBAGE AND PRESS CLEAN",
               size=(880, 72), font=28)], color=PILL, active=False, key="GarbageInstruction", blocks=False, extra=[read_fade()])
-    return full("WalkUI", key="WalkUI", children=[
+    # Garbage in sight but out of reach gets no CLEAN control: this says why, under the crosshair.
+    closer = panel("CloserPrompt", "c", (0, -84), (440, 56), [
+        label("Text", "COME CLOSER TO CLEAN", size=(424, 52), font=28)], color=PILL, active=False,
+        key="CloserPrompt", blocks=False)
+    reach = comp("ReachPrompt", prompt="@CloserPrompt", tag="Garbage", reach=REACH, sight=20)
+    return full("WalkUI", [reach], key="WalkUI", children=[
         full("LookArea", [comp("DragArea")], key="LookArea"),
         el("Joystick", "bl", (40, FOOT), (240, 240), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
            [knob], key="Joystick"),
@@ -81,6 +89,7 @@ def walking_ui():
         round_button("CleanButton", "br", (-40, FOOT + 196), [scene_op("On_Click_InteractClean")],
                      "Icon_Broom", "CLEAN", key="IntractClean_btn", active=False),
         garbage,
+        closer,
         garbage_counter(),
         closable(panel("TabletInstruction", "t", (0, -104), (900, 76), [
             label("Text", "THE TABLET IS ON THE SIDE TABLE: AIM AT IT AND PRESS INTERACT",
