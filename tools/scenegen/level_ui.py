@@ -12,7 +12,7 @@ from orders import ORDERS
 from scene import binding, comp, obj, of
 from sharing import add_share_control
 from ui import (ACCENT, ALERT, BANNER, DANGER, PANEL, PILL, PRIMARY, ROW, SECONDARY, WHITE,
-                button, el, full, image, label, panel, popup, rect, text)
+                button, el, full, image, label, panel, popup, rect, text, tint)
 
 EDGE = 16           # from a screen edge
 FOOT = BANNER + 16  # the lowest a control sits
@@ -123,6 +123,8 @@ def broken_tiles(count):
                     active=False, interactable=False,
                     children=[label("Text", "", "tr", (0, 0), (22, 34), 28, color=ALERT)])
              for i in range(count)]
+    for tile in tiles:  # a paid part's picture darker than a locked control's, to read as done
+        next(c for c in tile["components"] if c["type"] == "Button")["fields"]["disabled_color"] = tint(WHITE, 0.35)
     caption = label("Caption", "TAP A PART TO REPAIR", "b", (0, 6), (BROKEN_PANEL - 12, 36), 28,
                     color=ACCENT, key="RepairCaption")
     caption["active"] = False
