@@ -15,6 +15,7 @@
 #include "game/misc/game_manager.h"
 #include "game/misc/look_prompt.h"
 #include "game/misc/parts_controller.h"
+#include "game/misc/reach_prompt.h"
 #include "game/misc/read_fade.h"
 #include "game/misc/text_plate.h"
 #include "game/part_holder/bench_guide.h"
@@ -42,6 +43,7 @@
 #include "game/workshop/level/button_client_script.h"
 #include "game/workshop/level/level_scene_controller.h"
 #include "game/workshop/level_ui/level_ui_controller.h"
+#include "game/workshop/level_ui/repair_tiles.h"
 #include "game/workshop/walking/first_person_controller.h"
 #include "platform/core/class_info.h"
 
@@ -61,10 +63,10 @@ void register_components() {
   // The workshop: level flow, its interface, the device, the walking player and the inspection
   // view's camera and device turn.
   add_all({&LevelSceneController::class_desc(), &LevelUIController::class_desc(),
-           &ButtonClientScript::class_desc(), &Electronics::class_desc(),
-           &AssamblyPart::class_desc(), &FirstPersonController::class_desc(),
-           &SandBoxCameraVolumeController::class_desc(), &ObjectTransform::class_desc(),
-           &PanBounds::class_desc(), &DeviceFraming::class_desc()});
+           &ButtonClientScript::class_desc(), &RepairTiles::class_desc(),
+           &Electronics::class_desc(), &AssamblyPart::class_desc(),
+           &FirstPersonController::class_desc(), &SandBoxCameraVolumeController::class_desc(),
+           &ObjectTransform::class_desc(), &PanBounds::class_desc(), &DeviceFraming::class_desc()});
   // The workshop's feedback: the garbage count, coins on the move, the outline of what is aimed at.
   add_all({&GarbageCount::class_desc(), &CoinFlight::class_desc(), &WinCoins::class_desc(),
            &AimHighlight::class_desc(), &NextPieceOutline::class_desc()});
@@ -82,7 +84,7 @@ void register_components() {
   add_all({&CloseButton::class_desc(), &fan_rotate::class_desc(), &parts_Controller::class_desc(),
            &Animation::class_desc(), &GameManager::class_desc(), &cameraFollow::class_desc(),
            &LookPrompt::class_desc(), &ConfettiBurst::class_desc(), &TextPlate::class_desc(),
-           &ReadFade::class_desc(), &FoldingPanel::class_desc()});
+           &ReadFade::class_desc(), &FoldingPanel::class_desc(), &ReachPrompt::class_desc()});
 }
 
 }  // namespace vx::game

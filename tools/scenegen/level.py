@@ -6,7 +6,7 @@ import completion
 import inspection
 import lighting
 import room_models
-from level_ui import bench_prompt, device_room, feedback_components, interface
+from level_ui import REACH, bench_prompt, device_room, feedback_components, interface
 from orders import ORDERS
 from scene import comp, obj, primitive, resolve_paths
 
@@ -256,7 +256,7 @@ def level_manager():
         "PlayerMovementSystem": ["@playerCapsule", "@WalkUI", "@InstructionBarPanel", "@InterectionButton"],
         "InspectionSystem": [],
         "InteractButton": "@InteractButton", "InteractButtonAssemble": "@InteractButtonAssemble",
-        "MaxDistance": 3, "Camera2nd": "@Camera2nd",
+        "MaxDistance": REACH, "Camera2nd": "@Camera2nd",
         "AcceptNotificationUI": "@AcceptNotificationUI", "AlertNotification": "@AlertNotification",
         "ToolsButtons": ["@ToolScrew", "@ToolSolder"], "ToolsSprite": ["Tool_Normal", "Tool_Selected"],
         "HintCountTxt": "@HintCountTxt", "Toast": "@Toast", "InstructionBar": "@InstructionBar",

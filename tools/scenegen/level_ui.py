@@ -12,7 +12,7 @@ from orders import ORDERS
 from scene import binding, comp, obj, of
 from sharing import add_share_control
 from ui import (ACCENT, ALERT, BANNER, DANGER, PANEL, PILL, PRIMARY, ROW, SECONDARY, WHITE,
-                button, el, full, image, label, panel, popup, rect, text)
+                button, el, full, image, label, panel, popup, rect, text, tint)
 
 EDGE = 16           # from a screen edge
 FOOT = BANNER + 16  # the lowest a control sits
@@ -26,7 +26,8 @@ READOUT_TOP, READOUT_HEIGHT = 100, 56  # the name of the part under the crosshai
 CONDITION_TOP = 124     # the condition rows, under the top row of controls
 CONDITION_TITLE = 280   # the condition panel's title bar, clear of the hint bar in the middle
 BROKEN_CONTROLS = 120   # the broken parts panel's row of controls, with room for the pulse
-BROKEN_BODY = 64        # its tiles, which fold away
+TILE, TILE_GAP = 96, 4  # a broken part's tile, a control of its own
+BROKEN_BODY = 6 + TILE + 46  # its tiles and the caption under them, which fold away
 HINT_BAR = 460          # the instruction over the device, as wide as the readout under it
 WARNING_HEIGHT = 104    # three lines, between the condition rows and the view's controls
 SEE_THROUGH = [0.05, 0.06, 0.09, 0.8]  # the panels beside the device: it shows through a little
@@ -66,12 +67,20 @@ def read_fade():
     return comp("ReadFade", read_seconds=4, fade_seconds=0.6, faded_alpha=0)
 
 
+REACH = 3  # how far the player reaches from where they stand: the look at garbage and the tablet
+
+
 def walking_ui():
     knob = el("Knob", "c", (0, 0), (100, 100), [image("Joystick_Knob", blocks=False)], key="JoystickKnob")
     garbage = panel("GarbageInstruction", "t", (0, -104), (900, 76), [
         label("Text", "CLEAN UP THE WORKSHOP: AIM AT EACH PIECE OF GARBAGE AND PRESS CLEAN",
               size=(880, 72), font=28)], color=PILL, active=False, key="GarbageInstruction", blocks=False, extra=[read_fade()])
-    return full("WalkUI", key="WalkUI", children=[
+    # Garbage in sight but out of reach gets no CLEAN control: this says why, under the crosshair.
+    closer = panel("CloserPrompt", "c", (0, -84), (440, 56), [
+        label("Text", "COME CLOSER TO CLEAN", size=(424, 52), font=28)], color=PILL, active=False,
+        key="CloserPrompt", blocks=False)
+    reach = comp("ReachPrompt", prompt="@CloserPrompt", tag="Garbage", reach=REACH, sight=20)
+    return full("WalkUI", [reach], key="WalkUI", children=[
         full("LookArea", [comp("DragArea")], key="LookArea"),
         el("Joystick", "bl", (40, FOOT), (240, 240), [image("Joystick_Base", [1, 1, 1, 0.6]), comp("DragArea")],
            [knob], key="Joystick"),
@@ -80,6 +89,7 @@ def walking_ui():
         round_button("CleanButton", "br", (-40, FOOT + 196), [scene_op("On_Click_InteractClean")],
                      "Icon_Broom", "CLEAN", key="IntractClean_btn", active=False),
         garbage,
+        closer,
         garbage_counter(),
         closable(panel("TabletInstruction", "t", (0, -104), (900, 76), [
             label("Text", "THE TABLET IS ON THE SIDE TABLE: AIM AT IT AND PRESS INTERACT",
@@ -104,13 +114,24 @@ def instruction_bar():
 # ---- the repair view ----
 
 def broken_tiles(count):
-    # Pictures only: a drag that starts on them still moves the view. Each tile's label is the
-    # mark the device colours; it stays empty, as no colour can be read over every part's
-    # picture, and the panel's title already says what the tiles are.
-    tiles = [el("Tile", "tl", (i * 58, 0), (52, 52), [image(None, blocks=False)],
-                [label("Text", "", "tr", (0, 0), (22, 34), 28, color=ALERT)], active=False)
+    # Each tile is a second way to its part's repair in the condition list, pressable while that
+    # row is; the caption under them says so while one is. Each tile's label is the mark the
+    # device colours; it stays empty, as no colour can be read over every part's picture, and the
+    # panel's title already says what the tiles are.
+    tiles = [button("Tile", "tl", (i * (TILE + TILE_GAP), 0), (TILE, TILE),
+                    [binding("@BrokenTiles", "RepairTiles", "Repair", i)], sprite=None, color=WHITE,
+                    active=False, interactable=False,
+                    children=[label("Text", "", "tr", (0, 0), (22, 34), 28, color=ALERT)])
              for i in range(count)]
-    return el("Tiles", "t", (0, -6), (348, 52), [image(None, ROW, blocks=False)], children=tiles)
+    for tile in tiles:  # a paid part's picture darker than a locked control's, to read as done
+        next(c for c in tile["components"] if c["type"] == "Button")["fields"]["disabled_color"] = tint(WHITE, 0.35)
+    caption = label("Caption", "TAP A PART TO REPAIR", "b", (0, 6), (BROKEN_PANEL - 12, 36), 28,
+                    color=ACCENT, key="RepairCaption")
+    caption["active"] = False
+    row = el("Tiles", "t", (0, -6), (count * (TILE + TILE_GAP) - TILE_GAP, TILE),
+             [image(None, SEE_THROUGH, blocks=False), comp("RepairTiles", caption="@RepairCaption")],
+             children=tiles, key="BrokenTiles")
+    return row, caption
 
 
 def condition_panel():
@@ -183,7 +204,8 @@ def broken_parts_panel(tiles):
         label("CompCounterTxt", "0", "l", (0, 0), (40, 44), 30, "Right", color=ACCENT, key="CompCounterTxt"),
         label("TotalCounterTxt", "/6", "r", (0, 0), (52, 44), 30, "Left", color=ACCENT, key="TotalCounterTxt"),
     ])
-    body = panel("Body", "b", (0, BROKEN_CONTROLS), (BROKEN_PANEL, BROKEN_BODY), [broken_tiles(tiles)],
+    row, caption = broken_tiles(tiles)
+    body = panel("Body", "b", (0, BROKEN_CONTROLS), (BROKEN_PANEL, BROKEN_BODY), [row, caption],
                  color=SEE_THROUGH, blocks=False, key="BrokenPartsBody")
     arrow = round_button("BrokenPartsArrow", "r", (0, 0), [binding("@ToggleDisAssamblePanel", "FoldingPanel", "Toggle")],
                          None, side=100)
@@ -299,9 +321,12 @@ def inspection_ui(tiles):
 
 # ---- the tablet ----
 
+ORDER_ROW, ORDER_GAP = 96, 2  # six rows between the title and the banner's strip
+
+
 def order_button(i):
-    # Six rows of 96 between the title and the banner's strip.
-    return button("OrderButton", "tl", (24, -68 - i * 98), (620, 96), [scene_op("OnClicK_DisplayTask", i)],
+    # Stacked from the top by the list's layout, so that done orders leave no gap.
+    return button("OrderButton", "tl", (0, -i * (ORDER_ROW + ORDER_GAP)), (620, ORDER_ROW), [scene_op("OnClicK_DisplayTask", i)],
                   sprite=None, color=ROW, active=False, key="clientButton%d" % i,
                   children=[el("Picture", "l", (8, 0), (72, 72), [image(None, blocks=False)]),
                             label("Name", "", "tl", (96, -8), (512, 38), 30, "Left", color=ACCENT),
@@ -325,7 +350,9 @@ def tablet_ui():
         label("Title", "ORDERS", "tl", (24, -12), (400, 52), 40, "Left", color=ACCENT),
         button("CloseTablet", "tr", (-EDGE, -EDGE), (96, 96),
                [close("TabletLoginUI"), scene_op("On_ClickInteract")], sprite="Icon_Close", color=WHITE),
-    ] + [order_button(i) for i in range(len(ORDERS))] + [details]))
+        el("Orders", "tl", (24, -68), (620, len(ORDERS) * (ORDER_ROW + ORDER_GAP) - ORDER_GAP),
+           [comp("VerticalLayout", spacing=ORDER_GAP)], [order_button(i) for i in range(len(ORDERS))]),
+        details]))
 
 
 def notice(name, key, message, bindings, caption="OK"):
@@ -455,10 +482,12 @@ def interface():
 
 
 def max_broken_parts():
+    """As many tiles as fit the panel's width, at least one for every broken part of any device."""
     from devices import DEVICES
     worst = max(sum(1 for p in d().parts if not p.good) for d in DEVICES)
-    most = max(len(d().parts) for d in DEVICES)
-    return max(worst, most)     # a tile for every part, should a device ever break them all
+    room = (BROKEN_PANEL - 2 * TILE_GAP + TILE_GAP) // (TILE + TILE_GAP)
+    assert worst <= room, "more broken parts than tiles fit the broken parts panel"
+    return room
 
 
 def bench_prompt():

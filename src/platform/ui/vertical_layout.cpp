@@ -11,7 +11,11 @@ void VerticalLayout::describe(ClassBuilder<VerticalLayout>& b) {
   b.field(VX_MEMBER(padding_top)).field(VX_MEMBER(spacing));
 }
 
-void VerticalLayout::on_late_frame() {
+void VerticalLayout::on_enable() { lay_out(); }
+
+void VerticalLayout::on_late_frame() { lay_out(); }
+
+void VerticalLayout::lay_out() {
   float top = -padding_top;
   for (Transform* child : transform().children()) {
     SceneObject& o = child->object();

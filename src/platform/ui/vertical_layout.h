@@ -14,7 +14,12 @@ class VerticalLayout : public Component {
   float padding_top = 0;
   float spacing = 0;
 
+  // Also as it comes on screen, so that rows switched on while it was hidden show in place at once.
+  void on_enable() override;
   void on_late_frame() override;
+
+ private:
+  void lay_out();
 };
 
 }  // namespace vx

@@ -193,6 +193,8 @@ void Electronics::IncreasingIndex() {
       tile.set_active(true);
       child_component<Label>(tile, 0).color = Color::red();
       tile.require_component<Image>().sprite = r.Spriterender;
+      // The tile is a second way to the row's repair, pressable while the row is.
+      ui.link_broken_tile(slot, row);
     }
     child_component<Label>(row, 0).text = r.part->name();
     row.set_active(true);

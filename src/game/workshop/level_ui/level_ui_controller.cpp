@@ -2,7 +2,9 @@
 
 #include "game/state/content_bounds.h"
 #include "game/state/stored_keys.h"
+#include "game/workshop/level/button_client_script.h"
 #include "game/workshop/level/level_scene_controller.h"
+#include "game/workshop/level_ui/repair_tiles.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 #include "platform/scene/tween.h"
@@ -131,6 +133,11 @@ Routine LevelUIController::BlinkConditionPannel() {
 }
 
 void LevelUIController::ShowWarning(std::string text) { start_routine(CR_Text(std::move(text))); }
+
+void LevelUIController::link_broken_tile(int slot, SceneObject& row) {
+  if (auto* tiles = PanelInToggleDisAssamble->object().component<RepairTiles>())
+    tiles->link(slot, row.require_component<ButtonClientScript>());
+}
 
 Routine LevelUIController::CR_Text(std::string text) {
   WarningIMG->set_active(true);

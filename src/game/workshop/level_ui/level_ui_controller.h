@@ -70,6 +70,8 @@ class LevelUIController : public vx::Component {
   void On_click_Condition();
   vx::Routine BlinkConditionPannel();
   void ShowWarning(std::string text);
+  // The broken-part tile at `slot` becomes a second way to the repair of condition row `row`.
+  void link_broken_tile(int slot, vx::SceneObject& row);
   vx::Routine Fadescreenfun(float FadeTime);
   bool IsAllMissionComplete();
 

@@ -452,7 +452,7 @@ TEST_F(UiTest, TheHeldButtonIsTheOneAReleaseWouldClick) {
 }
 
 // A key bound to a control clicks the enabled button of that role, in the frame it goes down, as
-// a tap would: not through a button that cannot be clicked, not for another key.
+// a tap would: not through a button that cannot be clicked or is covered, not for another key.
 TEST_F(UiTest, AKeyClicksTheButtonBoundToItsControl) {
   if (!engine.module<InputState>()) install_input(engine);
   SceneObject& root = canvas();
@@ -477,6 +477,12 @@ TEST_F(UiTest, AKeyClicksTheButtonBoundToItsControl) {
   pause.interactable = false;
   press("Escape");
   pause.interactable = true;
+  // Under a pop-up's backdrop the key is as far from the control as a finger is.
+  SceneObject& backdrop = image(root, "backdrop", {0, 0}, {2000, 2000}).object();
+  EXPECT_FALSE(within_reach(engine.world(), pause));
+  press("Escape");
+  backdrop.set_active(false);
+  EXPECT_TRUE(within_reach(engine.world(), pause));
   pause.object().set_active(false);
   EXPECT_EQ(button_with_role(engine.world(), "pause"), nullptr);
   press("Escape");
