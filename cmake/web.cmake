@@ -169,7 +169,10 @@ function(vx_web_page target)
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
   set_target_properties(${target} PROPERTIES SUFFIX ".js"
     LINK_DEPENDS "${content};${CMAKE_SOURCE_DIR}/web/page_library.js")
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"
-      "${CMAKE_BINARY_DIR}/index.html")
+  # The page is copied whenever it changes, whether the program is linked again or not.
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/index.html"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html"
+      "${CMAKE_BINARY_DIR}/index.html"
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html")
+  add_custom_target(${target}_page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html")
 endfunction()
