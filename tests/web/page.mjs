@@ -253,12 +253,13 @@ export async function walkTo(page, pick, operation, { seconds = 90 } = {}) {
 // (the thing under the aim in the middle of the view): drags on the view's touch area bring the
 // thing's middle to the middle of the view, what each drag did teaching how far the next must
 // go. Held in the middle with no button, the aim is taken off it and back (it engages on a
-// thing only after resting on another), or waits while the device is busy.
+// thing only after resting on another), or waits while the device is busy; drags that move
+// nothing press the device's reset.
 export async function steerTo(page, pick, operation, { seconds = 30 } = {}) {
   const end = Date.now() + seconds * 1000;
   // How far the thing moves on the screen for a dragged pixel: learnt, and kept for the next aim.
   const gain = page.steerGain || (page.steerGain = { x: 1, y: 1 });
-  let held = 0, last = '';
+  let held = 0, stuck = 0, last = '';
   while (Date.now() < end) {
     const c = await controls(page);
     const t = c.things.find(pick);
@@ -289,8 +290,19 @@ export async function steerTo(page, pick, operation, { seconds = 30 } = {}) {
     const dx = clamp(off.x / gain.x), dy = clamp(off.y / gain.y);
     if (process.env.VX_WEB_WALK_LOG) console.log('steer', last, JSON.stringify(gain), dx, dy);
     await dragBy(page, area, { x: dx, y: dy });
-    const moved = (await controls(page)).things.find(pick);
+    const after = await controls(page);
+    const moved = after.things.find(pick);
     if (!moved || moved.x === undefined) continue;
+    // A drag that moves nothing has the view at the end of its pan with the device turned
+    // away: twice so, the device's reset (its own button) turns it back as it first lay.
+    stuck = Math.hypot(moved.x - t.x, moved.y - t.y) < 1 ? stuck + 1 : 0;
+    const reset = after.buttons.find((b) => b.operation === 'On_ClickResetRotation');
+    if (stuck >= 2 && reset) {
+      await tap(page, reset);
+      await new Promise((r) => setTimeout(r, 1500));
+      stuck = 0;
+      continue;
+    }
     // A drag stopped by the view's bounds moves the thing less: it teaches nothing.
     const learn = (g, d, m) => {
       const seen = m / d;
@@ -318,10 +330,12 @@ export async function dragBy(page, at, by) {
   const past = 11 / length;
   const stops = [past, ...[1, 2, 3].map((k) => past + (1 - past) * k / 3)];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(at) });
+  // Each move in a frame of its own: the repair view pans once a frame, so moves that a slow
+  // frame took together would count as one.
   for (const k of stops) {
     await cdp.send('Input.dispatchTouchEvent',
       { type: 'touchMove', touchPoints: point({ x: at.x + by.x * k, y: at.y + by.y * k }) });
-    await new Promise((r) => setTimeout(r, 15));
+    await frames(page);
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
