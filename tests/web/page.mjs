@@ -127,12 +127,24 @@ export function untilScene(page, scene, seconds = 30) {
   }, seconds);
 }
 
+// An ad in front (the stand-in's interstitial comes after a while of play, sooner in game time
+// on a slow machine) is closed with its Close, as a player would; true when one was.
+export async function closeAd(page, c) {
+  const close = c && c.panel && c.panel.kind === 'ad' &&
+    c.panel.buttons.find((b) => b.name === 'Close');
+  if (!close) return false;
+  await tap(page, close);
+  await new Promise((r) => setTimeout(r, 300));
+  return true;
+}
+
 // The button bound to the operation, once a tap would press it and it stands still (panels fly
 // and grow in: a tap aimed while it moves lands where it was).
 export function untilButton(page, operation, seconds = 30) {
   let last = null;
   return until(`a button for ${operation}`, async () => {
     const c = await controls(page);
+    if (await closeAd(page, c)) return null;
     const b = c && c.buttons.find((x) => x.operation === operation);
     const still = b && last && Math.abs(b.x - last.x) < 0.5 && Math.abs(b.y - last.y) < 0.5;
     last = b;
@@ -199,6 +211,7 @@ export async function walkTo(page, pick, operation, { seconds = 90 } = {}) {
   let blocked = 0, closest = Infinity, last = '';
   while (Date.now() < end) {
     const c = await controls(page);
+    if (await closeAd(page, c)) continue;
     const t = c.things.find(pick);
     const button = c.buttons.find((b) => b.operation === operation);
     if (button && t && aimedAt(c, t)) return button;
@@ -262,6 +275,7 @@ export async function steerTo(page, pick, operation, { seconds = 30 } = {}) {
   let held = 0, stuck = 0, last = '';
   while (Date.now() < end) {
     const c = await controls(page);
+    if (await closeAd(page, c)) continue;
     const t = c.things.find(pick);
     const button = c.buttons.find((b) => b.operation === operation);
     if (button && t && aimedAt(c, t)) return button;
