@@ -160,16 +160,43 @@ if(VX_WEB_TARGET STREQUAL "browser")
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0
     "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall,addRunDependency,removeRunDependency]"
     -lidbfs.js "--js-library=${CMAKE_SOURCE_DIR}/web/page_library.js"
-    "--preload-file=${CMAKE_SOURCE_DIR}/content@${CMAKE_SOURCE_DIR}/content"
-    "--preload-file=${VX_WEB_FONT}@${VX_WEB_FONT}" "--exclude-file=*.md")
+    "--preload-file=${CMAKE_BINARY_DIR}/content@${CMAKE_SOURCE_DIR}/content"
+    "--preload-file=${CMAKE_BINARY_DIR}/font/DejaVuSans.ttf@${VX_WEB_FONT}" "--exclude-file=*.md")
 endif()
 
 function(vx_web_page target)
-  # A change of content needs a new data file.
+  # The data file holds a copy of content/ whose pictures optipng has recompressed: the same
+  # pixels in the same colour type and depth (-nx), a tenth fewer bytes to download. A change of
+  # content needs a new copy and a new data file.
+  find_program(VX_OPTIPNG optipng REQUIRED)
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
+  set(copy "${CMAKE_BINARY_DIR}/content")
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/content.stamp"
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${copy}"
+    COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/content" "${copy}"
+    COMMAND find "${copy}" -name "*.png" -exec "${VX_OPTIPNG}" -quiet -nx -o2 {} +
+    COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/content.stamp"
+    DEPENDS ${content} VERBATIM)
+  # The interface font keeps the glyphs of Latin text, punctuation, currency signs and arrows,
+  # each as it is (outlines, hinting and the kerning table freetype reads); the game's texts are
+  # drawn the same, from a tenth of the bytes.
+  find_program(VX_PYFTSUBSET pyftsubset REQUIRED)
+  set(font "${CMAKE_BINARY_DIR}/font/DejaVuSans.ttf")
+  add_custom_command(OUTPUT "${font}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/font"
+    COMMAND "${VX_PYFTSUBSET}" "${VX_WEB_FONT}" "--output-file=${font}"
+      "--unicodes=U+0020-007E,U+00A0-017F,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+2212,U+FFFD"
+      --legacy-kern "--layout-features=*" --notdef-glyph --notdef-outline --recommended-glyphs
+      "--name-IDs=*" --name-legacy "--name-languages=*"
+    DEPENDS "${VX_WEB_FONT}" VERBATIM)
+  add_custom_target(${target}_content DEPENDS "${CMAKE_BINARY_DIR}/content.stamp" "${font}")
+  add_dependencies(${target} ${target}_content)
   set_target_properties(${target} PROPERTIES SUFFIX ".js"
-    LINK_DEPENDS "${content};${CMAKE_SOURCE_DIR}/web/page_library.js")
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"
-      "${CMAKE_BINARY_DIR}/index.html")
+    LINK_DEPENDS "${CMAKE_BINARY_DIR}/content.stamp;${font};${CMAKE_SOURCE_DIR}/web/page_library.js")
+  # The page is copied whenever it changes, whether the program is linked again or not.
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/index.html"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html"
+      "${CMAKE_BINARY_DIR}/index.html"
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html")
+  add_custom_target(${target}_page ALL DEPENDS "${CMAKE_BINARY_DIR}/index.html")
 endfunction()
