@@ -57,5 +57,7 @@ void PanBounds::on_create() {
 void PanBounds::recentre(float seconds) {
   LevelSceneController* level = LevelSceneController::instance.get();
   if (!framed_ || !level || !level->Camera2nd) return;
-  tween::move(*level->Camera2nd, home_, seconds);
+  recentring_ = tween::move(*level->Camera2nd, home_, seconds);
 }
+
+void PanBounds::stop_recentring() const { recentring_.kill(); }
