@@ -24,9 +24,11 @@ ALLOWED = {
     ("platform/scene/component_arena.cpp", "a"):
         "the blocks components are placed in: memory only, each component gives its place back",
     ("platform/core/class_registry.cpp", "r"): "the class registry, filled at start-up",
-    ("platform/core/object.cpp", "s"):
+    ("platform/core/object.h", "slots_"):
         "the handle table: a handle names one object in the process, whichever engine made it",
-    ("platform/core/object.cpp", "f"): "the handle table's free slots",
+    ("platform/core/object.cpp", "slots_"): "the handle table's definition",
+    ("platform/core/object.h", "free_slots_"): "the handle table's free slots",
+    ("platform/core/object.cpp", "free_slots_"): "the handle table's free slots' definition",
     ("platform/core/log.cpp", "instance"): "the log of the process and its sinks",
     ("platform/content/content_error.cpp", "root"): "the content root path",
     ("platform/content/scene_file_checks.cpp", "c"): "record checks, registered at start-up",

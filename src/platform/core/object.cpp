@@ -2,21 +2,17 @@
 
 namespace vx {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::slots() {
-  static std::vector<Slot> s(1);
-  return s;
-}
+constinit std::vector<ObjectRegistry::Slot> ObjectRegistry::slots_;
+constinit std::vector<std::uint32_t> ObjectRegistry::free_slots_;
 
-std::vector<std::uint32_t>& ObjectRegistry::free_slots() {
-  static std::vector<std::uint32_t> f;
-  return f;
+std::size_t ObjectRegistry::live_count() {
+  return slots_.empty() ? 0 : slots_.size() - 1 - free_slots_.size();
 }
-
-std::size_t ObjectRegistry::live_count() { return slots().size() - 1 - free_slots().size(); }
 
 Object::Object() {
-  auto& s = ObjectRegistry::slots();
-  auto& f = ObjectRegistry::free_slots();
+  auto& s = ObjectRegistry::slots_;
+  auto& f = ObjectRegistry::free_slots_;
+  if (s.empty()) s.push_back({});  // slot 0, never used: a zero handle is the null handle
   if (f.empty()) {
     slot_ = static_cast<std::uint32_t>(s.size());
     s.push_back({});
@@ -29,11 +25,11 @@ Object::Object() {
 }
 
 Object::~Object() {
-  auto& e = ObjectRegistry::slots()[slot_];
+  auto& e = ObjectRegistry::slots_[slot_];
   e.object = nullptr;
   ++e.generation;
   if (e.generation == 0) e.generation = 1;  // generation 0 would match zeroed handles
-  ObjectRegistry::free_slots().push_back(slot_);
+  ObjectRegistry::free_slots_.push_back(slot_);
 }
 
 }  // namespace vx

@@ -27,9 +27,8 @@ class Object {
 class ObjectRegistry {
  public:
   static Object* resolve(std::uint32_t slot, std::uint32_t generation) {
-    auto& s = slots();
-    if (slot >= s.size()) return nullptr;
-    const Slot& e = s[slot];
+    if (slot >= slots_.size()) return nullptr;
+    const Slot& e = slots_[slot];
     return e.generation == generation ? e.object : nullptr;
   }
   static std::size_t live_count();
@@ -40,8 +39,10 @@ class ObjectRegistry {
     Object* object = nullptr;
     std::uint32_t generation = 1;
   };
-  static std::vector<Slot>& slots();
-  static std::vector<std::uint32_t>& free_slots();
+  // Constant-initialised, so a handle reaches its slot with no call and no first-use guard on
+  // the way: a tween or a callback resolves one every frame. Slot 0 is pushed by the first object.
+  static constinit std::vector<Slot> slots_;
+  static constinit std::vector<std::uint32_t> free_slots_;
 };
 
 }  // namespace vx
