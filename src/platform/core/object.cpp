@@ -2,8 +2,8 @@
 
 namespace vx {
 
-constinit std::vector<ObjectRegistry::Slot> ObjectRegistry::slots_;
-constinit std::vector<std::uint32_t> ObjectRegistry::free_slots_;
+std::vector<ObjectRegistry::Slot> ObjectRegistry::slots_;
+std::vector<std::uint32_t> ObjectRegistry::free_slots_;
 
 std::size_t ObjectRegistry::live_count() {
   return slots_.empty() ? 0 : slots_.size() - 1 - free_slots_.size();

@@ -39,10 +39,11 @@ class ObjectRegistry {
     Object* object = nullptr;
     std::uint32_t generation = 1;
   };
-  // Constant-initialised, so a handle reaches its slot with no call and no first-use guard on
-  // the way: a tween or a callback resolves one every frame. Slot 0 is pushed by the first object.
-  static constinit std::vector<Slot> slots_;
-  static constinit std::vector<std::uint32_t> free_slots_;
+  // Static members rather than a function's statics, so a handle reaches its slot with no call
+  // and no first-use guard on the way (the browser build's library cannot constant-initialise a
+  // vector, so no constinit): a tween or a callback resolves one every frame. Slot 0 is pushed by the first object.
+  static std::vector<Slot> slots_;
+  static std::vector<std::uint32_t> free_slots_;
 };
 
 }  // namespace vx
