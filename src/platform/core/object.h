@@ -41,7 +41,8 @@ class ObjectRegistry {
   };
   // Static members rather than a function's statics, so a handle reaches its slot with no call
   // and no first-use guard on the way (the browser build's library cannot constant-initialise a
-  // vector, so no constinit): a tween or a callback resolves one every frame. Slot 0 is pushed by the first object.
+  // vector, so no constinit): a tween or a callback resolves one every frame. Slot 0 is pushed by
+  // the first object.
   static std::vector<Slot> slots_;
   static std::vector<std::uint32_t> free_slots_;
 };
