@@ -57,7 +57,5 @@ void PanBounds::on_create() {
 void PanBounds::recentre(float seconds) {
   LevelSceneController* level = LevelSceneController::instance.get();
   if (!framed_ || !level || !level->Camera2nd) return;
-  recentring_ = tween::move(*level->Camera2nd, home_, seconds);
+  tween::move(*level->Camera2nd, home_, seconds);
 }
-
-void PanBounds::stop_recentring() const { recentring_.kill(); }

@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/component.h"
-#include "platform/scene/tween.h"
 
 class SandBoxCameraVolumeController;
 namespace vx {
@@ -30,13 +29,9 @@ class PanBounds : public vx::Component {
   // Brings the view back, over `seconds`, to where the framing put it: the whole device between
   // the side panels, whatever piece the player had panned to.
   void recentre(float seconds);
-  // The player's own pan ends the way back there and then: both moving the view at once, the
-  // drag would be undone for the rest of the glide.
-  void stop_recentring() const;
 
  private:
   glm::vec3 home_{0.0f};
   bool framed_ = false;
-  vx::Tween recentring_;
   float grip_speed(const vx::Transform& view, const SandBoxCameraVolumeController& camera) const;
 };

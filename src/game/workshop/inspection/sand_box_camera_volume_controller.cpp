@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/workshop/device/electronics.h"
-#include "game/workshop/inspection/pan_bounds.h"
 #include "game/workshop/level/level_scene_controller.h"
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
@@ -120,7 +118,6 @@ void SandBoxCameraVolumeController::pan() {
   horizontal = has_begin_move_ ? begin_move_.x : Input::axis("Mouse X");
   vertical = has_begin_move_ ? begin_move_.y : Input::axis("Mouse Y");
   has_begin_move_ = false;
-  if (horizontal != 0 || vertical != 0) stop_recentring();
   Transform& t = transform();
   const float k = currentMoveSpeed * Vcm->field_of_view / 100;
   const glm::vec3 up = t.up();
@@ -135,13 +132,6 @@ void SandBoxCameraVolumeController::pan() {
   if (std::abs(up.z) > 1e-3f) movePos.y = p.y + (movePos.z - p.z) * up.y / up.z;
   // The view follows the drag at once: eased, a pan would go as far as the drag was slow.
   t.set_position(movePos);
-}
-
-void SandBoxCameraVolumeController::stop_recentring() const {
-  const LevelSceneController* level = LevelSceneController::instance.get();
-  if (!level || !level->currentPrefab) return;
-  if (const PanBounds* bounds = level->currentPrefab->object().component<PanBounds>())
-    bounds->stop_recentring();
 }
 
 void SandBoxCameraVolumeController::pinchZoom() {

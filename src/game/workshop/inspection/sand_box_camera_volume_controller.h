@@ -71,7 +71,6 @@ class SandBoxCameraVolumeController : public vx::Component {
 
   void touch_input();
   void pan();
-  void stop_recentring() const;
   void touchPhaseAction(const vx::Touch& touch);
   void pinchZoom();
   void Zoom(float deltaMagnitudeDiff, float speed);
