@@ -7,7 +7,6 @@
 #include "game/state/content_bounds.h"
 #include "game/state/saturating_int.h"
 #include "game/state/stored_keys.h"
-#include "game/workshop/inspection/pan_bounds.h"
 #include "game/workshop/level/button_client_script.h"
 #include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/animation/animator.h"
@@ -186,11 +185,6 @@ void LevelSceneController::on_frame() {
   localTime_Blink -= GameTime::frame_time();
   if (localTime_Blink <= 0) hintImage_DG->play();
   if (!Isinteracting) look_ray();
-}
-
-void LevelSceneController::recentre_view(vx::SceneObject& device) const {
-  if (isGamecompleted) return;
-  if (PanBounds* bounds = device.component<PanBounds>()) bounds->recentre(1);
 }
 
 void LevelSceneController::look_ray() {

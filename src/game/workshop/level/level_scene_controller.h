@@ -109,9 +109,6 @@ class LevelSceneController : public vx::Component {
   void HideToast();
   void IsRotate_Ismove();
   void ForceSetPositionAndRotation();
-  // Panned far over the device to reach the last piece, the view would leave the next one under
-  // a side panel: it comes back to the device framed whole as the device turns.
-  void recentre_view(vx::SceneObject& device) const;
   void UIActivation();
 
   // Orders.
