@@ -1,7 +1,6 @@
 #include "game/workshop/device/electronics.h"
 
 #include "game/state/content_bounds.h"
-#include "game/workshop/inspection/pan_bounds.h"
 #include "game/workshop/level/level_scene_controller.h"
 #include "game/workshop/level_ui/level_ui_controller.h"
 #include "platform/animation/animator.h"
@@ -103,12 +102,6 @@ void Electronics::show_current_part_hint() {
 
 void Electronics::turn_to_current_part() {
   tween::rotate(transform(), vx::at(parts, index).rotation, 3);
-  // Panned far over the device to reach the last piece, the view would leave the next one under
-  // a side panel: it comes back to the device framed whole as the device turns.
-  const LevelSceneController* level = LevelSceneController::instance.get();
-  if (PanBounds* bounds = object().component<PanBounds>();
-      bounds && level && !level->isGamecompleted)
-    bounds->recentre(1);
 }
 
 Routine Electronics::ChangeRotation(int delay) {

@@ -8,7 +8,6 @@
 #include "platform/render/screen.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/transform.h"
-#include "platform/scene/tween.h"
 
 using namespace vx;
 
@@ -50,12 +49,4 @@ void PanBounds::on_create() {
   camera.MaxX = at.x + MaxX;
   camera.MinY = at.z + MinY;
   camera.MaxY = at.z + MaxY;
-  home_ = view.position();  // the framing's, centred on the device's middle
-  framed_ = true;
-}
-
-void PanBounds::recentre(float seconds) {
-  LevelSceneController* level = LevelSceneController::instance.get();
-  if (!framed_ || !level || !level->Camera2nd) return;
-  tween::move(*level->Camera2nd, home_, seconds);
 }

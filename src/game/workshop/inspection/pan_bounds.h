@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "platform/scene/component.h"
 
 class SandBoxCameraVolumeController;
@@ -26,12 +24,7 @@ class PanBounds : public vx::Component {
   float Grip = 1;
 
   void on_create() override;
-  // Brings the view back, over `seconds`, to where the framing put it: the whole device between
-  // the side panels, whatever piece the player had panned to.
-  void recentre(float seconds);
 
  private:
-  glm::vec3 home_{0.0f};
-  bool framed_ = false;
   float grip_speed(const vx::Transform& view, const SandBoxCameraVolumeController& camera) const;
 };
