@@ -268,6 +268,9 @@ export async function walkTo(page, pick, operation, { seconds = 90 } = {}) {
 // go. Held in the middle with no button, the aim is taken off it and back (it engages on a
 // thing only after resting on another), or waits while the device is busy; drags that move
 // nothing press the device's reset.
+const probes = [{ x: 0, y: 0 }, { x: 3, y: 0 }, { x: -3, y: 0 }, { x: 0, y: 3 }, { x: 0, y: -3 },
+  { x: 5, y: 5 }, { x: -5, y: -5 }, { x: 5, y: -5 }, { x: -5, y: 5 }];
+
 export async function steerTo(page, pick, operation, { seconds = 30 } = {}) {
   const end = Date.now() + seconds * 1000;
   // How far the thing moves on the screen for a dragged pixel: learnt, and kept for the next aim.
@@ -287,7 +290,10 @@ export async function steerTo(page, pick, operation, { seconds = 30 } = {}) {
     }
     const middle = await page.evaluate(() => ({ x: Module.canvas.clientWidth / 2,
       y: Module.canvas.clientHeight / 2 }));
-    const off = { x: middle.x - t.x, y: middle.y - t.y };
+    // Held on a small piece's middle with nothing taken, the aim looks about it a few pixels
+    // each way, as a player's thumb does, for where the piece answers.
+    const probe = probes[Math.floor(held / 3) % probes.length];
+    const off = { x: middle.x - t.x - probe.x, y: middle.y - t.y - probe.y };
     last = `${t.path} ${Math.hypot(off.x, off.y).toFixed(0)} px off the middle, the aim on ` +
       `${c.view.device_aim ? c.view.device_aim.name : 'nothing'}`;
     if (Math.hypot(off.x, off.y) < 2) {
